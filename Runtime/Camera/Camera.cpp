@@ -107,9 +107,14 @@ void Camera::CheckConsistency() {
 
 void Camera::MarkMatricesDirty() { m_DirtyWorldToCamera = m_DirtyProjection = m_DirtyWorldToClip = true; }
 
+// The camera stays listed through a move in the lists, so a current camera stays current: one that
+// a script moves while it renders still draws its own view.
 void Camera::ReaddToManager() {
-    GetRenderManager().RemoveCamera(this);
-    GetRenderManager().AddCamera(this);
+    RenderManager& manager = GetRenderManager();
+    Camera* current = manager.GetCurrentCamera();
+    manager.RemoveCamera(this);
+    manager.AddCamera(this);
+    manager.SetCurrentCamera(current);
 }
 
 void Camera::FinishLoad(int awakeMode) {
@@ -194,14 +199,9 @@ bool Camera::IsTargetTextureLost() const { return m_TargetTexture.GetInstanceID(
 // it and none stands in (the back buffer's size and drawing apply).
 RenderSurfaceHandle Camera::GetStoredColorSurface() const { return IsTargetTextureLost() ? nullptr : m_ColorSurfaces[0]; }
 
-// A destroyed target texture took its surfaces with it: the camera draws to the screen again,
-// and stays the current camera through its move to the screen cameras.
+// A destroyed target texture took its surfaces with it: the camera draws to the screen again.
 void Camera::DropDestroyedTarget() {
-    if (!IsTargetTextureLost()) return;
-    RenderManager& manager = GetRenderManager();
-    Camera* current = manager.GetCurrentCamera();
-    SetTargetTexture(nullptr);
-    manager.SetCurrentCamera(current);
+    if (IsTargetTextureLost()) SetTargetTexture(nullptr);
 }
 
 // Matrices
@@ -387,7 +387,9 @@ Vector3f Camera::WorldToScreenPoint(const Vector3f& p, bool* ok) const {
     const RectInt r = RoundRectToInt(GetScreenViewportRect(true));
     Vector3f ndc;
     float w;
-    const bool projected = ORVEX_FILE_ID::Project(GetWorldToClipMatrix(), p, 1.0f, ndc, w);
+    // A projection that divides by zero (a size or field of view of 0) places nothing on the screen.
+    const bool projected = ORVEX_FILE_ID::Project(GetWorldToClipMatrix(), p, 1.0f, ndc, w) && std::isfinite(ndc.x) &&
+                           std::isfinite(ndc.y);
     if (ok != nullptr) *ok = projected;
     if (!projected) return Vector3f();
     const Matrix4x4f cameraToWorld = GetCameraToWorldMatrix();
@@ -405,12 +407,14 @@ Vector3f Camera::WorldToViewportPoint(const Vector3f& p) const {
 Vector3f Camera::ScreenToWorldPoint(const Vector3f& s, bool* ok) const {
     const RectInt r = RoundRectToInt(GetScreenViewportRect(true));
     if (ok != nullptr) *ok = false;
+    // A view of no pixels has no point behind the screen: its screen point would divide by 0.
+    if (r.width <= 0 || r.height <= 0) return Vector3f();
     Matrix4x4f clipToWorld;
     if (!InvertMatrix4x4_Full(GetWorldToClipMatrix(), clipToWorld)) return Vector3f();
     const Vector3f ndc((s.x - float(r.x)) * 2.0f / float(r.width) - 1.0f, (s.y - float(r.y)) * 2.0f / float(r.height) - 1.0f, 0.95f);
     Vector3f q;
     float w;
-    if (!ORVEX_FILE_ID::Project(clipToWorld, ndc, 1.0f, q, w)) return Vector3f();
+    if (!ORVEX_FILE_ID::Project(clipToWorld, ndc, 1.0f, q, w) || !IsFinite(q)) return Vector3f();
     const Matrix4x4f cameraToWorld = GetCameraToWorldMatrix();
     const Vector3f position = cameraToWorld.GetPosition();
     const Vector3f axisZ = ORVEX_FILE_ID::CameraZAxis(cameraToWorld);

@@ -247,5 +247,6 @@ private:
 };
 
 // Draws the screen GUI of a camera's game object after its scene; the GUI installs it at start-up.
+// Returns the one installed before.
 using CameraGUIRenderer = void (*)(Camera& camera);
-void SetCameraGUIRenderer(CameraGUIRenderer renderer);
+CameraGUIRenderer SetCameraGUIRenderer(CameraGUIRenderer renderer);

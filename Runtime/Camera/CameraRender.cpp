@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Runtime/Camera/BuiltinShaderValues.h"
 #include "Runtime/Camera/Camera.h"
@@ -305,6 +306,9 @@ void Camera::Render(CullResults& results, int flags) {
     m_CurrentTargetTexture = GetTargetTexture();
     m_IsRendering = false;
     if (ORVEX_FILE_ID::s_GUIRenderer != nullptr && results.replacementShader == nullptr) ORVEX_FILE_ID::s_GUIRenderer(*this);
+    // The screen GUI's scripts (a text's font rebuilt tells them) may destroy this camera, which
+    // gave back what it held as it went.
+    if (self.Gone()) return;
     ReleaseRenderBuffers();
 }
 
@@ -317,7 +321,7 @@ void Camera::ReleaseRenderBuffers() {
     m_ImageFilters.ReleaseTargets();
 }
 
-void SetCameraGUIRenderer(CameraGUIRenderer renderer) { ORVEX_FILE_ID::s_GUIRenderer = renderer; }
+CameraGUIRenderer SetCameraGUIRenderer(CameraGUIRenderer renderer) { return std::exchange(ORVEX_FILE_ID::s_GUIRenderer, renderer); }
 
 void Camera::StandaloneRender(int flags, Shader* replacement, int replacementTagID, bool tagEmpty) {
     RenderManager::UpdateRenderersBeforeRendering();

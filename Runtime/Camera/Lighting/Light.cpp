@@ -144,8 +144,7 @@ void Light::AddToManager() {
 
 void Light::RemoveFromManager() {
     GetLightManager().RemoveLight(*this);
-    if (m_HaloHandle != 0)
-        if (HaloManager* halos = GetHaloManagerPtr()) halos->DeleteHalo(m_HaloHandle);
+    if (HaloManager* halos = HalosOfHandle()) halos->DeleteHalo(m_HaloHandle);
     m_HaloHandle = 0;
     if (m_FlareHandle != -1) GetFlareManager().DeleteFlare(m_FlareHandle);
     m_FlareHandle = -1;
@@ -158,17 +157,28 @@ uint32_t Light::LayerBit() const {
     return layer < 32 ? 1u << layer : 0u;
 }
 
+// The current halos when the handle is theirs; a handle of halos gone with their level is
+// forgotten, as another light of the next level may hold the same number.
+HaloManager* Light::HalosOfHandle() {
+    HaloManager* halos = GetHaloManagerPtr();
+    if (halos != nullptr && m_HaloManagerID != halos->GetInstanceID()) m_HaloHandle = 0;
+    return halos != nullptr && m_HaloHandle != 0 ? halos : nullptr;
+}
+
 void Light::UpdateHalo() {
     HaloManager* halos = GetHaloManagerPtr();
     if (halos == nullptr) return;
     if (!m_DrawHalo || !ShowsOnScreen()) {
-        if (m_HaloHandle != 0) halos->DeleteHalo(m_HaloHandle);
+        if (HalosOfHandle() != nullptr) halos->DeleteHalo(m_HaloHandle);
         m_HaloHandle = 0;
         return;
     }
     const RenderSettings* settings = GetRenderSettingsPtr();
     const float strength = settings != nullptr ? settings->GetHaloStrength() : 0.5f;
-    if (m_HaloHandle == 0) m_HaloHandle = halos->AddHalo();
+    if (HalosOfHandle() == nullptr) {
+        m_HaloHandle = halos->AddHalo();
+        m_HaloManagerID = halos->GetInstanceID();
+    }
     if (m_HaloHandle == 0) return;
     const float k = strength * m_Intensity * m_Color.a;
     const ColorRGBA32 color = ColorToBytes(ColorRGBAf(m_Color.r * k, m_Color.g * k, m_Color.b * k, m_Color.a * k));

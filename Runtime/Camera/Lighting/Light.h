@@ -9,6 +9,7 @@
 #include "Runtime/Core/Objects/Behaviour.h"
 #include "Runtime/Core/Objects/PPtr.h"
 
+class HaloManager;
 class Texture;
 struct VertexLightDesc;
 
@@ -113,6 +114,7 @@ private:
     static constexpr uint32_t kFlareIgnoredLayers = 6;
 
     void RefreshPlacement();
+    HaloManager* HalosOfHandle();
     bool ShowsOnScreen() const;
     uint32_t LayerBit() const;
 
@@ -140,5 +142,7 @@ private:
     int m_TextureKind = 3;
     int m_KeywordIndex = 1;
     int m_HaloHandle = 0;
+    // The halos the handle was taken from: a light kept through a level load outlives them.
+    int m_HaloManagerID = 0;
     int m_FlareHandle = -1;
 };

@@ -227,6 +227,86 @@ TEST_F(CameraMathTest, APointOnTheCameraPlaneHasNoScreenPoint) {
     EXPECT_EQ(screen, Vector3f());
 }
 
+// A camera whose projection divides by zero (an orthographic size or field of view of 0 or of no
+// number, planes that meet) has no world point behind a screen point, and but for planes that meet,
+// which leave the screen's x and y whole, no screen point for a world point: the conversions fail
+// as on the camera plane instead of giving points and rays of no number.
+TEST_F(CameraMathTest, AProjectionThatDividesByZeroHasNoScreenOrWorldPoints) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    m_Object->GetTransformPtr()->SetLocalPosition(Vector3f(1, 2, -10));
+    struct Case {
+        const char* name;
+        bool orthographic;
+        float size, fov, nearPlane, farPlane;
+        bool screenPoint;
+    } cases[] = {
+        {"orthographic size 0", true, 0, 60, 0.3f, 1000, false},
+        {"orthographic size of no number", true, nan, 60, 0.3f, 1000, false},
+        {"field of view 0", false, 5, 0, 0.3f, 1000, false},
+        {"field of view of no number", false, 5, nan, 0.3f, 1000, false},
+        {"planes that meet", false, 5, 60, 10, 10, true},
+        {"orthographic planes that meet", true, 5, 60, 10, 10, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Camera->SetOrthographic(c.orthographic);
+        m_Camera->SetOrthographicSize(c.size);
+        m_Camera->SetFov(c.fov);
+        m_Camera->SetNear(c.nearPlane);
+        m_Camera->SetFar(c.farPlane);
+        bool ok = !c.screenPoint;
+        const Vector3f screen = m_Camera->WorldToScreenPoint(Vector3f(1.5f, 2, 0), &ok);
+        EXPECT_EQ(ok, c.screenPoint);
+        if (c.screenPoint) {
+            EXPECT_GT(screen.x, 50.0f);
+            EXPECT_FLOAT_EQ(screen.y, 25.0f);
+            EXPECT_FLOAT_EQ(screen.z, 10.0f);
+        } else {
+            EXPECT_EQ(screen, Vector3f());
+            EXPECT_EQ(m_Camera->WorldToViewportPoint(Vector3f(1.5f, 2, 0)), Vector3f());
+        }
+        ok = true;
+        EXPECT_EQ(m_Camera->ScreenToWorldPoint(Vector3f(60, 30, 10), &ok), Vector3f());
+        EXPECT_FALSE(ok);
+        const Ray ray = m_Camera->ScreenPointToRay(Vector3f(60, 30, 0));
+        EXPECT_EQ(ray.origin, Vector3f(1, 2, -10));
+        EXPECT_EQ(ray.direction, Vector3f(0, 0, 1));
+        EXPECT_EQ(m_Camera->GetFarPlaneViewWidth(), 0.0f);
+    }
+}
+
+// A view of no pixels, by its rectangle, a window of no height or a sliver that rounds to nothing,
+// has no world point behind a screen point: the conversions fail as on the camera plane instead of
+// giving points and rays of no number.
+TEST_F(CameraMathTest, AViewOfNoPixelsHasNoWorldPointBehindTheScreen) {
+    m_Object->GetTransformPtr()->SetLocalPosition(Vector3f(1, 2, -10));
+    struct Case {
+        const char* name;
+        Rectf window, rect;
+        bool orthographic;
+    } cases[] = {
+        {"no rectangle", {0, 0, 100, 50}, {0, 0, 0, 0}, false},
+        {"a sliver", {0, 0, 100, 50}, {0, 0.5f, 1, 0.001f}, false},
+        {"a thin orthographic view", {0, 0, 100, 50}, {0.5f, 0, 0.001f, 1}, true},
+        {"a window of no height", {0, 0, 100, 0}, {0, 0, 1, 1}, false},
+        {"a rectangle off the window", {0, 0, 100, 50}, {-2, 0, 1, 1}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GetRenderManager().SetWindowRect(c.window);
+        m_Camera->SetNormalizedViewportRect(c.rect);
+        m_Camera->SetOrthographic(c.orthographic);
+        bool ok = true;
+        EXPECT_EQ(m_Camera->ScreenToWorldPoint(Vector3f(50, 25, 10), &ok), Vector3f());
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(m_Camera->ViewportToWorldPoint(Vector3f(0.5f, 0.5f, 10)), Vector3f());
+        const Ray ray = m_Camera->ScreenPointToRay(Vector3f(50, 25, 0));
+        EXPECT_EQ(ray.origin, Vector3f(1, 2, -10));
+        EXPECT_EQ(ray.direction, Vector3f(0, 0, 1));
+        EXPECT_EQ(m_Camera->GetFarPlaneViewWidth(), 0.0f);
+    }
+}
+
 // The line and particle renderers see the camera that is rendering, and nothing when none is.
 TEST_F(CameraMathTest, TheViewSourcesAnswerForTheCurrentCamera) {
     Matrix4x4f worldToCamera, cameraToWorld;
@@ -250,5 +330,7 @@ TEST_F(CameraMathTest, TheViewSourcesAnswerForTheCurrentCamera) {
     EXPECT_NEAR(view.farWidth, m_Camera->GetFarPlaneViewWidth(), 1e-3f);
     GetRenderManager().SetCurrentCamera(nullptr);
 }
+
+
 
 }}  // namespace ::ORVEX_FILE_ID

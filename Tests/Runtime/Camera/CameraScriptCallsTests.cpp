@@ -358,6 +358,40 @@ TEST_F(CameraScriptCallsTest, ACameraDisabledBeforeItsImageFiltersGivesTheirTarg
     DestroyRenderBufferManager();
 }
 
+// The screen GUI drawn after a camera's scene may run scripts (a text's font rebuilt tells them):
+// one that destroys the camera ends its render there, in the frame's pass and on request.
+TEST_F(CameraScriptCallsTest, ACameraDestroyedWhileItsScreenGUIDrawsEndsItsRenderThere) {
+    CreateRenderBufferManager();
+    static GameObject* s_Doomed = nullptr;
+    const CameraGUIRenderer installed = SetCameraGUIRenderer([](Camera& camera) {
+        if (&camera.GetGameObject() == s_Doomed) DestroyObjectHighLevel(std::exchange(s_Doomed, nullptr), true);
+    });
+    for (const bool onRequest : {false, true}) {
+        SCOPED_TRACE(onRequest ? "on request" : "in the frame");
+        Camera& doomed = MakeCamera("doomed");
+        Camera& after = MakeCamera("after");
+        after.SetDepth(1);
+        AddRecorder<CameraTestScripts::ImageFilterRecorder>(doomed.GetGameObject());
+        s_Doomed = &doomed.GetGameObject();
+        std::erase(m_Objects, s_Doomed);
+        const int doomedID = doomed.GetInstanceID();
+        if (onRequest) {
+            GetGfxDevice().BeginFrame();
+            doomed.StandaloneRender(0, nullptr, -1, true);
+            GetGfxDevice().EndFrame();
+        } else {
+            RenderFrame();
+        }
+        EXPECT_EQ(Object::IDToPointer(doomedID), nullptr);
+        EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+        RenderFrame();
+        for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
+        m_Objects.clear();
+    }
+    SetCameraGUIRenderer(installed);
+    DestroyRenderBufferManager();
+}
+
 // A camera rendered on request whose own script destroys it while it culls or renders: the
 // request ends there.
 TEST_F(CameraScriptCallsTest, ACameraRenderedOnRequestMayBeDestroyedByItsOwnScript) {
@@ -634,6 +668,60 @@ TEST_F(CameraScriptCallsTest, CamerasThatRenderEachOtherFromTheirScriptsEnd) {
     ASSERT_FALSE(log.Get().empty());
     EXPECT_EQ(log.Get().front().message.rfind("Attempting to render from a camera that is currently rendering.", 0), 0u);
     EXPECT_EQ(RenderFrame().size(), 6u);
+}
+
+// A camera's script that changes the camera's depth or target while it culls or renders moves it
+// in the lists after the pass; for the rest of its render it stays the current camera, whose view
+// the particles, lines, halos and flares it draws face and whose size its temporary textures take.
+TEST_F(CameraScriptCallsTest, ACameraMovedByItsOwnScriptWhileItRendersStaysTheCurrentCamera) {
+    CreateRenderBufferManager();
+    RenderTexture& texture = MakeHalfSizeTexture();
+    struct Case {
+        const char* event;
+        bool retarget;
+    };
+    const std::vector<Case> cases = {{"OnPreCull", false}, {"OnPreRender", false}, {"OnPostRender", false},
+                                     {"OnPreCull", true},  {"OnPreRender", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.event) + (c.retarget ? " target" : " depth"));
+        Camera& first = MakeCamera("first");
+        Camera& mover = MakeCamera("mover");
+        mover.SetDepth(1);
+        AddRecorder<CameraTestScripts::CameraEventRecorder>(mover.GetGameObject());
+        std::vector<std::string> currentAtEvents;
+        bool moved = false;
+        CameraTestScripts::CameraEventAction() = [&](MonoBehaviour&, const std::string& now) {
+            if (moved) {
+                Camera* current = GetRenderManager().GetCurrentCamera();
+                currentAtEvents.push_back(now + ":" + (current != nullptr ? current->GetGameObject().GetName() : "none"));
+            }
+            if (now != c.event || moved) return;
+            moved = true;
+            if (c.retarget) mover.SetTargetTexture(&texture);
+            else mover.SetDepth(-1);
+        };
+        RenderFrame();
+        const EventList expected = std::string(c.event) == "OnPreCull"
+                                       ? EventList{"OnPreRender:mover", "OnPostRender:mover"}
+                                       : std::string(c.event) == "OnPreRender" ? EventList{"OnPostRender:mover"} : EventList{};
+        EXPECT_EQ(currentAtEvents, expected);
+        EXPECT_EQ(GetRenderManager().GetCurrentCamera(), &mover);
+        // After the pass it sits where its new depth or target puts it.
+        const RenderManager::CameraList& screen = GetRenderManager().GetScreenCameras();
+        const EventList screenOrder = [&] {
+            EventList names;
+            for (const PPtr<Camera>& camera : screen) names.push_back(camera->GetGameObject().GetName());
+            return names;
+        }();
+        EXPECT_EQ(screenOrder, c.retarget ? EventList{"first"} : (EventList{"mover", "first"}));
+        CameraTestScripts::CameraEventAction() = nullptr;
+        for (Camera* camera : {&mover, &first}) {
+            GameObject* object = &camera->GetGameObject();
+            std::erase(m_Objects, object);
+            DestroyObjectHighLevel(object);
+        }
+    }
+    DestroyObjectHighLevel(&texture);
 }
 
 // A light that a script destroys after the lights were chosen, as a renderer is told it will

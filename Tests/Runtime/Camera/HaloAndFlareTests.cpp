@@ -114,6 +114,34 @@ TEST_F(HaloTest, ALightsHaloTakesTheHaloStrengthAndFollowsTheLight) {
     EXPECT_TRUE(m_Halos->GetHalos().empty());
 }
 
+// A light kept through a level load holds a handle of the level's halos that went with it: in the
+// next level's halos it takes a handle of its own, and neither its refresh nor its disabling
+// touches the halo of a light of the new level that was given the same number.
+TEST_F(HaloTest, ALightKeptThroughALevelLoadTakesAHaloOfTheNextLevelsOwn) {
+    Light& kept = MakeHaloLight(Vector3f(1, 0, 0));
+    ASSERT_EQ(kept.GetHaloHandle(), 1);
+    // The level's managers go and the next level's come.
+    SetManagerPtrInContext(kHaloManagerIndex, nullptr);
+    Object::DestroySingleObject(m_Halos);
+    m_Halos = static_cast<HaloManager*>(Object::Produce(kClassHaloManager, 0, kMemManager, kCreateDefault));
+    m_Halos->FinishLoad(0);
+    SetManagerPtrInContext(kHaloManagerIndex, m_Halos);
+    Light& arrived = MakeHaloLight(Vector3f(0, 2, 0));
+    ASSERT_EQ(arrived.GetHaloHandle(), 1);
+    // The next level's render settings refresh every light's halo.
+    m_Settings->FinishLoad(0);
+    const auto positionsOfHalos = [&] {
+        std::vector<Vector3f> positions;
+        for (const Halo& halo : m_Halos->GetHalos()) positions.push_back(halo.position);
+        std::sort(positions.begin(), positions.end(), [](const Vector3f& a, const Vector3f& b) { return a.x < b.x; });
+        return positions;
+    };
+    EXPECT_EQ(positionsOfHalos(), (std::vector<Vector3f>{Vector3f(0, 2, 0), Vector3f(1, 0, 0)}));
+    EXPECT_NE(kept.GetHaloHandle(), arrived.GetHaloHandle());
+    kept.SetEnabled(false);
+    EXPECT_EQ(positionsOfHalos(), std::vector<Vector3f>{Vector3f(0, 2, 0)});
+}
+
 // Loaded render settings keep the halo strength and fog density in 0..1, and one of no number
 // takes 0: halos are sized and coloured by the strength, flares fogged by the density.
 TEST_F(HaloTest, LoadedHaloStrengthAndFogDensityOfNoNumberTakeZero) {
