@@ -40,6 +40,9 @@ void Mesh::UpdateVertexBuffer(uint32_t requiredChannels) {
     if (!IsGfxDevice()) return;
     GfxDevice& device = GetGfxDevice();
     if (m_IndexBuffer.empty()) {
+        // Vertices given up to the GPU live in the buffer alone (and in the copy kept for a lost
+        // context): it stays, for the sub-meshes left, the indices set next and copies.
+        if (m_VBO != nullptr && m_VertexData.GetDataPtr() == nullptr && GetVertexCount() != 0) return;
         if (m_VBO != nullptr) device.DeleteVBO(m_VBO);
         m_VBO = nullptr;
         m_ChannelsInVBO = 0;
