@@ -151,6 +151,27 @@ TEST_F(MeshDrawTest, UnreadableMeshKeepsItsBoundsWhenItsSubMeshCountGrows) {
     EXPECT_EQ(mesh.GetSubMesh(1).localAABB.m_Extent, Vector3f());
 }
 
+// Drawn once, then marked dynamic and uploaded as no longer readable with the colours it lacked:
+// small dynamic data draws from memory, but the buffer still named its first upload's GL buffer,
+// so the mesh freed the vertices the buffer draws from, and vanished with an error.
+TEST_F(MeshDrawTest, MeshMarkedDynamicAfterItsFirstDrawKeepsWhatItDrawsFrom) {
+    Mesh mesh(kMemDefault);
+    const Vector3f positions[4] = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+    mesh.SetVertices(positions, 4);
+    const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
+    mesh.SetIndices(indices, 6, 0, kMeshTopologyTriangles, Mesh::kIndices16Bit);
+    ASSERT_NE(mesh.GetSharedVBO(kChannelMaskPosition), nullptr);
+    mesh.MarkDynamic();
+    mesh.UploadMeshData(true);
+    OrvexTest::LogCapture log;
+    VBO* vbo = mesh.GetSharedVBO(kChannelMaskPosition | kChannelMaskColor);
+    ASSERT_NE(vbo, nullptr);
+    const SubMesh& sub = mesh.GetSubMesh(0);
+    vbo->DrawIndexed(PositionAndColor(), sub.firstByte, sub.indexCount, sub.topology, sub.firstVertex, sub.vertexCount);
+    EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
+    EXPECT_TRUE(Near(Probe(32, 32), 255, 255, 255));  // the white it was given as it went up
+}
+
 // A level's mesh gave its vertices to the GPU, where alone they live; a script lowering its sub-mesh
 // count cut its indices and the next draw deleted the buffer with those vertices: the mesh
 // vanished, took no triangles set later, and copied as an empty mesh with a load error.
