@@ -598,8 +598,10 @@ bool Texture2D::ReadPixels(int imageIndex, int x, int y, int width, int height, 
     height = std::min(height, m_Height - destY);
     // Pixels past the surface read as nothing defined, and a rectangle near the largest int
     // overflows the driver's own clipping: only the surface's pixels are read.
+    RenderSurfaceHandle source = device.GetActiveColorSurface();
+    if (source == nullptr) source = device.GetBackBufferColorSurface();
     int surfaceWidth = 0, surfaceHeight = 0;
-    if (device.GetSurfaceSize(device.GetActiveColorSurface(), surfaceWidth, surfaceHeight)) {
+    if (device.GetSurfaceSize(source, surfaceWidth, surfaceHeight)) {
         width = std::min(width, surfaceWidth - x);
         height = std::min(height, surfaceHeight - y);
     }

@@ -48,10 +48,6 @@ TEST_F(TextureReadbackTest, ReadPixelsFromARenderTextureIgnoresTheRenderWindowAn
 // Only the source's own pixels are read: a rectangle reaching past the surface leaves the rest of
 // the texture as it was, and one near the largest int (from a script's Rect) crashed the driver.
 TEST_F(TextureReadbackTest, ReadPixelsReadsOnlyWhatTheSourceHas) {
-    RenderTexture& source = MakeTarget();
-    RenderTexture::SetActive(&source);
-    const float red[4] = {1.0f, 0.0f, 0.0f, 1.0f};
-    GetGfxDevice().Clear(kGfxClearAll, red, 1.0f, 0);
     auto* target = static_cast<Texture2D*>(Object::Produce(kClassTexture2D, 0, kMemTexture, kCreateDefault));
     target->Reset();
     KeepForCleanup(*target);
@@ -65,8 +61,17 @@ TEST_F(TextureReadbackTest, ReadPixelsReadsOnlyWhatTheSourceHas) {
         {INT_MAX, 0, 4, 4, 0, 0, 0, 0},   {INT_MAX - 1, INT_MAX - 1, INT_MAX, INT_MAX, 0, 0, 0, 0},
     };
     const ColorRGBAf blue(0.0f, 0.0f, 1.0f, 1.0f);
+    RenderTexture& texture = MakeTarget();
+    GfxDevice& device = GetGfxDevice();
+    device.BeginFrame();
+    // From a render texture and from the back buffer, both 64x64.
+    for (RenderTexture* source : {&texture, static_cast<RenderTexture*>(nullptr)})
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " " << c.width << "x" << c.height);
+        SCOPED_TRACE(testing::Message() << (source ? "texture " : "back buffer ") << c.x << "," << c.y << " " << c.width
+                                        << "x" << c.height);
+        RenderTexture::SetActive(source);
+        const float red[4] = {1.0f, 0.0f, 0.0f, 1.0f};
+        device.Clear(kGfxClearAll, red, 1.0f, 0);
         const ColorRGBAf fill[16] = {blue, blue, blue, blue, blue, blue, blue, blue,
                                      blue, blue, blue, blue, blue, blue, blue, blue};
         ASSERT_TRUE(target->SetPixels(0, 0, 4, 4, 16, fill, 0, 0));
@@ -78,6 +83,7 @@ TEST_F(TextureReadbackTest, ReadPixelsReadsOnlyWhatTheSourceHas) {
             }
     }
     RenderTexture::SetActive(nullptr);
+    device.EndFrame();
 }
 
 }}  // namespace ::ORVEX_FILE_ID
