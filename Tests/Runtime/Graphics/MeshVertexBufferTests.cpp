@@ -172,14 +172,17 @@ TEST_F(MeshDrawTest, MeshMarkedDynamicAfterItsFirstDrawKeepsWhatItDrawsFrom) {
     EXPECT_TRUE(Near(Probe(32, 32), 255, 255, 255));  // the white it was given as it went up
 }
 
-// A level's mesh gave its vertices to the GPU, where alone they live; a script lowering its sub-mesh
-// count cut its indices and the next draw deleted the buffer with those vertices: the mesh
+// A level's mesh gave its vertices and indices to the GPU, where alone they live; a script lowering
+// its sub-mesh count cut its indices and the next draw deleted the buffer with them: the mesh
 // vanished, took no triangles set later, and copied as an empty mesh with a load error.
 TEST_F(MeshDrawTest, UnreadableMeshKeepsItsVerticesWhenItsSubMeshCountDrops) {
     struct Case {
         const char* what;
         size_t lowered;
-    } cases[] = {{"lowered to one", 1}, {"lowered to none, then triangles set again", 0}};
+        bool dynamic;  // drawn, then made dynamic: small dynamic vertices stay in memory, the indices go
+    } cases[] = {{"lowered to one", 1, false},
+                 {"lowered to none, then triangles set again", 0, false},
+                 {"dynamic, lowered to one", 1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const float black[4] = {0, 0, 0, 1};
@@ -190,8 +193,15 @@ TEST_F(MeshDrawTest, UnreadableMeshKeepsItsVerticesWhenItsSubMeshCountDrops) {
         mesh->SetSubMeshCount(2);
         mesh->SetIndices(lower, 3, 0, kMeshTopologyTriangles, Mesh::kIndices16Bit);
         mesh->SetIndices(upper, 3, 1, kMeshTopologyTriangles, Mesh::kIndices16Bit);
+        if (c.dynamic) {
+            ASSERT_NE(mesh->GetSharedVBO(kChannelMaskPosition | kChannelMaskColor), nullptr);
+            mesh->MarkDynamic();
+            const Vector3f positions[4] = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+            mesh->SetVertices(positions, 4);
+        }
         mesh->UploadMeshData(true);
-        ASSERT_EQ(mesh->GetVertexData().GetDataPtr(), nullptr);
+        ASSERT_EQ(mesh->GetVertexData().GetDataPtr() != nullptr, c.dynamic);
+        ASSERT_EQ(mesh->GetTotalIndexCount(), 0u);
         mesh->SetSubMeshCount(c.lowered);
         mesh->GetSharedVBO(kChannelMaskPosition | kChannelMaskColor);
         if (c.lowered == 0) {
