@@ -298,7 +298,11 @@ void Mesh::SetSubMeshCount(size_t count) {
     ReleaseBatchHandle();
     if (count == m_SubMeshes.size()) return;
     if (count < m_SubMeshes.size()) {
-        m_IndexBuffer.resize(count == 0 ? 0 : std::min<size_t>(m_SubMeshes[count].firstByte, m_IndexBuffer.size()));
+        const size_t cut = count == 0 ? 0 : m_SubMeshes[count].firstByte;
+        m_IndexBuffer.resize(std::min(cut, m_IndexBuffer.size()));
+        // The copy an unreadable mesh kept of the indices it gave the GPU is cut too: a lost
+        // context brings it back.
+        m_ReleasedIndices.resize(std::min(cut, m_ReleasedIndices.size()));
         m_SubMeshes.resize(count);
         // The indices cut away leave the device's copy and the physics shapes as well.
         SetChannelsDirty(0, true);

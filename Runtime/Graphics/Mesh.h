@@ -229,7 +229,7 @@ private:
     bool CopyStreamsFromVBO();
     void AddWhiteColorsIfMissing();
     // Reading: refuses a mesh whose parts disagree, leaving it empty.
-    void ValidateLoaded();
+    void ValidateLoaded(bool copy);
 
     VertexData m_VertexData;
     uint8_t m_MeshCompression = 0;

@@ -51,9 +51,13 @@ const char* CheckSubMeshes(const dynamic_array<SubMesh>& subMeshes, const dynami
     return nullptr;
 }
 
-const char* CheckSkin(const dynamic_array<BoneInfluence>& skin, size_t bindPoseCount, uint32_t vertexCount) {
+// A copy takes the bone indices as the source holds them: a script may set weights before the
+// bind poses they name, and the skinned renderer checks them against the bind poses it is given.
+const char* CheckSkin(const dynamic_array<BoneInfluence>& skin, size_t bindPoseCount, uint32_t vertexCount,
+                      bool copy) {
     if (skin.empty()) return nullptr;
     if (skin.size() != vertexCount) return "the bone weights do not hold one record per vertex";
+    if (copy) return nullptr;
     for (const BoneInfluence& influence : skin) {
         for (int32_t bone : influence.boneIndex) {
             if (bone < 0 || size_t(bone) >= bindPoseCount) return "a bone index names no bind pose";
@@ -64,14 +68,14 @@ const char* CheckSkin(const dynamic_array<BoneInfluence>& skin, size_t bindPoseC
 
 }}  // namespace ::ORVEX_FILE_ID
 
-void Mesh::ValidateLoaded() {
+void Mesh::ValidateLoaded(bool copy) {
     using namespace ORVEX_FILE_ID;
     const uint32_t count = GetVertexCount();
     const char* error = m_LoadError;
     if (error == nullptr) error = m_VertexData.GetReadError();
     if (error == nullptr && count > kMeshMaxVertexCount) error = "the mesh has more than 65535 vertices";
     if (error == nullptr) error = CheckSubMeshes(m_SubMeshes, m_IndexBuffer, count);
-    if (error == nullptr) error = CheckSkin(m_Skin, m_BindPose.size(), count);
+    if (error == nullptr) error = CheckSkin(m_Skin, m_BindPose.size(), count, copy);
     if (error == nullptr) error = m_Shapes.Validate(count);
     m_LoadError = error;
     DropSkinCaches();
@@ -135,7 +139,7 @@ void Mesh::Transfer(TransferFunction& transfer) {
     if (restored) ReleaseUploadedData();
     TRANSFER(m_LocalAABB);
     TRANSFER(m_MeshUsageFlags);
-    if constexpr (TransferFunction::IsReading()) ValidateLoaded();
+    if constexpr (TransferFunction::IsReading()) ValidateLoaded(transfer.HasFlag(TransferSkipOwnerReference));
 }
 
 ORVEX_IMPLEMENT_OBJECT_SERIALIZE(Mesh)

@@ -39,7 +39,12 @@ void Mesh::FillIndexBufferDescription(IndexSubmission& out) const {
 void Mesh::UpdateVertexBuffer(uint32_t requiredChannels) {
     if (!IsGfxDevice()) return;
     GfxDevice& device = GetGfxDevice();
-    if (m_IndexBuffer.empty()) {
+    // Vertices and indices given up to the GPU live in the buffer alone (and in the copy kept for
+    // a lost context): it keeps them, for the sub-meshes left, the indices set next and copies.
+    const bool verticesInBufferOnly = m_VBO != nullptr && m_VertexData.GetDataPtr() == nullptr && GetVertexCount() != 0;
+    const bool indicesInBufferOnly = m_VBO != nullptr && m_IndexBuffer.empty() && !HoldsIndices();
+    if (m_IndexBuffer.empty() && !indicesInBufferOnly) {
+        if (verticesInBufferOnly) return;
         if (m_VBO != nullptr) device.DeleteVBO(m_VBO);
         m_VBO = nullptr;
         m_ChannelsInVBO = 0;
@@ -51,20 +56,20 @@ void Mesh::UpdateVertexBuffer(uint32_t requiredChannels) {
         m_VBO = device.CreateVBO();
         m_VerticesDirty = m_IndicesDirty = true;
     }
-    if (m_VerticesDirty || (requiredChannels & ~m_ChannelsInVBO) != 0) {
+    if (!verticesInBufferOnly && (m_VerticesDirty || (requiredChannels & ~m_ChannelsInVBO) != 0)) {
         if (m_Dynamic) m_VBO->SetStreamMode(0, kStreamModeDynamic);
         VertexSubmission vertices;
         FillVertexBufferDescription(requiredChannels, vertices);
         m_VBO->SubmitVertices(vertices);
     }
-    if (m_IndicesDirty) {
+    if (m_IndicesDirty && !indicesInBufferOnly) {
         if (m_Dynamic) m_VBO->SetIndexDataDynamic(true);
         IndexSubmission indices;
         FillIndexBufferDescription(indices);
         m_VBO->SubmitIndices(indices);
     }
     m_VerticesDirty = m_IndicesDirty = false;
-    m_ChannelsInVBO |= requiredChannels;
+    if (!verticesInBufferOnly) m_ChannelsInVBO |= requiredChannels;
 }
 
 VBO* Mesh::GetSharedVBO(uint32_t requiredChannels) {
@@ -115,21 +120,31 @@ void Mesh::UploadMeshData(bool markNoLongerReadable) {
 }
 
 void Mesh::ReleaseUploadedData() {
-    m_ReleasedVertices.clear();
-    m_ReleasedIndices.clear();
-    if (m_VBO == nullptr) return;
+    if (m_VBO == nullptr) {
+        m_ReleasedVertices.clear();
+        m_ReleasedIndices.clear();
+        return;
+    }
     const bool keepCopy = !m_VBO->RestoresStorageAfterContextLoss();
-    if (!m_KeepVertices && !m_VBO->ReadsOwnerVertices()) {
-        if (keepCopy && m_VertexData.GetDataPtr() != nullptr) {
+    // Data given up by an earlier upload (a mesh taken over in place uploads again) keeps the
+    // copy taken then: it is all that is left of them.
+    if (m_KeepVertices || m_VBO->ReadsOwnerVertices()) {
+        m_ReleasedVertices.clear();
+    } else if (m_VertexData.GetDataPtr() != nullptr) {
+        m_ReleasedVertices.clear();
+        if (keepCopy) {
             m_ReleasedVertices.resize_uninitialized(m_VertexData.GetDataSize());
             std::memcpy(m_ReleasedVertices.data(), m_VertexData.GetDataPtr(), m_VertexData.GetDataSize());
         }
         m_VertexData.Deallocate();
         m_VBO->ReleaseSystemCopy();
     }
-    if (!m_KeepIndices && !m_VBO->ReadsOwnerIndices()) {
+    if (m_KeepIndices || m_VBO->ReadsOwnerIndices()) {
+        m_ReleasedIndices.clear();
+    } else if (!m_IndexBuffer.empty()) {
         dynamic_array<uint8_t> released(kMemGeometry);
         m_IndexBuffer.swap(released);
+        m_ReleasedIndices.clear();
         if (keepCopy) m_ReleasedIndices.swap(released);
     }
 }

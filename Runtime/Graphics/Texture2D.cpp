@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
@@ -596,6 +597,16 @@ bool Texture2D::ReadPixels(int imageIndex, int x, int y, int width, int height, 
     }
     width = std::min(width, m_Width - destX);
     height = std::min(height, m_Height - destY);
+    // Pixels past the surface read as nothing defined, and a rectangle near the largest int
+    // overflows the driver's own clipping: only the surface's pixels are read, and of a surface
+    // of unknown size, none past the largest int.
+    RenderSurfaceHandle source = device.GetActiveColorSurface();
+    if (source == nullptr) source = device.GetBackBufferColorSurface();
+    int surfaceWidth = 0, surfaceHeight = 0;
+    if (!device.GetSurfaceSize(source, surfaceWidth, surfaceHeight) || surfaceWidth <= 0 || surfaceHeight <= 0)
+        surfaceWidth = surfaceHeight = std::numeric_limits<int>::max();
+    width = std::min(width, surfaceWidth - x);
+    height = std::min(height, surfaceHeight - y);
     if (width <= 0 || height <= 0) return true;
     device.ReadbackImage(image, x, y, width, height, destX, destY);
     if (flipped) image.ClipImage(destX, destY, width, height).FlipImageY();

@@ -29,7 +29,8 @@ public:
     void UnlockStream(int stream) override;
     bool IsVertexStorageLost() const override { return m_UsesVertexBuffers && m_VertexBuffers[m_CurrentBuffer] == 0; }
     bool IsIndexStorageLost() const override { return m_UsesIndexBuffer && m_IndexBuffer == 0; }
-    bool ReadsOwnerVertices() const override { return m_VertexBuffers[0] == 0; }
+    // Small dynamic data draws from memory even where an earlier static upload left a GL buffer.
+    bool ReadsOwnerVertices() const override { return !m_UsesVertexBuffers || m_VertexBuffers[0] == 0; }
     bool ReadsOwnerIndices() const override { return m_IndexBuffer == 0; }
     // Its system copy goes once a GL buffer holds the data, and a context loss takes the buffer.
     bool RestoresStorageAfterContextLoss() const override { return false; }

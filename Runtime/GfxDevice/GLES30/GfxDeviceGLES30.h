@@ -61,6 +61,7 @@ public:
     void DiscardSurfaceContents(RenderSurfaceHandle surface) override;
     RenderSurfaceHandle GetActiveColorSurface() override;
     RenderSurfaceHandle GetActiveDepthSurface() override;
+    bool GetSurfaceSize(RenderSurfaceHandle surface, int& width, int& height) const override;
 
     bool CaptureScreenshot(int x, int y, int width, int height, uint8_t* rgba32) override;
     bool ReadbackImage(ImageReference& image, int left, int bottom, int width, int height, int destX,

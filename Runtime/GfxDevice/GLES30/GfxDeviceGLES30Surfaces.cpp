@@ -269,6 +269,14 @@ RenderSurfaceHandle GfxDeviceGLES30::GetActiveColorSurface() {
     return m_CurrentFramebuffer ? m_CurrentFramebuffer->key.colors[0] : nullptr;
 }
 
+// The back buffer's surfaces are markers here: its size is that of the shell's framebuffer.
+bool GfxDeviceGLES30::GetSurfaceSize(RenderSurfaceHandle surface, int& width, int& height) const {
+    const FramebufferGLES30* shell = ORVEX_FILE_ID::s_DefaultFramebuffer;
+    if (surface != nullptr && surface == GetBackBufferColorSurface() && shell != nullptr && shell->key.colors[0] != nullptr)
+        surface = shell->key.colors[0];
+    return GfxDeviceGLES20::GetSurfaceSize(surface, width, height);
+}
+
 RenderSurfaceHandle GfxDeviceGLES30::GetActiveDepthSurface() {
     return m_CurrentFramebuffer ? m_CurrentFramebuffer->key.depth : nullptr;
 }

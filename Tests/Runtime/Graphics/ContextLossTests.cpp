@@ -18,6 +18,10 @@
 #include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Serialize/CloneObject.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/GfxDevice/TextureIdMap.h"
 #include "Runtime/Shaders/Material.h"
@@ -222,6 +226,70 @@ TEST_F(ContextLossTest, ATextureThatCannotComeBackSharesNoNameWithTexturesMadeAf
     DestroyTestObject(lost);
     for (Texture2D* texture : made)
         EXPECT_TRUE(gGL.IsTexture(TextureIdMap::QueryNativeTexture(texture->GetTextureID())));
+}
+
+// An unreadable mesh kept its indices for a lost context after giving them to the GPU. A script
+// cut its sub-meshes, the context was lost and those indices came back whole: a sub-mesh added
+// next started past them, and a copy of the mesh was refused with a load error.
+TEST_F(ContextLossTest, SubMeshesCutFromAnUnreadableMeshStayCutAfterTheLoss) {
+    for (size_t lowered : {size_t(1), size_t(0)}) {
+        SCOPED_TRACE(lowered);
+        Mesh& mesh = MakeQuadMesh({{0.0f, 0.0f, 0.5f, 0.5f}, {0.5f, 0.0f, 1.0f, 0.5f}});
+        // Drawn, then made dynamic: once back, its small index array is drawn from memory, so the
+        // mesh holds it.
+        ASSERT_NE(mesh.GetSharedVBO(0), nullptr);
+        mesh.MarkDynamic();
+        mesh.UploadMeshData(true);
+        mesh.SetSubMeshCount(lowered);
+        ASSERT_TRUE(DropTestContext());
+        const ChannelBindingSet* channels = BeginTargetFrame(MakeTarget());
+        VBO* vbo = mesh.GetSharedVBO(channels->usedSources);
+        if (lowered == 1) {
+            ASSERT_NE(vbo, nullptr);
+            const SubMesh& sub = mesh.GetSubMesh(0);
+            vbo->DrawIndexed(*channels, sub.firstByte, sub.indexCount, sub.topology, sub.firstVertex, sub.vertexCount);
+            EXPECT_TRUE(PixelNear(ReadPixel(16, 16), 255, 0, 0, 255));
+            EXPECT_TRUE(PixelNear(ReadPixel(48, 16), 0, 0, 0, 255));
+        }
+        EndTargetFrame();
+        mesh.SetSubMeshCount(2);
+        EXPECT_EQ(mesh.GetSubMesh(1).firstByte, lowered * 12);
+        LogCapture log;
+        Mesh* copy = static_cast<Mesh*>(CloneObject(mesh));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_TRUE(log.Get().empty()) << Describe(log.Get());
+        EXPECT_EQ(copy->GetVertexCount(), 8u);
+        ASSERT_EQ(copy->GetSubMeshCount(), 2u);
+        EXPECT_EQ(copy->GetSubMesh(0).indexCount, lowered * 6);
+        DestroyTestObject(copy);
+    }
+}
+
+// A script asking a level object's filter for its own mesh takes the unreadable shared mesh over in
+// place, which runs its upload again with its data already on the GPU. That upload dropped the
+// copy kept for a lost context: after a loss the mesh drew nothing, and copies of it were refused.
+TEST_F(ContextLossTest, AnUnreadableMeshTakenOverInPlaceComesBackAfterTheLoss) {
+    Mesh& mesh = MakeQuadMesh({{0.0f, 0.0f, 0.5f, 0.5f}});
+    mesh.UploadMeshData(true);
+    ASSERT_EQ(mesh.GetVertexData().GetDataPtr(), nullptr);
+    GameObject& owner = *CreateGameObject("Owner", "Transform", nullptr);
+    ASSERT_EQ(Mesh::InstantiateForOwner(&mesh, owner), &mesh);
+    ASSERT_TRUE(DropTestContext());
+    LogCapture log;
+    const ChannelBindingSet* channels = BeginTargetFrame(MakeTarget());
+    VBO* vbo = mesh.GetSharedVBO(channels->usedSources);
+    ASSERT_NE(vbo, nullptr);
+    const SubMesh& sub = mesh.GetSubMesh(0);
+    vbo->DrawIndexed(*channels, sub.firstByte, sub.indexCount, sub.topology, sub.firstVertex, sub.vertexCount);
+    EXPECT_TRUE(PixelNear(ReadPixel(16, 16), 255, 0, 0, 255));
+    EndTargetFrame();
+    Mesh* copy = static_cast<Mesh*>(CloneObject(mesh));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(log.Get().empty()) << Describe(log.Get());
+    EXPECT_EQ(copy->GetVertexCount(), 4u);
+    EXPECT_EQ(copy->GetSubMesh(0).indexCount, 6u);
+    DestroyTestObject(copy);
+    DestroyObjectHighLevel(&owner);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

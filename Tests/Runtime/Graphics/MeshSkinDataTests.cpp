@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Serialize/CloneObject.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Graphics/TextureTestWorld.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -60,6 +62,37 @@ TEST(MeshBoneWeights, WrongCountIsRefused) {
               "Mesh.boneWeights is out of bounds. The supplied array needs to be the same size as the Mesh.vertices "
               "array.");
     EXPECT_TRUE(mesh.GetBoneWeights().empty());
+}
+
+// A script sets weights before the bind poses they name, or names a bone past them (the renderer
+// refuses to skin it): Object.Instantiate of that mesh still gives the same mesh.
+TEST(MeshBoneWeights, CopyKeepsWeightsThatNameNoBindPose) {
+    OrvexTest::StartTextureWorld();
+    struct Case {
+        const char* what;
+        size_t bindPoses;
+        int32_t bone;
+    } cases[] = {{"no bind poses yet", 0, 1}, {"a bone past the bind poses", 2, 5}, {"a negative bone", 2, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mesh* mesh = static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemDefault, kCreateDefault));
+        FourVertices(*mesh);
+        const Matrix4x4f poses[2];
+        mesh->SetBindposes(poses, c.bindPoses);
+        const BoneInfluence skin[4] = {{{1, 0, 0, 0}, {c.bone, 0, 0, 0}}, {{1, 0, 0, 0}, {0, 0, 0, 0}},
+                                       {{1, 0, 0, 0}, {0, 0, 0, 0}}, {{1, 0, 0, 0}, {0, 0, 0, 0}}};
+        ASSERT_TRUE(mesh->SetBoneWeights(skin, 4));
+        OrvexTest::LogCapture log;
+        Mesh* copy = static_cast<Mesh*>(CloneObject(*mesh));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
+        EXPECT_EQ(copy->GetVertexCount(), 4u);
+        ASSERT_EQ(copy->GetBoneWeights().size(), 4u);
+        EXPECT_EQ(copy->GetBoneWeights()[0].boneIndex[0], c.bone);
+        EXPECT_EQ(copy->GetBindposes().size(), c.bindPoses);
+        Object::DestroySingleObject(copy);
+        Object::DestroySingleObject(mesh);
+    }
 }
 
 TEST(MeshBoneBounds, CoverBindPoseSpaceWithBlendShapeOffsets) {

@@ -151,6 +151,82 @@ TEST_F(MeshDrawTest, UnreadableMeshKeepsItsBoundsWhenItsSubMeshCountGrows) {
     EXPECT_EQ(mesh.GetSubMesh(1).localAABB.m_Extent, Vector3f());
 }
 
+// Drawn once, then marked dynamic and uploaded as no longer readable with the colours it lacked:
+// small dynamic data draws from memory, but the buffer still named its first upload's GL buffer,
+// so the mesh freed the vertices the buffer draws from, and vanished with an error.
+TEST_F(MeshDrawTest, MeshMarkedDynamicAfterItsFirstDrawKeepsWhatItDrawsFrom) {
+    Mesh mesh(kMemDefault);
+    const Vector3f positions[4] = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+    mesh.SetVertices(positions, 4);
+    const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
+    mesh.SetIndices(indices, 6, 0, kMeshTopologyTriangles, Mesh::kIndices16Bit);
+    ASSERT_NE(mesh.GetSharedVBO(kChannelMaskPosition), nullptr);
+    mesh.MarkDynamic();
+    mesh.UploadMeshData(true);
+    OrvexTest::LogCapture log;
+    VBO* vbo = mesh.GetSharedVBO(kChannelMaskPosition | kChannelMaskColor);
+    ASSERT_NE(vbo, nullptr);
+    const SubMesh& sub = mesh.GetSubMesh(0);
+    vbo->DrawIndexed(PositionAndColor(), sub.firstByte, sub.indexCount, sub.topology, sub.firstVertex, sub.vertexCount);
+    EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
+    EXPECT_TRUE(Near(Probe(32, 32), 255, 255, 255));  // the white it was given as it went up
+}
+
+// A level's mesh gave its vertices and indices to the GPU, where alone they live; a script lowering
+// its sub-mesh count cut its indices and the next draw deleted the buffer with them: the mesh
+// vanished, took no triangles set later, and copied as an empty mesh with a load error.
+TEST_F(MeshDrawTest, UnreadableMeshKeepsItsVerticesWhenItsSubMeshCountDrops) {
+    struct Case {
+        const char* what;
+        size_t lowered;
+        bool dynamic;  // drawn, then made dynamic: small dynamic vertices stay in memory, the indices go
+    } cases[] = {{"lowered to one", 1, false},
+                 {"lowered to none, then triangles set again", 0, false},
+                 {"dynamic, lowered to one", 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const float black[4] = {0, 0, 0, 1};
+        GetGfxDevice().Clear(kGfxClearAll, black, 1.0f, 0);
+        Mesh* mesh = static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemDefault, kCreateDefault));
+        FillSquare(*mesh);
+        const uint16_t lower[3] = {0, 1, 2}, upper[3] = {0, 2, 3};
+        mesh->SetSubMeshCount(2);
+        mesh->SetIndices(lower, 3, 0, kMeshTopologyTriangles, Mesh::kIndices16Bit);
+        mesh->SetIndices(upper, 3, 1, kMeshTopologyTriangles, Mesh::kIndices16Bit);
+        if (c.dynamic) {
+            ASSERT_NE(mesh->GetSharedVBO(kChannelMaskPosition | kChannelMaskColor), nullptr);
+            mesh->MarkDynamic();
+            const Vector3f positions[4] = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+            mesh->SetVertices(positions, 4);
+        }
+        mesh->UploadMeshData(true);
+        ASSERT_EQ(mesh->GetVertexData().GetDataPtr() != nullptr, c.dynamic);
+        ASSERT_EQ(mesh->GetTotalIndexCount(), 0u);
+        mesh->SetSubMeshCount(c.lowered);
+        mesh->GetSharedVBO(kChannelMaskPosition | kChannelMaskColor);
+        if (c.lowered == 0) {
+            mesh->SetSubMeshCount(1);
+            ASSERT_TRUE(mesh->HoldsIndices());
+            ASSERT_TRUE(mesh->SetIndices(lower, 3, 0, kMeshTopologyTriangles, Mesh::kIndices16Bit));
+        }
+        VBO* vbo = mesh->GetSharedVBO(kChannelMaskPosition | kChannelMaskColor);
+        ASSERT_NE(vbo, nullptr);
+        const SubMesh& sub = mesh->GetSubMesh(0);
+        vbo->DrawIndexed(PositionAndColor(), sub.firstByte, sub.indexCount, sub.topology, sub.firstVertex, sub.vertexCount);
+        EXPECT_TRUE(Near(Probe(44, 20), 255, 0, 0));
+        EXPECT_TRUE(Near(Probe(20, 44), 0, 0, 0));
+        OrvexTest::LogCapture log;
+        Mesh* copy = static_cast<Mesh*>(CloneObject(*mesh));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
+        EXPECT_EQ(copy->GetVertexCount(), 4u);
+        EXPECT_EQ(copy->GetSubMeshCount(), 1u);
+        EXPECT_EQ(copy->GetSubMesh(0).indexCount, 3u);
+        Object::DestroySingleObject(copy);
+        Object::DestroySingleObject(mesh);
+    }
+}
+
 // A level's mesh gave its data to the GPU; the copy a script makes of it (Object.Instantiate)
 // takes them from what the mesh kept for a lost context, and draws the same square.
 TEST_F(MeshDrawTest, CopyOfAnUnreadableMeshDrawsWhatTheSourceDraws) {

@@ -1,6 +1,7 @@
 // Texture2D::ReadPixels from an active render texture, over the drawing tests' device.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "Platform/GL/GLFunctions.h"
@@ -42,6 +43,47 @@ TEST_F(TextureReadbackTest, ReadPixelsFromARenderTextureIgnoresTheRenderWindowAn
     for (const auto& message : log.Get()) EXPECT_EQ(message.message.find("not inside drawing frame"), std::string::npos);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 2; ++x) EXPECT_EQ(target->GetPixel(0, x, y), ColorRGBAf(1.0f, 0.0f, 0.0f, 1.0f)) << x << "," << y;
+}
+
+// Only the source's own pixels are read: a rectangle reaching past the surface leaves the rest of
+// the texture as it was, and one near the largest int (from a script's Rect) crashed the driver.
+TEST_F(TextureReadbackTest, ReadPixelsReadsOnlyWhatTheSourceHas) {
+    auto* target = static_cast<Texture2D*>(Object::Produce(kClassTexture2D, 0, kMemTexture, kCreateDefault));
+    target->Reset();
+    KeepForCleanup(*target);
+    ASSERT_TRUE(target->InitTexture(4, 4, kTexFormatARGB32, 0));
+    struct Case {
+        int x, y, width, height, destX, destY;
+        int readWidth, readHeight;  // red at the destination, blue around it
+    } cases[] = {
+        {62, 62, 4, 4, 0, 0, 2, 2},       {63, 0, 4, 4, 1, 1, 1, 3},
+        {64, 0, 4, 4, 0, 0, 0, 0},        {57, INT_MAX, 25, 11, 1, 3, 0, 0},
+        {INT_MAX, 0, 4, 4, 0, 0, 0, 0},   {INT_MAX - 1, INT_MAX - 1, INT_MAX, INT_MAX, 0, 0, 0, 0},
+    };
+    const ColorRGBAf blue(0.0f, 0.0f, 1.0f, 1.0f);
+    RenderTexture& texture = MakeTarget();
+    GfxDevice& device = GetGfxDevice();
+    device.BeginFrame();
+    // From a render texture and from the back buffer, both 64x64.
+    for (RenderTexture* source : {&texture, static_cast<RenderTexture*>(nullptr)})
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (source ? "texture " : "back buffer ") << c.x << "," << c.y << " " << c.width
+                                        << "x" << c.height);
+        RenderTexture::SetActive(source);
+        const float red[4] = {1.0f, 0.0f, 0.0f, 1.0f};
+        device.Clear(kGfxClearAll, red, 1.0f, 0);
+        const ColorRGBAf fill[16] = {blue, blue, blue, blue, blue, blue, blue, blue,
+                                     blue, blue, blue, blue, blue, blue, blue, blue};
+        ASSERT_TRUE(target->SetPixels(0, 0, 4, 4, 16, fill, 0, 0));
+        EXPECT_TRUE(target->ReadPixels(0, c.x, c.y, c.width, c.height, c.destX, c.destY, false, false));
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) {
+                const bool read = x >= c.destX && x < c.destX + c.readWidth && y >= c.destY && y < c.destY + c.readHeight;
+                EXPECT_EQ(target->GetPixel(0, x, y), read ? ColorRGBAf(1.0f, 0.0f, 0.0f, 1.0f) : blue) << x << "," << y;
+            }
+    }
+    RenderTexture::SetActive(nullptr);
+    device.EndFrame();
 }
 
 }}  // namespace ::ORVEX_FILE_ID
