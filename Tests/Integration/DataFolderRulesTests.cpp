@@ -35,11 +35,12 @@ const char* const kStubs[] = {"Managed/OrvexEngine.dll", "Managed/SampleScripts.
                               "Managed/Game.dll"};
 constexpr uint32_t kObjectAlignment = 16;
 
-// The builder run from `workingFolder` (when given) with `options` after the sample's.
+// The builder run from `workingFolder` (when given) with `options` after the sample's, its console
+// going to `log`.
 bool BuildFolder(const std::string& folder, const Sample& sample, const std::string& workingFolder = "",
-                 const std::string& options = "") {
+                 const std::string& options = "", const std::string& log = "/dev/null") {
     const std::string command = (workingFolder.empty() ? "" : "cd '" + workingFolder + "' && ") + "'" + ORVEX_DATABUILDER_PATH +
-                                "' " + sample.option + " --out '" + folder + "' " + options + " >/dev/null 2>&1";
+                                "' " + sample.option + " --out '" + folder + "' " + options + " >'" + log + "' 2>&1";
     return std::system(command.c_str()) == 0;
 }
 
@@ -107,6 +108,19 @@ TEST(DataFolderRules, EveryFileHasAscendingIDsAlignedObjectsInsideItAndRelativeE
         OrvexTest::TemporaryFolder folder;
         ASSERT_TRUE(BuildFolder(folder.Join("Data"), sample));
         for (const char* file : sample.serializedFiles) ExpectFileRules(folder.Join("Data/") + file);
+    }
+}
+
+// Every shader the builder parses finds the shaders it names (the terrain's add pass, base map and
+// tree billboard among them): a build's console names no shader as missing.
+TEST(DataFolderRules, ABuildFindsEveryShaderAShaderNames) {
+    using namespace ORVEX_FILE_ID;
+    for (const Sample& sample : kSamples) {
+        SCOPED_TRACE(*sample.option != '\0' ? sample.option : "the game");
+        OrvexTest::TemporaryFolder folder;
+        ASSERT_TRUE(BuildFolder(folder.Join("Data"), sample, "", "", folder.Join("build.log")));
+        const std::string log = Contents(folder.Join("build.log"));
+        EXPECT_EQ(log.find("not found"), std::string::npos) << log;
     }
 }
 

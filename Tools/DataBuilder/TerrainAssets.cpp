@@ -17,22 +17,32 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr int kSampleLevels = 1;
 
-// The build's script mapper does not know these shaders yet while they are parsed, so a shader's
+// The build's script mapper does not know these shaders while they are parsed, so a shader's
 // dependency on another of them or on the builtin Diffuse (the tree shader's billboard shader, the
-// splat shader's add pass and base-map shader) is stored here, where the player looks it up.
-void StoreTerrainDependencies(const std::vector<Shader*>& shaders, Shader& diffuse) {
-    std::vector<Shader*> known = shaders;
+// splat shader's add pass and base-map shader) is stored in it, where the player looks it up. The
+// texts come in dependency order: each is parsed as written, baked, with the shaders made before it
+// stored as candidates, so that the parse finds what it names (rather than logging it as missing),
+// and then keeps only those.
+bool MakeTerrainShader(BuildObjects& objects, const TerrainShaderText& text, Shader& diffuse, std::vector<Shader*>& made) {
+    Shader* shader = objects.Make<Shader>(kClassShader);
+    if (shader == nullptr) {
+        ErrorString(FormatString("Could not make the shader '%s'", text.name.c_str()));
+        return false;
+    }
+    std::vector<Shader*> known = made;
     known.push_back(&diffuse);
-    for (Shader* shader : shaders) {
-        const Quillet::RuntimeShader* parsed = shader->GetRuntimeShader();
-        if (parsed == nullptr) continue;
+    std::vector<PPtr<Shader>>& stored = shader->GetDependencies();
+    for (Shader* other : known) stored.push_back(PPtr<Shader>(other));
+    shader->SetShaderIsBaked(true);
+    shader->SetScript(text.text);
+    stored.clear();
+    if (const Quillet::RuntimeShader* parsed = shader->GetRuntimeShader())
         for (const auto& [key, name] : parsed->GetDependencies())
-            for (Shader* other : known) {
-                std::vector<PPtr<Shader>>& stored = shader->GetDependencies();
+            for (Shader* other : known)
                 if (name == other->GetName() && std::find(stored.begin(), stored.end(), PPtr<Shader>(other)) == stored.end())
                     stored.push_back(PPtr<Shader>(other));
-            }
-    }
+    made.push_back(shader);
+    return true;
 }
 
 // Gentle hills: a few units high over 64 x 64.
@@ -45,16 +55,8 @@ int16_t SampleHeight(int x, int z) {
 bool MakeTerrainAssets(BuildObjects& objects, Shader& diffuse, TerrainAssets& assets) {
     using namespace ORVEX_FILE_ID;
     for (const auto* texts : {&TerrainShaderTexts(), &DetailAndTreeShaderTexts()})
-        for (const TerrainShaderText& text : *texts) {
-            Shader* shader = objects.Make<Shader>(kClassShader);
-            if (shader == nullptr) {
-                ErrorString(FormatString("Could not make the shader '%s'", text.name.c_str()));
-                return false;
-            }
-            shader->SetScript(text.text);
-            assets.shaders.push_back(shader);
-        }
-    StoreTerrainDependencies(assets.shaders, diffuse);
+        for (const TerrainShaderText& text : *texts)
+            if (!MakeTerrainShader(objects, text, diffuse, assets.shaders)) return false;
     assets.sample = objects.Make<TerrainData>(kClassTerrainData);
     if (assets.sample == nullptr) {
         ErrorString("Could not make the sample terrain");
