@@ -110,8 +110,11 @@ void AudioSource::Play(double startValue) {
     if (clip != nullptr && !clip->IsReadyToPlay()) return;
     if (m_Channel) {
         m_Channel.SetBus(m_DryGroup);
+        // A channel held only until the frame step sets its start clock has no pause to resume.
+        const bool heldForStart =
+            m_ScheduledNode.IsInList() && m_ScheduledStart != 0.0 && !m_PausedByCall && !manager->IsPaused();
         bool paused = false;
-        if (m_Channel.GetPaused(paused) == AudioKit::kOk && paused) {
+        if (!heldForStart && m_Channel.GetPaused(paused) == AudioKit::kOk && paused) {
             ApplySettings();
             m_Channel.SetPaused(manager->IsPaused());
             if (clip != nullptr) m_Channel.SetMode(clip->Is3D() ? AudioKit::kMode3D : AudioKit::kMode2D);
