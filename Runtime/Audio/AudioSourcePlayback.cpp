@@ -111,12 +111,15 @@ void AudioSource::Play(double startValue) {
     if (m_Channel) {
         m_Channel.SetBus(m_DryGroup);
         // A channel held only until the frame step sets its start clock has no pause to resume.
-        const bool heldForStart =
-            m_ScheduledNode.IsInList() && m_ScheduledStart != 0.0 && !m_PausedByCall && !manager->IsPaused();
+        const bool pendingStart = m_ScheduledNode.IsInList() && m_ScheduledStart != 0.0;
+        const bool heldForStart = pendingStart && !m_PausedByCall && !manager->IsPaused();
         bool paused = false;
         if (!heldForStart && m_Channel.GetPaused(paused) == AudioKit::kOk && paused) {
+            // Resumed, it is paused by call no more: a start the frame step has still to set would
+            // otherwise be held paused by it for good.
+            m_PausedByCall = false;
             ApplySettings();
-            m_Channel.SetPaused(manager->IsPaused());
+            m_Channel.SetPaused(manager->IsPaused() || pendingStart);
             if (clip != nullptr) m_Channel.SetMode(clip->Is3D() ? AudioKit::kMode3D : AudioKit::kMode2D);
             manager->AddSourceToPlaying(*this, manager->IsPaused());
             return;

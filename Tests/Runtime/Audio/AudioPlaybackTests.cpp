@@ -94,6 +94,32 @@ TEST(AudioPlayback, ASecondPlayBeforeTheFrameStepRestartsWithItsOwnStart) {
     }
 }
 
+// A resume used to leave the source paused by call, and the frame step that set the delayed start
+// then held its channel paused for good: it never sounded.
+TEST(AudioPlayback, ADelayedPlayPausedAndResumedBeforeTheFrameStepStartsAfterItsDelay) {
+    enum class Between { PauseAndPlay, GlobalPauseAndResume };
+    for (const Between between : {Between::PauseAndPlay, Between::GlobalPauseAndResume}) {
+        SCOPED_TRACE(int(between));
+        AudioScene scene;
+        GameObject& g = scene.Make("source", Vector3f(), "AudioSource", nullptr);
+        auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+        source.SetClip(&scene.MakeConstantClip(0.5f, 44100));
+        scene.Ticks(3);
+        source.Play(-0.5);
+        if (between == Between::PauseAndPlay) {
+            source.Pause();
+            source.Play();
+        } else {
+            scene.audio.SetPause(true);
+            scene.audio.SetPause(false);
+        }
+        EXPECT_TRUE(source.IsPlaying());
+        scene.Ticks(100);
+        const AudioKitTest::Channels out = scene.Finish();
+        EXPECT_EQ(FirstSound(out.left), 3 * kTickFrames + 22050);
+    }
+}
+
 TEST_F(AudioPlaybackTest, AScheduledStartBeginsAtItsAbsoluteSample) {
     AudioSource& source = MakeSource(scene.MakeConstantClip(0.25f, 100));
     source.Play(1.5);
