@@ -95,22 +95,24 @@ TEST(AudioPlayback, ASecondPlayBeforeTheFrameStepRestartsWithItsOwnStart) {
 }
 
 // A resume used to leave the source paused by call, and the frame step that set the delayed start
-// then held its channel paused for good: it never sounded.
+// then held its channel paused for good: it never sounded. A play in a global pause that ends
+// before the frame step is a resume too, and keeps its delay.
 TEST(AudioPlayback, ADelayedPlayPausedAndResumedBeforeTheFrameStepStartsAfterItsDelay) {
-    enum class Between { PauseAndPlay, GlobalPauseAndResume };
-    for (const Between between : {Between::PauseAndPlay, Between::GlobalPauseAndResume}) {
-        SCOPED_TRACE(int(between));
+    enum class Around { PauseAndPlay, GlobalPauseAndResume, PlayedInAGlobalPause };
+    for (const Around around : {Around::PauseAndPlay, Around::GlobalPauseAndResume, Around::PlayedInAGlobalPause}) {
+        SCOPED_TRACE(int(around));
         AudioScene scene;
         GameObject& g = scene.Make("source", Vector3f(), "AudioSource", nullptr);
         auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
         source.SetClip(&scene.MakeConstantClip(0.5f, 44100));
         scene.Ticks(3);
+        if (around == Around::PlayedInAGlobalPause) scene.audio.SetPause(true);
         source.Play(-0.5);
-        if (between == Between::PauseAndPlay) {
+        if (around == Around::PauseAndPlay) {
             source.Pause();
             source.Play();
         } else {
-            scene.audio.SetPause(true);
+            if (around == Around::GlobalPauseAndResume) scene.audio.SetPause(true);
             scene.audio.SetPause(false);
         }
         EXPECT_TRUE(source.IsPlaying());
