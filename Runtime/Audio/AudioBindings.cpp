@@ -15,11 +15,9 @@ namespace { namespace ORVEX_FILE_ID {
 AudioClip& Clip(ScriptObject* self) { return *ScriptingObjectToObjectOrThrow<AudioClip>(self); }
 AudioSource& Source(ScriptObject* self) { return *ScriptingObjectToObjectOrThrow<AudioSource>(self); }
 
-// Frames a float array holds for the clip, after checking the offset as both directions need.
-unsigned int CheckedFrames(AudioClip& clip, ScriptArray* data, int32_t offsetSamples, const char* what) {
+// Frames a float array holds for the clip.
+unsigned int ArrayFrames(AudioClip& clip, ScriptArray* data, const char* what) {
     if (data == nullptr) RaiseNullException("AudioClip.%s failed; data is null", what);
-    if (offsetSamples < 0 || static_cast<unsigned int>(offsetSamples) >= clip.GetSampleCount())
-        RaiseArgumentException("AudioClip.%s failed; invalid offsetSamples", what);
     const int channels = clip.GetChannelCount() > 0 ? clip.GetChannelCount() : 1;
     return static_cast<unsigned int>(data->GetLength()) / static_cast<unsigned int>(channels);
 }
@@ -45,12 +43,15 @@ ORVEX_INTERNAL_CALL("OrvexEngine.AudioClip::get_isReadyToPlay", bool, (ScriptObj
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.AudioClip::GetData", void, (ScriptObject* self, ScriptArray* data, int32_t offsetSamples)) {
     AudioClip& clip = ORVEX_FILE_ID::Clip(self);
-    const unsigned int frames = ORVEX_FILE_ID::CheckedFrames(clip, data, offsetSamples, "GetData");
+    // An offset outside the clip is the kit's to refuse: a clip without a sound reads nothing.
+    const unsigned int frames = ORVEX_FILE_ID::ArrayFrames(clip, data, "GetData");
     clip.GetData(reinterpret_cast<float*>(data->Data()), frames, unsigned(offsetSamples));
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.AudioClip::SetData", void, (ScriptObject* self, ScriptArray* data, int32_t offsetSamples)) {
     AudioClip& clip = ORVEX_FILE_ID::Clip(self);
-    const unsigned int frames = ORVEX_FILE_ID::CheckedFrames(clip, data, offsetSamples, "SetData");
+    const unsigned int frames = ORVEX_FILE_ID::ArrayFrames(clip, data, "SetData");
+    if (offsetSamples < 0 || static_cast<unsigned int>(offsetSamples) >= clip.GetSampleCount())
+        RaiseArgumentException("AudioClip.SetData failed; invalid offsetSamples");
     if (data->GetLength() == 0) RaiseArgumentException("AudioClip.SetData failed; invalid data");
     clip.SetData(reinterpret_cast<const float*>(data->Data()), frames, unsigned(offsetSamples));
 }

@@ -40,6 +40,11 @@ bool NeedsAccurateTime(int type) {
            type == kTypeExtendedModule;
 }
 
+// A byte offset too far for the kit's 32 bits stays out of range rather than wrapping into the clip.
+unsigned int LockOffset(unsigned int offsetFrames, unsigned int bytesPerFrame) {
+    return static_cast<unsigned int>(std::min<uint64_t>(uint64_t(offsetFrames) * bytesPerFrame, UINT32_MAX));
+}
+
 int BytesPerSample(int format) {
     switch (format) {
         case kFormatPcm8: return 1;
@@ -348,7 +353,7 @@ void AudioClip::GetData(float* data, unsigned int frames, unsigned int offsetFra
     }
     void *first = nullptr, *second = nullptr;
     unsigned int firstLength = 0, secondLength = 0;
-    const AudioKit::Result locked = m_Sound->Lock(offsetFrames * bytesPerFrame, frames * bytesPerFrame, &first, &second,
+    const AudioKit::Result locked = m_Sound->Lock(LockOffset(offsetFrames, bytesPerFrame), frames * bytesPerFrame, &first, &second,
                                                   &firstLength, &secondLength);
     if (locked != AudioKit::kOk) {
         ErrorStringObject(AudioKit::ResultText(locked), GetInstanceID());
@@ -379,7 +384,7 @@ void AudioClip::SetData(const float* data, unsigned int frames, unsigned int off
     if (bytesPerFrame == 0 || frames == 0 || m_Format == AudioKit::kFormatPcm24) return;
     void *first = nullptr, *second = nullptr;
     unsigned int firstLength = 0, secondLength = 0;
-    const AudioKit::Result locked = m_Sound->Lock(offsetFrames * bytesPerFrame, frames * bytesPerFrame, &first, &second,
+    const AudioKit::Result locked = m_Sound->Lock(LockOffset(offsetFrames, bytesPerFrame), frames * bytesPerFrame, &first, &second,
                                                   &firstLength, &secondLength);
     if (locked != AudioKit::kOk) {
         ErrorStringObject(AudioKit::ResultText(locked), GetInstanceID());

@@ -180,6 +180,7 @@ private:
     bool m_HasScheduledStart = false;
     bool m_HasScheduledEnd = false;
     bool m_PausedByCall = true;
+    bool m_HeldForStart = false;   // paused by its play until the frame step sets its start clock
     AudioKit::Effect* m_PlayedEffect = nullptr;
     AudioCustomFilter* m_PlayedFilter = nullptr;
     int m_PhysicsAttachment = kAttachmentUnknown;

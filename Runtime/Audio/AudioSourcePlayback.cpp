@@ -110,10 +110,16 @@ void AudioSource::Play(double startValue) {
     if (clip != nullptr && !clip->IsReadyToPlay()) return;
     if (m_Channel) {
         m_Channel.SetBus(m_DryGroup);
+        // A channel held only until the frame step sets its start clock has no pause to resume.
+        const bool pendingStart = m_ScheduledNode.IsInList() && m_ScheduledStart != 0.0;
+        const bool heldForStart = pendingStart && m_HeldForStart && !m_PausedByCall;
         bool paused = false;
-        if (m_Channel.GetPaused(paused) == AudioKit::kOk && paused) {
+        if (!heldForStart && m_Channel.GetPaused(paused) == AudioKit::kOk && paused) {
+            // Resumed, it is paused by call no more: a start the frame step has still to set would
+            // otherwise be held paused by it for good.
+            m_PausedByCall = false;
             ApplySettings();
-            m_Channel.SetPaused(manager->IsPaused());
+            m_Channel.SetPaused(manager->IsPaused() || pendingStart);
             if (clip != nullptr) m_Channel.SetMode(clip->Is3D() ? AudioKit::kMode3D : AudioKit::kMode2D);
             manager->AddSourceToPlaying(*this, manager->IsPaused());
             return;
@@ -162,8 +168,8 @@ void AudioSource::Play(double startValue) {
     manager->ScheduleSource(*this, startValue);
     m_PausedByCall = false;
     // A delayed or scheduled start stays paused until the frame step has set its start clock.
-    const bool paused = manager->IsPaused() || startValue != 0.0;
-    m_Channel.SetPaused(paused);
+    m_HeldForStart = startValue != 0.0 && !manager->IsPaused();
+    m_Channel.SetPaused(manager->IsPaused() || m_HeldForStart);
     manager->AddSourceToPlaying(*this, manager->IsPaused());
 }
 

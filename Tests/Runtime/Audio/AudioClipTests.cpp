@@ -186,7 +186,6 @@ TEST(AudioClip, TheClipCallsCheckOffsetsAndData) {
     ScriptRef<ScriptArray> data = FloatArray(10);
     EXPECT_EQ(RaisedMessage([&] { setData(managed, data.Get(), 100); }), "AudioClip.SetData failed; invalid offsetSamples");
     EXPECT_EQ(RaisedMessage([&] { setData(managed, data.Get(), -1); }), "AudioClip.SetData failed; invalid offsetSamples");
-    EXPECT_EQ(RaisedMessage([&] { getData(managed, data.Get(), 100); }), "AudioClip.GetData failed; invalid offsetSamples");
     ScriptRef<ScriptArray> empty = FloatArray(0);
     EXPECT_EQ(RaisedMessage([&] { setData(managed, empty.Get(), 5); }), "AudioClip.SetData failed; invalid data");
     data->At<float>(0) = 0.5f;
@@ -195,6 +194,39 @@ TEST(AudioClip, TheClipCallsCheckOffsetsAndData) {
     getData(managed, back.Get(), 90);
     EXPECT_FLOAT_EQ(back->At<float>(0), 0.5f);
     EXPECT_EQ(ORVEX_ICALL("OrvexEngine.AudioClip::get_samples", int32_t(ScriptObject*))(managed), 100);
+}
+
+// Reading raises nothing for an offset: the kit refuses one outside the clip, which leaves the array
+// as it was, and a clip without a sound reads nothing at all. An offset whose byte position passes
+// 32 bits used to wrap round into the clip and read its start.
+TEST(AudioClip, GetDataOutsideTheClipLogsTheKitsRefusalAndAClipWithoutASoundReadsNothing) {
+    AudioScene scene;
+    AudioClip& clip = scene.MakeClip(AudioKitTest::MakeWave(std::vector<float>(100, 0.5f), 1, 44100, AudioKit::kFormatFloat),
+                                     AudioKit::kTypeWave);
+    auto getData = ORVEX_ICALL("OrvexEngine.AudioClip::GetData", void(ScriptObject*, ScriptArray*, int32_t));
+    for (const int32_t offset : {100, -1, 0x40000000, std::numeric_limits<int32_t>::max()}) {
+        SCOPED_TRACE(offset);
+        ScriptRef<ScriptArray> back = FloatArray(10);
+        LogCapture log;
+        EXPECT_EQ(RaisedMessage([&] { getData(ObjectToScriptingObject(&clip), back.Get(), offset); }), "");
+        EXPECT_EQ(back->At<float>(0), 0.0f);
+        ASSERT_EQ(log.Get().size(), 1u);
+        EXPECT_EQ(log.Get()[0].message, AudioKit::ResultText(AudioKit::kErrInvalidParam));
+    }
+    auto construct = ORVEX_ICALL("OrvexEngine.AudioClip::Construct_Internal", ScriptObject*());
+    ScriptObject* silent = construct();
+    ASSERT_NE(silent, nullptr);
+    ScriptRef<ScriptArray> data = FloatArray(10);
+    data->At<float>(0) = 0.25f;
+    LogCapture log;
+    for (const int32_t offset : {0, 5, -1}) EXPECT_EQ(RaisedMessage([&] { getData(silent, data.Get(), offset); }), "") << offset;
+    EXPECT_EQ(data->At<float>(0), 0.25f);
+    EXPECT_TRUE(log.Get().empty());
+    // Writing checks its offset against the clip's samples first, so a clip without a sound refuses it.
+    EXPECT_EQ(RaisedMessage([&] { ORVEX_ICALL("OrvexEngine.AudioClip::SetData", void(ScriptObject*, ScriptArray*, int32_t))(
+                                      silent, data.Get(), 0); }),
+              "AudioClip.SetData failed; invalid offsetSamples");
+    Object::DestroySingleObject(ScriptingObjectToObject<AudioClip>(silent));
 }
 
 // A streamed stereo script clip whose reader is the feeder's method of that name.

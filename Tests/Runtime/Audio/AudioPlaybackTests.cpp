@@ -70,6 +70,58 @@ TEST_F(AudioPlaybackTest, ADelayedStartBeginsAtItsSampleAndAPauseMovesIt) {
     EXPECT_EQ(out.left[expected + 1000], 0.0f);
 }
 
+// A delayed start holds its channel paused until the frame step sets its start clock. A second
+// play in the same frame took that hold for a pause to resume, and kept the first start.
+TEST(AudioPlayback, ASecondPlayBeforeTheFrameStepRestartsWithItsOwnStart) {
+    struct Case {
+        double first, second;
+        size_t start;   // frames after the plays
+    };
+    const Case cases[] = {{-1.0, 0.0, 0}, {-1.0, -0.5, 22050}, {-0.5, -1.0, 44100}, {1.5, 0.0, 0}, {0.0, -0.5, 22050}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << " then " << c.second);
+        AudioScene scene;
+        GameObject& g = scene.Make("source", Vector3f(), "AudioSource", nullptr);
+        auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+        source.SetClip(&scene.MakeConstantClip(0.5f, 44100));
+        scene.Ticks(3);
+        source.Play(c.first);
+        source.Play(c.second);
+        EXPECT_TRUE(source.IsPlaying());
+        scene.Ticks(100);
+        const AudioKitTest::Channels out = scene.Finish();
+        EXPECT_EQ(FirstSound(out.left), 3 * kTickFrames + c.start);
+    }
+}
+
+// A resume used to leave the source paused by call, and the frame step that set the delayed start
+// then held its channel paused for good: it never sounded. A play in a global pause that ends
+// before the frame step is a resume too, and keeps its delay.
+TEST(AudioPlayback, ADelayedPlayPausedAndResumedBeforeTheFrameStepStartsAfterItsDelay) {
+    enum class Around { PauseAndPlay, GlobalPauseAndResume, PlayedInAGlobalPause };
+    for (const Around around : {Around::PauseAndPlay, Around::GlobalPauseAndResume, Around::PlayedInAGlobalPause}) {
+        SCOPED_TRACE(int(around));
+        AudioScene scene;
+        GameObject& g = scene.Make("source", Vector3f(), "AudioSource", nullptr);
+        auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+        source.SetClip(&scene.MakeConstantClip(0.5f, 44100));
+        scene.Ticks(3);
+        if (around == Around::PlayedInAGlobalPause) scene.audio.SetPause(true);
+        source.Play(-0.5);
+        if (around == Around::PauseAndPlay) {
+            source.Pause();
+            source.Play();
+        } else {
+            if (around == Around::GlobalPauseAndResume) scene.audio.SetPause(true);
+            scene.audio.SetPause(false);
+        }
+        EXPECT_TRUE(source.IsPlaying());
+        scene.Ticks(100);
+        const AudioKitTest::Channels out = scene.Finish();
+        EXPECT_EQ(FirstSound(out.left), 3 * kTickFrames + 22050);
+    }
+}
+
 TEST_F(AudioPlaybackTest, AScheduledStartBeginsAtItsAbsoluteSample) {
     AudioSource& source = MakeSource(scene.MakeConstantClip(0.25f, 100));
     source.Play(1.5);
