@@ -509,6 +509,8 @@ inline constexpr char kTogglePressedName[] = "Pressed";
 // and clips run by name.
 inline constexpr char kBestScoreSuffix[] = ",0";
 inline constexpr char kBestValueSeparator[] = ",";
+// The most stars one level earns; a stored count above it comes from a damaged or edited save.
+inline constexpr int kMostStarsPerLevel = 3;
 inline constexpr char kCompleteCloseListCoroutine[] = "CloseList";
 inline constexpr char kCompleteRevealCoroutine[] = "Reveal";
 inline constexpr char kCompleteRevealMethod[] = "BeginReveal";

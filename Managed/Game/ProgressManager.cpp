@@ -172,11 +172,13 @@ void ProgressManager::AddOwned(const ScriptRef<WeaponDataVO>& w) {
     PlayerPrefs::Save();
 }
 
-// Lives outside 0 to maxLives come from a damaged or edited save: below 0 the vehicle never runs
-// out of them, and the level's result pays for each one. They are refused and a full set taken.
+// Lives outside 1 to maxLives come from a damaged or edited save: below 0 the vehicle never runs
+// out of them, above the most the level's result pays for each one, and at 0 (or none saved, which
+// reads as 0) every level fails as it starts, for good, since nothing saves lives but a full set.
+// They are refused and a full set taken.
 int32_t ProgressManager::SavedLives() {
     const int32_t saved = SaveStateManager::GetLives();
-    if (saved >= 0 && saved <= maxLives) return saved;
+    if (saved >= 1 && saved <= maxLives) return saved;
     LogWarningLine("ProgressManager: the saved number of lives " + std::to_string(saved) + " is out of range; " +
                    std::to_string(maxLives) + " are used");
     return maxLives;

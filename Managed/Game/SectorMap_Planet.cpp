@@ -87,6 +87,11 @@ void SectorMap_Planet::ParseStoredScore(const Str& text, int32_t& score, int32_t
         System::String::Split(text ? text : ""_s, {static_cast<char16_t>(Names::kBestValueSeparator[0])});
     score = ORVEX_FILE_ID::PartOrZero(parts, 0);
     stars = ORVEX_FILE_ID::PartOrZero(parts, 1);
+    // More stars than a level earns would count past the campaign's possible total on the map.
+    if (stars > Names::kMostStarsPerLevel) {
+        LogWarningLine("SectorMap_Planet: the stored stars " + std::to_string(stars) + " are more than a level earns; 0 are used");
+        stars = 0;
+    }
 }
 
 Str SectorMap_Planet::SceneNameOf(const ScriptRef<PlanetDataVO>& planetRecord) {

@@ -73,7 +73,6 @@ constexpr float kCurrencyScaleTime = 1.0f;
 constexpr float kMusicStep = 0.1f;
 constexpr int32_t kStoreTrack = 5;
 constexpr int32_t kMapTrack = 1;
-constexpr int32_t kStarsPerPlanet = 3;
 constexpr int32_t kSingleDigitLimit = 10;
 constexpr float kAwardBannerDepth = -10.0f;
 // A view ray whose depth component is below this runs along the map's plane and meets it nowhere.
@@ -812,7 +811,7 @@ void UIManager::UpdateStarTotals() {
         const ScriptRef<SectorMap_Planet> planet = entry.Value;
         if (!IsLive(planet) || !planet->record) continue;
         if (planet->record->id && System::String::Contains(planet->record->id, Name<Names::kSpecialPlanetMarker>())) continue;
-        starsPossible += ORVEX_FILE_ID::kStarsPerPlanet;
+        starsPossible += Names::kMostStarsPerLevel;
         // Saturating: a damaged save's counts must not wrap the total, which is saved again.
         starsEarned = int32_t(std::min<int64_t>(std::numeric_limits<int32_t>::max(), int64_t(starsEarned) + std::max(0, planet->starsEarned)));
         objectivesDone += objectives->CountCompleted(planet->record);

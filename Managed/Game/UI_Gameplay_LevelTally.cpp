@@ -70,6 +70,11 @@ bool UI_Gameplay_LevelTally::ParseBest(const Str& text, int32_t& score, int32_t&
         !System::Int32::TryParse(parts->Get(1), parsedStars))
         return false;
     score = parsedScore;
+    // Stars outside those a level earns are refused, or a stored 99 would be stored again as the best.
+    if (parsedStars < 0 || parsedStars > Names::kMostStarsPerLevel) {
+        LogWarningLine("Level tally: the stored stars " + std::to_string(parsedStars) + " are not a level's; 0 are used");
+        parsedStars = 0;
+    }
     starCount = parsedStars;
     return true;
 }

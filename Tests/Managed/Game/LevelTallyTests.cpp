@@ -110,6 +110,8 @@ TEST_F(LevelTallyTest, TheBestIsStoredAsScoreAndStarsAndAStoredTextThatDoesNotPa
         {"1600,3", "1600,3", false},   // an equal score is no new best
         {"1200,x", "1600,2", true},
         {"99", "1600,2", true},
+        // Stars no level earns, from an edited save, are refused and the earned ones stored.
+        {"2000,99", "2000,2", false},
     };
     for (const auto& c : cases) {
         if (c.stored) PrefsStore::SetString(ScriptString::FromUtf8("levelScore.sector1_p3"), ScriptString::FromUtf8(c.stored));

@@ -5,6 +5,7 @@
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/ProgressManager.h"
+#include "Managed/Game/PrefsStore.h"
 #include "Managed/Game/SaveStateManager.h"
 #include "Managed/Game/WeaponBehaviour.h"
 #include "Managed/Game/WeaponDataVO.h"
@@ -79,12 +80,15 @@ TEST_F(ProgressManagerTest, ASavedSlotCountOutOfRangeIsReportedAndTheDefaultTake
     }
 }
 
-// A damaged save's lives below 0 never ran out in a battle, and above the most a battle's result
-// paid for them all: they are reported and a full set taken, at start-up and at a level's start.
+// A damaged save's lives below 0 never ran out in a battle, above the most a battle's result paid
+// for them all, and at 0 (or none saved) every level failed as it began, in every later sitting too:
+// they are reported and a full set taken, at start-up and at a level's start.
 TEST_F(ProgressManagerTest, SavedLivesOutOfRangeAreReportedAndAFullSetTaken) {
     ScriptRef<ProgressManager> progress = Start();
-    for (const int32_t saved : {-5, 4, 2147483647}) {
+    const ScriptRef<ScriptString> livesKey = Text("lives");
+    for (const int32_t saved : {-5, 0, 4, 2147483647, -1}) {
         SaveStateManager::SetLives(saved);
+        if (saved == -1) Game::PrefsStore::DeleteKey(livesKey);   // none saved
         ClearManagers();
         ASSERT_TRUE(Restart());
         OrvexTest::LogCapture log;
@@ -92,10 +96,11 @@ TEST_F(ProgressManagerTest, SavedLivesOutOfRangeAreReportedAndAFullSetTaken) {
         EXPECT_TRUE(OrvexTest::Logged(log, "is out of range")) << saved;
         EXPECT_EQ(SaveStateManager::GetLives(), 3) << saved;
         SaveStateManager::SetLives(saved);
+        if (saved == -1) Game::PrefsStore::DeleteKey(livesKey);
         progress->LoadLives();
         EXPECT_EQ(progress->get_Lives(), 3) << saved;
     }
-    for (const int32_t saved : {0, 2}) {
+    for (const int32_t saved : {1, 2}) {
         SaveStateManager::SetLives(saved);
         OrvexTest::LogCapture log;
         progress->LoadLives();

@@ -42,7 +42,9 @@ int CountLogged(const OrvexTest::LogCapture& log, const std::string& part) {
 
 TEST(SectorMapPlanetScore, TheStoredScoreReadsAsScoreThenStarsAndAnythingElseAsZero) {
     struct Case { const char* text; int32_t score; int32_t stars; };
-    const Case cases[] = {{"7,2", 7, 2}, {"-4,-1", 0, 0}, {"5", 5, 0}, {"x,2", 0, 2}, {"3,y", 3, 0}, {"", 0, 0}, {"1,2,3", 1, 2}};
+    // Stars above the most a level earns come from an edited save: counted, the map showed 99 of 6.
+    const Case cases[] = {{"7,2", 7, 2}, {"-4,-1", 0, 0}, {"5", 5, 0}, {"x,2", 0, 2}, {"3,y", 3, 0}, {"", 0, 0}, {"1,2,3", 1, 2},
+                          {"7,3", 7, 3}, {"7,4", 7, 0}, {"7,2147483647", 7, 0}};
     for (const Case& c : cases) {
         int32_t score = -9;
         int32_t stars = -9;

@@ -590,13 +590,21 @@ protected:
     }
 };
 
-TEST_F(SectorMapStarsTest, SevenEarnedStarsArePaddedAndTheSpecialPlanetCountsForNothing) { ExpectTotals("100,3", "50,4", " 7", 7); }
+TEST_F(SectorMapStarsTest, EarnedStarsBelowTenArePaddedAndTheSpecialPlanetCountsForNothing) { ExpectTotals("100,3", "50,2", " 5", 5); }
 
-TEST_F(SectorMapStarsTest, TwelveEarnedStarsAreShownAsTheyAre) { ExpectTotals("100,6", "50,6", "12", 12); }
+// Two planets earn six stars at most; a longer campaign's twelve are counted as they come.
+TEST_F(SectorMapStarsTest, TwelveEarnedStarsAreShownAsTheyAre) {
+    ExpectTotals("100,3", "50,3", " 6", 6);
+    alphaPlanet->starsEarned = betaPlanet->starsEarned = 6;
+    map->UpdateStarTotals();
+    EXPECT_EQ(ToUtf8(Menu()->earnedStarsLabel->get_text()), "12");
+    EXPECT_EQ(SaveStateManager::GetSummaryFirst(), 12);
+}
 
-// A damaged save's counts hold the total at the largest, which is saved again, rather than wrap it.
-TEST_F(SectorMapStarsTest, HugeStoredCountsHoldTheTotalAtItsLargest) {
-    ExpectTotals("100,2147483647", "50,2147483647", "2147483647", 2147483647);
+// A damaged or edited save's stars above the three a level earns count for nothing, so the
+// earned total never passes the possible one.
+TEST_F(SectorMapStarsTest, StoredStarsAboveALevelsThreeCountForNothing) {
+    ExpectTotals("100,4", "50,2147483647", " 0", 0);
 }
 
 TEST_F(SectorMapTest, TheMakerNoticeOpensThePageOnceWithoutAnEvent) {
