@@ -140,6 +140,8 @@ void ShellInitEngineGraphics() {
     const ShellEngineCalls& calls = ORVEX_FILE_ID::State().calls;
     if (!calls.initGfxDevice || !calls.initGfxDevice()) ShellFatalStartupFailure("gfx device intialization failed");
     OrvexNotifyGfxInited();
+    // A screen the GL cannot hold leaves nothing to draw into: the graphics have not started.
+    if (!OrvexMainSurfaceUsable()) ShellFatalStartupFailure("gfx intialization failed");
     if (calls.initEngineGraphics && !calls.initEngineGraphics()) ShellFatalStartupFailure("gfx intialization failed");
     StartMotionSensors();
     SetTouchTableResetHook(&ClearAccelerationSamples);
