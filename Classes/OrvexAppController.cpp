@@ -265,7 +265,7 @@ bool OrvexMainSurfaceUsable() {
     const OrvexAppController* controller = OrvexGetAppController();
     const DisplayConnection* main = controller != nullptr ? controller->MainDisplay() : nullptr;
     if (main == nullptr || main->surface.context == nullptr || RenderingSurfaceComplete(main->surface)) return true;
-    ErrorString(FormatString("The main screen's %u x %u pixels make no surface: the GL renders at most %d a side",
+    ErrorString(FormatString("The main screen's %u x %u pixels make no surface: the GL renders 1 to %d a side",
                              main->surface.targetW, main->surface.targetH, LargestSurfaceSide(main->surface.context)));
     return false;
 }

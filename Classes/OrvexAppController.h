@@ -102,7 +102,7 @@ public:
 private:
     friend void OrvexNotifyGfxInited();
 // Whether the main display, once set up, has a surface the engine can draw into: false (with
-// the reason logged) when its screen is larger than the GL can hold. True without a main
+// the reason logged) when its screen has no pixel or more than the GL can hold. True without a main
 // display's context, where there is nothing to draw.
 bool OrvexMainSurfaceUsable();
     void CallbackGfxInited();
