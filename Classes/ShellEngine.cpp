@@ -19,6 +19,7 @@
 #include "Classes/UncaughtExceptionHandler.h"
 #include "Platform/Device/DeviceFolders.h"
 #include "Platform/Device/DeviceSystemLog.h"
+#include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Core/Platform/CommandLine.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
@@ -187,6 +188,13 @@ void ShellSetPaused(bool paused) {
     const ShellEngineCalls& calls = ORVEX_FILE_ID::State().calls;
     if (calls.setPlayerPause) calls.setPlayerPause(paused ? 2 : 0);
     PrefsSave();
+}
+
+void ShellRefreshAudioManager(bool restart) {
+    AudioManager* audio = GetAudioManagerPtr();
+    if (audio == nullptr) return;
+    if (restart) audio->ReloadAudio();
+    else audio->CloseAudio();
 }
 
 void ShellRefreshAudio(bool restart) {
