@@ -20,6 +20,9 @@
 #include "Platform/Device/DeviceFolders.h"
 #include "Platform/Device/DeviceSystemLog.h"
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Camera/BuiltinMaterial.h"
+#include "Runtime/Camera/ImageBlit.h"
+#include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
 #include "Runtime/Core/Platform/CommandLine.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
@@ -195,6 +198,10 @@ void ShellRefreshAudioManager(bool restart) {
     if (audio == nullptr) return;
     if (restart) audio->ReloadAudio();
     else audio->CloseAudio();
+}
+
+void ShellDrawFullScreenTexture(Texture& texture) {
+    if (Material* copy = GetBuiltinMaterial(kBlitCopyShaderResourceName)) BlitWithMaterial(&texture, nullptr, *copy, -1, false);
 }
 
 void ShellRefreshAudio(bool restart) {
