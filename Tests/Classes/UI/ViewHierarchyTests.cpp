@@ -491,11 +491,18 @@ TEST_F(ViewHierarchyTest, ALowerResolutionTargetIsStretchedOverTheScreen) {
     }
     EXPECT_NE(copy, nullptr);
     FillFramebuffer(Surface().systemFB, 0, 0, 1);
+    // The target's upper half green over a red lower half, which stay where they are.
     FillFramebuffer(Surface().targetFB, 1, 0, 0);
+    gGL.Enable(GL_SCISSOR_TEST);
+    gGL.Scissor(0, 24, 32, 24);
+    FillFramebuffer(Surface().targetFB, 0, 1, 0);
+    gGL.Disable(GL_SCISSOR_TEST);
     GetGfxDevice().PresentFrame();
-    const std::array<uint8_t, 4> red = {255, 0, 0, 255};
-    for (const std::array<int, 2> at : {std::array<int, 2>{1, 1}, {32, 48}, {62, 94}})
+    const std::array<uint8_t, 4> red = {255, 0, 0, 255}, green = {0, 255, 0, 255};
+    for (const std::array<int, 2> at : {std::array<int, 2>{1, 1}, {32, 40}, {62, 2}})
         EXPECT_EQ(ReadPixel(Surface().systemFB, at[0], at[1]), red) << at[0] << "," << at[1];
+    for (const std::array<int, 2> at : {std::array<int, 2>{1, 94}, {32, 56}, {62, 60}})
+        EXPECT_EQ(ReadPixel(Surface().systemFB, at[0], at[1]), green) << at[0] << "," << at[1];
     if (Material* material = GetBuiltinMaterial(kBlitCopyShaderResourceName)) Object::DestroySingleObject(material);
     if (copy != nullptr) Object::DestroySingleObject(copy);
     DestroyBuiltinResourceManager();
