@@ -261,6 +261,15 @@ void OrvexNotifyGfxInited() {
     if (OrvexAppController* controller = OrvexGetAppController()) controller->CallbackGfxInited();
 }
 
+bool OrvexMainSurfaceUsable() {
+    const OrvexAppController* controller = OrvexGetAppController();
+    const DisplayConnection* main = controller != nullptr ? controller->MainDisplay() : nullptr;
+    if (main == nullptr || main->surface.context == nullptr || RenderingSurfaceComplete(main->surface)) return true;
+    ErrorString(FormatString("The main screen's %u x %u pixels make no surface: the GL renders 1 to %d a side",
+                             main->surface.targetW, main->surface.targetH, LargestSurfaceSide(main->surface.context)));
+    return false;
+}
+
 DeviceWindow* OrvexGetMainWindow() {
     OrvexAppController* controller = OrvexGetAppController();
     return controller != nullptr ? controller->Window() : nullptr;

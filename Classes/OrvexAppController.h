@@ -121,3 +121,7 @@ DeviceView* OrvexGetMainView();
 // The one-time set-up once the graphics device exists (extension flags, first surface); the
 // graphics start-up calls it before the engine's graphics initialise.
 void OrvexNotifyGfxInited();
+// Whether the main display, once set up, has a surface the engine can draw into: false (with
+// the reason logged) when its screen has no pixel or more than the GL can hold. True without a main
+// display's context, where there is nothing to draw.
+bool OrvexMainSurfaceUsable();

@@ -19,14 +19,18 @@ bool Fail(const std::string& what) {
 
 constexpr char kWavAudio[] = "wav:";
 
-constexpr const char* kValueOptions[] = {"--data",    "--home",  "--device", "--events", "--out",        "--log",
-                                         "--gles",    "--ticks", "--seed",   "--capture", "--audio", "--start-time"};
+// Options whose value is a path; the other options that take a value.
+constexpr const char* kPathOptions[] = {"--data", "--home", "--device", "--events", "--out", "--log"};
+constexpr const char* kOtherValueOptions[] = {"--gles", "--ticks", "--seed", "--capture", "--audio", "--start-time"};
 
-bool TakesValue(const std::string& name) {
-    for (const char* option : kValueOptions)
+template <size_t N>
+bool Lists(const char* const (&names)[N], const std::string& name) {
+    for (const char* option : names)
         if (name == option) return true;
     return false;
 }
+
+bool TakesValue(const std::string& name) { return Lists(kPathOptions, name) || Lists(kOtherValueOptions, name); }
 
 // The seed is a 64-bit word: every value from 0 to 2^64-1 is one, and no sign is read.
 bool ReadSeed(const std::string& word, uint64_t& seed) {
@@ -40,9 +44,12 @@ bool ValidAudio(const std::string& audio) {
 }
 
 // Paths are taken from the folder the player is run in: the engine later resolves relative paths
-// against the data folder instead. `name` is one of kValueOptions.
+// against the data folder instead. `name` is one of kPathOptions or kOtherValueOptions.
 bool ApplyOption(const std::string& name, const std::string& value, PlayerOptions& o) {
     int64_t number = 0;
+    // An empty path (an unset variable in a script) would read as the option not given, and the
+    // run go on with the default folder or none.
+    if (value.empty() && Lists(kPathOptions, name)) return Fail(FormatString("'%s' needs a value", name.c_str()));
     if (name == "--data") o.dataFolder = CommandLineAbsolutePath(value);
     else if (name == "--home") o.homeFolder = CommandLineAbsolutePath(value);
     else if (name == "--device") o.deviceFile = CommandLineAbsolutePath(value);

@@ -1,8 +1,10 @@
 #include "Classes/PlayerMain.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "Classes/DeviceIdentity.h"
 #include "Classes/DeviceInputBridge.h"
@@ -61,6 +63,21 @@ bool LoadDevice(const PlayerOptions& options, DeviceProfile& profile, std::vecto
     return options.eventsFile.empty() || LoadEventScript(options.eventsFile, events);
 }
 
+// The mix file is opened only when the audio starts, which carries on without sound when it
+// cannot: a file asked for that can never be written is refused before the run. A probe that
+// made the file takes it away again.
+bool CanWriteAudioFile(const std::string& path) {
+    const bool existed = IsFileCreated(path);
+    std::FILE* file = std::fopen(path.c_str(), "ab");
+    if (file == nullptr) {
+        DeviceSystemLog("orvex-player: the audio file '%s' cannot be written: %s\n", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    std::fclose(file);
+    if (!existed) std::remove(path.c_str());
+    return true;
+}
+
 // The audio kit's output for this run; the command line has already checked the text.
 bool ChooseAudioOutput(const PlayerOptions& options) {
     AudioOutputSettings settings;
@@ -68,6 +85,7 @@ bool ChooseAudioOutput(const PlayerOptions& options) {
         DeviceSystemLog("orvex-player: unknown audio output '%s'\n", options.audio.c_str());
         return false;
     }
+    if (settings.type == AudioKit::kOutputWaveFile && !CanWriteAudioFile(settings.file)) return false;
     settings.ticksPerFrame = &DisplayTicksToNextFrame;
     SetAudioOutputSettings(settings);
     return true;

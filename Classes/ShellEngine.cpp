@@ -19,6 +19,10 @@
 #include "Classes/UncaughtExceptionHandler.h"
 #include "Platform/Device/DeviceFolders.h"
 #include "Platform/Device/DeviceSystemLog.h"
+#include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Camera/BuiltinMaterial.h"
+#include "Runtime/Camera/ImageBlit.h"
+#include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
 #include "Runtime/Core/Platform/CommandLine.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
@@ -140,6 +144,8 @@ void ShellInitEngineGraphics() {
     const ShellEngineCalls& calls = ORVEX_FILE_ID::State().calls;
     if (!calls.initGfxDevice || !calls.initGfxDevice()) ShellFatalStartupFailure("gfx device intialization failed");
     OrvexNotifyGfxInited();
+    // A screen the GL cannot hold leaves nothing to draw into: the graphics have not started.
+    if (!OrvexMainSurfaceUsable()) ShellFatalStartupFailure("gfx intialization failed");
     if (calls.initEngineGraphics && !calls.initEngineGraphics()) ShellFatalStartupFailure("gfx intialization failed");
     StartMotionSensors();
     SetTouchTableResetHook(&ClearAccelerationSamples);
@@ -185,6 +191,17 @@ void ShellSetPaused(bool paused) {
     const ShellEngineCalls& calls = ORVEX_FILE_ID::State().calls;
     if (calls.setPlayerPause) calls.setPlayerPause(paused ? 2 : 0);
     PrefsSave();
+}
+
+void ShellRefreshAudioManager(bool restart) {
+    AudioManager* audio = GetAudioManagerPtr();
+    if (audio == nullptr) return;
+    if (restart) audio->ReloadAudio();
+    else audio->CloseAudio();
+}
+
+void ShellDrawFullScreenTexture(Texture& texture) {
+    if (Material* copy = GetBuiltinMaterial(kBlitCopyShaderResourceName)) BlitWithMaterial(&texture, nullptr, *copy, -1, false);
 }
 
 void ShellRefreshAudio(bool restart) {

@@ -10,6 +10,11 @@
 
 class Texture;
 
+// The engine's audio manager, when there is one, reloads its audio system (true) or closes it (false).
+void ShellRefreshAudioManager(bool restart);
+// Draws the texture over the viewport, into the framebuffer bound, through the built-in copy shader.
+void ShellDrawFullScreenTexture(Texture& texture);
+
 struct ShellEngineCalls {
     // Managed runtime start with the managed folder as the only assembly folder.
     std::function<bool(const std::string& managedFolder)> initializeMono;
@@ -25,11 +30,11 @@ struct ShellEngineCalls {
     std::function<int()> targetFrameRate;
     std::function<void()> cleanup;
     // The rendering pipeline's full-screen blit: draws the texture over the viewport. A
-    // lower-resolution target reaches the screen only through it; empty until the pipeline has one.
-    std::function<void(Texture&)> drawFullScreenTexture;
-    // The audio manager restarts (true) or shuts down (false) its audio system; empty while the
-    // engine has no audio manager.
-    std::function<void(bool)> refreshAudio;
+    // lower-resolution target reaches the screen only through it.
+    std::function<void(Texture&)> drawFullScreenTexture = &ShellDrawFullScreenTexture;
+    // The audio manager restarts (true) or shuts down (false) its audio system; by default the
+    // engine's audio manager, when it has one.
+    std::function<void(bool)> refreshAudio = &ShellRefreshAudioManager;
 };
 
 // The player installs its start-up from the data folder, its player loop, pause and clean-up

@@ -1,6 +1,5 @@
 #include "Classes/Orvex/DisplayManager.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "Classes/Orvex/FrameCapture.h"
@@ -283,26 +282,13 @@ void OrvexDisplayRenderBuffers(DeviceScreen* screen, RenderSurfaceBase** color, 
     if (depth) *depth = connection ? connection->surface.orvexDepthBuffer : nullptr;
 }
 
-namespace { namespace ORVEX_FILE_ID {
-
-// A surface's target is a texture and its depth a renderbuffer: the smaller limit binds.
-int LargestSurfaceSide(OrvexGLContext* context) {
-    OrvexContextScope scope(context);
-    GLint texture = 0, renderbuffer = 0;
-    gGL.GetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
-    gGL.GetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
-    return std::min(texture, renderbuffer);
-}
-
-}}  // namespace ::ORVEX_FILE_ID
-
 // A side the GL cannot hold would leave the display with no buffers to draw into (or bring the
 // driver down): such a request from a script is refused, and the rendering size stays.
 void OrvexDisplaySetRenderingResolution(DeviceScreen* screen, int width, int height) {
     DisplayConnection* connection = EnsureDisplaySurface(screen);
     if (!connection) return;
     if (connection->surface.context) {
-        const int largest = ORVEX_FILE_ID::LargestSurfaceSide(connection->surface.context);
+        const int largest = LargestSurfaceSide(connection->surface.context);
         if (width > largest || height > largest) {
             ErrorString(FormatString("Display.SetRenderingResolution: %d x %d is larger than the %d a side the GL can render; "
                                      "the rendering size stays", width, height, largest));

@@ -1,5 +1,6 @@
 #include "Classes/Orvex/GlesHelper.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Classes/Orvex/CVTextureCache.h"
@@ -320,6 +321,26 @@ void PreparePresentRenderingSurface(OrvexRenderingSurface& s, OrvexGLContext* ma
         }
         ORVEX_CHECK_GLES();
     }
+}
+
+int LargestSurfaceSide(OrvexGLContext* context) {
+    OrvexContextScope scope(context);
+    GLint texture = 0, renderbuffer = 0;
+    gGL.GetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
+    gGL.GetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    return std::min(texture, renderbuffer);
+}
+
+bool RenderingSurfaceComplete(const OrvexRenderingSurface& s) {
+    if (!s.context) return false;
+    OrvexContextScope scope(s.context);
+    GLint bound = 0;
+    gGL.GetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    gGL.BindFramebuffer(GL_FRAMEBUFFER, RenderingFramebuffer(s));
+    const bool complete = RenderingFramebuffer(s) != 0 && gGL.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    gGL.BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    ORVEX_CHECK_GLES();
+    return complete;
 }
 
 uint32_t RenderingFramebuffer(const OrvexRenderingSurface& s) {

@@ -90,6 +90,14 @@ void PreparePresentRenderingSurface(OrvexRenderingSurface& surface, OrvexGLConte
 // The framebuffer the engine renders into.
 uint32_t RenderingFramebuffer(const OrvexRenderingSurface& surface);
 
+// The largest side a surface can have on `context`: its target is a texture and its depth a
+// renderbuffer, so the smaller limit binds.
+int LargestSurfaceSide(OrvexGLContext* context);
+
+// Whether the framebuffer the engine draws into is complete: a size the GL cannot hold leaves
+// it without storage.
+bool RenderingSurfaceComplete(const OrvexRenderingSurface& surface);
+
 // True when the current context's extension string lists the name as a whole word.
 bool ShellHasGLExtension(const char* name);
 

@@ -25,6 +25,9 @@
 #include "Platform/Device/NotificationCenter.h"
 #include "Platform/Device/UserDefaults.h"
 #include "Platform/ScriptRuntime/Calls/PluginEntries.h"
+#include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioOutput.h"
+#include "Runtime/Core/Objects/GameManager.h"
 #include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Support/TemporaryFolder.h"
 
@@ -259,6 +262,27 @@ TEST_F(MakerSDKTest, APageThatFailsToLoadClosesTheFormAndResumesTheEngine) {
     Tick(17);
     EXPECT_TRUE(GetDevice().Model().webViews.empty());
     EXPECT_EQ(GetShellEngineCalls().playerPause(), 0);
+}
+
+// Nothing installed the engine's side of the maker SDK's audio stop and restart: its pause left the
+// audio system running and its resume restarted nothing.
+TEST(ShellAudioRefresh, TheEnginesAudioSystemClosesAndStartsAgain) {
+    AudioOutputSettings output;
+    output.lockStep = true;
+    SetAudioOutputSettings(output);
+    auto audio = std::make_unique<AudioManager>(kMemManager);
+    SetManagerPtrInContext(kAudioManagerIndex, audio.get());
+    ASSERT_TRUE(audio->InitializeAudio());
+    ASSERT_TRUE(audio->IsKitStarted());
+    SetShellEngineCalls(ShellEngineCalls());
+    for (const bool restart : {false, false, true, true}) {
+        ShellRefreshAudio(restart);
+        EXPECT_EQ(audio->IsKitStarted(), restart) << restart;
+    }
+    SetShellEngineCalls(MakeStandInEngineCalls());
+    SetManagerPtrInContext(kAudioManagerIndex, nullptr);
+    audio.reset();
+    SetAudioOutputSettings(AudioOutputSettings());
 }
 
 }}  // namespace ::ORVEX_FILE_ID

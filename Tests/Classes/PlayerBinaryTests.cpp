@@ -168,21 +168,42 @@ TEST_F(PlayerBinaryTest, ScriptedTerminationEndsTheRun) {
     EXPECT_TRUE(IsFileCreated(m_Folder.Join("Home/Library/Preferences/UserDefaults")));
 }
 
+// A mix file that cannot be written and a screen the GL cannot hold (or of no pixel) ran on,
+// with no sound written and nothing drawn (or the first screenshot of the screen's size brought
+// the run down), and reported success.
 TEST_F(PlayerBinaryTest, RefusedStartsExitWithStatusOneAndSayWhy) {
     struct Case {
         std::vector<std::string> args;
-        const char* message;
+        std::vector<const char*> messages;
     };
+    std::vector<std::string> unwritableMix = Base(), hugeDevice = Base(), tinyDevice = Base();
+    for (const std::string& a : {std::string("--ticks"), std::string("1"), std::string("--audio"), "wav:" + m_Folder.Join("Missing/mix.wav")})
+        unwritableMix.push_back(a);
+    const struct {
+        std::vector<std::string>* args;
+        const char* file;
+        std::string text;
+    } devices[] = {{&hugeDevice, "huge.device", "screen 16384x16384\nscale 2\n"}, {&tinyDevice, "tiny.device", "screen 1x1\nscale 0.5\n"}};
+    for (const auto& [args, file, text] : devices) {
+        const std::string path = m_Folder.Join(file);
+        ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), path));
+        for (const std::string& a : {std::string("--ticks"), std::string("3"), std::string("--device"), path}) args->push_back(a);
+    }
     const Case cases[] = {
-        {{"--data", m_Folder.Join("Missing"), "--ticks", "1"}, "does not exist"},
-        {{"--bogus", "1"}, "unknown option"},
-        {{"--data", ORVEX_ENGINE_SAMPLE_DATA_DIR, "--device", m_Folder.Join("none.txt")}, "none.txt"},
+        {{"--data", m_Folder.Join("Missing"), "--ticks", "1"}, {"does not exist"}},
+        {{"--bogus", "1"}, {"unknown option"}},
+        {{"--data", ORVEX_ENGINE_SAMPLE_DATA_DIR, "--device", m_Folder.Join("none.txt")}, {"none.txt"}},
+        {unwritableMix, {"Missing/mix.wav' cannot be written"}},
+        {hugeDevice, {"32768 x 32768 pixels make no surface", "   gfx intialization failed\n"}},
+        {tinyDevice, {"0 x 0 pixels make no surface", "   gfx intialization failed\n"}},
     };
     for (const Case& c : cases) {
         const PlayerRun run = RunPlayer(m_Folder, c.args);
-        EXPECT_EQ(run.status, 1) << c.message;
-        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        const std::string console = run.out + run.err;
+        EXPECT_EQ(run.status, 1) << c.messages[0];
+        for (const char* message : c.messages) EXPECT_NE(console.find(message), std::string::npos) << message << "\n" << console;
     }
+    EXPECT_FALSE(IsDirectoryCreated(m_Folder.Join("Missing")));
 }
 
 TEST(PlayerBinary, WithoutDataItNeedsTheBuiltSampleFolder) {

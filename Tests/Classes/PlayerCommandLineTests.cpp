@@ -118,6 +118,11 @@ TEST(PlayerCommandLine, NamesAnUnknownOptionAsUnknownEvenLast) {
         {{"--help"}, "orvex-player: unknown option '--help'"},
         {{"--ticks", "5", "-h"}, "orvex-player: unknown option '-h'"},
         {{"--window", "--home"}, "orvex-player: '--home' needs a value"},
+        // An empty path read as the option not given: the sample data played in place of the folder.
+        {{"--data", "", "--ticks", "5"}, "orvex-player: '--data' needs a value"},
+        {{"--home", ""}, "orvex-player: '--home' needs a value"},
+        {{"--capture", "3", "--out", ""}, "orvex-player: '--out' needs a value"},
+        {{"--events", ""}, "orvex-player: '--events' needs a value"},
     };
     for (const auto& [args, message] : cases) {
         OrvexTest::LogCapture log;

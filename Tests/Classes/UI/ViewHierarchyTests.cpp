@@ -43,6 +43,14 @@
 #include "Runtime/GfxDevice/GfxDeviceShellServices.h"
 #include "Runtime/GfxDevice/GfxDeviceStats.h"
 #include "Runtime/Graphics/LowerResBlitTexture.h"
+#include "Runtime/Camera/BuiltinMaterial.h"
+#include "Runtime/Core/Settings/BuiltinResourceManager.h"
+#include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
+#include "Runtime/Serialize/PersistentManager.h"
+#include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
+#include "Runtime/Shaders/BuiltinShaderTexts.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Shader.h"
 #include "Runtime/Graphics/ScreenManager.h"
 #include "Tests/Classes/ReadPNG.h"
 #include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
@@ -458,6 +466,49 @@ TEST_F(ViewHierarchyTest, ARenderingResolutionBeyondTheGLsLimitIsRefusedAndTheSi
     GetOrvexViewHierarchy().orvexView->RecreateGLESSurfaceIfNeeded();
     EXPECT_EQ(Surface().targetW, 16u);
     EXPECT_EQ(Surface().targetH, 24u);
+}
+
+// Nothing drew the target over the screen: a rendering size below the screen's showed only the
+// cleared system framebuffer. The engine's own copy now stretches the target over it.
+TEST_F(ViewHierarchyTest, ALowerResolutionTargetIsStretchedOverTheScreen) {
+    ASSERT_TRUE(OrvexTest::StartShellObjectModel());
+    CreateViewHierarchy();
+    StartGameWithDevice();
+    OrvexDisplaySetRenderingResolution(GetDevice().Model().MainScreen(), 32, 48);
+    GetOrvexViewHierarchy().orvexView->RecreateGLESSurfaceIfNeeded();
+    ASSERT_NE(Surface().targetColorRT, 0u);
+    // The copy shader where the builtin resources file holds it.
+    CreatePersistentManager();
+    Quillet::InitQuillet();
+    BuiltinResourceManager& builtins = GetBuiltinResourceManager();
+    builtins.InitializeBuiltinResources();
+    Shader* copy = nullptr;
+    for (const BuiltinResource& row : builtins.GetResources()) {
+        if (row.classID != kClassShader || std::string(row.name) != kBlitCopyShaderResourceName) continue;
+        const int id = GetPersistentManager().IDForPathAndPathID(builtins.GetResourcePath(), row.fileID);
+        copy = static_cast<Shader*>(Object::Produce(kClassShader, id, kMemShader, kCreateDefault));
+        copy->SetScript(FindBuiltinShaderText(kBlitCopyShaderResourceName));
+    }
+    EXPECT_NE(copy, nullptr);
+    FillFramebuffer(Surface().systemFB, 0, 0, 1);
+    // The target's upper half green over a red lower half, which stay where they are.
+    FillFramebuffer(Surface().targetFB, 1, 0, 0);
+    gGL.Enable(GL_SCISSOR_TEST);
+    gGL.Scissor(0, 24, 32, 24);
+    FillFramebuffer(Surface().targetFB, 0, 1, 0);
+    gGL.Disable(GL_SCISSOR_TEST);
+    GetGfxDevice().PresentFrame();
+    const std::array<uint8_t, 4> red = {255, 0, 0, 255}, green = {0, 255, 0, 255};
+    for (const std::array<int, 2> at : {std::array<int, 2>{1, 1}, {32, 40}, {62, 2}})
+        EXPECT_EQ(ReadPixel(Surface().systemFB, at[0], at[1]), red) << at[0] << "," << at[1];
+    for (const std::array<int, 2> at : {std::array<int, 2>{1, 94}, {32, 56}, {62, 60}})
+        EXPECT_EQ(ReadPixel(Surface().systemFB, at[0], at[1]), green) << at[0] << "," << at[1];
+    if (Material* material = GetBuiltinMaterial(kBlitCopyShaderResourceName)) Object::DestroySingleObject(material);
+    if (copy != nullptr) Object::DestroySingleObject(copy);
+    DestroyBuiltinResourceManager();
+    DestroyPersistentManager();
+    ReleaseBlitTexture();
+    StopDevice();
 }
 
 // The present clears the system framebuffer and has the engine draw the target through the
