@@ -220,6 +220,30 @@ TEST(Rigidbody2D, ACircleOfNoRadiusHingedOffItsCentreSwingsAsAPendulum) {
     }
 }
 
+// Fixing or freeing the rotation stops the body's spin; a rotation override (root motion) active at
+// that moment gave the spin it had saved back at the end of the step, and a body whose rotation a
+// clip had just fixed went on turning at that rate for good.
+TEST(Rigidbody2D, FixingTheRotationDuringARotationOverrideStopsTheSpinForGood) {
+    for (const bool fixed : {true, false}) {
+        SCOPED_TRACE(fixed);
+        Physics2DScene scene;
+        GameObject& wheel = scene.Make("wheel", Vector3f(0, 5, 0), "Rigidbody2D", "CircleCollider2D", nullptr);
+        Rigidbody2D& body = scene.Get<Rigidbody2D>(wheel, kClassRigidbody2D);
+        body.SetGravityScale(0.0f);
+        body.SetFixedAngle(!fixed);
+        body.FinishLoad(kAwakeFromCode);
+        body.GetBody()->SetAngularVelocity(5.0f);
+        body.MoveRotation(body.GetBody()->GetAngle() + 0.1f);
+        body.SetFixedAngle(fixed);
+        body.FinishLoad(kAwakeFromCode);
+        scene.Step();
+        const float angle = body.GetBody()->GetAngle();
+        scene.Step(10);
+        EXPECT_EQ(body.GetBody()->GetAngle(), angle);
+        EXPECT_EQ(body.GetAngularVelocity(), 0.0f);
+    }
+}
+
 // A pose of no number given to the transform (a rotation a script built from a zero vector, a
 // parent scaled by no number) is not the body's: it took it, the step found it invalid, and put the
 // body back at the origin at rest; the write-back then kept the rotation of no number for good, the
