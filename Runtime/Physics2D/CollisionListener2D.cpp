@@ -73,7 +73,15 @@ void CollisionListener2D::BeginContact(p2Contact* contact) {
     // A pair that comes back as the other kind (a clip turned a collider's trigger flag while its
     // fixtures were rebuilt) is a new pair: resumed, it went on as stays of a kind that never entered.
     const uint8_t isTrigger = fixtureA->IsSensor() || fixtureB->IsSensor();
-    const bool resumes = record.state == ContactRecord2D::kExitPending && record.isTrigger == isTrigger;
+    // So is a pair whose collider went on under another rigid body: its object had never entered,
+    // and the old one's would never leave.
+    const bool sameBodies = record.colliderA != nullptr && record.colliderA->GetAttachedRigidbody() == record.rigidbodyA &&
+                            record.colliderB->GetAttachedRigidbody() == record.rigidbodyB;
+    const bool resumes = record.state == ContactRecord2D::kExitPending && record.isTrigger == isTrigger && sameBodies;
+    if (record.state == ContactRecord2D::kExitPending && !sameBodies && record.enterReported != 0) {
+        m_Moved.push_back(record);
+        m_Moved.back().state = ContactRecord2D::kExited;
+    }
     const uint8_t enterReported = resumes ? record.enterReported : 0;
     record = ContactRecord2D();
     record.rigidbodyA = colliderA->GetAttachedRigidbody();
@@ -136,24 +144,32 @@ void CollisionListener2D::MarkColliderContacts(const Collider2D& collider, int s
         if (pair.Contains(&collider) && record.state != ContactRecord2D::kDead) record.state = state;
     for (ContactRecord2D& record : m_Queue)
         if (record.colliderA == &collider || record.colliderB == &collider) record.state = ContactRecord2D::kDead;
+    if (state != ContactRecord2D::kDead) return;
+    for (ContactRecord2D& record : m_Moved)
+        if (record.colliderA == &collider || record.colliderB == &collider) record.state = ContactRecord2D::kDead;
 }
 
 void CollisionListener2D::EraseColliderContacts(const Collider2D& collider) {
     for (auto it = m_Contacts.begin(); it != m_Contacts.end(); ++it)
         if (it->first.Contains(&collider)) m_Contacts.erase(it);
-    for (ContactRecord2D& record : m_Queue)
-        if (record.colliderA == &collider || record.colliderB == &collider) record.state = ContactRecord2D::kDead;
+    for (std::vector<ContactRecord2D>* records : {&m_Queue, &m_Moved})
+        for (ContactRecord2D& record : *records)
+            if (record.colliderA == &collider || record.colliderB == &collider) record.state = ContactRecord2D::kDead;
 }
 
 void CollisionListener2D::EraseRigidbodyContacts(const Rigidbody2D& body) {
     for (auto it = m_Contacts.begin(); it != m_Contacts.end(); ++it)
         if (it->second.rigidbodyA == &body || it->second.rigidbodyB == &body) m_Contacts.erase(it);
-    for (ContactRecord2D& record : m_Queue)
-        if (record.rigidbodyA == &body || record.rigidbodyB == &body) record.state = ContactRecord2D::kDead;
+    for (std::vector<ContactRecord2D>* records : {&m_Queue, &m_Moved})
+        for (ContactRecord2D& record : *records)
+            if (record.rigidbodyA == &body || record.rigidbodyB == &body) record.state = ContactRecord2D::kDead;
 }
 
 void CollisionListener2D::Dispatch() {
     using namespace ORVEX_FILE_ID;
+    for (const ContactRecord2D& moved : m_Moved)
+        if (moved.state != ContactRecord2D::kDead) Queue(moved);
+    m_Moved.clear();
     for (auto it = m_Contacts.begin(); it != m_Contacts.end(); ++it) {
         ContactRecord2D& record = it->second;
         switch (record.state) {
@@ -188,6 +204,7 @@ void CollisionListener2D::Clear() {
     m_Contacts.clear();
     m_Queue.clear();
     m_QueuedStates.clear();
+    m_Moved.clear();
 }
 
 void CollisionListener2D::SendMessages(ContactRecord2D& record, int state) {

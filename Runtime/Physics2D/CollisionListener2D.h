@@ -63,6 +63,8 @@ private:
     ContactTable m_Contacts;
     std::vector<ContactRecord2D> m_Queue;
     std::vector<int32_t> m_QueuedStates;
+    // Exits of pairs whose collider went on under another rigid body, sent first at the next dispatch.
+    std::vector<ContactRecord2D> m_Moved;
 };
 
 // The managed Collision2D a receiver of the record sees: the other side's body and collider,

@@ -43,7 +43,9 @@ void Joint2D::Reset() {
 
 void Joint2D::FinishLoad(int awakeMode) {
     Behaviour::FinishLoad(awakeMode);
-    if (awakeMode == kAwakeFromCode) RecreateJoint();
+    // Adding a component resets it after attaching it, and the reset drops the joint the
+    // attachment built.
+    if (awakeMode == kAwakeFromCode || awakeMode == kAwakeFromInstantiate) RecreateJoint();
 }
 
 void Joint2D::Deactivate(int operation) {

@@ -130,6 +130,9 @@ void Rigidbody2D::FinishLoad(int awakeMode) {
         SetGravityScale(m_GravityScale);
         SetIsKinematic(m_IsKinematic);
         if (m_Body != nullptr) {
+            // The change stops the body's spin; an active rotation override would give it back.
+            const bool wasFixed = (m_Body->m_flags & p2Body::e_fixedRotationFlag) != 0;
+            if (wasFixed != m_FixedAngle && m_AngularOverride) m_SavedAngularVelocity = 0.0f;
             m_Body->SetFixedRotation(m_FixedAngle);
             if (m_CollisionDetection == 1) m_Body->m_flags |= p2Body::e_bulletFlag;
             else m_Body->m_flags &= ~p2Body::e_bulletFlag;

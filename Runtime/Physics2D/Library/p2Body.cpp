@@ -8,6 +8,16 @@
 #include "Runtime/Physics2D/Library/p2World.h"
 #include "Runtime/Physics2D/Library/p2WorldCallbacks.h"
 
+namespace { namespace ORVEX_FILE_ID {
+
+// The solvers work in single precision: a body whose inertia is far below its mass times the square
+// of its joint's lever (a circle of the least radius off its body's origin, on a hinge) loses its
+// joint to rounding and spins off. No polygon the colliders admit has less than this per unit of
+// mass; only circles under a radius of about 0.014 are raised to it.
+constexpr float kLeastInertiaPerMass = 1e-4f;
+
+}} // namespace
+
 p2Body::p2Body(const p2BodyDef* def, p2World* world) {
     m_flags = 0;
     if (def->bullet)
@@ -176,6 +186,7 @@ void p2Body::ResetMassData() {
         m_I = referenceInertia - m * p2Dot(shift, shift);
         m_mass = ownerMass;
         m_I *= ownerMass / m;
+        m_I = p2MaxT(m_I, ownerMass * ORVEX_FILE_ID::kLeastInertiaPerMass);
         m_invI = 1.0f / m_I;
     } else {
         m_I = 1.0f;

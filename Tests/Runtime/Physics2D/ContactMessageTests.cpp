@@ -300,4 +300,28 @@ TEST(ContactMessages2D, AModuleStartedAgainAfterItsCleanUpKeepsNoPairOfTheOldWor
     EXPECT_TRUE(ReceivedTexts2D().empty());
 }
 
+// A collider moved under another rigid body keeps its fixtures' pairs across the rebuild, but the
+// pair's receivers change: the new rigid body's object got stays and an exit that never entered,
+// and the old one an enter that never left.
+TEST_F(BallOnBox, AColliderMovedUnderAnotherRigidBodyLeavesTheOldOneAndEntersTheNew) {
+    GameObject& holder = scene.Make("holder", Vector3f(3, 5, 0), "Rigidbody2D", nullptr);
+    scene.Get<Rigidbody2D>(holder, kClassRigidbody2D).SetGravityScale(0.0f);
+    scene.Record(holder);
+    GameObject& pad = scene.Make("pad", Vector3f(-1, 0.49f, 0), "CircleCollider2D", nullptr);
+    scene.Record(pad);
+    pad.GetTransformPtr()->SetParent(ball->GetTransformPtr());
+    scene.Step();
+    ReceivedTexts2D();
+    pad.GetTransformPtr()->SetParent(holder.GetTransformPtr());
+    scene.Step();
+    EXPECT_EQ(Sorted(ReceivedTexts2D()),
+              (Texts{"ball:OnCollisionExit2D:box", "ball:OnCollisionStay2D:box", "box:OnCollisionEnter2D:pad",
+                     "box:OnCollisionExit2D:pad", "box:OnCollisionStay2D:ball", "holder:OnCollisionEnter2D:box",
+                     "pad:OnCollisionEnter2D:box", "pad:OnCollisionExit2D:box"}));
+    scene.Step();
+    EXPECT_EQ(Sorted(ReceivedTexts2D()),
+              (Texts{"ball:OnCollisionStay2D:box", "box:OnCollisionStay2D:ball", "box:OnCollisionStay2D:pad",
+                     "holder:OnCollisionStay2D:box", "pad:OnCollisionStay2D:box"}));
+}
+
 }}  // namespace ::ORVEX_FILE_ID

@@ -64,6 +64,20 @@ TEST_F(TwoBodies, AJointConnectedToItsOwnBodyWarnsAndBuildsNothing) {
     EXPECT_TRUE(hinge.GetEnabled());
 }
 
+// Adding a component resets it after attaching it, and the reset drops the joint the attachment
+// built: a joint a script added to an active object, before any setter rebuilt it, held nothing.
+TEST_F(TwoBodies, AJointAddedToAnActiveObjectHoldsItToTheGroundAtOnce) {
+    for (const int classID : {kClassDistanceJoint2D, kClassHingeJoint2D, kClassSliderJoint2D, kClassSpringJoint2D}) {
+        SCOPED_TRACE(classID);
+        auto& joint = AddJoint<Joint2D>(classID);
+        ASSERT_NE(joint.GetLibraryJoint(), nullptr);
+        EXPECT_EQ(joint.GetLibraryJoint()->GetBodyA(), Body(*own).GetBody());
+        EXPECT_EQ(joint.GetLibraryJoint()->GetBodyB(), GetGroundBody());
+        DestroyObjectHighLevel(&joint, false);
+    }
+    EXPECT_EQ(Body(*own).GetBody()->GetJointList(), nullptr);
+}
+
 TEST_F(TwoBodies, HingeLimitsComeInOrderAndTheFirstReferenceAngleIsKeptUntilReset) {
     HingeJoint2D& hinge = AddJoint<HingeJoint2D>(kClassHingeJoint2D);
     JointAngleLimits2D limits;

@@ -2,6 +2,7 @@
 // alone, teleports by script, interpolation and extrapolation between steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -188,6 +189,59 @@ TEST(Rigidbody2D, AColliderFarFromItsBodysOriginKeepsItsInertiaAndRests) {
     scene.Step(150);
     EXPECT_NEAR(block.GetTransformPtr()->GetPosition().y, 0.6f, 0.05f);
     EXPECT_TRUE(std::isfinite(body.GetAngularVelocity()));
+}
+
+// A circle of the least radius off its body's origin gives the body nearly no inertia of its own;
+// hinged at that origin it is a pendulum. The joint solve lost it to rounding: within a few steps
+// the body spun at the rotation limit and flew off, until the fixed step put it back at the origin.
+TEST(Rigidbody2D, ACircleOfNoRadiusHingedOffItsCentreSwingsAsAPendulum) {
+    for (const float lever : {1.0f, 10.0f}) {
+        SCOPED_TRACE(lever);
+        Physics2DScene scene;
+        GameObject& pivot = scene.Make("pivot", Vector3f(0, 5, 0), "Rigidbody2D", nullptr);
+        scene.Get<Rigidbody2D>(pivot, kClassRigidbody2D).SetIsKinematic(true);
+        GameObject& bob = scene.Make("bob", Vector3f(0, 5, 0), "Rigidbody2D", "CircleCollider2D", "HingeJoint2D", nullptr);
+        CircleCollider2D& circle = scene.Get<CircleCollider2D>(bob, kClassCircleCollider2D);
+        circle.SetRadius(0.0f);
+        circle.SetCenter(Vector2f(lever, 0));
+        scene.Get<HingeJoint2D>(bob, kClassHingeJoint2D).SetConnectedBody(&scene.Get<Rigidbody2D>(pivot, kClassRigidbody2D));
+        const p2Body& body = *scene.Get<Rigidbody2D>(bob, kClassRigidbody2D).GetBody();
+        // Let go level, the bob is fastest at the bottom: w^2 = 2 g / lever.
+        const float fastest = std::sqrt(2.0f * 9.81f / lever);
+        float lowest = 0.0f;
+        for (int step = 0; step < 150; ++step) {
+            scene.Step();
+            ASSERT_NEAR(body.GetPosition().x, 0.0f, 0.01f) << step;
+            ASSERT_NEAR(body.GetPosition().y, 5.0f, 0.01f) << step;
+            ASSERT_LT(std::fabs(body.GetAngularVelocity()), fastest * 1.05f) << step;
+            lowest = std::min(lowest, body.GetWorldCenter().y - 5.0f);
+        }
+        EXPECT_NEAR(lowest, -lever, 0.01f * lever);
+    }
+}
+
+// Fixing or freeing the rotation stops the body's spin; a rotation override (root motion) active at
+// that moment gave the spin it had saved back at the end of the step, and a body whose rotation a
+// clip had just fixed went on turning at that rate for good.
+TEST(Rigidbody2D, FixingTheRotationDuringARotationOverrideStopsTheSpinForGood) {
+    for (const bool fixed : {true, false}) {
+        SCOPED_TRACE(fixed);
+        Physics2DScene scene;
+        GameObject& wheel = scene.Make("wheel", Vector3f(0, 5, 0), "Rigidbody2D", "CircleCollider2D", nullptr);
+        Rigidbody2D& body = scene.Get<Rigidbody2D>(wheel, kClassRigidbody2D);
+        body.SetGravityScale(0.0f);
+        body.SetFixedAngle(!fixed);
+        body.FinishLoad(kAwakeFromCode);
+        body.GetBody()->SetAngularVelocity(5.0f);
+        body.MoveRotation(body.GetBody()->GetAngle() + 0.1f);
+        body.SetFixedAngle(fixed);
+        body.FinishLoad(kAwakeFromCode);
+        scene.Step();
+        const float angle = body.GetBody()->GetAngle();
+        scene.Step(10);
+        EXPECT_EQ(body.GetBody()->GetAngle(), angle);
+        EXPECT_EQ(body.GetAngularVelocity(), 0.0f);
+    }
 }
 
 // A pose of no number given to the transform (a rotation a script built from a zero vector, a
