@@ -129,6 +129,12 @@ void MeshDeformLathe::Build(const ScriptRef<OrvexEngine::Mesh>& target) {
     triangleList->Clear();
     backTriangleList->Clear();
     normalList->Clear();
+    // A profile shape whose own build was refused has no knots: there is no ring to turn, and the
+    // mesh is rewritten as empty.
+    if (knots == 0) {
+        target->Clear();
+        return;
+    }
     samples = Sample(shape, profileSteps);
     Quaternion q = Quaternion::get_identity();
     if (axis == 0) q = Quaternion::Euler(90, 0, 0);

@@ -61,6 +61,16 @@ void MeshDeformShape::BuildOutline(const ScriptRef<MeshDeformSpline>& source, co
     const float d = useOffset ? width / 2 : 0;
     const int32_t n = source->points->get_Count();
     const bool closed = source->closed;
+    target->closed = closed;
+    // A lone point has no direction to be shifted across: it is repeated. Open, it would read the
+    // second point it does not have.
+    if (n < 2) {
+        for (int32_t i = 0; i < n; ++i) {
+            const ScriptRef<MeshDeformSplinePoint> point = source->points->get_Item(i);
+            target->AddPoint(point->position, point->inHandle, point->outHandle);
+        }
+        return;
+    }
     for (int32_t i = 0; i < n; ++i) {
         const ScriptRef<MeshDeformSplinePoint> point = source->points->get_Item(i);
         const Vector3 p = point->position;
@@ -83,7 +93,6 @@ void MeshDeformShape::BuildOutline(const ScriptRef<MeshDeformSpline>& source, co
         const Vector3 moved = Shifted(p, tangent, m);
         target->AddPoint(moved, moved + (point->inHandle - p) * rIn, moved + (point->outHandle - p) * rOut);
     }
-    target->closed = closed;
 }
 
 float MeshDeformShape::GetOffsetSegmentLength(const ScriptRef<MeshDeformSpline>& s, int32_t k, float from, float to, float offset) {

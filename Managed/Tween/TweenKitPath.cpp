@@ -1,5 +1,7 @@
 // The translate tween along a path: a Catmull-Rom curve through the points, optionally from
 // where the object stands, closed smoothly when it ends where it starts.
+#include <cmath>
+
 #include "Managed/Tween/TweenKit.h"
 
 #include "Managed/OrvexEngine/Debug.h"
@@ -69,7 +71,9 @@ void TweenKit::StepTranslatePath() {
     if (ArgFlag(args, Arg::faceAlongPath())) {
         const float ahead = HasArg(args, Arg::lookAheadFraction()) ? ArgFloat(args, Arg::lookAheadFraction()) : Defaults::lookAheadFraction;
         const float t = easeFn->Invoke(0, 1, Mathf::Min(1.0f, progress + ahead));
-        SetArg(args, Arg::lookAt(), Box(pathSpline->PointAt(Mathf::Clamp01(t))));
+        // A look-ahead of no number, or one reaching back past the start on a curve that has no
+        // number there (the circular ones), looks at the start.
+        SetArg(args, Arg::lookAt(), Box(pathSpline->PointAt(std::isnan(t) ? 0.0f : Mathf::Clamp01(t))));
     }
     stepEnd = transform->get_position();
     HandOverPosition();

@@ -25,7 +25,8 @@ ScriptRef<AudioSource> TweenKit::TableOrOwnSource() {
     return OrvexEngine::Object::op_Implicit(own) ? own : nullptr;
 }
 
-// A source destroyed under a running tween leaves it nothing to drive: the tween ends, saying so once.
+// A source destroyed under a running tween, or while it waited its delay, leaves it nothing to
+// drive: the tween ends, saying so once.
 bool TweenKit::EndIfSourceGone() {
     if (OrvexEngine::Object::op_Implicit(soundSource)) return false;
     OrvexEngine::Debug::LogWarning("TweenKit: the audio source of a tween was destroyed; the tween ends"_s);
@@ -37,6 +38,7 @@ bool TweenKit::EndIfSourceGone() {
 
 void TweenKit::PrepareSound() {
     soundSource = TableOrOwnSource();
+    if (soundSource && EndIfSourceGone()) return;
     if (!soundSource) {
         OrvexEngine::Debug::LogError("TweenKit: a sound tween needs an audio source"_s);
         RemoveTween();
@@ -62,6 +64,7 @@ void TweenKit::StepSound() {
 
 void TweenKit::PrepareOneShot() {
     soundSource = TableOrOwnSource();
+    if (soundSource && EndIfSourceGone()) return;
     if (!soundSource) {
         soundSource = get_gameObject()->AddComponent<AudioSource>();
         soundSource->set_playOnAwake(false);

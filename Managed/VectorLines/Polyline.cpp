@@ -57,7 +57,7 @@ void Polyline::Construct(const ScriptRef<ScriptString>& name, int32_t pointCount
         RaiseSystemException("ArgumentException", "A line takes one width, one per segment or one per point");
     for (int32_t i = 0; i < widthCount; ++i)
         if (std::isnan((*widths)[i])) RaiseSystemException("ArgumentException", "A line's widths are numbers");
-    bodyVertexCount = isDots ? 4 * pointCount : isStrip ? 4 * std::max(pointCount - 1, 0) : 2 * pointCount;
+    bodyVertexCount = BodyVerticesFor(pointCount);
     const int32_t vertexCount = bodyVertexCount + 8;
 
     halfWidths = ScriptArrayOf<float>::Create(widthCount);
@@ -113,9 +113,21 @@ OrvexEngine::Color Polyline::GetFirstColor() { return (*meshColors)[0]; }
 
 int32_t Polyline::GetCheckedCount() {
     const int32_t length = isFlat ? flatPoints->GetLength() : spacePoints->GetLength();
-    if (count == length) return count;
-    ReportError(System::String::Concat("VectorLines: the count of the line '"_s, label, "' differs from its number of points"_s));
-    return 0;
+    if (count != length) {
+        ReportError(System::String::Concat("VectorLines: the count of the line '"_s, label, "' differs from its number of points"_s));
+        return 0;
+    }
+    // The mesh keeps the vertices of the points the line was made with: points added later have
+    // none, and their indices were refused by the mesh on every call while the caps were overwritten.
+    if (BodyVerticesFor(count) > bodyVertexCount) {
+        ReportError(System::String::Concat("VectorLines: the line '"_s, label, "' has more points than it was made with"_s));
+        return 0;
+    }
+    return count;
+}
+
+int32_t Polyline::BodyVerticesFor(int32_t points) {
+    return isDots ? 4 * points : isStrip ? 4 * std::max(points - 1, 0) : 2 * points;
 }
 
 void Polyline::SetVisible(bool value) {

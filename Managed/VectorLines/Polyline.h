@@ -169,6 +169,7 @@ private:
     bool PointsClosed();
     bool Bridged();
     int32_t BodyQuads();
+    int32_t BodyVerticesFor(int32_t points);
     // The body and bridge indices the kind, the joins and the closure call for.
     int32_t LayoutIndexCount();
     int32_t CapStartPoint();

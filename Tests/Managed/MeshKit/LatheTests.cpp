@@ -79,6 +79,32 @@ TEST_F(LatheTest, ALathePastTheVertexLimitIsReportedAndKeepsItsMesh) {
     }
 }
 
+// A profile shape whose own build was refused keeps its spline with no knots: a lathe of it read
+// the first knot it does not have and raised, and kept the old shape.
+TEST_F(LatheTest, ALatheRebuiltFromAProfileOfNoKnotsIsEmpty) {
+    for (const bool closed : {false, true}) {
+        profile->splines->Clear();
+        ThreeKnots(false);
+        const ScriptRef<Mesh> mesh = Built();
+        ASSERT_EQ(mesh->get_vertexCount(), 9 * 17);
+        profile->splines->get_Item(0)->points->Clear();
+        profile->splines->get_Item(0)->closed = closed;
+        for (int call = 0; call < 2; ++call) {
+            OrvexTest::LogCapture log;
+            EXPECT_NO_THROW(lathe->Build(mesh)) << closed;
+            EXPECT_EQ(mesh->get_vertexCount(), 0) << closed;
+            EXPECT_EQ(mesh->get_triangles()->GetLength(), 0) << closed;
+            EXPECT_EQ(lathe->vertexList->get_Count(), 0) << closed;
+            EXPECT_TRUE(log.Get().empty()) << closed << ": " << log.Get()[0].message;
+        }
+        ThreeKnots(false);
+        lathe->curveIndex = 1;
+        lathe->Build(mesh);
+        EXPECT_EQ(mesh->get_vertexCount(), 9 * 17) << closed;
+        lathe->curveIndex = 0;
+    }
+}
+
 TEST_F(LatheTest, AClosedProfileEndsOnItsFirstKnot) {
     ThreeKnots(true);
     lathe->Sample(profile, 8);

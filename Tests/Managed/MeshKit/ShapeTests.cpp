@@ -175,6 +175,37 @@ TEST_F(MeshDeformShapeTest, AnOutlineOfAPathThatTurnsRightBackHasNumbersAtItsTur
     }
 }
 
+// A spline of fewer than two points has no direction to shift along: its outline repeats it. The
+// open single point read the second point it does not have and raised out of the outline.
+TEST_F(MeshDeformShapeTest, AnOutlineOfASplineOfFewerThanTwoPointsRepeatsIt) {
+    const Vector3 at(1, 2, 3);
+    for (const int32_t points : {0, 1}) {
+        for (const bool closed : {false, true}) {
+            ScriptRef<MeshDeformShape> shape = MakeShape();
+            ScriptRef<MeshDeformSpline> source = New<MeshDeformSpline>();
+            if (points == 1) source->AddPoint(at, at - Vector3(1, 0, 0), at + Vector3(1, 0, 0));
+            source->closed = closed;
+            source->UpdateLengths();
+            shape->splines->Add(source);
+            const int32_t before = shape->splines->get_Count();
+            for (const float width : {1.0f, 0.0f}) {
+                EXPECT_NO_THROW(shape->AddOutlineSpline(before - 1, width, true)) << points << " " << closed;
+                ASSERT_EQ(shape->splines->get_Count(), before + (width == 0 ? 2 : 1)) << points << " " << closed;
+                const ScriptRef<MeshDeformSpline> outline = shape->splines->get_Item(shape->splines->get_Count() - 1);
+                ASSERT_EQ(outline->points->get_Count(), points);
+                EXPECT_EQ(outline->closed, closed);
+                if (points == 1) {
+                    const ScriptRef<MeshDeformSplinePoint> p = outline->points->get_Item(0);
+                    ExpectNear(p->position, at);
+                    ExpectNear(p->inHandle, at - Vector3(1, 0, 0));
+                    ExpectNear(p->outHandle, at + Vector3(1, 0, 0));
+                }
+                EXPECT_TRUE(std::isfinite(outline->length)) << points << " " << closed;
+            }
+        }
+    }
+}
+
 TEST_F(MeshDeformShapeTest, HelpOpensNothingUntilAnAddressIsSet) {
     ScriptRef<MeshDeformShape> shape = MakeShape();
     EXPECT_FALSE(MeshKit::MeshDeformHelp::documentationAddress);

@@ -159,6 +159,27 @@ TEST_F(TweenMoveKindsTest, LookingAheadNearTheEndOfAPathLooksAtItsEnd) {
     ExpectNear(Unbox<Vector3>(At(tween->args, "lookat")), Vector3(10, 0, 10));
 }
 
+// A curve of no number outside 0 to 1 (the circular ones) met a look-ahead that reached back past
+// the start, or a look-ahead of no number: the look point stored in the tween's table was no number.
+TEST_F(TweenMoveKindsTest, ALookAheadOutsideThePathLooksAtAPointOnIt) {
+    struct Case { const char* curve; float ahead; float progress; Vector3 expected; };
+    for (const Case& c : {Case{"CircularIn", -3, 0.5f, Vector3(0, 0, 0)}, Case{"CircularOut", -3, 0.5f, Vector3(0, 0, 0)},
+                          Case{"CircularInOut", -2, 0.2f, Vector3(0, 0, 0)}, Case{"CircularIn", NAN, 0.5f, Vector3(0, 0, 0)},
+                          Case{"CircularOut", 0.5f, 0.8f, Vector3(10, 0, 10)}}) {
+        GameObject& object = m_Scene.Make("mover");
+        Place(object, Vector3(0, 0, 0));
+        const ScriptRef<TweenKit> tween = Begin(object, Tween::Arg::translate(), Tween::Arg::toValue(),
+            MakeTable({{"waypoints", Points({Vector3(0, 0, 0), Vector3(10, 0, 0), Vector3(10, 0, 10)})}, {"faceAlongPath", Box(true)},
+                       {"lookAheadFraction", Box<float>(c.ahead)}, {"curve", Text(c.curve)}}));
+        StepAt(tween, c.progress);
+        ExpectNear(Unbox<Vector3>(At(tween->args, "lookat")), c.expected);
+        m_Scene.RunFrame();
+        const Vector3 angles = Handle(object)->get_transform()->get_eulerAngles();
+        EXPECT_TRUE(std::isfinite(angles.x) && std::isfinite(angles.y) && std::isfinite(angles.z)) << c.curve << " " << c.ahead;
+        TweenKit::StopAll();
+    }
+}
+
 // The step reads the look-ahead keys again each frame; a wrong type fails once, when the tween
 // begins, and the tween never steps.
 TEST_F(TweenMoveKindsTest, AWrongTypedLookAheadStopsThePathsPreparationWithOneCastError) {

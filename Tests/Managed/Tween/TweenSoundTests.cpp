@@ -107,6 +107,30 @@ TEST_F(TweenSoundTest, ATweenWhoseSourceIsDestroyedEndsWithOneWarning) {
     }
 }
 
+// The source its table names may go while the tween waits its delay: reading it at the begin raised,
+// and the tween stood registered and never ran, for good.
+TEST_F(TweenSoundTest, ATweenWhoseSourceIsDestroyedDuringItsDelayEndsWithOneWarning) {
+    const struct { const char* name; ScriptString* kind; ScriptString* variant; bool clip; } cases[] = {
+        {"sound", Tween::Arg::sound(), Tween::Arg::toValue(), false},
+        {"one-shot", Tween::Arg::oneShot(), nullptr, true},
+    };
+    for (const auto& c : cases) {
+        GameObject& target = m_Scene.Make("speaker");
+        GameObject& other = m_Scene.Make("other");
+        const Table table = MakeTable({{"soundSource", SourceOn(other, 1, 1)}, {"volumeLevel", Box<float>(0)}, {"startDelay", Box<float>(0.2f)}});
+        if (c.clip) table->set_Item(Tween::Arg::clip(), Clip(0.25f));
+        Begin(target, c.kind, c.variant, table);
+        m_Log.Clear();
+        DestroyObjectHighLevel(&other, true);
+        EXPECT_LT(SecondsUntilGone(target, 2), 0.5) << c.name;
+        EXPECT_EQ(TweenKit::CountAll(), 0) << c.name;
+        EXPECT_FALSE(Handle(target)->GetComponent<ManagedSource>()) << c.name;
+        ASSERT_EQ(m_Log.Get().size(), 1u) << c.name << ": " << m_Log.Get()[0].message;
+        EXPECT_TRUE(IsScriptWarning(m_Log.Get()[0])) << c.name;
+        TweenKit::StopAll();
+    }
+}
+
 TEST_F(TweenSoundTest, AOneShotAddsAQuietSourceAndLastsAsLongAsTheClipPlaysAtItsPitch) {
     GameObject& target = m_Scene.Make("bell");
     const ScriptRef<OrvexEngine::AudioClip> clip = Clip(3);

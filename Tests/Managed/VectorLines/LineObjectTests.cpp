@@ -94,6 +94,51 @@ TEST_F(LineObjectTest, ACountThatDisagreesWithThePointsReportsAndStopsEveryRende
     EXPECT_EQ(Vertex(other, 3).x, 0);
 }
 
+// A script that gives a line more points and the count to match: the mesh has vertices for the
+// points the line was made with only. Fewer points draw as many.
+TEST_F(LineObjectTest, ALineGivenMorePointsThanItWasMadeWithIsRefusedAndOneGivenFewerDraws) {
+    MakeMainCamera(Vector3(0, 0, -10));
+    const struct { LineKind kind; bool inSpace; int32_t made, now; } cases[] = {
+        {LineKind::Strip, false, 2, 6}, {LineKind::Segments, false, 2, 10}, {LineKind::Dots, true, 2, 3},
+        {LineKind::Segments, true, 4, 5}, {LineKind::Strip, true, 6, 3}, {LineKind::Dots, false, 4, 2},
+    };
+    for (const auto& c : cases) {
+        std::vector<Vector2> flat;
+        std::vector<Vector3> space;
+        for (int32_t i = 0; i < c.made; ++i) {
+            flat.push_back(Vector2(float(10 + 8 * i), float(10 + 4 * i)));
+            space.push_back(Vector3(float(i) * 0.5f, 0, 2));
+        }
+        ScriptRef<Polyline> line = c.inSpace ? SpaceLine(space, c.kind, {1}) : FlatLine(flat, c.kind, {1});
+        if (c.inSpace) {
+            auto points = ScriptArrayOf<Vector3>::Create(c.now);
+            for (int32_t i = 0; i < c.now; ++i) (*points)[i] = Vector3(float(i) * 0.25f, 0.1f, 2);
+            line->spacePoints = points;
+        } else {
+            auto points = ScriptArrayOf<Vector2>::Create(c.now);
+            for (int32_t i = 0; i < c.now; ++i) (*points)[i] = Vector2(float(12 + 5 * i), float(20 + 3 * i));
+            line->flatPoints = points;
+        }
+        line->count = c.now;
+        const bool grown = c.now > c.made;
+        OrvexTest::LogCapture log;
+        EXPECT_NO_THROW(line->Paint(Color(1, 0, 0, 1)));
+        if (c.inSpace)
+            line->RenderInSpace();
+        else
+            line->RenderFlat();
+        ASSERT_EQ(log.Get().size(), grown ? 1u : 0u) << int(c.kind) << " " << c.made << " to " << c.now << ": "
+                                                     << (log.Get().empty() ? "" : log.Get()[0].message);
+        if (grown) {
+            EXPECT_NE(log.Get()[0].message.find("more points"), std::string::npos) << log.Get()[0].message;
+        } else {
+            EXPECT_NE(Vertex(line, 0), Vertex(line, 1)) << int(c.kind) << " " << c.made << " to " << c.now;
+        }
+        EXPECT_EQ(Polyline::failed, grown);
+        Polyline::failed = false;
+    }
+}
+
 TEST_F(LineObjectTest, NearlyEqualComparesRoundedToTwoDecimals) {
     EXPECT_TRUE(Polyline::NearlyEqual(1.004f, 1.0f));
     EXPECT_FALSE(Polyline::NearlyEqual(1.006f, 1.0f));
