@@ -19,10 +19,12 @@ float ClampUnit(float t) {
     return t;
 }
 
+float LargestComponent(const Quaternionf& q) { return std::max({std::fabs(q.x), std::fabs(q.y), std::fabs(q.z), std::fabs(q.w)}); }
+
 // Unit length, or the identity when shorter than 1e-5. Components too large to square are scaled
 // down first: the infinite length divided them to zero.
 Quaternionf NormalizedOrIdentity(const Quaternionf& rotation) {
-    const float largest = std::max({std::fabs(rotation.x), std::fabs(rotation.y), std::fabs(rotation.z), std::fabs(rotation.w)});
+    const float largest = LargestComponent(rotation);
     const Quaternionf q = largest > kLargestSquarable ? rotation / largest : rotation;
     const float length = std::sqrt(((q.x * q.x + q.y * q.y) + q.z * q.z) + q.w * q.w);
     if (length < 1e-5f) return Quaternionf();
@@ -30,10 +32,15 @@ Quaternionf NormalizedOrIdentity(const Quaternionf& rotation) {
 }
 
 // The linear blend from a toward whichever sign of b lies nearer, at unit length. A blend that
-// lands on no length (a default quaternion, say) gives the identity, not 0 / 0.
+// lands on no length (a default quaternion, say) gives the identity, not 0 / 0. Ends too large to
+// square come down together first: their products and differences would overflow to no number,
+// and the result is normalised anyway.
 Quaternionf NormalizedBlend(const Quaternionf& a, const Quaternionf& b, float t) {
-    const Quaternionf to = ((a.x * b.x + a.y * b.y) + a.z * b.z) + a.w * b.w < 0 ? -b : b;
-    return NormalizedOrIdentity(a + t * (to - a));
+    const float largest = std::max(LargestComponent(a), LargestComponent(b));
+    const float scale = largest > kLargestSquarable ? largest : 1.0f;
+    const Quaternionf from = a / scale, other = b / scale;
+    const Quaternionf to = ((from.x * other.x + from.y * other.y) + from.z * other.z) + from.w * other.w < 0 ? -other : other;
+    return NormalizedOrIdentity(from + t * (to - from));
 }
 
 // Rotations this near each other blend linearly; that blend goes through the guard above, so

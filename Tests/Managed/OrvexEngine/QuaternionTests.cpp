@@ -113,6 +113,10 @@ TEST(Quaternions, ALinearBlendOfNoLengthOrTooLargeToSquareStaysAUnitRotation) {
         {Quaternion(0.5f, 0.5f, 0.5f, 0.5f), Quaternion(1e-20f, 0, 0, 0), 1.0f, identity},
         {none, turn, 1.0f, turn},
         {Quaternion(0, 3e38f, 0, 3e38f), Quaternion(0, 3e38f, 0, 3e38f), 0.5f, turn},
+        // Huge ends of opposite signs: their difference and dot product overflow.
+        {Quaternion(3e38f, 0, 0, 3e38f), Quaternion(-3e38f, 0, 0, 3e38f), 0.5f, identity},
+        {Quaternion(3e38f, 0, 0, 3e38f), Quaternion(-3e38f, 0, 0, 3e38f), 0.0f, Quaternion::AngleAxis(90, Vector3(1, 0, 0))},
+        {Quaternion(0, -3e38f, 0, 3e38f), Quaternion(0, 3e38f, 0, -3e38f), 1.0f, Quaternion::AngleAxis(-90, Vector3(0, 1, 0))},
     };
     for (const auto& c : cases) ExpectNear(Quaternion::Lerp(c.from, c.to, c.t), c.expected);
 }
@@ -128,6 +132,7 @@ TEST(Quaternions, ANearlyParallelSlerpOfNoLengthOrTooLargeToSquareStaysAUnitRota
         {Quaternion::UnclampedSlerp(twice, half, 0.5f), Quaternion(1, 0, 0, 0)},
         {Quaternion::Slerp(huge, huge, 0.5f), turn},
         {Quaternion::UnclampedSlerp(huge, huge, 2.0f), turn},
+        {Quaternion::Slerp(huge, Quaternion(0, -3e38f, 0, 3e38f), 1.0f), Quaternion::AngleAxis(-90, Vector3(0, 1, 0))},
     };
     for (const auto& c : cases) ExpectNear(c.result, c.expected);
 }
