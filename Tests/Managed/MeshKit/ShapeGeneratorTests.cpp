@@ -164,7 +164,7 @@ TEST_F(ShapeGeneratorTest, StarsAlternateInnerAndOuterPoints) {
 }
 
 // A setting of no number passed the clamp and put no number into every knot; it is taken as 0.
-TEST_F(ShapeGeneratorTest, RectangleAndStarSettingsOfNoNumberAreTakenAsZero) {
+TEST_F(ShapeGeneratorTest, RectangleStarAndPolygonSettingsOfNoNumberAreTakenAsZero) {
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
     const auto expectFinite = [](const ScriptRef<MeshDeformShape>& shape) {
         const auto knots = First(shape)->points;
@@ -195,6 +195,12 @@ TEST_F(ShapeGeneratorTest, RectangleAndStarSettingsOfNoNumberAreTakenAsZero) {
     star->BuildShape();
     EXPECT_EQ(star->innerRadius, 0);
     expectFinite(star);
+    ScriptRef<MeshDeformPolygonShape> polygon = Make<MeshDeformPolygonShape>();
+    polygon->polygonRadius = nan;
+    polygon->BuildShape();
+    EXPECT_EQ(polygon->polygonRadius, 0);
+    EXPECT_EQ(First(polygon)->points->get_Count(), 6);
+    expectFinite(polygon);
 }
 
 TEST_F(ShapeGeneratorTest, ARebuildReplacesOnlyTheFirstSpline) {
