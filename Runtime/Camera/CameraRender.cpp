@@ -305,7 +305,9 @@ void Camera::Render(CullResults& results, int flags) {
     }
     m_CurrentTargetTexture = GetTargetTexture();
     m_IsRendering = false;
-    if (ORVEX_FILE_ID::s_GUIRenderer != nullptr && results.replacementShader == nullptr) ORVEX_FILE_ID::s_GUIRenderer(*this);
+    // A camera its own script disabled while it rendered draws no GUI layer, unless rendered on request.
+    const bool drawsGUI = (flags & kRenderFlagStandalone) != 0 || GetEnabled();
+    if (ORVEX_FILE_ID::s_GUIRenderer != nullptr && results.replacementShader == nullptr && drawsGUI) ORVEX_FILE_ID::s_GUIRenderer(*this);
     // The screen GUI's scripts (a text's font rebuilt tells them) may destroy this camera, which
     // gave back what it held as it went.
     if (self.Gone()) return;

@@ -392,6 +392,26 @@ TEST_F(CameraScriptCallsTest, ACameraDestroyedWhileItsScreenGUIDrawsEndsItsRende
     DestroyRenderBufferManager();
 }
 
+// A camera whose own script disables it while it renders draws no GUI layer that frame; one
+// rendered on request while disabled still does.
+TEST_F(CameraScriptCallsTest, ACameraItsScriptDisablesWhileItRendersDrawsNoGUILayer) {
+    static std::vector<const Camera*> s_Drawn;
+    const CameraGUIRenderer installed = SetCameraGUIRenderer([](Camera& camera) { s_Drawn.push_back(&camera); });
+    Camera& camera = MakeCamera("camera");
+    AddRecorder<CameraTestScripts::CameraEventRecorder>(camera.GetGameObject());
+    CameraTestScripts::CameraEventAction() = [&](MonoBehaviour&, const std::string& now) {
+        if (now == "OnPreRender") camera.SetEnabled(false);
+    };
+    s_Drawn.clear();
+    RenderFrame();
+    EXPECT_FALSE(camera.GetEnabled());
+    EXPECT_TRUE(s_Drawn.empty());
+    CameraTestScripts::CameraEventAction() = nullptr;
+    camera.StandaloneRender(0, nullptr, -1, true);
+    EXPECT_EQ(s_Drawn, std::vector<const Camera*>{&camera});
+    SetCameraGUIRenderer(installed);
+}
+
 // A camera rendered on request whose own script destroys it while it culls or renders: the
 // request ends there.
 TEST_F(CameraScriptCallsTest, ACameraRenderedOnRequestMayBeDestroyedByItsOwnScript) {
