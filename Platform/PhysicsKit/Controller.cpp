@@ -71,7 +71,7 @@ bool Controller::EdgeTop(const SweepHit& hit, const Vector3f& normal, uint32_t g
     Vector3f inwards(-normal.x, 0.0f, -normal.z);
     float horizontal = Magnitude(inwards);
     if (horizontal < 1e-4f) return false;
-    float above = m_Desc.stepOffset + m_Desc.radius + m_Desc.skinWidth;
+    float above = m_StepReach + m_Desc.radius + m_Desc.skinWidth;
     Vector3f origin = hit.point + inwards * (kEdgeProbeInset / horizontal) + Vector3f(0.0f, above, 0.0f);
     std::vector<RaycastHit> hits;
     m_Scene.RaycastAll(origin, Vector3f(0.0f, -1.0f, 0.0f), above + kEdgeProbeInset, groups, hits);
@@ -85,14 +85,14 @@ bool Controller::EdgeTop(const SweepHit& hit, const Vector3f& normal, uint32_t g
 
 bool Controller::IsHighEdge(const SweepHit& hit, const Vector3f& normal, uint32_t groups, float footY) const {
     RaycastHit top;
-    return EdgeTop(hit, normal, groups, top) && top.point.y - footY > m_Desc.stepOffset + m_Desc.skinWidth;
+    return EdgeTop(hit, normal, groups, top) && top.point.y - footY > m_StepReach + m_Desc.skinWidth;
 }
 
 float Controller::LandingUp(const SweepHit& hit, const Vector3f& normal, uint32_t groups, float footY) const {
     // The round bottom meets an edge at a slant however flat the edge's top is: a step no higher
     // than the offset lands on that top.
     RaycastHit top;
-    if (normal.y >= m_Desc.slopeLimit || !EdgeTop(hit, normal, groups, top) || top.point.y - footY > m_Desc.stepOffset + m_Desc.skinWidth)
+    if (normal.y >= m_Desc.slopeLimit || !EdgeTop(hit, normal, groups, top) || top.point.y - footY > m_StepReach + m_Desc.skinWidth)
         return normal.y;
     return top.normal.y;
 }
@@ -164,12 +164,13 @@ uint32_t Controller::MoveOnce(const Vector3f& displacement, uint32_t groups, flo
     m_ControllerHits.clear();
     steepLanding = false;
     float footY = m_Position.y - m_Desc.height * 0.5f - m_Desc.radius;
+    m_StepReach = std::min(m_Desc.stepOffset, HighestStep(footY));
     uint32_t flags = 0;
     Vector3f position = m_Position;
     Vector3f side(displacement.x, 0.0f, displacement.z);
     bool walking = SqrMagnitude(side) > 0.0f;
     // Bounded, as rising by a huge offset and falling back left the position no trace of where it was.
-    float stepUp = walking ? std::min(stepOffset, HighestStep(footY)) : 0.0f;
+    float stepUp = walking ? std::min(stepOffset, m_StepReach) : 0.0f;
     float lowestUp = 1.0f;
     // Up: the rising part of the move plus the step offset, so that the side pass clears small steps.
     float rise = stepUp + std::max(0.0f, displacement.y);

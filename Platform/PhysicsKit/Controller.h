@@ -98,6 +98,9 @@ private:
     Actor& m_Actor;
     Vector3f m_Position;
     bool m_Collision = true;
+    // The step offset of the move in progress, bounded by HighestStep: an enormous one looked for
+    // edges from so far above that the probe lost every digit of where they were.
+    float m_StepReach = 0.0f;
     std::vector<ControllerShapeHit> m_Hits;  // of the move attempt in progress
     std::vector<Controller*> m_ControllerHits;
 };

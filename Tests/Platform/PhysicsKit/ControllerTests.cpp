@@ -156,6 +156,24 @@ TEST_F(ControllerTest, ConstrainedClimbingStopsAtEdgesAboveTheStepOffsetButStill
     scene->ReleaseActor(*ramp);
 }
 
+// An offset past the top of the scene climbs what a tall one climbs: the edge probe started from
+// so far above that it lost where the edge was, and constrained climbing refused a low step.
+TEST_F(ControllerTest, AnOffsetPastTheSceneClimbsWhatATallOneClimbs) {
+    for (const float slopeDegrees : {0.0f, 45.0f}) {
+        for (const float stepOffset : {10.0f, 1e30f, FLT_MAX}) {
+            Actor* step = Static(Box(Vector3f(2, 0.1f, 2)), Vector3f(3.0f, 0.1f, 0));
+            Controller* controller = Make(stepOffset, slopeDegrees, 0.0f, kClimbConstrained);
+            ASSERT_NE(controller, nullptr);
+            Walk(controller, 40);
+            const Vector3f at = Position(controller);
+            EXPECT_GT(at.x, 3.0f) << slopeDegrees << " " << stepOffset;
+            EXPECT_NEAR(at.y, 1.08f + 0.2f, 0.03f) << slopeDegrees << " " << stepOffset;
+            manager.ReleaseController(*controller);
+            scene->ReleaseActor(*step);
+        }
+    }
+}
+
 TEST_F(ControllerTest, WalkingIntoAnotherControllerReportsAControllerHitNotAShapeHit) {
     Controller* walker = Make(0.3f, 45.0f);
     Controller* standing = Make(0.3f, 45.0f, 3.0f);
