@@ -1,6 +1,7 @@
 #include "Platform/PhysicsKit/Controller.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "Platform/PhysicsKit/Actor.h"
@@ -153,10 +154,22 @@ bool Controller::SlideMove(Vector3f& position, const Vector3f& motion, uint32_t 
     return hitAny;
 }
 
-float Controller::HighestStep(float footY) const {
-    btVector3 lo, hi;
-    m_Scene.GetWorld().broadphase.getBroadphaseAabb(lo, hi);
-    return std::max(0.0f, (float)hi.y() - footY) + m_Desc.height + 2.0f * m_Desc.radius + m_Desc.skinWidth;
+float Controller::HighestStep(const Vector3f& side, uint32_t groups, float footY) const {
+    // Only what stands where the capsule can slide to: the top of the whole scene was as high as
+    // anything flung far away, and a rise that far lost the capsule's place.
+    const float reach = Magnitude(side) + m_Desc.radius + m_Desc.skinWidth;
+    const Vector3f lo(m_Position.x - reach, footY, m_Position.z - reach);
+    const Vector3f hi(m_Position.x + reach, FLT_MAX, m_Position.z + reach);
+    std::vector<Shape*> shapes;
+    m_Scene.OverlapBoxBounds(lo, hi, groups, false, shapes);
+    float top = footY;
+    for (const Shape* shape : shapes) {
+        if (&shape->GetActor() == &m_Actor || shape->IsTrigger()) continue;
+        Vector3f shapeLo, shapeHi;
+        shape->GetWorldBounds(shapeLo, shapeHi);
+        top = std::max(top, shapeHi.y);
+    }
+    return (top - footY) + m_Desc.height + 2.0f * m_Desc.radius + m_Desc.skinWidth;
 }
 
 uint32_t Controller::MoveOnce(const Vector3f& displacement, uint32_t groups, float stepOffset, bool& steepLanding) {
@@ -164,10 +177,10 @@ uint32_t Controller::MoveOnce(const Vector3f& displacement, uint32_t groups, flo
     m_ControllerHits.clear();
     steepLanding = false;
     float footY = m_Position.y - m_Desc.height * 0.5f - m_Desc.radius;
-    m_StepReach = std::min(m_Desc.stepOffset, HighestStep(footY));
     uint32_t flags = 0;
     Vector3f position = m_Position;
     Vector3f side(displacement.x, 0.0f, displacement.z);
+    m_StepReach = std::min(m_Desc.stepOffset, HighestStep(side, groups, footY));
     bool walking = SqrMagnitude(side) > 0.0f;
     // Bounded, as rising by a huge offset and falling back left the position no trace of where it was.
     float stepUp = walking ? std::min(stepOffset, m_StepReach) : 0.0f;

@@ -174,6 +174,26 @@ TEST_F(ControllerTest, AnOffsetPastTheSceneClimbsWhatATallOneClimbs) {
     }
 }
 
+// Something far up elsewhere in the scene bounds no step: rising that far and falling back lost
+// the capsule's place, or left it at no number.
+TEST_F(ControllerTest, AnEnormousOffsetKeepsItsFootingBesideSomethingFarUp) {
+    for (const float far : {1e20f, 3e38f}) {
+        Actor* flung = Static(Box(Vector3f(1, 1, 1)), Vector3f(100, far, 0));
+        Actor* step = Static(Box(Vector3f(2, 0.1f, 2)), Vector3f(3.0f, 0.1f, 0));
+        Controller* controller = Make(FLT_MAX, 45.0f, 0.0f, kClimbConstrained);
+        ASSERT_NE(controller, nullptr);
+        Walk(controller, 4);
+        EXPECT_NEAR(Position(controller).x, 0.4f, 1e-3f) << far;
+        EXPECT_NEAR(Position(controller).y, 1.08f, 0.03f) << far;
+        Walk(controller, 30);
+        EXPECT_GT(Position(controller).x, 3.0f) << far;
+        EXPECT_NEAR(Position(controller).y, 1.08f + 0.2f, 0.03f) << far;
+        manager.ReleaseController(*controller);
+        scene->ReleaseActor(*step);
+        scene->ReleaseActor(*flung);
+    }
+}
+
 TEST_F(ControllerTest, WalkingIntoAnotherControllerReportsAControllerHitNotAShapeHit) {
     Controller* walker = Make(0.3f, 45.0f);
     Controller* standing = Make(0.3f, 45.0f, 3.0f);
