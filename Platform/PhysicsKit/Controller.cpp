@@ -155,21 +155,29 @@ bool Controller::SlideMove(Vector3f& position, const Vector3f& motion, uint32_t 
 }
 
 float Controller::HighestStep(const Vector3f& side, uint32_t groups, float footY) const {
-    // Only what stands where the capsule can slide to: the top of the whole scene was as high as
-    // anything flung far away, and a rise that far lost the capsule's place.
+    // Only a pile rising from the foot, within reach of the move, with no gap the capsule fits under:
+    // the top of the whole scene was as high as anything flung far away, and a rise that far lost
+    // the capsule's place.
+    const float tall = m_Desc.height + 2.0f * m_Desc.radius + m_Desc.skinWidth;
     const float reach = Magnitude(side) + m_Desc.radius + m_Desc.skinWidth;
     const Vector3f lo(m_Position.x - reach, footY, m_Position.z - reach);
     const Vector3f hi(m_Position.x + reach, FLT_MAX, m_Position.z + reach);
     std::vector<Shape*> shapes;
     m_Scene.OverlapBoxBounds(lo, hi, groups, false, shapes);
     float top = footY;
-    for (const Shape* shape : shapes) {
-        if (&shape->GetActor() == &m_Actor || shape->IsTrigger()) continue;
-        Vector3f shapeLo, shapeHi;
-        shape->GetWorldBounds(shapeLo, shapeHi);
-        top = std::max(top, shapeHi.y);
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Shape* shape : shapes) {
+            if (&shape->GetActor() == &m_Actor || shape->IsTrigger()) continue;
+            Vector3f shapeLo, shapeHi;
+            shape->GetWorldBounds(shapeLo, shapeHi);
+            if (shapeLo.y <= top + tall && shapeHi.y > top) {
+                top = shapeHi.y;
+                grew = true;
+            }
+        }
     }
-    return (top - footY) + m_Desc.height + 2.0f * m_Desc.radius + m_Desc.skinWidth;
+    return (top - footY) + tall;
 }
 
 uint32_t Controller::MoveOnce(const Vector3f& displacement, uint32_t groups, float stepOffset, bool& steepLanding) {

@@ -174,11 +174,13 @@ TEST_F(ControllerTest, AnOffsetPastTheSceneClimbsWhatATallOneClimbs) {
     }
 }
 
-// Something far up elsewhere in the scene bounds no step: rising that far and falling back lost
-// the capsule's place, or left it at no number.
+// Something far up, elsewhere or right above the path, bounds no step: rising that far and falling
+// back lost the capsule's place, or left it at no number.
 TEST_F(ControllerTest, AnEnormousOffsetKeepsItsFootingBesideSomethingFarUp) {
-    for (const float far : {1e20f, 3e38f}) {
-        Actor* flung = Static(Box(Vector3f(1, 1, 1)), Vector3f(100, far, 0));
+    const Vector3f places[] = {{100, 1e20f, 0}, {100, 3e38f, 0}, {2, 1e20f, 0}, {2, 1e7f, 0}};
+    for (const Vector3f& place : places) {
+        const float far = place.y;
+        Actor* flung = Static(Box(Vector3f(1, 1, 1)), place);
         Actor* step = Static(Box(Vector3f(2, 0.1f, 2)), Vector3f(3.0f, 0.1f, 0));
         Controller* controller = Make(FLT_MAX, 45.0f, 0.0f, kClimbConstrained);
         ASSERT_NE(controller, nullptr);
