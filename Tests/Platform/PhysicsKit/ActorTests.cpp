@@ -423,15 +423,7 @@ TEST_F(ActorTest, AKinematicMoveAcrossTheFloatRangeArrivesAtItsTarget) {
         float to;
     } cases[] = {{3e38f, -3e38f}, {-FLT_MAX, FLT_MAX}, {0.0f, 1e37f}};
     for (const auto& c : cases) {
-        BodyDesc body;
-        body.flags |= kBodyKinematic;
-        ShapeDesc shape = Sphere(0.5f);
-        ActorDesc desc;
-        desc.body = &body;
-        desc.globalPose.position = Vector3f(0, 0, c.from);
-        desc.shapes = &shape;
-        desc.shapeCount = 1;
-        Actor* kinematic = scene->CreateActor(desc);
+        Actor* kinematic = Dynamic(Sphere(0.5f), Vector3f(0, 0, c.from), 1.0f, kBodyKinematic);
         ASSERT_NE(kinematic, nullptr);
         OrvexTest::LogCapture log;
         kinematic->MoveGlobalPosition(Vector3f(0, 0, c.to));
