@@ -89,8 +89,8 @@ private:
     // step offset, else the touched surface.
     float LandingUp(const SweepHit& hit, const Vector3f& normal, uint32_t groups, float footY) const;
     uint32_t MoveOnce(const Vector3f& displacement, uint32_t groups, float stepOffset, bool& steepLanding);
-    // How far above the foot a step can lead: past the top of everything in the path of the side
-    // move there is nothing to climb.
+    // How far above the foot a step can lead: past the top of the pile within reach of the move
+    // there is nothing to climb.
     float HighestStep(const Vector3f& side, uint32_t groups, float footY) const;
 
     Scene& m_Scene;

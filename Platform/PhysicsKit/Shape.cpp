@@ -127,8 +127,8 @@ bool RayBoxLocal(const btVector3& origin, const btVector3& dir, const btVector3&
     return true;
 }
 
-// In double: the squares of a far origin or a huge radius overflowed a float, and a sphere past
-// 10^19 from the origin was hit at no number.
+// In double: the square of a far origin overflowed a float, and a sphere past 10^19 from the
+// origin was hit at no number.
 bool RaySphereLocal(const btVector3& origin, const btVector3& dir, float radius, float maxDistance, float& t, btVector3& normal) {
     const double ox = origin.x(), oy = origin.y(), oz = origin.z();
     const double b = ox * dir.x() + oy * dir.y() + oz * dir.z();
