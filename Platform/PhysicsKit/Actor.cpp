@@ -467,8 +467,10 @@ void Actor::PrepareStep(float dt, float fraction) {
         if (!m_HasTarget) return;
         btTransform from = m_Object->getWorldTransform();
         btTransform start = ToBt(m_TargetStart), target = ToBt(m_Target);
+        // Blended, not start plus the difference: the difference of two far-apart finite places
+        // overflowed and left the body, and its transform, at no number.
         btTransform pose(start.getRotation().slerp(target.getRotation(), fraction),
-                         start.getOrigin().lerp(target.getOrigin(), fraction));
+                         start.getOrigin() * (1.0f - fraction) + target.getOrigin() * fraction);
         btTransform to = pose * ToBt(m_MassLocalPose);
         btVector3 linear, angular;
         btTransformUtil::calculateVelocity(from, to, dt, linear, angular);

@@ -1,6 +1,7 @@
 #include "Platform/PhysicsKit/Controller.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "Platform/PhysicsKit/Actor.h"
@@ -71,7 +72,7 @@ bool Controller::EdgeTop(const SweepHit& hit, const Vector3f& normal, uint32_t g
     Vector3f inwards(-normal.x, 0.0f, -normal.z);
     float horizontal = Magnitude(inwards);
     if (horizontal < 1e-4f) return false;
-    float above = m_Desc.stepOffset + m_Desc.radius + m_Desc.skinWidth;
+    float above = m_StepReach + m_Desc.radius + m_Desc.skinWidth;
     Vector3f origin = hit.point + inwards * (kEdgeProbeInset / horizontal) + Vector3f(0.0f, above, 0.0f);
     std::vector<RaycastHit> hits;
     m_Scene.RaycastAll(origin, Vector3f(0.0f, -1.0f, 0.0f), above + kEdgeProbeInset, groups, hits);
@@ -85,14 +86,14 @@ bool Controller::EdgeTop(const SweepHit& hit, const Vector3f& normal, uint32_t g
 
 bool Controller::IsHighEdge(const SweepHit& hit, const Vector3f& normal, uint32_t groups, float footY) const {
     RaycastHit top;
-    return EdgeTop(hit, normal, groups, top) && top.point.y - footY > m_Desc.stepOffset + m_Desc.skinWidth;
+    return EdgeTop(hit, normal, groups, top) && top.point.y - footY > m_StepReach + m_Desc.skinWidth;
 }
 
 float Controller::LandingUp(const SweepHit& hit, const Vector3f& normal, uint32_t groups, float footY) const {
     // The round bottom meets an edge at a slant however flat the edge's top is: a step no higher
     // than the offset lands on that top.
     RaycastHit top;
-    if (normal.y >= m_Desc.slopeLimit || !EdgeTop(hit, normal, groups, top) || top.point.y - footY > m_Desc.stepOffset + m_Desc.skinWidth)
+    if (normal.y >= m_Desc.slopeLimit || !EdgeTop(hit, normal, groups, top) || top.point.y - footY > m_StepReach + m_Desc.skinWidth)
         return normal.y;
     return top.normal.y;
 }
@@ -153,10 +154,30 @@ bool Controller::SlideMove(Vector3f& position, const Vector3f& motion, uint32_t 
     return hitAny;
 }
 
-float Controller::HighestStep(float footY) const {
-    btVector3 lo, hi;
-    m_Scene.GetWorld().broadphase.getBroadphaseAabb(lo, hi);
-    return std::max(0.0f, (float)hi.y() - footY) + m_Desc.height + 2.0f * m_Desc.radius + m_Desc.skinWidth;
+float Controller::HighestStep(const Vector3f& side, uint32_t groups, float footY) const {
+    // Only a pile rising from the foot, within reach of the move, with no gap the capsule fits under:
+    // the top of the whole scene was as high as anything flung far away, and a rise that far lost
+    // the capsule's place.
+    const float tall = m_Desc.height + 2.0f * m_Desc.radius + m_Desc.skinWidth;
+    const float reach = Magnitude(side) + m_Desc.radius + m_Desc.skinWidth;
+    const Vector3f lo(m_Position.x - reach, footY, m_Position.z - reach);
+    const Vector3f hi(m_Position.x + reach, FLT_MAX, m_Position.z + reach);
+    std::vector<Shape*> shapes;
+    m_Scene.OverlapBoxBounds(lo, hi, groups, false, shapes);
+    float top = footY;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Shape* shape : shapes) {
+            if (&shape->GetActor() == &m_Actor || shape->IsTrigger()) continue;
+            Vector3f shapeLo, shapeHi;
+            shape->GetWorldBounds(shapeLo, shapeHi);
+            if (shapeLo.y <= top + tall && shapeHi.y > top) {
+                top = shapeHi.y;
+                grew = true;
+            }
+        }
+    }
+    return (top - footY) + tall;
 }
 
 uint32_t Controller::MoveOnce(const Vector3f& displacement, uint32_t groups, float stepOffset, bool& steepLanding) {
@@ -167,9 +188,10 @@ uint32_t Controller::MoveOnce(const Vector3f& displacement, uint32_t groups, flo
     uint32_t flags = 0;
     Vector3f position = m_Position;
     Vector3f side(displacement.x, 0.0f, displacement.z);
+    m_StepReach = std::min(m_Desc.stepOffset, HighestStep(side, groups, footY));
     bool walking = SqrMagnitude(side) > 0.0f;
     // Bounded, as rising by a huge offset and falling back left the position no trace of where it was.
-    float stepUp = walking ? std::min(stepOffset, HighestStep(footY)) : 0.0f;
+    float stepUp = walking ? std::min(stepOffset, m_StepReach) : 0.0f;
     float lowestUp = 1.0f;
     // Up: the rising part of the move plus the step offset, so that the side pass clears small steps.
     float rise = stepUp + std::max(0.0f, displacement.y);

@@ -89,15 +89,18 @@ private:
     // step offset, else the touched surface.
     float LandingUp(const SweepHit& hit, const Vector3f& normal, uint32_t groups, float footY) const;
     uint32_t MoveOnce(const Vector3f& displacement, uint32_t groups, float stepOffset, bool& steepLanding);
-    // How far above the foot a step can lead: past the top of everything in the scene there is
-    // nothing to climb.
-    float HighestStep(float footY) const;
+    // How far above the foot a step can lead: past the top of the pile within reach of the move
+    // there is nothing to climb.
+    float HighestStep(const Vector3f& side, uint32_t groups, float footY) const;
 
     Scene& m_Scene;
     CapsuleControllerDesc m_Desc;
     Actor& m_Actor;
     Vector3f m_Position;
     bool m_Collision = true;
+    // The step offset of the move in progress, bounded by HighestStep: an enormous one looked for
+    // edges from so far above that the probe lost every digit of where they were.
+    float m_StepReach = 0.0f;
     std::vector<ControllerShapeHit> m_Hits;  // of the move attempt in progress
     std::vector<Controller*> m_ControllerHits;
 };

@@ -127,14 +127,22 @@ bool RayBoxLocal(const btVector3& origin, const btVector3& dir, const btVector3&
     return true;
 }
 
+// In double: the square of a far origin overflowed a float, and a sphere past 10^19 from the
+// origin was hit at no number.
 bool RaySphereLocal(const btVector3& origin, const btVector3& dir, float radius, float maxDistance, float& t, btVector3& normal) {
-    float b = origin.dot(dir), c = origin.length2() - radius * radius;
-    if (c < 0.0f) return false;  // the ray starts inside
-    float disc = b * b - c;
-    if (disc < 0.0f) return false;
-    t = -b - std::sqrt(disc);
-    if (t < 0.0f || t > maxDistance) return false;
-    normal = (origin + dir * t) / radius;
+    const double ox = origin.x(), oy = origin.y(), oz = origin.z();
+    const double b = ox * dir.x() + oy * dir.y() + oz * dir.z();
+    const double c = ox * ox + oy * oy + oz * oz - double(radius) * double(radius);
+    if (c < 0.0) return false;  // the ray starts inside
+    const double disc = b * b - c;
+    if (disc < 0.0) return false;
+    const double along = -b - std::sqrt(disc);
+    if (!(along >= 0.0 && along <= double(maxDistance))) return false;
+    t = float(along);
+    // Far out the point has lost the digits that tell its side of the sphere: the normal stays unit.
+    const double px = ox + dir.x() * along, py = oy + dir.y() * along, pz = oz + dir.z() * along;
+    const double length = std::sqrt(px * px + py * py + pz * pz);
+    normal = length > 0.0 ? btVector3(float(px / length), float(py / length), float(pz / length)) : -dir;
     return true;
 }
 

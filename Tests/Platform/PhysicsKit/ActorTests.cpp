@@ -415,4 +415,26 @@ TEST_F(ActorTest, NonFiniteMotionAndZeroRotationsAreRefusedAndTheBodyKeepsFallin
     EXPECT_FLOAT_EQ(kinematic->GetGlobalPose().position.y, 10.0f);
 }
 
+// A kinematic body moved between two far-apart places of the float range passes through the
+// places between them: it went to no number, and its transform with it.
+TEST_F(ActorTest, AKinematicMoveAcrossTheFloatRangeArrivesAtItsTarget) {
+    const struct {
+        float from;
+        float to;
+    } cases[] = {{3e38f, -3e38f}, {-FLT_MAX, FLT_MAX}, {0.0f, 1e37f}};
+    for (const auto& c : cases) {
+        Actor* kinematic = Dynamic(Sphere(0.5f), Vector3f(0, 0, c.from), 1.0f, kBodyKinematic);
+        ASSERT_NE(kinematic, nullptr);
+        OrvexTest::LogCapture log;
+        kinematic->MoveGlobalPosition(Vector3f(0, 0, c.to));
+        for (int step = 0; step < 2; ++step) {
+            Step(1, 0.05f);
+            const Pose pose = kinematic->GetGlobalPose();
+            ASSERT_TRUE(IsFinite(pose.position) && IsFinite(kinematic->GetLinearVelocity())) << c.from << " " << step;
+            EXPECT_FLOAT_EQ(pose.position.z, c.to) << c.from << " " << step;
+        }
+        scene->ReleaseActor(*kinematic);
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID

@@ -156,6 +156,46 @@ TEST_F(ControllerTest, ConstrainedClimbingStopsAtEdgesAboveTheStepOffsetButStill
     scene->ReleaseActor(*ramp);
 }
 
+// An offset past the top of the scene climbs what a tall one climbs: the edge probe started from
+// so far above that it lost where the edge was, and constrained climbing refused a low step.
+TEST_F(ControllerTest, AnOffsetPastTheSceneClimbsWhatATallOneClimbs) {
+    for (const float slopeDegrees : {0.0f, 45.0f}) {
+        for (const float stepOffset : {10.0f, 1e30f, FLT_MAX}) {
+            Actor* step = Static(Box(Vector3f(2, 0.1f, 2)), Vector3f(3.0f, 0.1f, 0));
+            Controller* controller = Make(stepOffset, slopeDegrees, 0.0f, kClimbConstrained);
+            ASSERT_NE(controller, nullptr);
+            Walk(controller, 40);
+            const Vector3f at = Position(controller);
+            EXPECT_GT(at.x, 3.0f) << slopeDegrees << " " << stepOffset;
+            EXPECT_NEAR(at.y, 1.08f + 0.2f, 0.03f) << slopeDegrees << " " << stepOffset;
+            manager.ReleaseController(*controller);
+            scene->ReleaseActor(*step);
+        }
+    }
+}
+
+// Something far up, elsewhere or right above the path, bounds no step: rising that far and falling
+// back lost the capsule's place, or left it at no number.
+TEST_F(ControllerTest, AnEnormousOffsetKeepsItsFootingBesideSomethingFarUp) {
+    const Vector3f places[] = {{100, 1e20f, 0}, {100, 3e38f, 0}, {2, 1e20f, 0}, {2, 1e7f, 0}};
+    for (const Vector3f& place : places) {
+        const float far = place.y;
+        Actor* flung = Static(Box(Vector3f(1, 1, 1)), place);
+        Actor* step = Static(Box(Vector3f(2, 0.1f, 2)), Vector3f(3.0f, 0.1f, 0));
+        Controller* controller = Make(FLT_MAX, 45.0f, 0.0f, kClimbConstrained);
+        ASSERT_NE(controller, nullptr);
+        Walk(controller, 4);
+        EXPECT_NEAR(Position(controller).x, 0.4f, 1e-3f) << far;
+        EXPECT_NEAR(Position(controller).y, 1.08f, 0.03f) << far;
+        Walk(controller, 30);
+        EXPECT_GT(Position(controller).x, 3.0f) << far;
+        EXPECT_NEAR(Position(controller).y, 1.08f + 0.2f, 0.03f) << far;
+        manager.ReleaseController(*controller);
+        scene->ReleaseActor(*step);
+        scene->ReleaseActor(*flung);
+    }
+}
+
 TEST_F(ControllerTest, WalkingIntoAnotherControllerReportsAControllerHitNotAShapeHit) {
     Controller* walker = Make(0.3f, 45.0f);
     Controller* standing = Make(0.3f, 45.0f, 3.0f);

@@ -159,4 +159,26 @@ TEST_F(QueryTest, RaysOffTheNumberLineHitNoShape) {
     }
 }
 
+// The squared distance of a sphere past 10^19 from the ray origin overflows a float: it was hit at
+// no number.
+TEST_F(QueryTest, SpheresFarFromTheRayOriginAreHitAtTheirSurface) {
+    const struct {
+        Vector3f centre;
+        float radius;
+        Vector3f origin;
+        float distance;
+    } cases[] = {{{1e30f, 0, 0}, 1.0f, {}, 1e30f}, {{0, 0, 0}, 1e7f, {-3e19f, 0, 0}, 3e19f}, {{2e19f, 0, 0}, 0.5f, {}, 2e19f}};
+    for (const auto& c : cases) {
+        Actor* sphere = Static(Sphere(c.radius), c.centre);
+        ASSERT_NE(sphere, nullptr);
+        RaycastHit hit;
+        ASSERT_TRUE(scene->RaycastClosest(c.origin, Vector3f(1, 0, 0), FLT_MAX, 0xFFFFFFFF, hit)) << c.radius;
+        EXPECT_FLOAT_EQ(hit.distance, c.distance) << c.radius;
+        EXPECT_TRUE(IsFinite(hit.point)) << c.radius;
+        EXPECT_NEAR(hit.normal.x, -1.0f, 1e-5f) << c.radius;
+        EXPECT_NEAR(Magnitude(hit.normal), 1.0f, 1e-5f) << c.radius;
+        scene->ReleaseActor(*sphere);
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
