@@ -37,6 +37,7 @@
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -98,6 +99,10 @@ void DrawTextureQuad(Rect screen, const ScriptRef<Texture>& image, Rect source, 
 ScriptRef<ScriptString> FirstSegmentSuffix() { return "left"_s; }
 ScriptRef<ScriptString> MidSegmentSuffix() { return "mid"_s; }
 ScriptRef<ScriptString> LastSegmentSuffix() { return "right"_s; }
+
+// A scroll coordinate kept in [0, high]; one of no number is at the start, or the contents would sit
+// at an offset of no number that neither the wheel nor a later begin brings back.
+float ClampScroll(float value, float high) { return std::isnan(value) ? 0.0f : Mathf::Clamp(value, 0.0f, high); }
 
 ScriptRef<GUIStyle> ButtonStyleIfNull(const ScriptRef<GUIStyle>& style) { return style ? style : GUI::get_skin()->get_button(); }
 
@@ -749,7 +754,7 @@ Vector2 GUI::BeginScrollView(Rect position, Vector2 scrollPosition, Rect viewRec
         } else {
             RequestScrollbarIds();
             scrollPosition.x = IsNone(horizontalScrollbar)
-                                   ? Mathf::Clamp(scrollPosition.x, 0.0f, std::max(viewRect.width - position.width, 0.0f)) : 0.0f;
+                                   ? ClampScroll(scrollPosition.x, std::max(viewRect.width - position.width, 0.0f)) : 0.0f;
         }
         if (needsVertical && !IsNone(verticalScrollbar)) {
             const Rect bar(clip.x + clip.width + float(verticalScrollbar->get_margin()->get_left()), clip.y,
@@ -758,7 +763,7 @@ Vector2 GUI::BeginScrollView(Rect position, Vector2 scrollPosition, Rect viewRec
         } else {
             RequestScrollbarIds();
             scrollPosition.y = IsNone(verticalScrollbar)
-                                   ? Mathf::Clamp(scrollPosition.y, 0.0f, std::max(viewRect.height - position.height, 0.0f)) : 0.0f;
+                                   ? ClampScroll(scrollPosition.y, std::max(viewRect.height - position.height, 0.0f)) : 0.0f;
         }
     }
     const Vector2 offset(Mathf::Round(-scrollPosition.x - viewRect.x), Mathf::Round(-scrollPosition.y - viewRect.y));

@@ -415,7 +415,8 @@ bool TextEditor::PasteBuffer() {
 }
 
 void TextEditor::MoveRangeToDropCursor() {
-    if (dropCursor == -1) return;
+    // A drop cursor a script left below the text is no place to drop at, as none is.
+    if (dropCursor < 0) return;
     ClampToText();
     const int32_t p = dropCursor;
     const Str moved = RangeText();

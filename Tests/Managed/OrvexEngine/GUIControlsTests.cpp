@@ -606,6 +606,31 @@ TEST_F(GUIScrollViewTest, TheWheelOverTheViewScrollsItAtTheNextBegin) {
     EXPECT_FLOAT_EQ(Pass(kRepaint, 50, 50, view).y, 700.0f);
 }
 
+// Without bar styles a scroll position of no number comes to the start: its contents sat at an
+// offset of no number, and neither a later begin nor the wheel brought it back.
+TEST_F(GUIScrollViewTest, AViewWithoutBarsScrolledToNoNumberComesBackToItsStart) {
+    const ScriptRef<GUIStyle> none = GUIStyle::get_none();
+    const float nan = std::nanf("");
+    Vector2 local;
+    auto inside = [&] { local = Event::get_current()->get_mousePosition(); };
+    const struct {
+        Rect content;
+        float wheeled;
+    } cases[] = {{tall, 60.0f}, {Rect(0, 0, 50, 50), 0.0f}};
+    for (const auto& c : cases) {
+        Vector2 scroll(nan, nan);
+        auto view = [&] { return scroll = View(scroll, c.content, none, none, inside); };
+        Pass(kRepaint, 20, 30, view);
+        EXPECT_FLOAT_EQ(scroll.x, 0.0f);
+        EXPECT_FLOAT_EQ(scroll.y, 0.0f);
+        EXPECT_FLOAT_EQ(local.y, 30.0f);
+        delta = Vector2(0, 3);
+        Pass(kScrollWheel, 50, 50, view);
+        delta = Vector2(0, 0);
+        EXPECT_FLOAT_EQ(Pass(kRepaint, 50, 50, view).y, c.wheeled);
+    }
+}
+
 TEST_F(GUIScrollViewTest, ScrollingToARectangleMovesTheInnermostView) {
     EXPECT_FALSE(GUI::ScrollTowards(Rect(0, 500, 10, 10), 1000));
     GUI::ScrollTo(Rect(0, 500, 10, 10));

@@ -438,13 +438,18 @@ TEST_F(TextEditorTest, MovingTheSelectionToTheDropCursorKeepsEveryOtherCharacter
         // A drop inside the selection changes nothing.
         {4, 1, 2, "abcdef", 4, 1},
         {1, 4, 3, "abcdef", 1, 4},
+        // No drop cursor, or one a script left below the text, is no place to drop at: the one
+        // below raised out of the insertion.
+        {1, 3, -1, "abcdef", 1, 3},
+        {1, 3, -2, "abcdef", 1, 3},
+        {1, 3, std::numeric_limits<int>::min(), "abcdef", 1, 3},
     };
     for (const DropCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.cursor << "/" << c.anchor << " to " << c.drop);
         SetText("abcdef");
         Select(c.cursor, c.anchor);
         editor->dropCursor = c.drop;
-        editor->MoveRangeToDropCursor();
+        EXPECT_EQ(OrvexTest::RaisedMessage([&] { editor->MoveRangeToDropCursor(); }), "");
         EXPECT_EQ(Text(), c.text);
         EXPECT_EQ(editor->cursorIndex, c.expectedCursor);
         EXPECT_EQ(editor->anchorIndex, c.expectedAnchor);
