@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
+#include "Runtime/Core/Objects/UnusedAssetCollection.h"
 #include "Runtime/Serialize/BuildSettings.h"
 #include "Runtime/Serialize/LevelLoadingServices.h"
 #include "Runtime/Serialize/PersistentManager.h"
@@ -182,6 +183,34 @@ TEST_F(PreloadManagerTest, HoldsALevelUntilActivationIsAllowed) {
     EXPECT_TRUE(operation->IsDone());
     EXPECT_EQ(s_HandOver.calls, 1);
     operation->Release();
+}
+
+// A collection while a level waits for activation: the level's objects, not yet in memory,
+// cannot keep their preloaded asset, which the awakened level then reads again under its ID.
+TEST_F(PreloadManagerTest, AnAssetCollectedWhileALevelIsHeldIsReadAgainByTheAwakenedLevel) {
+    WriteFiles(true);
+    const int idB = GetPersistentManager().IDForPathAndPathID(kShared, 2);
+    PreloadLevelOperation* operation = m_Manager.LoadLevelAsync(kLevel, kShared, 1, false, false);
+    operation->SetAllowActivation(false);
+    EXPECT_EQ(FramesUntilDone(*operation, 50), 50);
+    UnloadUnusedAssets();
+    operation->SetAllowActivation(true);
+    EXPECT_LT(FramesUntilDone(*operation), kMaxFrames);
+    EXPECT_EQ(s_HandOver.objectCount, 2u);
+    operation->Release();
+    dynamic_array<Object*> assets(kMemTempAlloc);
+    Object::FindAllDerivedObjectPointers(kClassTestAsset, &assets, true);
+    int sceneObjects = 0;
+    for (Object* asset : assets) {
+        if (asset->IsPersistent()) continue;
+        ++sceneObjects;
+        const PPtr<Object>& target = static_cast<TestAsset*>(asset)->m_Strong;
+        EXPECT_EQ(target.GetInstanceID(), idB);
+        Object* b = target;
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(static_cast<TestAsset*>(b)->GetName(), std::string("B"));
+    }
+    EXPECT_EQ(sceneObjects, 2);
 }
 
 TEST_F(PreloadManagerTest, SynchronousLoadsFinishWithinTheFrameUnlessActivationIsHeld) {
