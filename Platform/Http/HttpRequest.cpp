@@ -138,6 +138,15 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t uploadTotal, curl_
     }
 }
 
+// curl follows a Location on any 3xx status; only the redirect statuses are followed, and the
+// request after any other response never goes out.
+int BeforeRequest(void* user, char*, char*, int, int) noexcept {
+    auto& state = *static_cast<HttpRequestState*>(user);
+    if (!state.responseQueued) return CURL_PREREQFUNC_OK;
+    state.endedAtResponse = true;
+    return CURL_PREREQFUNC_ABORT;
+}
+
 int VerifyPeer(X509_STORE_CTX* context, void* user) noexcept {
     try {
         auto& state = *static_cast<HttpRequestState*>(user);
@@ -210,6 +219,8 @@ void Configure(HttpRequestState& state) {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &state);
     curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &OnSslContext);
     curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &state);
+    curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &BeforeRequest);
+    curl_easy_setopt(easy, CURLOPT_PREREQDATA, &state);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &OnProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &state);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
@@ -229,7 +240,7 @@ void Configure(HttpRequestState& state) {
 
 void HttpRequestState::ResetAttempt() {
     response = HttpResponse{};
-    hasLocation = hasChallenge = offersDigest = responseQueued = challengePending = stopped = false;
+    hasLocation = hasChallenge = offersDigest = responseQueued = challengePending = stopped = endedAtResponse = false;
     received = lastSent = 0;
     errorText[0] = 0;
 }
@@ -245,7 +256,7 @@ void HttpRequestState::Complete(CURLcode result) {
         Queue(HttpEvent::kChallenge);
     } else if (stopped) {
         // Its failure is queued already.
-    } else if (result == CURLE_OK) {
+    } else if (result == CURLE_OK || endedAtResponse) {
         if (!responseQueued) events.push_back(HttpEvent{HttpEvent::kResponse, response, {}, 0, 0, {}});
         Queue(HttpEvent::kFinished);
     } else {

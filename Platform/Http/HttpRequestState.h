@@ -41,6 +41,9 @@ struct HttpRequestState {
     bool challengePending = false;
     // The transfer was stopped on purpose; its failure is queued already.
     bool stopped = false;
+    // curl went on to a Location that the response carried but that is no redirect to follow:
+    // the response already reported is the request's whole answer.
+    bool endedAtResponse = false;
     uint64_t received = 0;
     uint64_t lastSent = 0;
     char errorText[CURL_ERROR_SIZE] = {};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "Platform/Http/HttpRequest.h"
@@ -252,6 +253,36 @@ TEST_F(HttpRequestTest, RedirectsReachTheirPageButALoopOrAnotherSchemeFails) {
         EXPECT_TRUE(listener.body.empty()) << path;
     }
     EXPECT_LE(hops, 21);
+}
+
+// Only the redirect statuses are followed: another 3xx with a Location is the answer itself,
+// and the page it names is never asked for.
+TEST_F(HttpRequestTest, AnotherThreeHundredStatusWithALocationIsTheResponse) {
+    int pageHits = 0;
+    TestHttpServer server([&](const TestHttpRequest& request) {
+        if (request.target == "/page") {
+            ++pageHits;
+            return TestHttpServer::Answer(200, "arrived");
+        }
+        return TestHttpServer::Answer(std::atoi(request.target.c_str() + 1), "", "Location: /page\r\n");
+    });
+    for (int status : {300, 304, 305, 306, 399}) {
+        RecordingListener listener;
+        auto request = Get(server.Url("/" + std::to_string(status)), listener);
+        ASSERT_TRUE(PollHttpUntil([&] { return listener.Ended(); })) << status;
+        EXPECT_EQ(listener.events, "RE") << status;
+        EXPECT_EQ(listener.response.status, status);
+        EXPECT_NE(listener.response.headerText.find("Location: /page\n"), std::string::npos) << status;
+        EXPECT_TRUE(listener.body.empty()) << status;
+    }
+    EXPECT_EQ(pageHits, 0);
+    // A followed redirect still ends at the page's own answer.
+    RecordingListener followed;
+    auto request = Get(server.Url("/307"), followed);
+    ASSERT_TRUE(PollHttpUntil([&] { return followed.Ended(); }));
+    EXPECT_EQ(followed.events, "RDE");
+    EXPECT_EQ(followed.response.status, 200);
+    EXPECT_EQ(pageHits, 1);
 }
 
 TEST_F(HttpRequestTest, ABodyAboveTheMaximumFails) {

@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
+#include "Runtime/Core/Objects/UnusedAssetCollection.h"
 #include "Runtime/Serialize/BuildSettings.h"
 #include "Runtime/Serialize/LevelLoadingServices.h"
 #include "Runtime/Serialize/PersistentManager.h"
@@ -113,6 +114,15 @@ protected:
                                static_cast<Object*>(preload)})
             Object::DestroySingleObject(object);
     }
+    // The loaded test assets that are scene objects rather than persistent assets.
+    static std::vector<TestAsset*> SceneObjects() {
+        dynamic_array<Object*> assets(kMemTempAlloc);
+        Object::FindAllDerivedObjectPointers(kClassTestAsset, &assets, true);
+        std::vector<TestAsset*> scene;
+        for (Object* asset : assets)
+            if (!asset->IsPersistent()) scene.push_back(static_cast<TestAsset*>(asset));
+        return scene;
+    }
     // Frames until the operation is done (kMaxFrames when it never is).
     int FramesUntilDone(AsyncOperation& operation, int limit = kMaxFrames) {
         int frames = 0;
@@ -143,16 +153,14 @@ TEST_F(PreloadManagerTest, LoadsALevelWithItsPreloadedAssetsInRepeatableFrames) 
         auto* b = static_cast<TestAsset*>(Object::IDToPointer(idB));
         ASSERT_NE(b, nullptr);
         EXPECT_TRUE(b->IsPersistent());
+        const std::vector<TestAsset*> sceneObjects = SceneObjects();
+        for (TestAsset* asset : sceneObjects) {
+            EXPECT_EQ(asset->m_Strong.GetInstanceID(), idB);
+            EXPECT_EQ(asset->m_AwakeModes, std::vector<int>{kAwakeFromRead | kAwakeFromReadThreaded});
+        }
+        EXPECT_EQ(sceneObjects.size(), 2u);
         dynamic_array<Object*> assets(kMemTempAlloc);
         Object::FindAllDerivedObjectPointers(kClassTestAsset, &assets, true);
-        int sceneObjects = 0;
-        for (Object* asset : assets) {
-            if (asset->IsPersistent()) continue;
-            ++sceneObjects;
-            EXPECT_EQ(static_cast<TestAsset*>(asset)->m_Strong.GetInstanceID(), idB);
-            EXPECT_EQ(static_cast<TestAsset*>(asset)->m_AwakeModes, std::vector<int>{kAwakeFromRead | kAwakeFromReadThreaded});
-        }
-        EXPECT_EQ(sceneObjects, 2);
         // The same start again: nothing loaded, no file open, the same instance IDs (unloaded
         // assets keep their file location).
         dynamic_array<Object*> preloads(kMemTempAlloc);
@@ -182,6 +190,29 @@ TEST_F(PreloadManagerTest, HoldsALevelUntilActivationIsAllowed) {
     EXPECT_TRUE(operation->IsDone());
     EXPECT_EQ(s_HandOver.calls, 1);
     operation->Release();
+}
+
+// A collection while a level waits for activation: the level's objects, not yet in memory,
+// cannot keep their preloaded asset, which the awakened level then reads again under its ID.
+TEST_F(PreloadManagerTest, AnAssetCollectedWhileALevelIsHeldIsReadAgainByTheAwakenedLevel) {
+    WriteFiles(true);
+    const int idB = GetPersistentManager().IDForPathAndPathID(kShared, 2);
+    PreloadLevelOperation* operation = m_Manager.LoadLevelAsync(kLevel, kShared, 1, false, false);
+    operation->SetAllowActivation(false);
+    EXPECT_EQ(FramesUntilDone(*operation, 50), 50);
+    UnloadUnusedAssets();
+    operation->SetAllowActivation(true);
+    EXPECT_LT(FramesUntilDone(*operation), kMaxFrames);
+    EXPECT_EQ(s_HandOver.objectCount, 2u);
+    operation->Release();
+    const std::vector<TestAsset*> sceneObjects = SceneObjects();
+    for (TestAsset* asset : sceneObjects) {
+        EXPECT_EQ(asset->m_Strong.GetInstanceID(), idB);
+        Object* b = asset->m_Strong;
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(static_cast<TestAsset*>(b)->GetName(), std::string("B"));
+    }
+    EXPECT_EQ(sceneObjects.size(), 2u);
 }
 
 TEST_F(PreloadManagerTest, SynchronousLoadsFinishWithinTheFrameUnlessActivationIsHeld) {
