@@ -1,5 +1,8 @@
 #include "Managed/Plugins/TouchGestures.h"
 
+#include <string>
+
+#include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/Plugins/FingerCollection.h"
 #include "Managed/Plugins/GestureFlags.h"
@@ -65,6 +68,12 @@ void TouchGestures::Awake() {
 
 void TouchGestures::Init(int32_t fingerCount) {
     if (!fingers) {
+        // A broken prefab's negative count gets no fingers, so the set-up and the frames still run.
+        if (fingerCount < 0) {
+            OrvexEngine::Debug::LogError(ScriptString::FromUtf8("Gestures asked for " + std::to_string(fingerCount) +
+                                                                " fingers; tracking none"));
+            fingerCount = 0;
+        }
         fingers = Fingers::Create(fingerCount);
         for (int32_t i = 0; i < fingerCount; ++i) fingers->Set(i, New<Finger>(i));
     }
