@@ -19,7 +19,7 @@ void DragGestureRecognizer::Begin(const ScriptRef<IFingerList>& touches) {
     set_startPosition(get_position());
     moveDelta = OrvexEngine::Vector2::get_zero();
     lastPosition = get_position();
-    RaiseEvent(DragStarted, ScriptRef<DragGestureRecognizer>(this));
+    Announce(DragStarted, ScriptRef<DragGestureRecognizer>(this));
 }
 
 RecognizerStatus DragGestureRecognizer::UpdateActive(const ScriptRef<IFingerList>& touches) {
@@ -28,14 +28,14 @@ RecognizerStatus DragGestureRecognizer::UpdateActive(const ScriptRef<IFingerList
         set_position(touches->AveragePosition());
         moveDelta = get_position() - lastPosition;
         if (moveDelta.get_sqrMagnitude() > 0.0f) {
-            RaiseEvent(DragUpdated, ScriptRef<DragGestureRecognizer>(this));
+            Announce(DragUpdated, ScriptRef<DragGestureRecognizer>(this));
             lastPosition = get_position();
         }
         return RecognizerStatus::Active;
     }
     // An extra finger fails the drag without finishing it.
     if (count > requiredFingerCount) return RecognizerStatus::Failed;
-    RaiseEvent(DragFinished, ScriptRef<DragGestureRecognizer>(this));
+    Announce(DragFinished, ScriptRef<DragGestureRecognizer>(this));
     return RecognizerStatus::Completed;
 }
 

@@ -41,21 +41,21 @@ void FingerMotionDetector::RaiseMotionEvents() {
     const ScriptRef<FingerMotionDetector> self(this);
     if (motionState != previousMotionState) {
         if (previousMotionState == FingerMotionState::Moving) {
-            RaiseEvent(MoveFinished, self);
+            Announce(MoveFinished, self);
             anchorPosition = finger->get_position();
         } else if (previousMotionState == FingerMotionState::Stationary) {
-            RaiseEvent(StationaryFinished, self);
+            Announce(StationaryFinished, self);
         }
         if (motionState == FingerMotionState::Moving) {
-            RaiseEvent(MoveStarted, self);
+            Announce(MoveStarted, self);
             ++moveCount;
         } else if (motionState == FingerMotionState::Stationary) {
             stationaryStartTime = OrvexEngine::Time::get_time();
-            RaiseEvent(StationaryStarted, self);
+            Announce(StationaryStarted, self);
         }
     }
-    if (motionState == FingerMotionState::Stationary) RaiseEvent(StationaryHeld, self);
-    else if (motionState == FingerMotionState::Moving) RaiseEvent(Moving, self);
+    if (motionState == FingerMotionState::Stationary) Announce(StationaryHeld, self);
+    else if (motionState == FingerMotionState::Moving) Announce(Moving, self);
 }
 
 }  // namespace Plugins

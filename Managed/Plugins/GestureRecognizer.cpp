@@ -80,7 +80,7 @@ void GestureRecognizer::SetState(RecognizerStatus value) {
     if (value == state) return;
     previousState = state;
     state = value;
-    RaiseEvent(StateChanged, ScriptRef<GestureRecognizer>(this));
+    Announce(StateChanged, ScriptRef<GestureRecognizer>(this));
 }
 
 }  // namespace Plugins

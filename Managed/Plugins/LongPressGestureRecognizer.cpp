@@ -21,7 +21,7 @@ void LongPressGestureRecognizer::Begin(const ScriptRef<IFingerList>& touches) {
 RecognizerStatus LongPressGestureRecognizer::UpdateActive(const ScriptRef<IFingerList>& touches) {
     if (touches->get_Count() != requiredFingerCount) return RecognizerStatus::Failed;
     if (OrvexEngine::Time::get_time() - pressStartTime >= duration) {
-        RaiseEvent(LongPressed, ScriptRef<LongPressGestureRecognizer>(this));
+        Announce(LongPressed, ScriptRef<LongPressGestureRecognizer>(this));
         return RecognizerStatus::Completed;
     }
     return touches->AverageDistanceFromStart() > moveTolerance ? RecognizerStatus::Failed : RecognizerStatus::Active;

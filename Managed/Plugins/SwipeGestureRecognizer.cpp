@@ -39,7 +39,7 @@ RecognizerStatus SwipeGestureRecognizer::UpdateActive(const ScriptRef<IFingerLis
     const int32_t count = touches->get_Count();
     if (count != requiredFingerCount) {
         if (count < requiredFingerCount && direction != SwipeDirection::None) {
-            RaiseEvent(Swiped, ScriptRef<SwipeGestureRecognizer>(this));
+            Announce(Swiped, ScriptRef<SwipeGestureRecognizer>(this));
             return RecognizerStatus::Completed;
         }
         return RecognizerStatus::Failed;

@@ -53,7 +53,7 @@ RecognizerStatus TapGestureRecognizer::UpdateActive(const ScriptRef<IFingerList>
     }
     if (TimedOut()) {
         if (requiredTaps == 0 && tapCount > 0) {
-            if (!raiseOnEachTap) RaiseEvent(Tapped, ScriptRef<TapGestureRecognizer>(this));
+            if (!raiseOnEachTap) Announce(Tapped, ScriptRef<TapGestureRecognizer>(this));
             return RecognizerStatus::Completed;
         }
         return RecognizerStatus::Failed;
@@ -63,10 +63,10 @@ RecognizerStatus TapGestureRecognizer::UpdateActive(const ScriptRef<IFingerList>
         ++tapCount;
         lastTapTime = now;
         if (requiredTaps > 0 && tapCount >= requiredTaps) {
-            RaiseEvent(Tapped, ScriptRef<TapGestureRecognizer>(this));
+            Announce(Tapped, ScriptRef<TapGestureRecognizer>(this));
             return RecognizerStatus::Completed;
         }
-        if (raiseOnEachTap) RaiseEvent(Tapped, ScriptRef<TapGestureRecognizer>(this));
+        if (raiseOnEachTap) Announce(Tapped, ScriptRef<TapGestureRecognizer>(this));
     }
     return RecognizerStatus::Active;
 }
