@@ -4,6 +4,7 @@
 
 #include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/Mathf.h"
+#include "Managed/Plugins/Announce.h"
 #include "Managed/Plugins/FingerCollection.h"
 #include "Managed/Plugins/GestureFlags.h"
 #include "Managed/Plugins/PluginsImage.h"
@@ -54,7 +55,11 @@ float TouchGestures::SignedAngle(Vector2 from, Vector2 to) {
 
 void TouchGestures::Update() {
     UpdateFingers();
-    RaiseEvent(FingersUpdated);
+    // One handler at a time, so a handler that throws keeps no recognizer after it from its frame.
+    const ScriptRef<System::Action<>> handlers = FingersUpdated;
+    if (!handlers) return;
+    for (const ScriptRef<System::Delegate>& handler : handlers->GetInvocationList())
+        Announce(this, ScriptRef<System::Action<>>::FromObject(handler.Object()));
 }
 
 void TouchGestures::Start() {

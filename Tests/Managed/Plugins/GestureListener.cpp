@@ -91,6 +91,7 @@ void GestureListener::OnTappedThenThrow(const ScriptRef<TapGestureRecognizer>& t
     OnTapped(tap);
     Orvex::Script::ThrowNullReference();
 }
+void GestureListener::ThrowOnFingersUpdated() { Orvex::Script::ThrowNullReference(); }
 
 bool GestureListener::Refuse(const ScriptRef<GestureRecognizer>&, const ScriptRef<IFingerList>&) {
     Write("refused");
@@ -105,5 +106,6 @@ ORVEX_REGISTER(OrvexTest::GestureListener, OrvexTest::kTestScriptsImage, "", "Ge
      .method(ORVEX_METHOD(Public, OnSwiped), {"swipe"}).method(ORVEX_METHOD(Public, OnTapped), {"tap"})
      .method(ORVEX_METHOD(Public, OnStateChanged), {"recognizer"}).method(ORVEX_METHOD(Public, Refuse), {"recognizer", "touches"})
      .method(ORVEX_METHOD(Public, OnDragStartedThenThrow), {"drag"}).method(ORVEX_METHOD(Public, OnDragFinishedThenThrow), {"drag"})
-     .method(ORVEX_METHOD(Public, OnLongPressedThenThrow), {"press"}).method(ORVEX_METHOD(Public, OnTappedThenThrow), {"tap"});
+     .method(ORVEX_METHOD(Public, OnLongPressedThenThrow), {"press"}).method(ORVEX_METHOD(Public, OnTappedThenThrow), {"tap"})
+     .method(ORVEX_METHOD(Public, ThrowOnFingersUpdated));
 }

@@ -36,6 +36,7 @@ public:
     void OnDragFinishedThenThrow(const ScriptRef<Plugins::DragGestureRecognizer>& drag);
     void OnLongPressedThenThrow(const ScriptRef<Plugins::LongPressGestureRecognizer>& press);
     void OnTappedThenThrow(const ScriptRef<Plugins::TapGestureRecognizer>& tap);
+    void ThrowOnFingersUpdated();
     // A begin hook that lets nothing begin.
     bool Refuse(const ScriptRef<Plugins::GestureRecognizer>& recognizer, const ScriptRef<Plugins::IFingerList>& touches);
 

@@ -134,6 +134,18 @@ TEST_F(Recognizers, AHandlerThatThrowsStopsNoOtherRecognizer) {
                                                "t6 DragFinished (15,78)", "t6 Active->Completed"}));
 }
 
+// Nor does a throwing handler of the frame's finger update heard before the recognizers.
+TEST_F(Recognizers, AThrowingFingerUpdateHandlerStopsNoRecognizer) {
+    TouchGestures::add_FingersUpdated(BindDelegate<System::Action<>>(m_Listener, "ThrowOnFingersUpdated"));
+    Add<DragGestureRecognizer>("DragGestureRecognizer");
+    OrvexTest::ConsoleCapture console;
+    Run("0 touch began 0 10 50\n3 touch moved 0 15 50\n6 touch ended 0 15 50\n", 8);
+    TouchGestures::remove_FingersUpdated(BindDelegate<System::Action<>>(m_Listener, "ThrowOnFingersUpdated"));
+    EXPECT_EQ(GestureListener::Heard(), (Heard{"t3 DragStarted (15,78) from (15,78)", "t3 Idle->Active", "t6 DragFinished (15,78)",
+                                               "t6 Active->Completed"}));
+    EXPECT_EQ(console.Text().rfind("NullReferenceException", 0), 0u) << console.Text();
+}
+
 TEST_F(Recognizers, ASecondFingerFailsAOneFingerDragWithoutFinishingIt) {
     Add<DragGestureRecognizer>("DragGestureRecognizer");
     Run("0 touch began 0 10 50\n"
