@@ -123,27 +123,35 @@ TEST_F(Recognizers, AHandlerThatThrowsHearsEachGestureOnce) {
     }
 }
 
-// A throwing handler of one recognizer leaves the recognizers heard after it in that frame working.
-TEST_F(Recognizers, AHandlerThatThrowsStopsNoOtherRecognizer) {
-    auto& throwing = *OrvexTest::InstanceOf<DragGestureRecognizer>(AddPluginComponent("DragGestureRecognizer"));
-    throwing.add_DragFinished(BindDelegate<DragGestureRecognizer::Handler>(m_Listener, "OnDragFinishedThenThrow"));
-    Add<DragGestureRecognizer>("DragGestureRecognizer");
-    OrvexTest::ConsoleCapture console;
-    Run("0 touch began 0 10 50\n3 touch moved 0 15 50\n6 touch ended 0 15 50\n", 8);
-    EXPECT_EQ(GestureListener::Heard(), (Heard{"t3 DragStarted (15,78) from (15,78)", "t3 Idle->Active", "t6 DragFinished (15,78)",
-                                               "t6 DragFinished (15,78)", "t6 Active->Completed"}));
-}
-
-// Nor does a throwing handler of the frame's finger update heard before the recognizers.
-TEST_F(Recognizers, AThrowingFingerUpdateHandlerStopsNoRecognizer) {
-    TouchGestures::add_FingersUpdated(BindDelegate<System::Action<>>(m_Listener, "ThrowOnFingersUpdated"));
-    Add<DragGestureRecognizer>("DragGestureRecognizer");
-    OrvexTest::ConsoleCapture console;
-    Run("0 touch began 0 10 50\n3 touch moved 0 15 50\n6 touch ended 0 15 50\n", 8);
-    TouchGestures::remove_FingersUpdated(BindDelegate<System::Action<>>(m_Listener, "ThrowOnFingersUpdated"));
-    EXPECT_EQ(GestureListener::Heard(), (Heard{"t3 DragStarted (15,78) from (15,78)", "t3 Idle->Active", "t6 DragFinished (15,78)",
-                                               "t6 Active->Completed"}));
-    EXPECT_EQ(console.Text().rfind("NullReferenceException", 0), 0u) << console.Text();
+// A throwing handler heard before a recognizer, of another recognizer's gesture or of the frame's
+// finger update itself, leaves that recognizer working in the frame.
+TEST_F(Recognizers, AThrowingHandlerStopsNoRecognizerAfterIt) {
+    struct Case { bool ofTheFingerUpdate; Heard expected; };
+    const Case cases[] = {
+        {false, {"t3 DragStarted (15,78) from (15,78)", "t3 Idle->Active", "t6 DragFinished (15,78)", "t6 DragFinished (15,78)",
+                 "t6 Active->Completed"}},
+        {true, {"t3 DragStarted (15,78) from (15,78)", "t3 Idle->Active", "t6 DragFinished (15,78)", "t6 Active->Completed"}},
+    };
+    const auto throwOnUpdate = BindDelegate<System::Action<>>(m_Listener, "ThrowOnFingersUpdated");
+    for (const Case& c : cases) {
+        GestureListener::Heard().clear();
+        GestureRecognizer* faulty = nullptr;
+        if (c.ofTheFingerUpdate) {
+            TouchGestures::add_FingersUpdated(throwOnUpdate);
+        } else {
+            auto& throwing = *OrvexTest::InstanceOf<DragGestureRecognizer>(AddPluginComponent("DragGestureRecognizer"));
+            throwing.add_DragFinished(BindDelegate<DragGestureRecognizer::Handler>(m_Listener, "OnDragFinishedThenThrow"));
+            faulty = &throwing;
+        }
+        auto& drag = Add<DragGestureRecognizer>("DragGestureRecognizer");
+        OrvexTest::ConsoleCapture console;
+        Run("0 touch began 0 10 50\n3 touch moved 0 15 50\n6 touch ended 0 15 50\n", 8);
+        TouchGestures::remove_FingersUpdated(throwOnUpdate);
+        if (faulty) faulty->set_enabled(false);
+        drag.set_enabled(false);
+        EXPECT_EQ(GestureListener::Heard(), c.expected) << c.ofTheFingerUpdate;
+        EXPECT_EQ(console.Text().rfind("NullReferenceException", 0), 0u) << console.Text();
+    }
 }
 
 TEST_F(Recognizers, ASecondFingerFailsAOneFingerDragWithoutFinishingIt) {
