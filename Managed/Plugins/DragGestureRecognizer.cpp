@@ -1,5 +1,6 @@
 #include "Managed/Plugins/DragGestureRecognizer.h"
 
+#include "Managed/Plugins/Announce.h"
 #include "Managed/Plugins/IFingerList.h"
 #include "Managed/Plugins/PluginsImage.h"
 
@@ -19,7 +20,7 @@ void DragGestureRecognizer::Begin(const ScriptRef<IFingerList>& touches) {
     set_startPosition(get_position());
     moveDelta = OrvexEngine::Vector2::get_zero();
     lastPosition = get_position();
-    RaiseEvent(DragStarted, ScriptRef<DragGestureRecognizer>(this));
+    Announce(this, DragStarted, ScriptRef<DragGestureRecognizer>(this));
 }
 
 RecognizerStatus DragGestureRecognizer::UpdateActive(const ScriptRef<IFingerList>& touches) {
@@ -28,14 +29,14 @@ RecognizerStatus DragGestureRecognizer::UpdateActive(const ScriptRef<IFingerList
         set_position(touches->AveragePosition());
         moveDelta = get_position() - lastPosition;
         if (moveDelta.get_sqrMagnitude() > 0.0f) {
-            RaiseEvent(DragUpdated, ScriptRef<DragGestureRecognizer>(this));
+            Announce(this, DragUpdated, ScriptRef<DragGestureRecognizer>(this));
             lastPosition = get_position();
         }
         return RecognizerStatus::Active;
     }
     // An extra finger fails the drag without finishing it.
     if (count > requiredFingerCount) return RecognizerStatus::Failed;
-    RaiseEvent(DragFinished, ScriptRef<DragGestureRecognizer>(this));
+    Announce(this, DragFinished, ScriptRef<DragGestureRecognizer>(this));
     return RecognizerStatus::Completed;
 }
 

@@ -1,6 +1,7 @@
 #include "Managed/Plugins/FingerMotionDetector.h"
 
 #include "Managed/OrvexEngine/Time.h"
+#include "Managed/Plugins/Announce.h"
 #include "Managed/Plugins/Finger.h"
 #include "Managed/Plugins/PluginsImage.h"
 
@@ -41,21 +42,21 @@ void FingerMotionDetector::RaiseMotionEvents() {
     const ScriptRef<FingerMotionDetector> self(this);
     if (motionState != previousMotionState) {
         if (previousMotionState == FingerMotionState::Moving) {
-            RaiseEvent(MoveFinished, self);
+            Announce(this, MoveFinished, self);
             anchorPosition = finger->get_position();
         } else if (previousMotionState == FingerMotionState::Stationary) {
-            RaiseEvent(StationaryFinished, self);
+            Announce(this, StationaryFinished, self);
         }
         if (motionState == FingerMotionState::Moving) {
-            RaiseEvent(MoveStarted, self);
+            Announce(this, MoveStarted, self);
             ++moveCount;
         } else if (motionState == FingerMotionState::Stationary) {
             stationaryStartTime = OrvexEngine::Time::get_time();
-            RaiseEvent(StationaryStarted, self);
+            Announce(this, StationaryStarted, self);
         }
     }
-    if (motionState == FingerMotionState::Stationary) RaiseEvent(StationaryHeld, self);
-    else if (motionState == FingerMotionState::Moving) RaiseEvent(Moving, self);
+    if (motionState == FingerMotionState::Stationary) Announce(this, StationaryHeld, self);
+    else if (motionState == FingerMotionState::Moving) Announce(this, Moving, self);
 }
 
 }  // namespace Plugins

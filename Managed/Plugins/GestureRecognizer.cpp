@@ -4,6 +4,7 @@
 
 #include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/Time.h"
+#include "Managed/Plugins/Announce.h"
 #include "Managed/Plugins/Finger.h"
 #include "Managed/Plugins/IFingerFilter.h"
 #include "Managed/Plugins/IFingerList.h"
@@ -80,7 +81,7 @@ void GestureRecognizer::SetState(RecognizerStatus value) {
     if (value == state) return;
     previousState = state;
     state = value;
-    RaiseEvent(StateChanged, ScriptRef<GestureRecognizer>(this));
+    Announce(this, StateChanged, ScriptRef<GestureRecognizer>(this));
 }
 
 }  // namespace Plugins

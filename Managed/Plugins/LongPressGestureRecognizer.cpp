@@ -1,6 +1,7 @@
 #include "Managed/Plugins/LongPressGestureRecognizer.h"
 
 #include "Managed/OrvexEngine/Time.h"
+#include "Managed/Plugins/Announce.h"
 #include "Managed/Plugins/IFingerList.h"
 #include "Managed/Plugins/PluginsImage.h"
 
@@ -21,7 +22,7 @@ void LongPressGestureRecognizer::Begin(const ScriptRef<IFingerList>& touches) {
 RecognizerStatus LongPressGestureRecognizer::UpdateActive(const ScriptRef<IFingerList>& touches) {
     if (touches->get_Count() != requiredFingerCount) return RecognizerStatus::Failed;
     if (OrvexEngine::Time::get_time() - pressStartTime >= duration) {
-        RaiseEvent(LongPressed, ScriptRef<LongPressGestureRecognizer>(this));
+        Announce(this, LongPressed, ScriptRef<LongPressGestureRecognizer>(this));
         return RecognizerStatus::Completed;
     }
     return touches->AverageDistanceFromStart() > moveTolerance ? RecognizerStatus::Failed : RecognizerStatus::Active;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Managed/OrvexEngine/Mathf.h"
+#include "Managed/Plugins/Announce.h"
 #include "Managed/Plugins/Finger.h"
 #include "Managed/Plugins/FingerPairTracking.h"
 #include "Managed/Plugins/IFingerList.h"
@@ -45,18 +46,18 @@ bool PinchGestureRecognizer::CanBegin(const ScriptRef<IFingerList>& touches) {
 void PinchGestureRecognizer::Begin(const ScriptRef<IFingerList>& touches) {
     ScriptRef<Finger> f0 = touches->get_Item(0), f1 = touches->get_Item(1);
     StorePositions(*this, f0, f1, true);
-    RaiseEvent(PinchStarted, ScriptRef<PinchGestureRecognizer>(this));
+    Announce(this, PinchStarted, ScriptRef<PinchGestureRecognizer>(this));
     // The first step leaves out the distance it took to recognise the pinch.
     const float gap = DistanceChange(f0, f1, f0->get_startPosition(), f1->get_startPosition());
     delta = deltaScale * (gap - OrvexEngine::Mathf::Sign(gap) * minDistanceChange);
-    RaiseEvent(PinchUpdated, ScriptRef<PinchGestureRecognizer>(this));
+    Announce(this, PinchUpdated, ScriptRef<PinchGestureRecognizer>(this));
 }
 
 RecognizerStatus PinchGestureRecognizer::UpdateActive(const ScriptRef<IFingerList>& touches) {
     const int32_t count = touches->get_Count();
     if (count != 2) {
         if (count > 2) return RecognizerStatus::Failed;
-        RaiseEvent(PinchFinished, ScriptRef<PinchGestureRecognizer>(this));
+        Announce(this, PinchFinished, ScriptRef<PinchGestureRecognizer>(this));
         return RecognizerStatus::Completed;
     }
     ScriptRef<Finger> f0 = touches->get_Item(0), f1 = touches->get_Item(1);
@@ -65,7 +66,7 @@ RecognizerStatus PinchGestureRecognizer::UpdateActive(const ScriptRef<IFingerLis
     const float gap = DistanceChange(f0, f1, f0->get_previousPosition(), f1->get_previousPosition());
     if (std::fabs(gap) <= ORVEX_FILE_ID::kMinimumStep || !MovingOpposite(f0, f1)) return RecognizerStatus::Active;
     delta = deltaScale * gap;
-    RaiseEvent(PinchUpdated, ScriptRef<PinchGestureRecognizer>(this));
+    Announce(this, PinchUpdated, ScriptRef<PinchGestureRecognizer>(this));
     return RecognizerStatus::Active;
 }
 

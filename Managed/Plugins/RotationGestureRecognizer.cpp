@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Managed/OrvexEngine/Mathf.h"
+#include "Managed/Plugins/Announce.h"
 #include "Managed/Plugins/Finger.h"
 #include "Managed/Plugins/FingerPairTracking.h"
 #include "Managed/Plugins/IFingerList.h"
@@ -48,17 +49,17 @@ void RotationGestureRecognizer::Begin(const ScriptRef<IFingerList>& touches) {
     // The first step leaves out the turn it took to recognise the rotation.
     totalRotation = OrvexEngine::Mathf::Sign(angle) * minRotation;
     rotationDelta = 0.0f;
-    RaiseEvent(RotationStarted, ScriptRef<RotationGestureRecognizer>(this));
+    Announce(this, RotationStarted, ScriptRef<RotationGestureRecognizer>(this));
     rotationDelta = angle - totalRotation;
     totalRotation = angle;
-    RaiseEvent(RotationUpdated, ScriptRef<RotationGestureRecognizer>(this));
+    Announce(this, RotationUpdated, ScriptRef<RotationGestureRecognizer>(this));
 }
 
 RecognizerStatus RotationGestureRecognizer::UpdateActive(const ScriptRef<IFingerList>& touches) {
     const int32_t count = touches->get_Count();
     if (count != 2) {
         if (count > 2) return RecognizerStatus::Failed;
-        RaiseEvent(RotationFinished, ScriptRef<RotationGestureRecognizer>(this));
+        Announce(this, RotationFinished, ScriptRef<RotationGestureRecognizer>(this));
         return RecognizerStatus::Completed;
     }
     ScriptRef<Finger> f0 = touches->get_Item(0), f1 = touches->get_Item(1);
@@ -66,7 +67,7 @@ RecognizerStatus RotationGestureRecognizer::UpdateActive(const ScriptRef<IFinger
     if (!BothMoving(f0, f1)) return RecognizerStatus::Active;
     rotationDelta = AngleBetween(f0, f1, f0->get_previousPosition(), f1->get_previousPosition());
     totalRotation += rotationDelta;
-    RaiseEvent(RotationUpdated, ScriptRef<RotationGestureRecognizer>(this));
+    Announce(this, RotationUpdated, ScriptRef<RotationGestureRecognizer>(this));
     return RecognizerStatus::Active;
 }
 

@@ -1,6 +1,7 @@
 #include "Managed/Plugins/SwipeGestureRecognizer.h"
 
 #include "Managed/OrvexEngine/Time.h"
+#include "Managed/Plugins/Announce.h"
 #include "Managed/Plugins/IFingerList.h"
 #include "Managed/Plugins/PluginsImage.h"
 
@@ -39,7 +40,7 @@ RecognizerStatus SwipeGestureRecognizer::UpdateActive(const ScriptRef<IFingerLis
     const int32_t count = touches->get_Count();
     if (count != requiredFingerCount) {
         if (count < requiredFingerCount && direction != SwipeDirection::None) {
-            RaiseEvent(Swiped, ScriptRef<SwipeGestureRecognizer>(this));
+            Announce(this, Swiped, ScriptRef<SwipeGestureRecognizer>(this));
             return RecognizerStatus::Completed;
         }
         return RecognizerStatus::Failed;

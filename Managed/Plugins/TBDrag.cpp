@@ -1,5 +1,6 @@
 #include "Managed/Plugins/TBDrag.h"
 
+#include "Managed/Plugins/Announce.h"
 #include "Managed/Plugins/PluginsImage.h"
 #include "Managed/Plugins/ToolboxMessage.h"
 #include "Managed/Plugins/TouchGestures.h"
@@ -35,7 +36,7 @@ bool TBDrag::BeginDrag(int32_t index, Vector2 position) {
     if (dragging) return false;
     SetFinger(index, position);
     SetDragging(true);
-    RaiseEvent(DragStarted, ScriptRef<TBDrag>(this));
+    Announce(this, DragStarted, ScriptRef<TBDrag>(this));
     Send(dragBeginMessage);
     return true;
 }
@@ -44,7 +45,7 @@ void TBDrag::OnFingerDragMove(int32_t index, Vector2 position, Vector2 delta) {
     if (!dragging || index != fingerIndex) return;
     fingerPos = position;
     moveDelta = delta;
-    RaiseEvent(DragUpdated, ScriptRef<TBDrag>(this));
+    Announce(this, DragUpdated, ScriptRef<TBDrag>(this));
     Send(dragMoveMessage);
 }
 
@@ -56,7 +57,7 @@ void TBDrag::OnFingerDragEnd(int32_t index, Vector2 position) {
 
 bool TBDrag::EndDrag() {
     if (!dragging) return false;
-    RaiseEvent(DragFinished, ScriptRef<TBDrag>(this));
+    Announce(this, DragFinished, ScriptRef<TBDrag>(this));
     Send(dragEndMessage);
     SetDragging(false);
     fingerIndex = -1;

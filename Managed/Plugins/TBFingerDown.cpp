@@ -1,5 +1,6 @@
 #include "Managed/Plugins/TBFingerDown.h"
 
+#include "Managed/Plugins/Announce.h"
 #include "Managed/Plugins/PluginsImage.h"
 #include "Managed/Plugins/ToolboxMessage.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -13,7 +14,7 @@ void TBFingerDown::ctor() {
 
 bool TBFingerDown::RaiseDown(int32_t index, OrvexEngine::Vector2 position) {
     SetFinger(index, position);
-    RaiseEvent(FingerPressed, ScriptRef<TBFingerDown>(this));
+    Announce(this, FingerPressed, ScriptRef<TBFingerDown>(this));
     Send(message);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "Managed/Plugins/TBFingerUp.h"
 
+#include "Managed/Plugins/Announce.h"
 #include "Managed/Plugins/PluginsImage.h"
 #include "Managed/Plugins/ToolboxMessage.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -14,7 +15,7 @@ void TBFingerUp::ctor() {
 bool TBFingerUp::RaiseUp(int32_t index, OrvexEngine::Vector2 position, float secondsHeld) {
     SetFinger(index, position);
     heldTime = secondsHeld;
-    RaiseEvent(FingerReleased, ScriptRef<TBFingerUp>(this));
+    Announce(this, FingerReleased, ScriptRef<TBFingerUp>(this));
     Send(message);
     return true;
 }

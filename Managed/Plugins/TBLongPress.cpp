@@ -1,5 +1,6 @@
 #include "Managed/Plugins/TBLongPress.h"
 
+#include "Managed/Plugins/Announce.h"
 #include "Managed/Plugins/PluginsImage.h"
 #include "Managed/Plugins/ToolboxMessage.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -13,7 +14,7 @@ void TBLongPress::ctor() {
 
 bool TBLongPress::RaiseLongPress(int32_t index, OrvexEngine::Vector2 position) {
     SetFinger(index, position);
-    RaiseEvent(LongPressed, ScriptRef<TBLongPress>(this));
+    Announce(this, LongPressed, ScriptRef<TBLongPress>(this));
     Send(message);
     return true;
 }

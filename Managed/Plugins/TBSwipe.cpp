@@ -1,5 +1,6 @@
 #include "Managed/Plugins/TBSwipe.h"
 
+#include "Managed/Plugins/Announce.h"
 #include "Managed/Plugins/PluginsImage.h"
 #include "Managed/Plugins/ToolboxMessage.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -40,7 +41,7 @@ bool TBSwipe::RaiseSwipe(int32_t index, OrvexEngine::Vector2 startPosition, Swip
     SetFinger(index, startPosition);
     direction = swipeDirection;
     velocity = speed;
-    RaiseEvent(Swiped, ScriptRef<TBSwipe>(this));
+    Announce(this, Swiped, ScriptRef<TBSwipe>(this));
     Send(message);
     Send(GetDirectionMessage(swipeDirection));
     return true;

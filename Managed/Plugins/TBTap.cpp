@@ -1,5 +1,6 @@
 #include "Managed/Plugins/TBTap.h"
 
+#include "Managed/Plugins/Announce.h"
 #include "Managed/Plugins/PluginsImage.h"
 #include "Managed/Plugins/ToolboxMessage.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -15,7 +16,7 @@ void TBTap::ctor() {
 bool TBTap::RaiseTap(int32_t index, OrvexEngine::Vector2 position, int32_t taps) {
     if (taps != requiredTaps) return false;
     SetFinger(index, position);
-    RaiseEvent(Tapped, ScriptRef<TBTap>(this));
+    Announce(this, Tapped, ScriptRef<TBTap>(this));
     Send(message);
     return true;
 }

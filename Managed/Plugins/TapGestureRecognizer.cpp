@@ -1,6 +1,7 @@
 #include "Managed/Plugins/TapGestureRecognizer.h"
 
 #include "Managed/OrvexEngine/Time.h"
+#include "Managed/Plugins/Announce.h"
 #include "Managed/Plugins/IFingerList.h"
 #include "Managed/Plugins/PluginsImage.h"
 
@@ -53,7 +54,7 @@ RecognizerStatus TapGestureRecognizer::UpdateActive(const ScriptRef<IFingerList>
     }
     if (TimedOut()) {
         if (requiredTaps == 0 && tapCount > 0) {
-            if (!raiseOnEachTap) RaiseEvent(Tapped, ScriptRef<TapGestureRecognizer>(this));
+            if (!raiseOnEachTap) Announce(this, Tapped, ScriptRef<TapGestureRecognizer>(this));
             return RecognizerStatus::Completed;
         }
         return RecognizerStatus::Failed;
@@ -63,10 +64,10 @@ RecognizerStatus TapGestureRecognizer::UpdateActive(const ScriptRef<IFingerList>
         ++tapCount;
         lastTapTime = now;
         if (requiredTaps > 0 && tapCount >= requiredTaps) {
-            RaiseEvent(Tapped, ScriptRef<TapGestureRecognizer>(this));
+            Announce(this, Tapped, ScriptRef<TapGestureRecognizer>(this));
             return RecognizerStatus::Completed;
         }
-        if (raiseOnEachTap) RaiseEvent(Tapped, ScriptRef<TapGestureRecognizer>(this));
+        if (raiseOnEachTap) Announce(this, Tapped, ScriptRef<TapGestureRecognizer>(this));
     }
     return RecognizerStatus::Active;
 }

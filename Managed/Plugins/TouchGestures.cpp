@@ -1,6 +1,10 @@
 #include "Managed/Plugins/TouchGestures.h"
 
+#include <string>
+
+#include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/Mathf.h"
+#include "Managed/Plugins/Announce.h"
 #include "Managed/Plugins/FingerCollection.h"
 #include "Managed/Plugins/GestureFlags.h"
 #include "Managed/Plugins/PluginsImage.h"
@@ -51,7 +55,11 @@ float TouchGestures::SignedAngle(Vector2 from, Vector2 to) {
 
 void TouchGestures::Update() {
     UpdateFingers();
-    RaiseEvent(FingersUpdated);
+    // One handler at a time, so a handler that throws keeps no recognizer after it from its frame.
+    const ScriptRef<System::Action<>> handlers = FingersUpdated;
+    if (!handlers) return;
+    for (const ScriptRef<System::Delegate>& handler : handlers->GetInvocationList())
+        Announce(this, ScriptRef<System::Action<>>::FromObject(handler.Object()));
 }
 
 void TouchGestures::Start() {
@@ -65,6 +73,12 @@ void TouchGestures::Awake() {
 
 void TouchGestures::Init(int32_t fingerCount) {
     if (!fingers) {
+        // A broken prefab's negative count gets no fingers, so the set-up and the frames still run.
+        if (fingerCount < 0) {
+            OrvexEngine::Debug::LogError(ScriptString::FromUtf8("Gestures asked for " + std::to_string(fingerCount) +
+                                                                " fingers; tracking none"));
+            fingerCount = 0;
+        }
         fingers = Fingers::Create(fingerCount);
         for (int32_t i = 0; i < fingerCount; ++i) fingers->Set(i, New<Finger>(i));
     }

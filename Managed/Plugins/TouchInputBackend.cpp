@@ -1,6 +1,7 @@
 #include "Managed/Plugins/TouchInputBackend.h"
 
 #include "Managed/OrvexEngine/Input.h"
+#include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/Plugins/PluginsImage.h"
 
 namespace Plugins {
@@ -35,7 +36,7 @@ void TouchInputBackend::Update() {
 }
 
 void TouchInputBackend::Start() {
-    touchMap = ScriptArrayOf<int32_t>::Create(get_FingerCount());
+    touchMap = ScriptArrayOf<int32_t>::Create(OrvexEngine::Mathf::Max(0, get_FingerCount()));
     TouchGestures::Start();
 }
 

@@ -4,6 +4,7 @@
 
 #include "Managed/OrvexEngine/Input.h"
 #include "Managed/OrvexEngine/Time.h"
+#include "Managed/Plugins/Announce.h"
 #include "Managed/Plugins/PluginsImage.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -45,10 +46,10 @@ bool WheelPinchGestureRecognizer::CanBegin(const ScriptRef<IFingerList>& touches
 void WheelPinchGestureRecognizer::Begin(const ScriptRef<IFingerList>&) {
     PlaceAtMouse(true);
     delta = 0.0f;
-    RaiseEvent(PinchStarted, ScriptRef<PinchGestureRecognizer>(this));
+    Announce(this, PinchStarted, ScriptRef<PinchGestureRecognizer>(this));
     delta = deltaScale * Input::GetAxis(axisName);
     endTime = Time::get_time() + ORVEX_FILE_ID::kQuietSeconds;
-    RaiseEvent(PinchUpdated, ScriptRef<PinchGestureRecognizer>(this));
+    Announce(this, PinchUpdated, ScriptRef<PinchGestureRecognizer>(this));
 }
 
 RecognizerStatus WheelPinchGestureRecognizer::UpdateActive(const ScriptRef<IFingerList>&) {
@@ -56,13 +57,13 @@ RecognizerStatus WheelPinchGestureRecognizer::UpdateActive(const ScriptRef<IFing
     const float now = Time::get_time();
     if (std::fabs(value) < ORVEX_FILE_ID::kQuietThreshold) {
         if (now < endTime) return RecognizerStatus::Active;
-        RaiseEvent(PinchFinished, ScriptRef<PinchGestureRecognizer>(this));
+        Announce(this, PinchFinished, ScriptRef<PinchGestureRecognizer>(this));
         return RecognizerStatus::Completed;
     }
     endTime = now + ORVEX_FILE_ID::kQuietSeconds;
     PlaceAtMouse(false);
     delta = deltaScale * value;
-    RaiseEvent(PinchUpdated, ScriptRef<PinchGestureRecognizer>(this));
+    Announce(this, PinchUpdated, ScriptRef<PinchGestureRecognizer>(this));
     return RecognizerStatus::Active;
 }
 

@@ -75,6 +75,24 @@ void GestureListener::OnStateChanged(const ScriptRef<GestureRecognizer>& recogni
           ORVEX_FILE_ID::StateName(recognizer->get_state()));
 }
 
+void GestureListener::OnDragStartedThenThrow(const ScriptRef<DragGestureRecognizer>& drag) {
+    OnDragStarted(drag);
+    Orvex::Script::ThrowNullReference();
+}
+void GestureListener::OnDragFinishedThenThrow(const ScriptRef<DragGestureRecognizer>& drag) {
+    OnDragFinished(drag);
+    Orvex::Script::ThrowNullReference();
+}
+void GestureListener::OnLongPressedThenThrow(const ScriptRef<LongPressGestureRecognizer>& press) {
+    OnLongPressed(press);
+    Orvex::Script::ThrowNullReference();
+}
+void GestureListener::OnTappedThenThrow(const ScriptRef<TapGestureRecognizer>& tap) {
+    OnTapped(tap);
+    Orvex::Script::ThrowNullReference();
+}
+void GestureListener::ThrowOnFingersUpdated() { Orvex::Script::ThrowNullReference(); }
+
 bool GestureListener::Refuse(const ScriptRef<GestureRecognizer>&, const ScriptRef<IFingerList>&) {
     Write("refused");
     return false;
@@ -86,5 +104,8 @@ ORVEX_REGISTER(OrvexTest::GestureListener, OrvexTest::kTestScriptsImage, "", "Ge
     c.method(ORVEX_METHOD(Public, OnDragStarted), {"drag"}).method(ORVEX_METHOD(Public, OnDragUpdated), {"drag"})
      .method(ORVEX_METHOD(Public, OnDragFinished), {"drag"}).method(ORVEX_METHOD(Public, OnLongPressed), {"press"})
      .method(ORVEX_METHOD(Public, OnSwiped), {"swipe"}).method(ORVEX_METHOD(Public, OnTapped), {"tap"})
-     .method(ORVEX_METHOD(Public, OnStateChanged), {"recognizer"}).method(ORVEX_METHOD(Public, Refuse), {"recognizer", "touches"});
+     .method(ORVEX_METHOD(Public, OnStateChanged), {"recognizer"}).method(ORVEX_METHOD(Public, Refuse), {"recognizer", "touches"})
+     .method(ORVEX_METHOD(Public, OnDragStartedThenThrow), {"drag"}).method(ORVEX_METHOD(Public, OnDragFinishedThenThrow), {"drag"})
+     .method(ORVEX_METHOD(Public, OnLongPressedThenThrow), {"press"}).method(ORVEX_METHOD(Public, OnTappedThenThrow), {"tap"})
+     .method(ORVEX_METHOD(Public, ThrowOnFingersUpdated));
 }

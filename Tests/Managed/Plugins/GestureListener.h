@@ -31,6 +31,12 @@ public:
     void OnSwiped(const ScriptRef<Plugins::SwipeGestureRecognizer>& swipe);
     void OnTapped(const ScriptRef<Plugins::TapGestureRecognizer>& tap);
     void OnStateChanged(const ScriptRef<Plugins::GestureRecognizer>& recognizer);
+    // Handlers with a fault of their own: they write the event down, then throw.
+    void OnDragStartedThenThrow(const ScriptRef<Plugins::DragGestureRecognizer>& drag);
+    void OnDragFinishedThenThrow(const ScriptRef<Plugins::DragGestureRecognizer>& drag);
+    void OnLongPressedThenThrow(const ScriptRef<Plugins::LongPressGestureRecognizer>& press);
+    void OnTappedThenThrow(const ScriptRef<Plugins::TapGestureRecognizer>& tap);
+    void ThrowOnFingersUpdated();
     // A begin hook that lets nothing begin.
     bool Refuse(const ScriptRef<Plugins::GestureRecognizer>& recognizer, const ScriptRef<Plugins::IFingerList>& touches);
 

@@ -14,11 +14,15 @@
 #include "Managed/Plugins/GestureBootstrap.h"
 #include "Managed/Plugins/GestureFlags.h"
 #include "Managed/Plugins/GlobalGestureFlags.h"
+#include "Managed/Plugins/IFingerList.h"
 #include "Managed/Plugins/PerFingerGestureFlags.h"
 #include "Managed/Plugins/RecognizerPrefabs.h"
 #include "Managed/Plugins/RecognizerSet.h"
 #include "Managed/Plugins/TapGestureRecognizer.h"
 #include "Managed/Plugins/TouchGestures.h"
+#include "Managed/Plugins/TouchInputBackend.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Mono/RaisedMessage.h"
 #include "Managed/Plugins/WheelPinchGestureRecognizer.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Tests/Managed/Plugins/GestureTestScripts.h"
@@ -338,6 +342,23 @@ TEST_F(GestureSetUp, AListenerHearsEachGestureOnItsFrame) {
     // A lift reaches the fingers' own events before any recognizer.
     EXPECT_EQ(heard[7], "94: FingerUp 0 (40,64) 0.06667");
     EXPECT_EQ(heard[8], "94: DragEnd (40,64)");
+}
+
+// A prefab asking for fewer than no fingers: the gestures start with none, the bootstrap still
+// finishes, and the frames run quietly.
+TEST_F(GestureSetUp, AGesturePrefabWithANegativeFingerCountStartsWithNoFingers) {
+    static_cast<Plugins::TouchInputBackend*>(m_GesturePrefab)->maxTouches = -1;
+    OrvexTest::LogCapture log;
+    TouchGestures& gestures = StartGestures();
+    EXPECT_EQ(gestures.get_gameObject()->get_name()->ToUtf8(), "Gestures");
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message, "Gestures asked for -1 fingers; tracking none");
+    log.Clear();
+    const Strings heard = RunAndHear("0 touch began 0 50 64\n2 touch ended 0 50 64\n", 4, {"FingerDown", "FingerUp"});
+    EXPECT_TRUE(heard.empty()) << testing::PrintToString(heard);
+    EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
+    EXPECT_EQ(TouchGestures::get_Touches()->get_Count(), 0);
+    EXPECT_EQ(OrvexTest::RaisedMessage([] { TouchGestures::GetFinger(0); }), "IndexOutOfRangeException: Array index is out of range.");
 }
 
 }}  // namespace ::ORVEX_FILE_ID

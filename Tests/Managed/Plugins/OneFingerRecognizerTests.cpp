@@ -14,6 +14,7 @@
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/Plugins/GestureFrames.h"
 #include "Tests/Managed/Plugins/GestureListener.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -74,6 +75,83 @@ TEST_F(Recognizers, AMotionDetectorWithoutAFingerLeavesTheOthersWorking) {
     EXPECT_EQ(GestureListener::Heard(), (Heard{"t3 DragStarted (15,78) from (15,78)", "t3 Idle->Active", "t6 DragFinished (15,78)",
                                                "t6 Active->Completed"}));
     EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
+}
+
+// A gesture's handler that throws hears that gesture once: the recognizer still takes the state
+// the gesture brought, so it neither begins again nor announces the same end on the next frames.
+TEST_F(Recognizers, AHandlerThatThrowsHearsEachGestureOnce) {
+    using Hook = void (*)(ScriptObject& recognizer, const ScriptRef<GestureListener>& listener);
+    struct Case { const char* className; Hook hook; const char* events; int ticks; Heard expected; };
+    const Case cases[] = {
+        {"DragGestureRecognizer",
+         [](ScriptObject& r, const ScriptRef<GestureListener>& l) {
+             static_cast<DragGestureRecognizer&>(r).add_DragStarted(BindDelegate<DragGestureRecognizer::Handler>(l, "OnDragStartedThenThrow"));
+         },
+         "0 touch began 0 10 50\n3 touch moved 0 15 50\n6 touch ended 0 15 50\n", 10,
+         {"t3 DragStarted (15,78) from (15,78)", "t3 Idle->Active", "t6 Active->Completed"}},
+        {"DragGestureRecognizer",
+         [](ScriptObject& r, const ScriptRef<GestureListener>& l) {
+             static_cast<DragGestureRecognizer&>(r).add_DragFinished(BindDelegate<DragGestureRecognizer::Handler>(l, "OnDragFinishedThenThrow"));
+         },
+         "0 touch began 0 10 50\n3 touch moved 0 15 50\n6 touch ended 0 15 50\n", 10,
+         {"t3 Idle->Active", "t6 DragFinished (15,78)", "t6 Active->Completed"}},
+        {"LongPressGestureRecognizer",
+         [](ScriptObject& r, const ScriptRef<GestureListener>& l) {
+             static_cast<LongPressGestureRecognizer&>(r).add_LongPressed(
+                 BindDelegate<LongPressGestureRecognizer::Handler>(l, "OnLongPressedThenThrow"));
+         },
+         "0 touch began 0 10 50\n70 touch ended 0 10 50\n", 72,
+         {"t0 Idle->Active", "t60 LongPressed (10,78)", "t60 Active->Completed"}},
+        {"TapGestureRecognizer",
+         [](ScriptObject& r, const ScriptRef<GestureListener>& l) {
+             static_cast<TapGestureRecognizer&>(r).add_Tapped(BindDelegate<TapGestureRecognizer::Handler>(l, "OnTappedThenThrow"));
+         },
+         "0 touch began 0 10 50\n2 touch ended 0 10 50\n", 30,
+         {"t0 Idle->Active", "t18 Tapped 1 at (10,78)", "t18 Active->Completed"}},
+    };
+    for (const Case& c : cases) {
+        GestureListener::Heard().clear();
+        auto& recognizer = *OrvexTest::InstanceOf<GestureRecognizer>(AddPluginComponent(c.className));
+        recognizer.add_StateChanged(BindDelegate<GestureRecognizer::StateHandler>(m_Listener, "OnStateChanged"));
+        c.hook(recognizer, m_Listener);
+        OrvexTest::ConsoleCapture console;
+        Run(c.events, c.ticks);
+        EXPECT_EQ(GestureListener::Heard(), c.expected) << c.className << ": " << c.expected[1];
+        EXPECT_EQ(console.Text().rfind("NullReferenceException", 0), 0u) << console.Text();
+        EXPECT_EQ(console.Text().find("NullReferenceException", 1), std::string::npos) << console.Text();
+        recognizer.set_enabled(false);
+    }
+}
+
+// A throwing handler heard before a recognizer, of another recognizer's gesture or of the frame's
+// finger update itself, leaves that recognizer working in the frame.
+TEST_F(Recognizers, AThrowingHandlerStopsNoRecognizerAfterIt) {
+    struct Case { bool ofTheFingerUpdate; Heard expected; };
+    const Case cases[] = {
+        {false, {"t3 DragStarted (15,78) from (15,78)", "t3 Idle->Active", "t6 DragFinished (15,78)", "t6 DragFinished (15,78)",
+                 "t6 Active->Completed"}},
+        {true, {"t3 DragStarted (15,78) from (15,78)", "t3 Idle->Active", "t6 DragFinished (15,78)", "t6 Active->Completed"}},
+    };
+    const auto throwOnUpdate = BindDelegate<System::Action<>>(m_Listener, "ThrowOnFingersUpdated");
+    for (const Case& c : cases) {
+        GestureListener::Heard().clear();
+        GestureRecognizer* faulty = nullptr;
+        if (c.ofTheFingerUpdate) {
+            TouchGestures::add_FingersUpdated(throwOnUpdate);
+        } else {
+            auto& throwing = *OrvexTest::InstanceOf<DragGestureRecognizer>(AddPluginComponent("DragGestureRecognizer"));
+            throwing.add_DragFinished(BindDelegate<DragGestureRecognizer::Handler>(m_Listener, "OnDragFinishedThenThrow"));
+            faulty = &throwing;
+        }
+        auto& drag = Add<DragGestureRecognizer>("DragGestureRecognizer");
+        OrvexTest::ConsoleCapture console;
+        Run("0 touch began 0 10 50\n3 touch moved 0 15 50\n6 touch ended 0 15 50\n", 8);
+        TouchGestures::remove_FingersUpdated(throwOnUpdate);
+        if (faulty) faulty->set_enabled(false);
+        drag.set_enabled(false);
+        EXPECT_EQ(GestureListener::Heard(), c.expected) << c.ofTheFingerUpdate;
+        EXPECT_EQ(console.Text().rfind("NullReferenceException", 0), 0u) << console.Text();
+    }
 }
 
 TEST_F(Recognizers, ASecondFingerFailsAOneFingerDragWithoutFinishingIt) {

@@ -21,6 +21,7 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Plugins/GestureWorld.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourTestScripts.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
@@ -39,10 +40,20 @@ public:
     }
 };
 
+// A drag-end handler with a fault of its own.
+class DragEndThrower final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(DragEndThrower);
+public:
+    void OnDragFinished(const ScriptRef<Plugins::TBDrag>&) { Orvex::Script::ThrowNullReference(); }
+};
+
 }  // namespace OrvexTest
 
 ORVEX_REGISTER(OrvexTest::DragStopper, OrvexTest::kTestScriptsImage, "", "DragStopper") {
     c.method(ORVEX_METHOD(Public, OnDragStarted), {"drag"});
+}
+ORVEX_REGISTER(OrvexTest::DragEndThrower, OrvexTest::kTestScriptsImage, "", "DragEndThrower") {
+    c.method(ORVEX_METHOD(Public, OnDragFinished), {"drag"});
 }
 
 namespace { namespace ORVEX_FILE_ID {
@@ -232,6 +243,24 @@ TEST_F(Toolbox, DisablingADraggingReceiverEndsTheDragWithItsEndMessage) {
     EXPECT_EQ(ScriptEvents(), (Strings{"Box:OnDragBegin", "Box:OnDragEnd"}));
     // The finger goes on moving; the box no longer follows.
     Run("0 touch moved 0 90 64\n1 touch ended 0 90 64\n", 3);
+    EXPECT_FLOAT_EQ(WorldX(box), draggedTo);
+}
+
+// A drag-end handler that throws still ends the drag: the box does not follow the finger's next
+// drag elsewhere on the screen.
+TEST_F(Toolbox, ADragWhoseEndHandlerThrowsStillEnds) {
+    StartRouting();
+    GameObject& box = MakeWideBox("Box");
+    auto& drag = AddReceiver<Plugins::TBDrag>(box, "TBDrag");
+    drag.add_DragFinished(BindDelegate<Plugins::TBDrag::Handler>(New<OrvexTest::DragEndThrower>(), "OnDragFinished"));
+    OrvexTest::ConsoleCapture console;
+    Run("0 touch began 0 64 64\n1 touch moved 0 70 64\n2 touch moved 0 76 64\n3 touch ended 0 76 64\n", 5);
+    EXPECT_EQ(console.Text().rfind("NullReferenceException", 0), 0u) << console.Text();
+    EXPECT_FALSE(drag.get_dragging());
+    EXPECT_EQ(drag.fingerIndex, -1);
+    EXPECT_EQ(ScriptEvents(), (Strings{"Box:OnDragBegin", "Box:OnDragEnd"}));
+    const float draggedTo = WorldX(box);
+    Run("0 touch began 0 10 64\n1 touch moved 0 16 64\n2 touch moved 0 22 64\n3 touch ended 0 22 64\n", 5);
     EXPECT_FLOAT_EQ(WorldX(box), draggedTo);
 }
 
