@@ -56,10 +56,16 @@ float TouchGestures::SignedAngle(Vector2 from, Vector2 to) {
 void TouchGestures::Update() {
     UpdateFingers();
     // One handler at a time, so a handler that throws keeps no recognizer after it from its frame.
+    // A combined list never changes once made: it is walked as it stands, with nothing copied.
     const ScriptRef<System::Action<>> handlers = FingersUpdated;
     if (!handlers) return;
-    for (const ScriptRef<System::Delegate>& handler : handlers->GetInvocationList())
-        Announce(this, ScriptRef<System::Action<>>::FromObject(handler.Object()));
+    const ScriptRef<ScriptArray> entries = handlers->delegates;
+    if (!entries) {
+        Announce(this, handlers);
+        return;
+    }
+    for (int32_t i = 0; i < entries->GetLength(); ++i)
+        Announce(this, ScriptRef<System::Action<>>::FromObject(entries->GetReference(i).Object()));
 }
 
 void TouchGestures::Start() {
