@@ -41,8 +41,8 @@ bool NetworkManager::ConnectToFacilitator() {
 int NetworkManager::ConnectThroughNat(uint64_t targetId, const std::vector<std::string>& internalIPs, uint16_t port, const char* password,
                                       const char* bindHost) {
     BeginClientSession();
-    // Room for the facilitator besides the server.
-    if (!m_Peer->IsActive() && !m_Peer->Startup(2, 0, 0, bindHost)) {
+    // Room for the facilitator, the server and the connection tester reaching back.
+    if (!m_Peer->IsActive() && !m_Peer->Startup(3, 0, 0, bindHost)) {
         NET_ERROR("Failed to initialize network interface. Is the listen port already in use?");
         return -3;
     }

@@ -2,6 +2,8 @@
 // every peer stepped by hand on one clock; the time-out by moving that clock.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Platform/NetKit/BitStream.h"
 #include "Runtime/Network/ConnectionTester.h"
 #include "Tests/Runtime/Network/NetworkSession.h"
@@ -49,6 +51,18 @@ protected:
         const NetKit::Address client = First(NetKit::kMessageNewIncomingConnection)->sender;
         m_Tester.peer->Send(answer.data(), answer.size(), NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, client, false);
         for (int round = 0; round < 500 && m_Manager.GetConnectionTesterStatus() == ConnectionTester::kUndetermined; ++round) TesterRound();
+        return m_Manager.GetConnectionTesterStatus();
+    }
+
+    // The public-address test of a client bound to 127.0.0.2, its server answered by `withServer`.
+    int ReachBack(const std::function<void()>& withServer) {
+        m_Tester.inbox.clear();
+        if (!Start(ConnectionTester::kPublicAddressTest) || !m_Tester.peer->Connect("127.0.0.2", m_Manager.GetPort(), nullptr, 0))
+            return ConnectionTester::kError;
+        for (int round = 0; round < 500 && m_Manager.GetConnectionTesterStatus() == ConnectionTester::kUndetermined; ++round) {
+            withServer();
+            TesterRound();
+        }
         return m_Manager.GetConnectionTesterStatus();
     }
 
@@ -136,16 +150,49 @@ TEST_F(ConnectionTesterTest, TheTesterReachesAClientConnectedToItsServer) {
         withServer();
         return m_Manager.IsClient();
     }));
-    m_Tester.inbox.clear();
-    ASSERT_TRUE(Start(ConnectionTester::kPublicAddressTest));
-    ASSERT_TRUE(m_Tester.peer->Connect("127.0.0.2", m_Manager.GetPort(), nullptr, 0));
-    for (int round = 0; round < 500 && m_Manager.GetConnectionTesterStatus() == ConnectionTester::kUndetermined; ++round) {
-        withServer();
-        TesterRound();
-    }
-    EXPECT_EQ(m_Manager.GetConnectionTesterStatus(), ConnectionTester::kPublicIPIsConnectable);
+    EXPECT_EQ(ReachBack(withServer), ConnectionTester::kPublicIPIsConnectable);
     EXPECT_TRUE(m_Manager.IsClient());
     m_Manager.Disconnect(0);
+}
+
+// A client that came through NAT holds its facilitator besides its server.
+TEST_F(ConnectionTesterTest, TheTesterReachesAClientConnectedThroughNat) {
+    NetKit::Peer facilitator(Manual());
+    NetKit::Peer server(Manual());
+    for (NetKit::Peer* peer : {&facilitator, &server}) {
+        ASSERT_TRUE(peer->Startup(4, 0, 0, peer == &server ? "127.0.0.1" : "127.0.0.6"));
+        peer->SetMaximumIncomingConnections(4);
+    }
+    m_Manager.Disconnect(0);
+    m_Manager.SetFacilitatorAddress(facilitator.GetMyBoundAddress());
+    ASSERT_EQ(m_Manager.ConnectThroughNat(77, {}, server.GetMyBoundAddress().port, nullptr, "127.0.0.2"), 0);
+    NetKit::Address client;
+    const auto withServer = [&] {
+        facilitator.Step();
+        while (facilitator.Receive()) {}
+        server.Step();
+        NetworkTest::AnswerJoins(server, client);
+    };
+    const bool atFacilitator = RunUntil([&] {
+        withServer();
+        return m_Manager.GetPeer().IsConnected(facilitator.GetMyBoundAddress());
+    });
+    const uint8_t punched[] = {NetworkMessages::kNatPunchthroughSucceeded, 1};
+    NetKit::Packet succeeded;
+    succeeded.data.assign(punched, punched + sizeof(punched));
+    succeeded.sender = server.GetMyBoundAddress();
+    m_Manager.Dispatch(succeeded);
+    const bool joined = RunUntil([&] {
+        withServer();
+        return m_Manager.IsClient();
+    });
+    const int status = ReachBack(withServer);
+    m_Manager.Disconnect(0);
+    m_Manager.SetFacilitatorAddress({0xFFFFFFFFu, 50005});
+    m_Manager.SetUseNat(false);
+    ASSERT_TRUE(atFacilitator);
+    ASSERT_TRUE(joined);
+    EXPECT_EQ(status, ConnectionTester::kPublicIPIsConnectable);
 }
 
 TEST_F(ConnectionTesterTest, ATestThatEndedWithoutTheTesterLetsItPastNothing) {
