@@ -54,7 +54,7 @@ protected:
         return m_Manager.GetConnectionTesterStatus();
     }
 
-    // The public-address test of a client bound to 127.0.0.2, its server answered by `withServer`.
+    // The public-address test of a client bound to 127.0.0.2, the peers it holds stepped by `withServer`.
     int ReachBack(const std::function<void()>& withServer) {
         m_Tester.inbox.clear();
         if (!Start(ConnectionTester::kPublicAddressTest) || !m_Tester.peer->Connect("127.0.0.2", m_Manager.GetPort(), nullptr, 0))
