@@ -65,6 +65,13 @@ bool RefuseNonFinite(const Vector3f& v, const char* what) {
     return true;
 }
 
+// Setting and moving refuse a pose alike, so a script sees the same error for either.
+bool RefuseNonFinite(const Pose& pose) {
+    if (Finite(pose)) return false;
+    PHYSICS_KIT_ERROR("Physics kit: refused a non-finite actor pose");
+    return true;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 bool BodyDesc::IsValid() const {
@@ -142,53 +149,50 @@ Pose Actor::GetGlobalPose() const {
     return FromBt(m_Object->getWorldTransform() * ToBt(m_MassLocalPose).inverse());
 }
 
-void Actor::SetGlobalPose(const Pose& pose) {
-    using namespace ORVEX_FILE_ID;
-    if (!Finite(pose)) {
-        PHYSICS_KIT_ERROR("Physics kit: refused a non-finite actor pose");
-        return;
-    }
+bool Actor::SetGlobalPose(const Pose& pose) {
+    if (ORVEX_FILE_ID::RefuseNonFinite(pose)) return false;
     btTransform world = ToBt(pose) * ToBt(m_MassLocalPose);
     m_Object->setWorldTransform(world);
     m_Object->setInterpolationWorldTransform(world);
     m_Moved = true;
     if (m_Attached) m_Scene.GetWorld().world.updateSingleAabb(m_Object.get());
+    return true;
 }
 
-void Actor::SetGlobalPosition(const Vector3f& position) {
+bool Actor::SetGlobalPosition(const Vector3f& position) {
     Pose pose = GetGlobalPose();
     pose.position = position;
-    SetGlobalPose(pose);
+    return SetGlobalPose(pose);
 }
 
-void Actor::SetGlobalOrientation(const Quaternionf& rotation) {
+bool Actor::SetGlobalOrientation(const Quaternionf& rotation) {
     Pose pose = GetGlobalPose();
     pose.rotation = rotation;
-    SetGlobalPose(pose);
+    return SetGlobalPose(pose);
 }
 
-void Actor::MoveGlobalPose(const Pose& pose) {
-    using namespace ORVEX_FILE_ID;
+bool Actor::MoveGlobalPose(const Pose& pose) {
     if (!IsKinematic()) {
         PHYSICS_KIT_ERROR("Physics kit: kinematic moves need a kinematic actor");
-        return;
+        return false;
     }
-    if (!Finite(pose)) return;
+    if (ORVEX_FILE_ID::RefuseNonFinite(pose)) return false;
     m_TargetStart = GetGlobalPose();
     m_Target = pose;
     m_HasTarget = true;
+    return true;
 }
 
-void Actor::MoveGlobalPosition(const Vector3f& position) {
+bool Actor::MoveGlobalPosition(const Vector3f& position) {
     Pose pose = m_HasTarget ? m_Target : GetGlobalPose();
     pose.position = position;
-    MoveGlobalPose(pose);
+    return MoveGlobalPose(pose);
 }
 
-void Actor::MoveGlobalOrientation(const Quaternionf& rotation) {
+bool Actor::MoveGlobalOrientation(const Quaternionf& rotation) {
     Pose pose = m_HasTarget ? m_Target : GetGlobalPose();
     pose.rotation = rotation;
-    MoveGlobalPose(pose);
+    return MoveGlobalPose(pose);
 }
 
 Shape* Actor::CreateShape(const ShapeDesc& desc) {

@@ -32,13 +32,14 @@ public:
     Controller* controller = nullptr;  // the character controller moving this actor, if any
 
     Pose GetGlobalPose() const;
-    void SetGlobalPose(const Pose& pose);
-    void SetGlobalPosition(const Vector3f& position);
-    void SetGlobalOrientation(const Quaternionf& rotation);
+    // The setters and moves answer false when they refuse the pose (logged) and change nothing.
+    bool SetGlobalPose(const Pose& pose);
+    bool SetGlobalPosition(const Vector3f& position);
+    bool SetGlobalOrientation(const Quaternionf& rotation);
     // Kinematic targets, reached over the next Simulate.
-    void MoveGlobalPose(const Pose& pose);
-    void MoveGlobalPosition(const Vector3f& position);
-    void MoveGlobalOrientation(const Quaternionf& rotation);
+    bool MoveGlobalPose(const Pose& pose);
+    bool MoveGlobalPosition(const Vector3f& position);
+    bool MoveGlobalOrientation(const Quaternionf& rotation);
 
     // Null, with the kit's error, for an invalid descriptor.
     Shape* CreateShape(const ShapeDesc& desc);

@@ -399,9 +399,8 @@ Quaternionf Rigidbody::GetRotation() const {
 void Rigidbody::SetPosition(const Vector3f& position) {
     if (m_Actor == nullptr) return;
     if (m_Actor->IsKinematic()) {
-        m_Actor->SetGlobalPosition(position);
-        m_Actor->MoveGlobalPosition(position);
-        m_DrivenByTransform = 0;
+        // A refused position leaves the body as it was, driven by its transform or not.
+        if (m_Actor->SetGlobalPosition(position) && m_Actor->MoveGlobalPosition(position)) m_DrivenByTransform = 0;
     } else {
         MarkInterpolationSkipped();
         m_Actor->SetGlobalPosition(position);
@@ -411,9 +410,7 @@ void Rigidbody::SetPosition(const Vector3f& position) {
 void Rigidbody::SetRotation(const Quaternionf& rotation) {
     if (m_Actor == nullptr) return;
     if (m_Actor->IsKinematic()) {
-        m_Actor->SetGlobalOrientation(rotation);
-        m_Actor->MoveGlobalOrientation(rotation);
-        m_DrivenByTransform = 0;
+        if (m_Actor->SetGlobalOrientation(rotation) && m_Actor->MoveGlobalOrientation(rotation)) m_DrivenByTransform = 0;
     } else {
         MarkInterpolationSkipped();
         m_Actor->SetGlobalOrientation(rotation);
@@ -423,8 +420,7 @@ void Rigidbody::SetRotation(const Quaternionf& rotation) {
 void Rigidbody::MovePosition(const Vector3f& position) {
     if (m_Actor == nullptr) return;
     if (m_Actor->IsKinematic()) {
-        m_Actor->MoveGlobalPosition(position);
-        m_DrivenByTransform = 0;
+        if (m_Actor->MoveGlobalPosition(position)) m_DrivenByTransform = 0;
     } else {
         m_Actor->SetGlobalPosition(position);
     }
@@ -434,8 +430,7 @@ void Rigidbody::MoveRotation(const Quaternionf& rotation) {
     if (m_Actor == nullptr) return;
     const Quaternionf unit = NormalizeSafe(rotation);
     if (m_Actor->IsKinematic()) {
-        m_Actor->MoveGlobalOrientation(unit);
-        m_DrivenByTransform = 0;
+        if (m_Actor->MoveGlobalOrientation(unit)) m_DrivenByTransform = 0;
     } else {
         m_Actor->SetGlobalOrientation(unit);
     }

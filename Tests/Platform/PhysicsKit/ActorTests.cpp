@@ -413,6 +413,22 @@ TEST_F(ActorTest, NonFiniteMotionAndZeroRotationsAreRefusedAndTheBodyKeepsFallin
     Step(1);
     EXPECT_TRUE(std::isfinite(kinematic->GetGlobalPose().rotation.w));
     EXPECT_FLOAT_EQ(kinematic->GetGlobalPose().position.y, 10.0f);
+    // A target of no number is refused as the setter refuses it: the same error, and false for the
+    // caller that keeps state on the move.
+    for (const float value : {nan, inf}) {
+        log.Clear();
+        EXPECT_FALSE(kinematic->SetGlobalPosition(Vector3f(value, 0, 0)));
+        EXPECT_FALSE(kinematic->MoveGlobalPosition(Vector3f(value, 0, 0)));
+        EXPECT_FALSE(kinematic->MoveGlobalOrientation(Quaternionf(value, 0, 0, 1)));
+        ASSERT_EQ(log.Get().size(), 3u) << value;
+        for (const auto& message : log.Get()) {
+            EXPECT_TRUE(message.mode & kLogModeError);
+            EXPECT_EQ(message.message, log.Get()[0].message);
+        }
+        Step(1);
+        EXPECT_FLOAT_EQ(kinematic->GetGlobalPose().position.x, 0.0f) << value;
+    }
+    EXPECT_TRUE(kinematic->MoveGlobalPosition(Vector3f(1, 10, 0)));
 }
 
 // A kinematic body moved between two far-apart places of the float range passes through the

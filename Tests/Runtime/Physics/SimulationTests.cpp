@@ -383,4 +383,41 @@ TEST(Simulation, ABodyStoredWithDragsOrAMassOutOfRangeIsStillMadeAndFalls) {
     }
 }
 
+
+// A kinematic body that follows its transform and is sent to a place or rotation of no number
+// refuses it with an error and keeps following its transform, wherever the script's call came from.
+TEST(Simulation, AKinematicBodyRefusingAMoveOfNoNumberStaysDrivenByItsTransform) {
+    const float nan = std::nanf("");
+    struct Case {
+        const char* name;
+        void (*apply)(Rigidbody&, float);
+    };
+    const Case cases[] = {
+        {"move position", [](Rigidbody& b, float v) { b.MovePosition(Vector3f(v, 0, 0)); }},
+        {"move rotation", [](Rigidbody& b, float v) { b.MoveRotation(Quaternionf(v, 0, 0, 1)); }},
+        {"set position", [](Rigidbody& b, float v) { b.SetPosition(Vector3f(0, v, 0)); }},
+        {"set rotation", [](Rigidbody& b, float v) { b.SetRotation(Quaternionf(0, v, 0, 1)); }},
+    };
+    for (const Case& c : cases) {
+        PhysicsScene scene;
+        GameObject& lift = scene.Make("lift", Vector3f(0, 0, 0), "BoxCollider", "Rigidbody", nullptr);
+        Rigidbody& body = scene.Get<Rigidbody>(lift, kClassRigidbody);
+        body.SetIsKinematic(true);
+        lift.GetTransformPtr()->SetPosition(Vector3f(0, 2, 0));
+        ASSERT_TRUE(body.IsDrivenByTransform()) << c.name;
+        OrvexTest::LogCapture log;
+        c.apply(body, nan);
+        ASSERT_EQ(log.Get().size(), 1u) << c.name;
+        EXPECT_TRUE(log.Get()[0].mode & kLogModeError) << c.name;
+        EXPECT_NE(log.Get()[0].message.find("non-finite"), std::string::npos) << log.Get()[0].message;
+        EXPECT_TRUE(body.IsDrivenByTransform()) << c.name;
+        scene.Step(2);
+        EXPECT_EQ(body.GetPosition(), Vector3f(0, 2, 0)) << c.name;
+        EXPECT_EQ(lift.GetTransformPtr()->GetPosition(), Vector3f(0, 2, 0)) << c.name;
+        // A move of a number hands the body back to the simulation.
+        c.apply(body, 0.0f);
+        EXPECT_FALSE(body.IsDrivenByTransform()) << c.name;
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
