@@ -200,12 +200,17 @@ TEST_F(LegacyParticleTest, AStoredMinimumRangeOutsideZeroToOneIsReportedAndRefus
     const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
     const struct { float stored, kept; } cases[] = {{-1.0f, 0.0f}, {-inf, 0.0f}, {nan, 0.0f}, {inf, 1.0f}, {2.0f, 1.0f}};
     for (const auto& c : cases) {
+        // The stored value read back and checked as a load does.
         EllipsoidParticleEmitter& emitter = Emitter(MakeLegacy(false, false));
         emitter.minEmitterRange = c.stored;
+        const dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(emitter);
+        emitter.minEmitterRange = 0.5f;
+        ASSERT_FALSE(SerializeTest::ReadFromBytes(emitter, bytes).corrupt);
         LogCapture log;
         emitter.CheckConsistency();
         EXPECT_EQ(emitter.minEmitterRange, c.kept) << c.stored;
-        EXPECT_EQ(log.Get().size(), 1u) << c.stored;
+        ASSERT_EQ(log.Get().size(), 1u) << c.stored;
+        EXPECT_NE(log.Get()[0].message.find("minimum emitter range"), std::string::npos);
         emitter.EmitFromScript(50);
         for (const LegacyParticle& p : emitter.GetParticles()) {
             EXPECT_TRUE(std::isfinite(p.position.x) && std::isfinite(p.position.y) && std::isfinite(p.position.z)) << c.stored;
