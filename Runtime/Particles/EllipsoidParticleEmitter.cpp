@@ -4,7 +4,10 @@
 
 #include "Runtime/Core/Memory/CallbackArray.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -90,6 +93,18 @@ void EllipsoidParticleEmitter::SetupParticle(LegacyParticle& particle, const Vec
     particle.color = ColorRGBA32(255, 255, 255, 255);
     const float su = random.GetFloat();
     particle.size = minSize * su + maxSize * (1.0f - su);
+}
+
+void EllipsoidParticleEmitter::CheckConsistency() {
+    ParticleEmitter::CheckConsistency();
+    // The start radius is the cube root of a blend with this range: outside 0 to 1 (or no number)
+    // it puts particles at positions of no number or beyond the ellipsoid.
+    if (minEmitterRange >= 0.0f && minEmitterRange <= 1.0f) return;
+    const float refused = minEmitterRange;
+    minEmitterRange = refused > 1.0f ? 1.0f : 0.0f;
+    WarningStringObject(FormatString("Ellipsoid particle emitter: minimum emitter range %g is outside 0 to 1 and becomes %g.",
+                                     refused, minEmitterRange),
+                        GetInstanceID());
 }
 
 void EllipsoidParticleEmitter::RegisterClass() {

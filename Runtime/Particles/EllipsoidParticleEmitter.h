@@ -12,6 +12,7 @@ public:
     void SetupParticles(dynamic_array<LegacyParticle>& particles, const Vector3f& velocity, const Matrix4x4f& matrix,
                         size_t firstIndex) override;
     void SetupParticle(LegacyParticle& particle, const Vector3f& velocity, const Matrix4x4f& matrix, float dt);
+    void CheckConsistency() override;
 
     Vector3f ellipsoid{1.0f, 1.0f, 1.0f};
     float minEmitterRange = 0.0f;

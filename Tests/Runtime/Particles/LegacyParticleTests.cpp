@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "Runtime/Core/Memory/CallbackArray.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
@@ -193,6 +194,36 @@ TEST_F(LegacyParticleTest, TheEllipsoidDrawsElevenOrTwelveValuesAndTangentsFollo
         EXPECT_GE(p.position.x, shell.GetInfo().boundsMin.x);
         EXPECT_LE(p.position.x, shell.GetInfo().boundsMax.x);
     }
+}
+
+TEST_F(LegacyParticleTest, AStoredMinimumRangeOutsideZeroToOneIsReportedAndRefusedOnLoad) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const struct { float stored, kept; } cases[] = {{-1.0f, 0.0f}, {-inf, 0.0f}, {nan, 0.0f}, {inf, 1.0f}, {2.0f, 1.0f}};
+    for (const auto& c : cases) {
+        // The stored value read back and checked as a load does.
+        EllipsoidParticleEmitter& emitter = Emitter(MakeLegacy(false, false));
+        emitter.minEmitterRange = c.stored;
+        const dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(emitter);
+        emitter.minEmitterRange = 0.5f;
+        ASSERT_FALSE(SerializeTest::ReadFromBytes(emitter, bytes).corrupt);
+        LogCapture log;
+        emitter.CheckConsistency();
+        EXPECT_EQ(emitter.minEmitterRange, c.kept) << c.stored;
+        ASSERT_EQ(log.Get().size(), 1u) << c.stored;
+        EXPECT_NE(log.Get()[0].message.find("minimum emitter range"), std::string::npos);
+        emitter.EmitFromScript(50);
+        for (const LegacyParticle& p : emitter.GetParticles()) {
+            EXPECT_TRUE(std::isfinite(p.position.x) && std::isfinite(p.position.y) && std::isfinite(p.position.z)) << c.stored;
+            EXPECT_LE(Magnitude(p.position), 1.0f + 1e-4f) << c.stored;
+        }
+    }
+    // A range inside the field's span loads untouched and quietly.
+    EllipsoidParticleEmitter& kept = Emitter(MakeLegacy(false, false));
+    kept.minEmitterRange = 0.5f;
+    LogCapture log;
+    kept.CheckConsistency();
+    EXPECT_EQ(kept.minEmitterRange, 0.5f);
+    EXPECT_TRUE(log.Get().empty());
 }
 
 TEST_F(LegacyParticleTest, TheAnimatorBlendsKeysOverTheRemainingLifeAndRemovesTheDeadInOnePass) {
