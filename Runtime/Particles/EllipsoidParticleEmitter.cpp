@@ -97,13 +97,14 @@ void EllipsoidParticleEmitter::SetupParticle(LegacyParticle& particle, const Vec
 
 void EllipsoidParticleEmitter::CheckConsistency() {
     ParticleEmitter::CheckConsistency();
-    // The start radius is the cube root of a blend with this range: outside 0 to 1 (or no number)
-    // it puts particles at positions of no number or beyond the ellipsoid.
-    if (minEmitterRange >= 0.0f && minEmitterRange <= 1.0f) return;
+    // The start radius is the cube root of a blend with this range: below 0, infinite or of no
+    // number it puts particles at positions of no number. A finite range above 1 (a shell past the
+    // surface) is a stored file's to keep.
+    if (minEmitterRange >= 0.0f && std::isfinite(minEmitterRange)) return;
     const float refused = minEmitterRange;
-    minEmitterRange = refused > 1.0f ? 1.0f : 0.0f;
-    WarningStringObject(FormatString("Ellipsoid particle emitter: minimum emitter range %g is outside 0 to 1 and becomes %g.",
-                                     refused, minEmitterRange),
+    minEmitterRange = 0.0f;
+    WarningStringObject(FormatString("Ellipsoid particle emitter: minimum emitter range %g is no range of 0 or more and becomes 0.",
+                                     refused),
                         GetInstanceID());
 }
 

@@ -196,9 +196,9 @@ TEST_F(LegacyParticleTest, TheEllipsoidDrawsElevenOrTwelveValuesAndTangentsFollo
     }
 }
 
-TEST_F(LegacyParticleTest, AStoredMinimumRangeOutsideZeroToOneIsReportedAndRefusedOnLoad) {
+TEST_F(LegacyParticleTest, AStoredMinimumRangeOfNoRangeIsReportedAndRefusedOnLoad) {
     const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
-    const struct { float stored, kept; } cases[] = {{-1.0f, 0.0f}, {-inf, 0.0f}, {nan, 0.0f}, {inf, 1.0f}, {2.0f, 1.0f}};
+    const struct { float stored, kept; } cases[] = {{-1.0f, 0.0f}, {-inf, 0.0f}, {nan, 0.0f}, {inf, 0.0f}};
     for (const auto& c : cases) {
         // The stored value read back and checked as a load does.
         EllipsoidParticleEmitter& emitter = Emitter(MakeLegacy(false, false));
@@ -217,13 +217,15 @@ TEST_F(LegacyParticleTest, AStoredMinimumRangeOutsideZeroToOneIsReportedAndRefus
             EXPECT_LE(Magnitude(p.position), 1.0f + 1e-4f) << c.stored;
         }
     }
-    // A range inside the field's span loads untouched and quietly.
-    EllipsoidParticleEmitter& kept = Emitter(MakeLegacy(false, false));
-    kept.minEmitterRange = 0.5f;
-    LogCapture log;
-    kept.CheckConsistency();
-    EXPECT_EQ(kept.minEmitterRange, 0.5f);
-    EXPECT_TRUE(log.Get().empty());
+    // A finite range of 0 or more loads untouched and quietly, a shell past the surface too.
+    for (const float stored : {0.5f, 2.0f}) {
+        EllipsoidParticleEmitter& kept = Emitter(MakeLegacy(false, false));
+        kept.minEmitterRange = stored;
+        LogCapture log;
+        kept.CheckConsistency();
+        EXPECT_EQ(kept.minEmitterRange, stored);
+        EXPECT_TRUE(log.Get().empty()) << stored;
+    }
 }
 
 TEST_F(LegacyParticleTest, TheAnimatorBlendsKeysOverTheRemainingLifeAndRemovesTheDeadInOnePass) {
