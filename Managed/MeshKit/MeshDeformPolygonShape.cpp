@@ -1,8 +1,8 @@
 #include "Managed/MeshKit/MeshDeformPolygonShape.h"
 
-#include "Managed/MeshKit/LimitedSetting.h"
 #include "Managed/MeshKit/MeshDeformSpline.h"
 #include "Managed/MeshKit/MeshKitImage.h"
+#include "Managed/OrvexEngine/LimitedSetting.h"
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
@@ -22,7 +22,7 @@ ScriptRef<ScriptString> MeshDeformPolygonShape::GetHelpPage() { return "polygon.
 void MeshDeformPolygonShape::BuildShape() {
     const Matrix4x4 m = GetAxisMatrix();
     const ScriptRef<MeshDeformSpline> s = BeginFirstSpline();
-    polygonRadius = LimitedSetting(polygonRadius, 0.0f, 3.40282347e38f);
+    polygonRadius = OrvexEngine::LimitedSetting(polygonRadius, 0.0f, 3.40282347e38f);
     sides = Mathf::Clamp(sides, 3, 100);
     const float r = radiusToEdges ? polygonRadius / Mathf::Cos(6.2831855f / float(sides * 2)) : polygonRadius;
     const float h = smooth ? GetArcHandleFactor(6.2831855f / float(sides)) * r : 0;

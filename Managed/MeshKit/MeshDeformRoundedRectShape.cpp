@@ -1,8 +1,8 @@
 #include "Managed/MeshKit/MeshDeformRoundedRectShape.h"
 
-#include "Managed/MeshKit/LimitedSetting.h"
 #include "Managed/MeshKit/MeshDeformSpline.h"
 #include "Managed/MeshKit/MeshKitImage.h"
+#include "Managed/OrvexEngine/LimitedSetting.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 namespace MeshKit {
@@ -19,9 +19,9 @@ ScriptRef<ScriptString> MeshDeformRoundedRectShape::GetHelpPage() { return "roun
 void MeshDeformRoundedRectShape::BuildShape() {
     const Matrix4x4 m = GetAxisMatrix();
     const ScriptRef<MeshDeformSpline> s = BeginFirstSpline();
-    height = LimitedSetting(height, 0.0f, 3.4028235e38f);
-    width = LimitedSetting(width, 0.0f, 3.4028235e38f);
-    cornerRadius = LimitedSetting(cornerRadius, 0.0f, 3.4028235e38f);
+    height = OrvexEngine::LimitedSetting(height, 0.0f, 3.4028235e38f);
+    width = OrvexEngine::LimitedSetting(width, 0.0f, 3.4028235e38f);
+    cornerRadius = OrvexEngine::LimitedSetting(cornerRadius, 0.0f, 3.4028235e38f);
     const float a = height / 2, b = width / 2, r = cornerRadius;
     if (r == 0) {
         for (const Vector3 p : {Vector3(b, a, 0), Vector3(-b, a, 0), Vector3(-b, -a, 0), Vector3(b, -a, 0)}) s->AddPointTransformed(p, p, p, m);

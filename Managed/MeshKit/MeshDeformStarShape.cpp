@@ -1,8 +1,8 @@
 #include "Managed/MeshKit/MeshDeformStarShape.h"
 
-#include "Managed/MeshKit/LimitedSetting.h"
 #include "Managed/MeshKit/MeshDeformSpline.h"
 #include "Managed/MeshKit/MeshKitImage.h"
+#include "Managed/OrvexEngine/LimitedSetting.h"
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
@@ -25,12 +25,12 @@ ScriptRef<ScriptString> MeshDeformStarShape::GetHelpPage() { return "star.html"_
 void MeshDeformStarShape::BuildShape() {
     const Matrix4x4 m = GetAxisMatrix();
     const ScriptRef<MeshDeformSpline> s = BeginFirstSpline();
-    outerRadius = LimitedSetting(outerRadius, 0.0f, 3.4028235e38f);
-    innerRadius = LimitedSetting(innerRadius, 0.0f, 3.4028235e38f);
-    twist = LimitedSetting(twist, -180.0f, 180.0f);
+    outerRadius = OrvexEngine::LimitedSetting(outerRadius, 0.0f, 3.4028235e38f);
+    innerRadius = OrvexEngine::LimitedSetting(innerRadius, 0.0f, 3.4028235e38f);
+    twist = OrvexEngine::LimitedSetting(twist, -180.0f, 180.0f);
     pointCount = Mathf::Clamp(pointCount, 3, 100);
-    outerRounding = LimitedSetting(outerRounding, 0.0f, 3.4028235e38f);
-    innerRounding = LimitedSetting(innerRounding, 0.0f, 3.4028235e38f);
+    outerRounding = OrvexEngine::LimitedSetting(outerRounding, 0.0f, 3.4028235e38f);
+    innerRounding = OrvexEngine::LimitedSetting(innerRounding, 0.0f, 3.4028235e38f);
     const int32_t n = pointCount;
     const float D = 3.1415927f / float(n), T = twist * 0.0174532f;
     const auto at = [](float angle, float r) { return Vector3(Mathf::Cos(angle) * r, Mathf::Sin(angle) * r, 0); };

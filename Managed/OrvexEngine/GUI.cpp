@@ -14,6 +14,7 @@
 #include "Managed/OrvexEngine/GUIUtility.h"
 #include "Managed/OrvexEngine/LayoutCache.h"
 #include "Managed/OrvexEngine/Material.h"
+#include "Managed/OrvexEngine/LimitedSetting.h"
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/RectOffset.h"
@@ -37,7 +38,6 @@
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -102,7 +102,7 @@ ScriptRef<ScriptString> LastSegmentSuffix() { return "right"_s; }
 
 // A scroll coordinate kept in [0, high]; one of no number is at the start, or the contents would sit
 // at an offset of no number that neither the wheel nor a later begin brings back.
-float ClampScroll(float value, float high) { return std::isnan(value) ? 0.0f : Mathf::Clamp(value, 0.0f, high); }
+float ClampScroll(float value, float high) { return LimitedSetting(value, 0.0f, high); }
 
 ScriptRef<GUIStyle> ButtonStyleIfNull(const ScriptRef<GUIStyle>& style) { return style ? style : GUI::get_skin()->get_button(); }
 

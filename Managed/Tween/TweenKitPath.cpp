@@ -1,10 +1,9 @@
 // The translate tween along a path: a Catmull-Rom curve through the points, optionally from
 // where the object stands, closed smoothly when it ends where it starts.
-#include <cmath>
-
 #include "Managed/Tween/TweenKit.h"
 
 #include "Managed/OrvexEngine/Debug.h"
+#include "Managed/OrvexEngine/LimitedSetting.h"
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Vector3.h"
@@ -73,7 +72,7 @@ void TweenKit::StepTranslatePath() {
         const float t = easeFn->Invoke(0, 1, Mathf::Min(1.0f, progress + ahead));
         // A look-ahead of no number, or one reaching back past the start on a curve that has no
         // number there (the circular ones), looks at the start.
-        SetArg(args, Arg::lookAt(), Box(pathSpline->PointAt(std::isnan(t) ? 0.0f : Mathf::Clamp01(t))));
+        SetArg(args, Arg::lookAt(), Box(pathSpline->PointAt(OrvexEngine::LimitedSetting(t, 0.0f, 1.0f))));
     }
     stepEnd = transform->get_position();
     HandOverPosition();
