@@ -347,6 +347,8 @@ bool Actor::UpdateMassFromShapes(float density, float totalMass) {
     solid.calculatePrincipalAxisTransform(masses.data(), principal, inertia);
     // So does an inertia past it: the body's frame came out as no number.
     if (!std::isfinite(mass) || !IsFinite(FromBt(inertia)) || !Finite(FromBt(principal))) return false;
+    // A centre of mass moved to a shape far off an actor that stands far out leaves the range.
+    if (RefuseUnplaceable(GetGlobalPose(), FromBt(principal))) return false;
     m_Mass = mass;
     m_Inertia = FromBt(inertia);
     SetCMassOffsetLocalPose(FromBt(principal));

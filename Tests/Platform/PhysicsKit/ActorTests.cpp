@@ -369,6 +369,16 @@ TEST_F(ActorTest, APoseThatPutsTheCentreOfMassPastTheNumberRangeIsRefused) {
                               : actor->SetGlobalPose({Vector3f(0, 0, -1e38f), Quaternionf()}));
         scene->ReleaseActor(*actor);
     }
+    // So is the mass of an actor standing far out taken from its one shape moved far off it.
+    Actor* far = Dynamic(Sphere(0.5f), Vector3f(0, 3e38f, 0));
+    ASSERT_NE(far, nullptr);
+    far->GetShape(0)->SetLocalPose({Vector3f(0, 1e38f, 0), Quaternionf()});
+    OrvexTest::LogCapture log;
+    EXPECT_FALSE(far->UpdateMassFromShapes(0.0f, 2.0f));
+    EXPECT_FLOAT_EQ(far->GetMass(), 1.0f);
+    EXPECT_EQ(log.Get().size(), 1u);
+    EXPECT_TRUE(IsFinite(far->GetCMassGlobalPosition()));
+    EXPECT_FLOAT_EQ(far->GetGlobalPose().position.y, 3e38f);
 }
 
 TEST_F(ActorTest, NonFiniteMotionAndZeroRotationsAreRefusedAndTheBodyKeepsFalling) {
