@@ -72,6 +72,15 @@ bool RefuseNonFinite(const Pose& pose) {
     return true;
 }
 
+// A pose whose centre of mass, held off the actor's origin, falls past the float range: the body
+// would sit at infinity and bring its transform there.
+bool RefuseUnplaceable(const Pose& pose, const Pose& massLocalPose) {
+    if (RefuseNonFinite(pose)) return true;
+    if (IsFinite(FromBt((ToBt(pose) * ToBt(massLocalPose)).getOrigin()))) return false;
+    PHYSICS_KIT_ERROR("Physics kit: refused an actor pose whose centre of mass lies past the number range");
+    return true;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 bool BodyDesc::IsValid() const {
@@ -150,7 +159,7 @@ Pose Actor::GetGlobalPose() const {
 }
 
 bool Actor::SetGlobalPose(const Pose& pose) {
-    if (ORVEX_FILE_ID::RefuseNonFinite(pose)) return false;
+    if (ORVEX_FILE_ID::RefuseUnplaceable(pose, m_MassLocalPose)) return false;
     btTransform world = ToBt(pose) * ToBt(m_MassLocalPose);
     m_Object->setWorldTransform(world);
     m_Object->setInterpolationWorldTransform(world);
@@ -176,7 +185,7 @@ bool Actor::MoveGlobalPose(const Pose& pose) {
         PHYSICS_KIT_ERROR("Physics kit: kinematic moves need a kinematic actor");
         return false;
     }
-    if (ORVEX_FILE_ID::RefuseNonFinite(pose)) return false;
+    if (ORVEX_FILE_ID::RefuseUnplaceable(pose, m_MassLocalPose)) return false;
     m_TargetStart = GetGlobalPose();
     m_Target = pose;
     m_HasTarget = true;
@@ -338,6 +347,8 @@ bool Actor::UpdateMassFromShapes(float density, float totalMass) {
     solid.calculatePrincipalAxisTransform(masses.data(), principal, inertia);
     // So does an inertia past it: the body's frame came out as no number.
     if (!std::isfinite(mass) || !IsFinite(FromBt(inertia)) || !Finite(FromBt(principal))) return false;
+    // A centre of mass moved to a shape far off an actor that stands far out leaves the range.
+    if (RefuseUnplaceable(GetGlobalPose(), FromBt(principal))) return false;
     m_Mass = mass;
     m_Inertia = FromBt(inertia);
     SetCMassOffsetLocalPose(FromBt(principal));

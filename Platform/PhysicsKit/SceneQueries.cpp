@@ -259,6 +259,10 @@ bool Scene::SweepCapsule(const Vector3f& p0, const Vector3f& p1, float radius, c
             btCollisionWorld::objectQuerySingle(&capsule, from, to, actor->GetObject(), shape->GetGeometry(),
                                                 ShapeWorldTransform(*shape), callback, 0.0f);
             if (!callback.hasHit() || (found && callback.m_closestHitFraction >= hit.t)) continue;
+            // A capsule too wide for the library's squares gives a hit it could not measure.
+            if (!std::isfinite(callback.m_closestHitFraction) || !IsFinite(FromBt(callback.m_hitPointWorld)) ||
+                !IsFinite(FromBt(callback.m_hitNormalWorld)))
+                continue;
             found = true;
             hit.shape = shape;
             hit.t = callback.m_closestHitFraction;

@@ -1,6 +1,7 @@
 // The wheel shape: a suspension ray with a spring, two tire force functions and a spinning axle,
 // applied to the owning body each sub-step.
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -26,6 +27,10 @@ float StoppingForce(const btRigidBody& body, const btVector3& arm, const btVecto
 }
 
 float Clamp(float value, float limit) { return std::clamp(value, -limit, limit); }
+
+// The axle keeps a speed whose rim speed is a number: a wheel spinning free under a huge torque
+// reached infinity, and its slip on landing had no number.
+float BoundedSpin(float spin, float radius) { return Clamp(spin, FLT_MAX / std::max(1.0f, radius)); }
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -76,8 +81,10 @@ void Shape::UpdateWheel(float dt) {
         if (&hit.shape->GetActor() != &m_Actor && !hit.shape->IsTrigger() && (!ground || hit.distance < ground->distance)) ground = &hit;
     m_Contact = WheelContact();
     if (!ground) {
-        m_AxleSpeed += (w.motorTorque - std::copysign(std::min(w.brakeTorque, std::fabs(m_AxleSpeed) / (inertiaScale * dt)), m_AxleSpeed)) *
-                       inertiaScale * dt;
+        m_AxleSpeed = BoundedSpin(
+            m_AxleSpeed + (w.motorTorque - std::copysign(std::min(w.brakeTorque, std::fabs(m_AxleSpeed) / (inertiaScale * dt)), m_AxleSpeed)) *
+                              inertiaScale * dt,
+            radius);
         m_LastSuspension = -1.0f;
         return;
     }
@@ -119,7 +126,7 @@ void Shape::UpdateWheel(float dt) {
     float spin = m_AxleSpeed + (w.motorTorque - longitudinal * radius) * inertiaScale * dt;
     float brake = w.brakeTorque * inertiaScale * dt;
     spin = std::fabs(spin) <= brake ? 0.0f : spin - std::copysign(brake, spin);
-    m_AxleSpeed = spin;
+    m_AxleSpeed = BoundedSpin(spin, radius);
 
     m_Contact.otherShape = ground->shape;
     m_Contact.point = ground->point;

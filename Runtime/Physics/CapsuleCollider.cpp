@@ -79,7 +79,7 @@ AABB CapsuleCollider::GetBounds() {
     const float r = m_Shape->GetDesc().radius;
     const Vector3f min(std::min(top.x, bottom.x) - r, std::min(top.y, bottom.y) - r, std::min(top.z, bottom.z) - r);
     const Vector3f max(std::max(top.x, bottom.x) + r, std::max(top.y, bottom.y) + r, std::max(top.z, bottom.z) + r);
-    return AABB((min + max) * 0.5f, (max - min) * 0.5f);
+    return BoundsBetween(min, max);
 }
 
 PhysicsKit::CcdSkeleton* CapsuleCollider::CreateCCDSkeleton(float sizeFactor) {

@@ -193,8 +193,12 @@ uint32_t CharacterController::Move(const Vector3f& displacement) {
     m_Velocity = moved * GetTimeManager().GetInvDeltaTime();
 
     Transform& transform = *GetGameObject().GetTransformPtr();
+    // A centre scaled past the largest float lands nowhere: the transform stays rather than going
+    // to no number.
+    const Vector3f landed = transform.GetPosition() + (ToVector(after) - WorldCenter());
+    if (!IsFinite(landed)) return flags;
     s_IgnoreTransformChanges = true;
-    transform.SetPosition(transform.GetPosition() + (ToVector(after) - WorldCenter()));
+    transform.SetPosition(landed);
     s_IgnoreTransformChanges = false;
     return flags;
 }

@@ -310,7 +310,11 @@ AABB Collider::GetBounds() {
     if (m_Shape == nullptr) return AABB(GetGameObject().GetTransformPtr()->GetPosition(), Vector3f());
     Vector3f min(FLT_MAX, FLT_MAX, FLT_MAX), max(-FLT_MAX, -FLT_MAX, -FLT_MAX);
     m_Shape->GetWorldBounds(min, max);
-    return AABB((min + max) * 0.5f, (max - min) * 0.5f);
+    return BoundsBetween(min, max);
+}
+
+AABB Collider::BoundsBetween(const Vector3f& min, const Vector3f& max) {
+    return AABB(min * 0.5f + max * 0.5f, max * 0.5f - min * 0.5f);
 }
 
 Vector3f Collider::ClosestPointOnBounds(const Vector3f& point, float& squaredDistance) {

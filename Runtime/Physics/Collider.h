@@ -92,6 +92,9 @@ protected:
     // The group of a static actor: 2 when the object's components want collision-stay messages,
     // else 1 when they want enter and exit, else 0.
     static uint16_t ActorGroupForMask(uint32_t mask);
+    // The box between two corners, halved before it is summed: near the largest float the sum of
+    // the corners overflowed and the centre was infinite.
+    static AABB BoundsBetween(const Vector3f& min, const Vector3f& max);
     bool IsActiveAndEnabled();
     // The base part of TransformChanged: a parent change that gives the collider another owner.
     void RecreateOnOwnerChange(int mask);

@@ -346,6 +346,41 @@ TEST_F(ActorTest, AMassWhoseInertiaOverflowsIsRefusedAndThePoseStays) {
     EXPECT_FLOAT_EQ(actor->GetMass(), 1e30f);
 }
 
+// A shape held far off its actor's origin puts the centre of mass there: a finite pose that carries
+// that centre past the float range is refused, set or moved, and the body stays where it was.
+TEST_F(ActorTest, APoseThatPutsTheCentreOfMassPastTheNumberRangeIsRefused) {
+    for (bool kinematic : {false, true}) {
+        SCOPED_TRACE(kinematic ? "kinematic" : "dynamic");
+        ShapeDesc offset = Sphere(0.5f);
+        offset.localPose.position = Vector3f(0, 0, 3e38f);
+        Actor* actor = Dynamic(offset, Vector3f(), 1.0f, kinematic ? uint32_t(kBodyKinematic) : 0u);
+        ASSERT_NE(actor, nullptr);
+        const Pose before = actor->GetGlobalPose();
+        OrvexTest::LogCapture log;
+        const Pose far{Vector3f(0, 0, 3e38f), Quaternionf()};
+        EXPECT_FALSE(kinematic ? actor->MoveGlobalPose(far) : actor->SetGlobalPose(far));
+        EXPECT_EQ(log.Get().size(), 1u);
+        Step(2);
+        const Pose after = actor->GetGlobalPose();
+        EXPECT_TRUE(IsFinite(after.position) && std::isfinite(after.rotation.w));
+        EXPECT_LT(std::fabs(after.position.z - before.position.z), 1.0f);
+        // A pose that keeps the centre within the range is taken.
+        EXPECT_TRUE(kinematic ? actor->MoveGlobalPose({Vector3f(0, 0, -1e38f), Quaternionf()})
+                              : actor->SetGlobalPose({Vector3f(0, 0, -1e38f), Quaternionf()}));
+        scene->ReleaseActor(*actor);
+    }
+    // So is the mass of an actor standing far out taken from its one shape moved far off it.
+    Actor* far = Dynamic(Sphere(0.5f), Vector3f(0, 3e38f, 0));
+    ASSERT_NE(far, nullptr);
+    far->GetShape(0)->SetLocalPose({Vector3f(0, 1e38f, 0), Quaternionf()});
+    OrvexTest::LogCapture log;
+    EXPECT_FALSE(far->UpdateMassFromShapes(0.0f, 2.0f));
+    EXPECT_FLOAT_EQ(far->GetMass(), 1.0f);
+    EXPECT_EQ(log.Get().size(), 1u);
+    EXPECT_TRUE(IsFinite(far->GetCMassGlobalPosition()));
+    EXPECT_FLOAT_EQ(far->GetGlobalPose().position.y, 3e38f);
+}
+
 TEST_F(ActorTest, NonFiniteMotionAndZeroRotationsAreRefusedAndTheBodyKeepsFalling) {
     const float nan = std::nanf("");
     const float inf = INFINITY;

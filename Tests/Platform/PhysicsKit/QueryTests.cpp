@@ -1,4 +1,5 @@
 #include <cfloat>
+#include <cmath>
 #include <vector>
 
 #include "Platform/PhysicsKit/Cooking.h"
@@ -95,6 +96,32 @@ TEST_F(QueryTest, CapsuleSweepReportsTheFirstHitAsTimeOfImpact) {
     EXPECT_NEAR(hit.normal.x, -1.0f, 1e-2f);
     EXPECT_FALSE(scene->SweepCapsule(Vector3f(0, -0.5f, 0), Vector3f(0, 0.5f, 0), 0.5f, Vector3f(20, 0, 0), 0, hit));
     EXPECT_FALSE(scene->SweepCapsule(Vector3f(0, -0.5f, 0), Vector3f(0, 0.5f, 0), 0.5f, Vector3f(5, 0, 0), 0xFFFFFFFF, hit));
+}
+
+// A capsule wider than the library's sweep can measure hits with a point of no number: such a hit
+// is not reported, and a hit that can be measured still is.
+TEST_F(QueryTest, ACapsuleSweepTooWideToMeasureReportsOnlyFiniteHits) {
+    Ground();
+    struct Case {
+        Vector3f p0, p1;
+        float radius;
+        Vector3f motion;
+    };
+    const Case cases[] = {
+        {{1, 1, 0}, {-1, 1e19f, -1}, FLT_MAX, {0, -1e19f, 0}},
+        {{1, 1, 0}, {-1, 1e19f, -1}, 3e38f, {0, -1e19f, 0}},
+        {{0, 2, 0}, {0, 3, 0}, 0.5f, {0, -10, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "radius " << c.radius);
+        SweepHit hit;
+        if (!scene->SweepCapsule(c.p0, c.p1, c.radius, c.motion, 0xFFFFFFFF, hit)) continue;
+        for (float v : {hit.t, hit.point.x, hit.point.y, hit.point.z, hit.normal.x, hit.normal.y, hit.normal.z})
+            EXPECT_TRUE(std::isfinite(v));
+    }
+    SweepHit hit;
+    ASSERT_TRUE(scene->SweepCapsule(Vector3f(0, 2, 0), Vector3f(0, 3, 0), 0.5f, Vector3f(0, -10, 0), 0xFFFFFFFF, hit));
+    EXPECT_NEAR(hit.t * 10.0f, 1.5f, 0.02f);
 }
 
 TEST_F(QueryTest, HeightFieldRowsRunAlongXAndColumnsAlongZ) {

@@ -1,3 +1,4 @@
+#include <cfloat>
 #include <cmath>
 
 #include "Tests/Platform/PhysicsKit/PhysicsKitTestSupport.h"
@@ -81,6 +82,21 @@ TEST_F(WheelTest, MotorDrivesBrakeStopsAndSideFrictionHolds) {
     car->SetLinearVelocity(Vector3f(3, 0, 0));
     Step(50);
     EXPECT_LT(std::fabs(car->GetLinearVelocity().x), 0.2f);
+}
+
+// Spinning free in the air the axle meets no tire force: the largest torque must still leave it a
+// speed, and the car lands on finite forces.
+TEST_F(WheelTest, AirborneWheelUnderTheLargestTorqueKeepsAFiniteSpeed) {
+    Actor* car = Car();
+    ASSERT_NE(car, nullptr);
+    Drive(car, FLT_MAX, 0.0f);
+    Step(120);
+    EXPECT_TRUE(std::isfinite(car->GetShape(1)->GetAxleSpeed()));
+    Static(Box(Vector3f(50, 0.5f, 50)), car->GetGlobalPose().position - Vector3f(0, 1.2f, 0));
+    Step(20);
+    const Vector3f velocity = car->GetLinearVelocity(), position = car->GetGlobalPose().position;
+    for (float v : {velocity.x, velocity.y, velocity.z, position.x, position.y, position.z}) EXPECT_TRUE(std::isfinite(v));
+    EXPECT_TRUE(std::isfinite(car->GetShape(1)->GetAxleSpeed()));
 }
 
 TEST_F(WheelTest, InvalidWheelsAreRefused) {

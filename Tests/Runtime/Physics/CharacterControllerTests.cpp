@@ -330,4 +330,22 @@ TEST(CharacterController, MovesOffTheNumberLineAreRefusedAndTheWalkerStaysWhereI
     }
 }
 
+// A centre whose world position overflows under the scale has no place to land on: the move leaves
+// the transform where it was instead of at no number.
+TEST(CharacterController, ACentreScaledPastTheLargestFloatLeavesTheTransformFinite) {
+    PhysicsScene scene;
+    scene.MakeGround();
+    CharacterController& walker = MakeWalker(scene);
+    Transform& transform = *walker.GetGameObject().GetTransformPtr();
+    walker.SetCenter(Vector3f(0, 1e30f, 0));
+    transform.SetLocalScale(Vector3f(1, 1e10f, 1));
+    walker.Move(Vector3f(0.1f, 0, 0));
+    const Vector3f position = transform.GetPosition();
+    for (float v : {position.x, position.y, position.z}) EXPECT_TRUE(std::isfinite(v));
+    walker.SetCenter(Vector3f());
+    transform.SetLocalScale(Vector3f(1, 1, 1));
+    walker.Move(Vector3f(0.1f, 0, 0));
+    EXPECT_TRUE(std::isfinite(transform.GetPosition().x));
+}
+
 }}  // namespace ::ORVEX_FILE_ID

@@ -247,6 +247,28 @@ TEST(Simulation, ARoundColliderRefusedAnInfiniteSizeKeepsTheBoundsOfItsShape) {
     EXPECT_NEAR(bounds.m_Extent.x, 0.5f, 1e-5f);
 }
 
+// Near the largest float the two ends of a collider's box sum past it: the bounds' centre must still
+// be the collider's place, and its closest point a number.
+TEST(Simulation, CollidersNearTheLargestFloatHaveFiniteBoundsAroundThem) {
+    for (const char* kind : {"BoxCollider", "SphereCollider", "CapsuleCollider"}) {
+        for (const Vector3f& at : {Vector3f(0, 3e38f, 0), Vector3f(-3e38f, 0, 0), Vector3f(0, 0, 2e38f)}) {
+            SCOPED_TRACE(testing::Message() << kind << " at " << at.x << ", " << at.y << ", " << at.z);
+            PhysicsScene scene;
+            GameObject& object = scene.Make("far", at, kind, nullptr);
+            auto* collider = static_cast<Collider*>(object.QueryComponentDerived(kClassCollider));
+            ASSERT_NE(collider->GetShape(), nullptr);
+            const AABB bounds = collider->GetBounds();
+            EXPECT_FLOAT_EQ(bounds.m_Center.x, at.x);
+            EXPECT_FLOAT_EQ(bounds.m_Center.y, at.y);
+            EXPECT_FLOAT_EQ(bounds.m_Center.z, at.z);
+            float distance = 0.0f;
+            const Vector3f closest = collider->ClosestPointOnBounds(Vector3f(), distance);
+            EXPECT_TRUE(std::isfinite(closest.x) && std::isfinite(closest.y) && std::isfinite(closest.z));
+            EXPECT_FALSE(std::isnan(distance));
+        }
+    }
+}
+
 TEST(Simulation, RootMotionCompensatesGravityAsAnAcceleration) {
     PhysicsScene scene;
     GameObject& walker = scene.Make("walker", Vector3f(0, 10, 0), "SphereCollider", "Rigidbody", nullptr);
