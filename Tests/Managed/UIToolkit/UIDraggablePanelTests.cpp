@@ -67,6 +67,15 @@ protected:
         drag = scroller->AddComponent<UIDraggablePanel>();
     }
     void Contents(Vector2 size) { AddQuad(scroller, material, 0, Vector3(0, 0, 0), Vector3(size.x, size.y, 1)); }
+    // Contents that follow the first drag at once, whose drags and coasts tell a listener when
+    // they end, after a frame.
+    void CoastingContents(Vector2 size) {
+        Contents(size);
+        drag->smoothDragStart = false;
+        ScriptRef<UIToolkitTests::UITestListener> listener = MakeObject("listener")->AddComponent<UIToolkitTests::UITestListener>();
+        drag->onDragFinished = BindDelegate<System::Action<>>(listener, "Done");
+        RunFrame();
+    }
     float PanelX() { return scroller->get_transform()->get_localPosition().x; }
 
     ScriptRef<OrvexEngine::Material> material;
@@ -225,11 +234,7 @@ TEST_F(UIDraggablePanelTest, ContentsThatFitNeedNoMoveAndAZeroClipMeasuresAgains
 }
 
 TEST_F(UIDraggablePanelTest, ReleasedContentsCoastUntilTheirMomentumDiesOut) {
-    Contents(Vector2(200, 40));
-    drag->smoothDragStart = false;
-    ScriptRef<UIToolkitTests::UITestListener> listener = MakeObject("listener")->AddComponent<UIToolkitTests::UITestListener>();
-    drag->onDragFinished = BindDelegate<System::Action<>>(listener, "Done");
-    RunFrame();
+    CoastingContents(Vector2(200, 40));
     PointerAt(Vector2(0, 0));
     drag->Press(true);
     PointerAt(Vector2(10, 0));
@@ -257,11 +262,7 @@ TEST_F(UIDraggablePanelTest, ReleasedContentsCoastUntilTheirMomentumDiesOut) {
 // back to the edge, with a hard edge they stop on it at once; either way the momentum dies and
 // the end of the coast is told once.
 TEST_F(UIDraggablePanelTest, ContentsCoastingPastTheirEndComeToRestOnTheEdge) {
-    Contents(Vector2(100, 40));
-    drag->smoothDragStart = false;
-    ScriptRef<UIToolkitTests::UITestListener> listener = MakeObject("listener")->AddComponent<UIToolkitTests::UITestListener>();
-    drag->onDragFinished = BindDelegate<System::Action<>>(listener, "Done");
-    RunFrame();
+    CoastingContents(Vector2(100, 40));
     for (const auto effect : {UIDraggablePanel::DragEffect::MomentumAndSpring, UIDraggablePanel::DragEffect::Momentum}) {
         SCOPED_TRACE(int(effect));
         drag->dragEffect = effect;
