@@ -547,8 +547,9 @@ void UICamera::ProcessPointer(bool pressed, bool released) {
     if (!released) return;
     pointer->pressActive = false;
     if (IsAlive(tooltipObject)) ShowTooltip(false);
+    if (IsAlive(pointer->pressed)) Notify(pointer->pressed, "OnPress"_s, BoxItem(false));
+    // A release handler that destroyed the object leaves nothing to click or to drop.
     if (IsAlive(pointer->pressed)) {
-        Notify(pointer->pressed, "OnPress"_s, BoxItem(false));
         if (mouseInput && Same(pointer->pressed, mouseHoverObject)) Notify(pointer->pressed, "OnHover"_s, BoxItem(true));
         const bool click = Same(pointer->dragged, pointer->over) ||
                            (pointer->clickMode != ClickMode::None && pointer->totalDelta.get_magnitude() < dragStart);

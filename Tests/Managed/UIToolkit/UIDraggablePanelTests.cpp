@@ -3,6 +3,7 @@
 // and a draggable panel without a panel that says so once and stays out of the way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -66,6 +67,15 @@ protected:
         drag = scroller->AddComponent<UIDraggablePanel>();
     }
     void Contents(Vector2 size) { AddQuad(scroller, material, 0, Vector3(0, 0, 0), Vector3(size.x, size.y, 1)); }
+    // Contents that follow the first drag at once, whose drags and coasts tell a listener when
+    // they end, after a frame.
+    void CoastingContents(Vector2 size) {
+        Contents(size);
+        drag->smoothDragStart = false;
+        ScriptRef<UIToolkitTests::UITestListener> listener = MakeObject("listener")->AddComponent<UIToolkitTests::UITestListener>();
+        drag->onDragFinished = BindDelegate<System::Action<>>(listener, "Done");
+        RunFrame();
+    }
     float PanelX() { return scroller->get_transform()->get_localPosition().x; }
 
     ScriptRef<OrvexEngine::Material> material;
@@ -224,11 +234,7 @@ TEST_F(UIDraggablePanelTest, ContentsThatFitNeedNoMoveAndAZeroClipMeasuresAgains
 }
 
 TEST_F(UIDraggablePanelTest, ReleasedContentsCoastUntilTheirMomentumDiesOut) {
-    Contents(Vector2(200, 40));
-    drag->smoothDragStart = false;
-    ScriptRef<UIToolkitTests::UITestListener> listener = MakeObject("listener")->AddComponent<UIToolkitTests::UITestListener>();
-    drag->onDragFinished = BindDelegate<System::Action<>>(listener, "Done");
-    RunFrame();
+    CoastingContents(Vector2(200, 40));
     PointerAt(Vector2(0, 0));
     drag->Press(true);
     PointerAt(Vector2(10, 0));
@@ -250,6 +256,43 @@ TEST_F(UIDraggablePanelTest, ReleasedContentsCoastUntilTheirMomentumDiesOut) {
     RunFrame();
     EXPECT_EQ(drag->get_currentMomentum(), Vector3(0, 0, 0));
     EXPECT_EQ(UIToolkitTests::UITestListener::Log().size(), 2u);
+}
+
+// Contents released with momentum toward their end coast past it: with the spring they are drawn
+// back to the edge, with a hard edge they stop on it at once; either way the momentum dies and
+// the end of the coast is told once.
+TEST_F(UIDraggablePanelTest, ContentsCoastingPastTheirEndComeToRestOnTheEdge) {
+    CoastingContents(Vector2(100, 40));
+    for (const auto effect : {UIDraggablePanel::DragEffect::MomentumAndSpring, UIDraggablePanel::DragEffect::Momentum}) {
+        SCOPED_TRACE(int(effect));
+        drag->dragEffect = effect;
+        drag->SetDragAmount(0.5f, 0.5f, false);
+        UIToolkitTests::UITestListener::Log().clear();
+        PointerAt(Vector2(0, 0));
+        drag->Press(true);
+        // 30 fit to the right: the drag ends short of the edge, the momentum carries on past it.
+        for (int i = 1; i <= 3; ++i) {
+            PointerAt(Vector2(8.0f * float(i), 0));
+            drag->Drag(Vector2(8, 0));
+        }
+        EXPECT_NEAR(PanelX(), 24.0f, 0.01f);
+        drag->Press(false);
+        float furthest = PanelX();
+        for (int frame = 0; frame < 300; ++frame) {
+            RunFrame();
+            furthest = std::max(furthest, PanelX());
+        }
+        EXPECT_GT(furthest, 24.0f);
+        EXPECT_NEAR(PanelX(), 30.0f, 0.01f);
+        EXPECT_NEAR(panel->get_clipRange().x, -30.0f, 0.01f);
+        EXPECT_EQ(drag->get_currentMomentum(), Vector3(0, 0, 0));
+        EXPECT_EQ(UIToolkitTests::UITestListener::Log().size(), 2u);
+        if (effect == UIDraggablePanel::DragEffect::Momentum) {
+            EXPECT_LE(furthest, 30.0f);
+        }
+        ScriptRef<UIToolkit::SpringPanel> spring = scroller->GetComponent<UIToolkit::SpringPanel>();
+        if (spring) spring->set_enabled(false);
+    }
 }
 
 class UIDraggablePanelEventTest : public UIToolkitTests::UIEventTest {

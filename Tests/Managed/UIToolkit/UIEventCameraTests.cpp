@@ -9,9 +9,28 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/UIToolkit/UICamera.h"
 #include "Managed/UIToolkit/UIPanel.h"
+#include "Managed/UIToolkit/UIToolkitImage.h"
 #include "Managed/UIToolkit/UIWidget.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Tests/Managed/UIToolkit/UIEventTestSupport.h"
 #include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
+
+namespace UIToolkitTests {
+
+// Destroys its own object at once when the press on it is released.
+class UIReleaseDestroyer final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(UIReleaseDestroyer);
+public:
+    void OnPress(bool isPressed) {
+        if (!isPressed) OrvexEngine::Object::DestroyImmediate(get_gameObject());
+    }
+};
+
+}  // namespace UIToolkitTests
+
+ORVEX_REGISTER(UIToolkitTests::UIReleaseDestroyer, UIToolkit::kUIToolkitImage, "", "UIReleaseDestroyer") {
+    c.method(ORVEX_METHOD(Public, OnPress), {"isPressed"});
+}
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -72,6 +91,26 @@ TEST_F(UIEventCameraTest, AReleaseOverAnotherObjectDropsOrClicks) {
         UIToolkitTests::ReceivedEvents().clear();
         Run(Touch(0, "began", 50, 64) + Touch(1, "moved", c.to, 64) + Touch(2, "ended", c.to, 64), 4);
         EXPECT_EQ(UIToolkitTests::ReceivedEventsOf({"OnPress", "OnDrag", "OnDrop", "OnSelect", "OnClick"}), c.events);
+    }
+}
+
+// An object that destroys itself on its own release is neither dropped nor clicked: the drop went
+// on to the object under the pointer carrying the destroyed one, whose receiver threw reading it.
+TEST_F(UIEventCameraTest, AnObjectDestroyedByItsOwnReleaseIsNeitherDroppedNorClicked) {
+    MakeEventCamera();
+    MakeButton("target", Vector3(98, 64, 0), Vector2(56, 40));
+    for (const int to : {98, 50}) {
+        SCOPED_TRACE(to);
+        ScriptRef<GameObject> source = MakeButton("source", Vector3(40, 64, 0), kButtonSize);
+        source->AddComponent<UIToolkitTests::UIReleaseDestroyer>();
+        UICamera::set_selectedObject(nullptr);
+        UIToolkitTests::ReceivedEvents().clear();
+        OrvexTest::ConsoleCapture console;
+        Run(Touch(0, "began", 50, 64) + Touch(1, "moved", to, 64) + Touch(2, "ended", to, 64), 4);
+        EXPECT_EQ(UIToolkitTests::ReceivedEventsOf({"OnPress", "OnDrop", "OnSelect", "OnClick"}),
+                  (Events{"source OnPress(True)", "source OnPress(False)"}));
+        EXPECT_FALSE(UICamera::get_selectedObject());
+        EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
     }
 }
 
