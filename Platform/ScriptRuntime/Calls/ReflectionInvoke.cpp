@@ -151,9 +151,11 @@ void StoreBoxedValue(ScriptKind kind, ScriptClass* klass, ScriptObject* value, v
         else std::memcpy(address, data, size);
         return;
     }
-    if (!data || kind == ScriptKind::ValueType || !Widens(from->kind, kind)) refuse();
+    // An enum on either side is its underlying integer; a structure widens to nothing.
+    const ScriptKind to = klass->StorageKind();
+    if (!data || !Widens(from->StorageKind(), to)) refuse();
     uint64_t widened = 0;
-    Widen(from->kind, data, kind, &widened);
+    Widen(from->StorageKind(), data, to, &widened);
     std::memcpy(address, &widened, size);
 }
 

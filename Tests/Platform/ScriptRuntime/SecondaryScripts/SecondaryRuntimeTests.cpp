@@ -23,12 +23,15 @@
 #include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 
 namespace TestScripts {
+enum class Heading : int32_t { North = 0, East = 1, South = 2 };
+
 class SecondaryScript final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(SecondaryScript);
 public:
     int32_t hits;
     ScriptRef<ScriptString> label;
     ScriptRef<ScriptGenerator> running;
+    Heading heading;
     int32_t get_doubled() { return hits * 2; }
     void set_doubled(int32_t value) { hits = value / 2; }
     int32_t Add(int32_t amount, float scale) {
@@ -57,8 +60,12 @@ public:
 };
 }  // namespace TestScripts
 
+ORVEX_REGISTER(TestScripts::Heading, "TestScripts", "TestScripts", "Heading") {
+    c.constant("North", 0).constant("East", 1).constant("South", 2);
+}
 ORVEX_REGISTER(TestScripts::SecondaryScript, "TestScripts", "TestScripts", "SecondaryScript") {
     c.field(ORVEX_FIELD(Public, hits)).field(ORVEX_FIELD(Public, label)).field(ORVEX_FIELD(Public, running))
+     .field(ORVEX_FIELD(Public, heading))
      .property("doubled", ORVEX_METHOD(Public, get_doubled), ORVEX_METHOD(Public, set_doubled))
      .method(ORVEX_METHOD(Public, Add), {"amount", "scale"})
      .method(ORVEX_METHOD(Public, Count), {"count"}).method(ORVEX_METHOD(Public, Explode))
@@ -255,6 +262,28 @@ TEST(SecondaryCoercion, ConvertsToTheDeclaredTypeOrRaises) {
               "InvalidCastException");
     EXPECT_EQ(RaisedExceptionName([] { LateBinding::CoerceTo<bool>(Box<int32_t>(1)); }), "InvalidCastException");
     EXPECT_EQ(RaisedExceptionName([] { LateBinding::CoerceTo<int32_t>(nullptr); }), "NullReferenceException");
+}
+
+// An enum is its underlying integer to the coercion: either way round, and as a number that
+// converts like any other.
+TEST(SecondaryCoercion, AnEnumAndItsIntegerConvertIntoEachOther) {
+    using TestScripts::Heading;
+    EXPECT_EQ(LateBinding::CoerceTo<Heading>(Box<int32_t>(2)), Heading::South);
+    EXPECT_EQ(LateBinding::CoerceTo<int32_t>(Box(Heading::East)), 1);
+    EXPECT_EQ(LateBinding::CoerceTo<float>(Box(Heading::South)), 2.0f);
+    EXPECT_EQ(LateBinding::CoerceTo<Heading>(Box<double>(1.0)), Heading::East);
+    EXPECT_EQ(LateBinding::CoerceTo<Heading>(Box(Heading::North)), Heading::North);
+    EXPECT_EQ(RaisedExceptionName([] { LateBinding::CoerceTo<Heading>(Text("East")); }), "InvalidCastException");
+    EXPECT_EQ(RaisedExceptionName([] { LateBinding::CoerceTo<Heading>(nullptr); }), "NullReferenceException");
+    EXPECT_EQ(RaisedExceptionName([] { LateBinding::CoerceTo<System::DictionaryEntry>(Box<int32_t>(1)); }),
+              "InvalidCastException");
+
+    // A member reached by name takes the integer for the enum and gives the enum back.
+    ScriptRef<ScriptObject> target = ScriptRef<ScriptObject>::FromObject(NewScript().Object());
+    LateBinding::SetMember(target, Text("heading"), Box<int32_t>(2));
+    EXPECT_EQ(LateBinding::CoerceTo<Heading>(LateBinding::GetMember(target, Text("heading"))), Heading::South);
+    LateBinding::SetMember(target, Text("hits"), Box(Heading::East));
+    EXPECT_EQ(LateBinding::CoerceTo<int32_t>(LateBinding::GetMember(target, Text("hits"))), 1);
 }
 
 // A float of no number or past the integer range: NaN is 0 and the others saturate at the
