@@ -190,6 +190,31 @@ TEST(SecondaryForEach, WalksArraysListsTablesAndEnumerablesAndRefusesTheRest) {
               "InvalidOperationException");
 }
 
+// An array of enums or of structures hands out each element boxed as its own type.
+TEST(SecondaryForEach, WalksArraysOfEnumsAndStructures) {
+    using TestScripts::Heading;
+    auto headings = ScriptArrayOf<Heading>::Create(2);
+    (*headings)[0] = Heading::South;
+    (*headings)[1] = Heading::East;
+    std::vector<Heading> seen;
+    for (ScriptRef<ScriptObject> item : ForEach(ScriptRef<ScriptObject>::FromObject(headings.Object()))) {
+        EXPECT_EQ(item->GetClass(), Orvex::Script::ClassOfType<Heading>());
+        seen.push_back(LateBinding::CoerceTo<Heading>(item));
+    }
+    EXPECT_EQ(seen, (std::vector<Heading>{Heading::South, Heading::East}));
+
+    auto entries = ScriptArrayOf<System::DictionaryEntry>::Create(1);
+    (*entries)[0] = System::DictionaryEntry{Text("k"), Box<int32_t>(7)};
+    int walked = 0;
+    for (ScriptRef<ScriptObject> item : ForEach(ScriptRef<ScriptObject>::FromObject(entries.Object()))) {
+        const auto entry = LateBinding::CoerceTo<System::DictionaryEntry>(item);
+        EXPECT_EQ(entry.Key->ToString()->ToUtf8(), "k");
+        EXPECT_EQ(LateBinding::CoerceTo<int32_t>(entry.Value), 7);
+        ++walked;
+    }
+    EXPECT_EQ(walked, 1);
+}
+
 // Each collection a walk can change under it: the next step raises, whether the change adds,
 // removes, replaces or clears; an array changed in place walks on over its new values.
 TEST(SecondaryForEach, ACollectionChangedDuringTheWalkRaisesAtTheNextStep) {
