@@ -147,7 +147,7 @@ ScriptRef<ScriptObject> LateBinding::GetMember(const ScriptRef<ScriptObject>& ta
     ScriptObject* object = Target(target);
     const std::string member = name ? name->ToUtf8() : std::string();
     if (const ScriptField* field = FindField(object->GetClass(), member))
-        return LoadBoxedValue(field->kind, field->GetFieldClass(), FieldAddress(object, *field));
+        return LoadBoxedValue(field->kind, field->GetFieldClass(), MemberFieldAddress(object, *field));
     const ScriptProperty* property = FindProperty(object->GetClass(), member);
     if (property == nullptr || property->getter == nullptr || property->getter->GetParamCount() != 0)
         RaiseMissingMember(object, member);
@@ -161,7 +161,7 @@ void LateBinding::SetMember(const ScriptRef<ScriptObject>& target, const ScriptR
     ScriptObject* object = Target(target);
     const std::string member = name ? name->ToUtf8() : std::string();
     if (const ScriptField* field = FindField(object->GetClass(), member)) {
-        StoreBoxedValue(field->kind, field->GetFieldClass(), value.Object(), FieldAddress(object, *field));
+        StoreBoxedValue(field->kind, field->GetFieldClass(), value.Object(), MemberFieldAddress(object, *field));
         return;
     }
     const ScriptProperty* property = FindProperty(object->GetClass(), member);

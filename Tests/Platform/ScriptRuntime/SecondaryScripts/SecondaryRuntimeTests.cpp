@@ -387,6 +387,22 @@ TEST(SecondaryLateBinding, GetsSetsAndCallsMembersByName) {
     EXPECT_EQ(script->hits, 8);
 }
 
+// A table's entries are boxed structures: their fields are read and written in the box's value.
+TEST(SecondaryLateBinding, ReachesTheFieldsOfABoxedStructure) {
+    auto table = ScriptRef<System::Hashtable>::FromObject(CreateScriptObject(System::Hashtable::StaticClass()).Object());
+    table->Add(Text("k"), Box<int32_t>(7));
+    int walked = 0;
+    for (ScriptRef<ScriptObject> entry : ForEach(ScriptRef<ScriptObject>::FromObject(table.Object()))) {
+        EXPECT_EQ(LateBinding::GetMember(entry, Text("Key"))->ToString()->ToUtf8(), "k");
+        EXPECT_EQ(LateBinding::CoerceTo<int32_t>(LateBinding::GetMember(entry, Text("Value"))), 7);
+        LateBinding::SetMember(entry, Text("Value"), Text("changed"));
+        EXPECT_EQ(LateBinding::GetMember(entry, Text("Value"))->ToString()->ToUtf8(), "changed");
+        EXPECT_EQ(LateBinding::CoerceTo<System::DictionaryEntry>(entry).Value->ToString()->ToUtf8(), "changed");
+        ++walked;
+    }
+    EXPECT_EQ(walked, 1);
+}
+
 // Names from scene data that find nothing of the asked kind, and arguments that fit nothing,
 // raise before anything is called.
 TEST(SecondaryLateBinding, RefusesMissingMembersAndArgumentsThatDoNotFit) {
