@@ -42,7 +42,8 @@ bool Accepts(const ScriptParam& p, const ScriptObject* arg) {
     if (!arg) return false;
     const ScriptClass* ak = arg->GetClass();
     if (p.kind == ScriptKind::ValueType) return ak == pk;
-    return ak->isValueType && Widens(ak->kind, p.kind);
+    // An enum argument fits a numeric parameter its underlying integer widens to.
+    return ak->isValueType && Widens(ak->StorageKind(), p.kind);
 }
 
 double ReadAsDouble(ScriptKind k, const void* v) {

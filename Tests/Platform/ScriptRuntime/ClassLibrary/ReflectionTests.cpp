@@ -5,6 +5,7 @@
 #include "Platform/ScriptRuntime/ClassLibrary/Reflection/ParameterInfo.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Reflection/PropertyInfo.h"
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
+#include "Platform/ScriptRuntime/Calls/ReflectionInvoke.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptType.h"
 
@@ -170,6 +171,9 @@ TEST(Reflection, AnEnumFieldAndAnIntegerFieldTakeEachOther) {
     auto args = Objects::Create(1);
     args->Set(0, Box(Mood::Angry));
     EXPECT_EQ(Unbox<int32_t>(twice->Invoke(nullptr, args)), 6);
+    // The binder takes the enum for the integer parameter too.
+    std::vector<ScriptRef<ScriptObject>> byName{Box(Mood::Angry)};
+    EXPECT_EQ(Unbox<int32_t>(InvokeMember(Keeper::StaticClass(), "Twice", nullptr, byName)), 6);
 }
 
 TEST(Reflection, FieldFlagsAndEnumConstants) {
