@@ -94,6 +94,16 @@ std::vector<std::string> Texts(const ScriptRef<ScriptObject>& items) {
     return texts;
 }
 
+// Each dictionary entry's key and value texts, "k=7".
+std::vector<std::string> EntryTexts(const ScriptRef<ScriptObject>& items) {
+    std::vector<std::string> texts;
+    for (ScriptRef<ScriptObject> item : ForEach(items)) {
+        const auto entry = LateBinding::CoerceTo<System::DictionaryEntry>(item);
+        texts.push_back(entry.Key->ToString()->ToUtf8() + "=" + entry.Value->ToString()->ToUtf8());
+    }
+    return texts;
+}
+
 TEST(SecondaryGenerators, NumberTheirStatesNewResumePointsThenFinished) {
     ScriptRef<SecondaryScript> script = NewScript();
     int32_t count = 2;
@@ -173,14 +183,7 @@ TEST(SecondaryForEach, WalksArraysListsTablesAndEnumerablesAndRefusesTheRest) {
     EXPECT_EQ(Texts(ScriptRef<ScriptObject>::FromObject(list.Object())), (std::vector<std::string>{"a", "null"}));
     EXPECT_EQ(Texts(ScriptRef<ScriptObject>::FromObject(typed.Object())), (std::vector<std::string>{"4", "5"}));
     EXPECT_EQ(Texts(ScriptRef<ScriptObject>::FromObject(grown.Object())), (std::vector<std::string>{"1.5"}));
-    int entries = 0;
-    for (ScriptRef<ScriptObject> item : ForEach(ScriptRef<ScriptObject>::FromObject(table.Object()))) {
-        const auto entry = LateBinding::CoerceTo<System::DictionaryEntry>(item);
-        EXPECT_EQ(entry.Key->ToString()->ToUtf8(), "k");
-        EXPECT_EQ(LateBinding::CoerceTo<int32_t>(entry.Value), 7);
-        ++entries;
-    }
-    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(EntryTexts(ScriptRef<ScriptObject>::FromObject(table.Object())), (std::vector<std::string>{"k=7"}));
 
     EXPECT_EQ(RaisedExceptionName([] { Texts(NewScript()); }), "InvalidCastException");
     EXPECT_EQ(RaisedExceptionName([] { Texts(nullptr); }), "NullReferenceException");
@@ -205,14 +208,7 @@ TEST(SecondaryForEach, WalksArraysOfEnumsAndStructures) {
 
     auto entries = ScriptArrayOf<System::DictionaryEntry>::Create(1);
     (*entries)[0] = System::DictionaryEntry{Text("k"), Box<int32_t>(7)};
-    int walked = 0;
-    for (ScriptRef<ScriptObject> item : ForEach(ScriptRef<ScriptObject>::FromObject(entries.Object()))) {
-        const auto entry = LateBinding::CoerceTo<System::DictionaryEntry>(item);
-        EXPECT_EQ(entry.Key->ToString()->ToUtf8(), "k");
-        EXPECT_EQ(LateBinding::CoerceTo<int32_t>(entry.Value), 7);
-        ++walked;
-    }
-    EXPECT_EQ(walked, 1);
+    EXPECT_EQ(EntryTexts(ScriptRef<ScriptObject>::FromObject(entries.Object())), (std::vector<std::string>{"k=7"}));
 }
 
 // Each collection a walk can change under it: the next step raises, whether the change adds,
