@@ -76,12 +76,6 @@ struct OpenList {
 };
 bool IsOpenList(const ScriptObject* value) { return std::find(t_OpenLists.begin(), t_OpenLists.end(), value) != t_OpenLists.end(); }
 
-// An array element as an object: references as they are, values boxed.
-ScriptRef<ScriptObject> ArrayElement(ScriptArray& array, int32_t index) {
-    if (array.HoldsReferences()) return array.GetReference(index);
-    return Orvex::Script::BoxValue(array.GetElementClass(), array.ElementAddress(index));
-}
-
 // A generic list, of whatever element type, or of a class derived from a closed one; null for
 // anything else.
 System::ListBase* AsGenericList(ScriptObject* value) {
@@ -177,11 +171,11 @@ Application::Str Application::ToScriptLiteral(const ScriptRef<ScriptObject>& val
     if (!IsOpenList(value.Object())) {
         const OpenList open(value.Object());
         if (ScriptRef<ScriptArray> array = as_cast<ScriptArray>(value))
-            return ListLiteral(array->GetLength(), [&](int32_t i) { return ArrayElement(*array, i); });
+            return ListLiteral(array->GetLength(), [&](int32_t i) { return array->GetBoxed(i); });
         if (ScriptRef<System::ArrayList> list = as_cast<System::ArrayList>(value))
             return ListLiteral(list->get_Count(), [&](int32_t i) { return list->get_Item(i); });
         if (System::ListBase* list = AsGenericList(value.Object()))
-            return ListLiteral(list->get_Count(), [&](int32_t i) { return ArrayElement(*list->_items, i); });
+            return ListLiteral(list->get_Count(), [&](int32_t i) { return list->_items->GetBoxed(i); });
     }
     return ToScriptLiteral(value->ToString());
 }

@@ -42,7 +42,8 @@ bool Accepts(const ScriptParam& p, const ScriptObject* arg) {
     if (!arg) return false;
     const ScriptClass* ak = arg->GetClass();
     if (p.kind == ScriptKind::ValueType) return ak == pk;
-    return ak->isValueType && Widens(ak->kind, p.kind);
+    // An enum argument fits a numeric parameter its underlying integer widens to.
+    return ak->isValueType && Widens(ak->StorageKind(), p.kind);
 }
 
 double ReadAsDouble(ScriptKind k, const void* v) {
@@ -151,9 +152,11 @@ void StoreBoxedValue(ScriptKind kind, ScriptClass* klass, ScriptObject* value, v
         else std::memcpy(address, data, size);
         return;
     }
-    if (!data || kind == ScriptKind::ValueType || !Widens(from->kind, kind)) refuse();
+    // An enum on either side is its underlying integer; a structure widens to nothing.
+    const ScriptKind to = klass->StorageKind();
+    if (!data || !Widens(from->StorageKind(), to)) refuse();
     uint64_t widened = 0;
-    Widen(from->kind, data, kind, &widened);
+    Widen(from->StorageKind(), data, to, &widened);
     std::memcpy(address, &widened, size);
 }
 

@@ -126,6 +126,8 @@ public:
     ScriptKind enumUnderlying = ScriptKind::I4;
     std::vector<std::pair<std::string, int64_t>> enumConstants;   // in declaration order
     ScriptKind kind = ScriptKind::Class;   // primitives, strings and arrays have their own kind
+    // The kind a value of the class is stored as: an enum is its underlying integer.
+    ScriptKind StorageKind() const { return isEnum ? enumUnderlying : kind; }
     ScriptClass* genericDefinition = nullptr;   // closed generic classes
     std::vector<ScriptClass*> genericArguments;
     int32_t genericParameterCount = 0;           // generic definitions

@@ -1,9 +1,15 @@
 #include "Platform/ScriptRuntime/Objects/FieldAccess.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/ScriptHost.h"
 
 void* FieldAddress(ScriptObject* owner, const ScriptField& field) {
     if (field.isStatic) return field.staticAddress;
     return reinterpret_cast<char*>(owner) + field.offset;
+}
+
+void* MemberFieldAddress(ScriptObject* owner, const ScriptField& field) {
+    if (field.isStatic || !owner->GetClass()->isValueType) return FieldAddress(owner, field);
+    return static_cast<char*>(UnboxAddress(owner, owner->GetClass())) + field.offset;
 }
 
 bool StoreReferenceField(ScriptObject* owner, const ScriptField& field, ScriptObject* value) {

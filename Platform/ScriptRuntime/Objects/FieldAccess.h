@@ -11,6 +11,9 @@ bool StoreReferenceField(ScriptObject* owner, const ScriptField& field, ScriptOb
 ScriptRef<ScriptObject> LoadReferenceField(ScriptObject* owner, const ScriptField& field);
 // The address of a field's value in an object (or of a static field).
 void* FieldAddress(ScriptObject* owner, const ScriptField& field);
+// The same for an owner that may be a boxed structure, whose fields lie in its value, not after
+// an object header (the owner is of the field's class or a class derived from it).
+void* MemberFieldAddress(ScriptObject* owner, const ScriptField& field);
 
 // A class's instance fields in declaration order: the order in which the engine fills the report
 // classes it hands to scripts.

@@ -108,6 +108,11 @@ void* ScriptArray::ElementAddress(int32_t index) {
     return Data() + uint64_t(index) * m_ElementSize;
 }
 
+ScriptRef<ScriptObject> ScriptArray::GetBoxed(int32_t index) {
+    if (HoldsReferences()) return GetReference(index);
+    return Orvex::Script::BoxValue(m_ElementClass, ElementAddress(index));
+}
+
 ScriptRef<ScriptObject> ScriptArray::GetReference(int32_t index) {
     return ScriptRef<ScriptObject>::FromObject(*static_cast<ScriptObject**>(ElementAddress(index)));
 }

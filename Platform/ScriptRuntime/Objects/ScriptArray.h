@@ -30,6 +30,8 @@ public:
     // Bounds-checked (IndexOutOfRangeException).
     void* ElementAddress(int32_t index);
     ScriptRef<ScriptObject> GetReference(int32_t index);
+    // The element as an object: a reference as it is, a value (an enum, a structure) boxed.
+    ScriptRef<ScriptObject> GetBoxed(int32_t index);
     // Refcount-aware, type-checked store (ArrayTypeMismatchException).
     void SetReference(int32_t index, const ScriptRef<ScriptObject>& value);
     ScriptRef<ScriptObject> GetReference(std::initializer_list<int32_t> indices);

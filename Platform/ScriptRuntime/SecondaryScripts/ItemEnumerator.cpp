@@ -1,6 +1,5 @@
 #include "Platform/ScriptRuntime/SecondaryScripts/ItemEnumerator.h"
 
-#include "Platform/ScriptRuntime/Calls/ReflectionInvoke.h"
 #include "Platform/ScriptRuntime/ClassLibrary/ArrayList.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Hashtable.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
@@ -37,8 +36,7 @@ bool ElementAt(ScriptObject* source, int32_t index, ScriptRef<ScriptObject>& ele
     }
     auto* array = static_cast<ScriptArray*>(source);
     if (index >= array->GetLength()) return false;
-    ScriptClass* elementClass = array->GetElementClass();
-    element = LoadBoxedValue(elementClass->kind, elementClass, array->Data() + uint64_t(index) * array->GetElementSize());
+    element = array->GetBoxed(index);
     return true;
 }
 

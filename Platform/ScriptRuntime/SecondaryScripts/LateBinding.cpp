@@ -63,8 +63,9 @@ int64_t FloatToInteger(ScriptKind target, double real) {
 
 ScriptRef<ScriptObject> BoxNumber(ScriptClass* target, ScriptKind source, int64_t integer, double real) {
     const bool fromInteger = IsInteger(source);
-    if (!fromInteger && IsInteger(target->kind)) integer = FloatToInteger(target->kind, real);
-    switch (target->kind) {
+    const ScriptKind kind = target->StorageKind();
+    if (!fromInteger && IsInteger(kind)) integer = FloatToInteger(kind, real);
+    switch (kind) {
         case ScriptKind::I1: return BoxAs(target, static_cast<int8_t>(integer));
         case ScriptKind::U1: return BoxAs(target, static_cast<uint8_t>(integer));
         case ScriptKind::I2: return BoxAs(target, static_cast<int16_t>(integer));
@@ -125,18 +126,20 @@ ScriptRef<System::Collections::IEnumerator> LateBinding::GetEnumerator(const Scr
 ScriptRef<ScriptObject> LateBinding::Coerce(const ScriptRef<ScriptObject>& value, ScriptClass* target) {
     using namespace ORVEX_FILE_ID;
     ScriptObject* object = value.Object();
-    if (IsReferenceKind(target->kind)) {
+    if (!target->isValueType) {
         if (object != nullptr && !IsAssignable(target, object)) Orvex::Script::ThrowInvalidCast(object, target);
         return value;
     }
     if (object == nullptr) RaiseSystemException("NullReferenceException", "");
     ScriptClass* source = object->GetClass();
     if (source == target) return value;
-    if (!IsNumber(source->kind) || !IsNumber(target->kind)) Orvex::Script::ThrowInvalidCast(object, target);
+    // Numbers convert into each other, an enum as its underlying integer; a structure only as itself.
+    const ScriptKind from = source->StorageKind();
+    if (!source->isValueType || !IsNumber(from) || !IsNumber(target->StorageKind())) Orvex::Script::ThrowInvalidCast(object, target);
     int64_t integer = 0;
     double real = 0;
-    ReadNumber(source->kind, UnboxAddress(object, source), integer, real);
-    return BoxNumber(target, source->kind, integer, real);
+    ReadNumber(from, UnboxAddress(object, source), integer, real);
+    return BoxNumber(target, from, integer, real);
 }
 
 ScriptRef<ScriptObject> LateBinding::GetMember(const ScriptRef<ScriptObject>& target, const ScriptRef<ScriptString>& name) {
@@ -144,7 +147,7 @@ ScriptRef<ScriptObject> LateBinding::GetMember(const ScriptRef<ScriptObject>& ta
     ScriptObject* object = Target(target);
     const std::string member = name ? name->ToUtf8() : std::string();
     if (const ScriptField* field = FindField(object->GetClass(), member))
-        return LoadBoxedValue(field->kind, field->GetFieldClass(), FieldAddress(object, *field));
+        return LoadBoxedValue(field->kind, field->GetFieldClass(), MemberFieldAddress(object, *field));
     const ScriptProperty* property = FindProperty(object->GetClass(), member);
     if (property == nullptr || property->getter == nullptr || property->getter->GetParamCount() != 0)
         RaiseMissingMember(object, member);
@@ -158,7 +161,7 @@ void LateBinding::SetMember(const ScriptRef<ScriptObject>& target, const ScriptR
     ScriptObject* object = Target(target);
     const std::string member = name ? name->ToUtf8() : std::string();
     if (const ScriptField* field = FindField(object->GetClass(), member)) {
-        StoreBoxedValue(field->kind, field->GetFieldClass(), value.Object(), FieldAddress(object, *field));
+        StoreBoxedValue(field->kind, field->GetFieldClass(), value.Object(), MemberFieldAddress(object, *field));
         return;
     }
     const ScriptProperty* property = FindProperty(object->GetClass(), member);

@@ -21,8 +21,8 @@ public:
     static ScriptRef<System::Collections::IEnumerator> GetEnumerator(const ScriptRef<ScriptObject>& items);
 
     // The value as an object of `target`: a reference the class accepts, a box of that class, or a
-    // number converted to a numeric type. InvalidCastException otherwise; NullReferenceException
-    // for null into a value type.
+    // number converted to a numeric type, an enum counting as its underlying integer.
+    // InvalidCastException otherwise; NullReferenceException for null into a value type.
     static ScriptRef<ScriptObject> Coerce(const ScriptRef<ScriptObject>& value, ScriptClass* target);
     template <class T> static T CoerceTo(const ScriptRef<ScriptObject>& value) {
         using namespace Orvex::Script;

@@ -32,9 +32,7 @@ void* FieldInfo::Address(ScriptObject* target) {
                              FormatExceptionMessage("Field %s defined on type %s is not a field on the target object which is of type %s.",
                                                     m_Field->name.c_str(), m_Field->declaringClass->GetFullName().c_str(),
                                                     target->GetClass()->GetFullName().c_str()));
-    // A boxed structure's fields lie in its value, not after an object header.
-    if (target->GetClass()->isValueType) return static_cast<char*>(UnboxAddress(target, target->GetClass())) + m_Field->offset;
-    return FieldAddress(target, *m_Field);
+    return MemberFieldAddress(target, *m_Field);
 }
 
 ScriptRef<ScriptObject> FieldInfo::GetValue(const ScriptRef<ScriptObject>& target) {

@@ -5,6 +5,7 @@
 #include "Platform/ScriptRuntime/ClassLibrary/Reflection/ParameterInfo.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Reflection/PropertyInfo.h"
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
+#include "Platform/ScriptRuntime/Calls/ReflectionInvoke.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptType.h"
 
@@ -146,6 +147,33 @@ TEST(Reflection, FieldsOfABoxedStructureAreReadAndWrittenInItsValue) {
     EXPECT_EQ(Unbox<int32_t>(pairType->GetField(S("value"), kAllInstance)->GetValue(pair)), 7);
     key->SetValue(pair, S("other"));
     EXPECT_EQ(ToUtf8(Unbox<Pair>(pair).key), "other");
+}
+
+// The runtime stores an enum as its underlying integer: a field of either takes the other, with
+// the same primitive widenings and no narrowing.
+TEST(Reflection, AnEnumFieldAndAnIntegerFieldTakeEachOther) {
+    using ReflectedScripts::Mood;
+    auto keeper = New<Keeper>();
+    ScriptRef<FieldInfo> mood = KeeperType()->GetField(S("mood"));
+    ScriptRef<FieldInfo> score = KeeperType()->GetField(S("score"), kAllInstance);
+    mood->SetValue(keeper, Box<int32_t>(3));
+    EXPECT_EQ(keeper->mood, Mood::Angry);
+    mood->SetValue(keeper, Box<int16_t>(0));
+    EXPECT_EQ(keeper->mood, Mood::Calm);
+    score->SetValue(keeper, Box(Mood::Angry));
+    EXPECT_EQ(keeper->get_Score(), 3);
+    for (const ScriptRef<ScriptObject>& refused : {Box<int64_t>(3), Box<double>(3.0), ScriptRef<ScriptObject>(S("Angry"))})
+        EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { mood->SetValue(keeper, refused); }), "ArgumentException");
+    EXPECT_EQ(keeper->mood, Mood::Calm);
+
+    // Arguments of an invoke go through the same store.
+    ScriptRef<MethodInfo> twice = KeeperType()->GetMethod(S("Twice"));
+    auto args = Objects::Create(1);
+    args->Set(0, Box(Mood::Angry));
+    EXPECT_EQ(Unbox<int32_t>(twice->Invoke(nullptr, args)), 6);
+    // The binder takes the enum for the integer parameter too.
+    std::vector<ScriptRef<ScriptObject>> byName{Box(Mood::Angry)};
+    EXPECT_EQ(Unbox<int32_t>(InvokeMember(Keeper::StaticClass(), "Twice", nullptr, byName)), 6);
 }
 
 TEST(Reflection, FieldFlagsAndEnumConstants) {

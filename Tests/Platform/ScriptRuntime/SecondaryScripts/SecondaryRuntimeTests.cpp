@@ -23,12 +23,15 @@
 #include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 
 namespace TestScripts {
+enum class Heading : int32_t { North = 0, East = 1, South = 2 };
+
 class SecondaryScript final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(SecondaryScript);
 public:
     int32_t hits;
     ScriptRef<ScriptString> label;
     ScriptRef<ScriptGenerator> running;
+    Heading heading;
     int32_t get_doubled() { return hits * 2; }
     void set_doubled(int32_t value) { hits = value / 2; }
     int32_t Add(int32_t amount, float scale) {
@@ -57,8 +60,12 @@ public:
 };
 }  // namespace TestScripts
 
+ORVEX_REGISTER(TestScripts::Heading, "TestScripts", "TestScripts", "Heading") {
+    c.constant("North", 0).constant("East", 1).constant("South", 2);
+}
 ORVEX_REGISTER(TestScripts::SecondaryScript, "TestScripts", "TestScripts", "SecondaryScript") {
     c.field(ORVEX_FIELD(Public, hits)).field(ORVEX_FIELD(Public, label)).field(ORVEX_FIELD(Public, running))
+     .field(ORVEX_FIELD(Public, heading))
      .property("doubled", ORVEX_METHOD(Public, get_doubled), ORVEX_METHOD(Public, set_doubled))
      .method(ORVEX_METHOD(Public, Add), {"amount", "scale"})
      .method(ORVEX_METHOD(Public, Count), {"count"}).method(ORVEX_METHOD(Public, Explode))
@@ -84,6 +91,16 @@ ScriptRef<ScriptString> Text(const char* text) { return ScriptString::FromUtf8(t
 std::vector<std::string> Texts(const ScriptRef<ScriptObject>& items) {
     std::vector<std::string> texts;
     for (ScriptRef<ScriptObject> item : ForEach(items)) texts.push_back(item ? item->ToString()->ToUtf8() : "null");
+    return texts;
+}
+
+// Each dictionary entry's key and value texts, "k=7".
+std::vector<std::string> EntryTexts(const ScriptRef<ScriptObject>& items) {
+    std::vector<std::string> texts;
+    for (ScriptRef<ScriptObject> item : ForEach(items)) {
+        const auto entry = LateBinding::CoerceTo<System::DictionaryEntry>(item);
+        texts.push_back(entry.Key->ToString()->ToUtf8() + "=" + entry.Value->ToString()->ToUtf8());
+    }
     return texts;
 }
 
@@ -166,14 +183,7 @@ TEST(SecondaryForEach, WalksArraysListsTablesAndEnumerablesAndRefusesTheRest) {
     EXPECT_EQ(Texts(ScriptRef<ScriptObject>::FromObject(list.Object())), (std::vector<std::string>{"a", "null"}));
     EXPECT_EQ(Texts(ScriptRef<ScriptObject>::FromObject(typed.Object())), (std::vector<std::string>{"4", "5"}));
     EXPECT_EQ(Texts(ScriptRef<ScriptObject>::FromObject(grown.Object())), (std::vector<std::string>{"1.5"}));
-    int entries = 0;
-    for (ScriptRef<ScriptObject> item : ForEach(ScriptRef<ScriptObject>::FromObject(table.Object()))) {
-        const auto entry = LateBinding::CoerceTo<System::DictionaryEntry>(item);
-        EXPECT_EQ(entry.Key->ToString()->ToUtf8(), "k");
-        EXPECT_EQ(LateBinding::CoerceTo<int32_t>(entry.Value), 7);
-        ++entries;
-    }
-    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(EntryTexts(ScriptRef<ScriptObject>::FromObject(table.Object())), (std::vector<std::string>{"k=7"}));
 
     EXPECT_EQ(RaisedExceptionName([] { Texts(NewScript()); }), "InvalidCastException");
     EXPECT_EQ(RaisedExceptionName([] { Texts(nullptr); }), "NullReferenceException");
@@ -181,6 +191,24 @@ TEST(SecondaryForEach, WalksArraysListsTablesAndEnumerablesAndRefusesTheRest) {
                   for (ScriptRef<ScriptObject> item : ForEach(ScriptRef<ScriptObject>::FromObject(list.Object()))) list->Add(item);
               }),
               "InvalidOperationException");
+}
+
+// An array of enums or of structures hands out each element boxed as its own type.
+TEST(SecondaryForEach, WalksArraysOfEnumsAndStructures) {
+    using TestScripts::Heading;
+    auto headings = ScriptArrayOf<Heading>::Create(2);
+    (*headings)[0] = Heading::South;
+    (*headings)[1] = Heading::East;
+    std::vector<Heading> seen;
+    for (ScriptRef<ScriptObject> item : ForEach(ScriptRef<ScriptObject>::FromObject(headings.Object()))) {
+        EXPECT_EQ(item->GetClass(), Orvex::Script::ClassOfType<Heading>());
+        seen.push_back(LateBinding::CoerceTo<Heading>(item));
+    }
+    EXPECT_EQ(seen, (std::vector<Heading>{Heading::South, Heading::East}));
+
+    auto entries = ScriptArrayOf<System::DictionaryEntry>::Create(1);
+    (*entries)[0] = System::DictionaryEntry{Text("k"), Box<int32_t>(7)};
+    EXPECT_EQ(EntryTexts(ScriptRef<ScriptObject>::FromObject(entries.Object())), (std::vector<std::string>{"k=7"}));
 }
 
 // Each collection a walk can change under it: the next step raises, whether the change adds,
@@ -257,6 +285,28 @@ TEST(SecondaryCoercion, ConvertsToTheDeclaredTypeOrRaises) {
     EXPECT_EQ(RaisedExceptionName([] { LateBinding::CoerceTo<int32_t>(nullptr); }), "NullReferenceException");
 }
 
+// An enum is its underlying integer to the coercion: either way round, and as a number that
+// converts like any other.
+TEST(SecondaryCoercion, AnEnumAndItsIntegerConvertIntoEachOther) {
+    using TestScripts::Heading;
+    EXPECT_EQ(LateBinding::CoerceTo<Heading>(Box<int32_t>(2)), Heading::South);
+    EXPECT_EQ(LateBinding::CoerceTo<int32_t>(Box(Heading::East)), 1);
+    EXPECT_EQ(LateBinding::CoerceTo<float>(Box(Heading::South)), 2.0f);
+    EXPECT_EQ(LateBinding::CoerceTo<Heading>(Box<double>(1.0)), Heading::East);
+    EXPECT_EQ(LateBinding::CoerceTo<Heading>(Box(Heading::North)), Heading::North);
+    EXPECT_EQ(RaisedExceptionName([] { LateBinding::CoerceTo<Heading>(Text("East")); }), "InvalidCastException");
+    EXPECT_EQ(RaisedExceptionName([] { LateBinding::CoerceTo<Heading>(nullptr); }), "NullReferenceException");
+    EXPECT_EQ(RaisedExceptionName([] { LateBinding::CoerceTo<System::DictionaryEntry>(Box<int32_t>(1)); }),
+              "InvalidCastException");
+
+    // A member reached by name takes the integer for the enum and gives the enum back.
+    ScriptRef<ScriptObject> target = ScriptRef<ScriptObject>::FromObject(NewScript().Object());
+    LateBinding::SetMember(target, Text("heading"), Box<int32_t>(2));
+    EXPECT_EQ(LateBinding::CoerceTo<Heading>(LateBinding::GetMember(target, Text("heading"))), Heading::South);
+    LateBinding::SetMember(target, Text("hits"), Box(Heading::East));
+    EXPECT_EQ(LateBinding::CoerceTo<int32_t>(LateBinding::GetMember(target, Text("hits"))), 1);
+}
+
 // A float of no number or past the integer range: NaN is 0 and the others saturate at the
 // bounds of the declared type, as the runtime's conversion does.
 TEST(SecondaryCoercion, AFloatOutsideTheIntegerRangeSaturates) {
@@ -331,6 +381,22 @@ TEST(SecondaryLateBinding, GetsSetsAndCallsMembersByName) {
     const ScriptRef<ScriptObject> sum = LateBinding::Invoke(target, Text("Add"), Objects{Box<int32_t>(2), Box<float>(1.5f)});
     EXPECT_EQ(LateBinding::CoerceTo<int32_t>(sum), 8);
     EXPECT_EQ(script->hits, 8);
+}
+
+// A table's entries are boxed structures: their fields are read and written in the box's value.
+TEST(SecondaryLateBinding, ReachesTheFieldsOfABoxedStructure) {
+    auto table = ScriptRef<System::Hashtable>::FromObject(CreateScriptObject(System::Hashtable::StaticClass()).Object());
+    table->Add(Text("k"), Box<int32_t>(7));
+    int walked = 0;
+    for (ScriptRef<ScriptObject> entry : ForEach(ScriptRef<ScriptObject>::FromObject(table.Object()))) {
+        EXPECT_EQ(LateBinding::GetMember(entry, Text("Key"))->ToString()->ToUtf8(), "k");
+        EXPECT_EQ(LateBinding::CoerceTo<int32_t>(LateBinding::GetMember(entry, Text("Value"))), 7);
+        LateBinding::SetMember(entry, Text("Value"), Text("changed"));
+        EXPECT_EQ(LateBinding::GetMember(entry, Text("Value"))->ToString()->ToUtf8(), "changed");
+        EXPECT_EQ(LateBinding::CoerceTo<System::DictionaryEntry>(entry).Value->ToString()->ToUtf8(), "changed");
+        ++walked;
+    }
+    EXPECT_EQ(walked, 1);
 }
 
 // Names from scene data that find nothing of the asked kind, and arguments that fit nothing,
