@@ -47,11 +47,23 @@ bool OverflowsFloat(const p2Mat33& m) {
     return !std::isfinite(InverseDeterminant33(Widen<float>(m.ex), Widen<float>(m.ey), Widen<float>(m.ez)));
 }
 
+// Whether the float determinant keeps too few digits for Cramer's rule: its terms cancel to less than
+// a thousandth of their size (a limited hinge on a body of little inertia), or they leave the float
+// range. Every other block keeps the float solve to the bit.
+bool LosesFloatDigits(const p2Mat33& m) {
+    const Vec3<float> ex = Widen<float>(m.ex), ey = Widen<float>(m.ey), ez = Widen<float>(m.ez);
+    const Vec3<float> ax{std::fabs(ex.x), std::fabs(ex.y), std::fabs(ex.z)};
+    const Vec3<float> ay{std::fabs(ey.x), std::fabs(ey.y), std::fabs(ey.z)};
+    const Vec3<float> az{std::fabs(ez.x), std::fabs(ez.y), std::fabs(ez.z)};
+    const Vec3<float> size{ay.y * az.z + ay.z * az.y, ay.z * az.x + ay.x * az.z, ay.x * az.y + ay.y * az.x};
+    return !(std::fabs(Dot(ex, Cross(ey, ez))) > 1e-3f * Dot(ax, size));
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 p2Vec3 p2Mat33::Solve33(const p2Vec3& b) const {
     using namespace ORVEX_FILE_ID;
-    return OverflowsFloat(*this) ? ORVEX_FILE_ID::Solve33<double>(*this, b) : ORVEX_FILE_ID::Solve33<float>(*this, b);
+    return LosesFloatDigits(*this) ? ORVEX_FILE_ID::Solve33<double>(*this, b) : ORVEX_FILE_ID::Solve33<float>(*this, b);
 }
 
 p2Vec2 p2Mat33::Solve22(const p2Vec2& b) const {
