@@ -42,16 +42,12 @@ PrismaticGeometry ComputeGeometry(const p2PrismaticJoint& j, const p2Vec2& cA, f
     return g;
 }
 
-// The constraint matrix again in double, from the same terms. A body slid far along its axis has a
+// The constraint matrix again in double from the same terms. A body slid far along its axis has a
 // lever s1 so long that k11 = mA + iA s1^2 keeps nothing of mA in float, and k11 k22 - k12^2 cancels
-// to rounding: the float solve then gives impulses of no sense, and the body leaves its axis.
-struct WideK {
-    double k11, k12, k13, k22, k23, k33;
-};
-
-WideK Widen(float mA, float mB, float iA, float iB, float s1, float s2, float a1, float a2) {
+// to rounding: the float solve gives impulses of no sense, and the body leaves its axis.
+p2WideSym33 Widen(float mA, float mB, float iA, float iB, float s1, float s2, float a1, float a2) {
     const double m = double(mA) + double(mB);
-    WideK k;
+    p2WideSym33 k;
     k.k11 = m + double(iA) * s1 * s1 + double(iB) * s2 * s2;
     k.k12 = double(iA) * s1 + double(iB) * s2;
     k.k13 = double(iA) * s1 * a1 + double(iB) * s2 * a2;
@@ -63,31 +59,7 @@ WideK Widen(float mA, float mB, float iA, float iB, float s1, float s2, float a1
     return k;
 }
 
-p2Vec2 SolveWide22(const WideK& k, const p2Vec2& b) {
-    double det = k.k11 * k.k22 - k.k12 * k.k12;
-    if (det != 0.0)
-        det = 1.0 / det;
-    return p2Vec2(float(det * (k.k22 * b.x - k.k12 * b.y)), float(det * (k.k11 * b.y - k.k12 * b.x)));
-}
-
-p2Vec3 SolveWide33(const WideK& k, const p2Vec3& b) {
-    // Cramer's rule on the symmetric matrix, columns (k11 k12 k13), (k12 k22 k23), (k13 k23 k33).
-    const double c1 = k.k22 * k.k33 - k.k23 * k.k23, c2 = k.k13 * k.k23 - k.k12 * k.k33, c3 = k.k12 * k.k23 - k.k13 * k.k22;
-    double det = k.k11 * c1 + k.k12 * c2 + k.k13 * c3;
-    if (det != 0.0)
-        det = 1.0 / det;
-    const double x = b.x * c1 + b.y * c2 + b.z * c3;
-    const double y = b.x * c2 + b.y * (k.k11 * k.k33 - k.k13 * k.k13) + b.z * (k.k13 * k.k12 - k.k11 * k.k23);
-    const double z = b.x * c3 + b.y * (k.k13 * k.k12 - k.k11 * k.k23) + b.z * (k.k11 * k.k22 - k.k12 * k.k12);
-    return p2Vec3(float(det * x), float(det * y), float(det * z));
-}
-
-// Whether the float determinant of the point block cancels to less than a thousandth of its terms;
-// every other step keeps the float solve to the bit.
-bool LosesFloatDigits22(const p2Mat33& K) {
-    const float product = K.ex.x * K.ey.y, square = K.ey.x * K.ex.y;
-    return !(std::fabs(product - square) > 1e-3f * (std::fabs(product) + std::fabs(square)));
-}
+bool LosesFloatDigits22(const p2Mat33& K) { return p2LosesFloatDigits22(K.ex.x, K.ey.x, K.ex.y, K.ey.y); }
 
 }} // namespace
 
@@ -225,12 +197,12 @@ void p2PrismaticJoint::SolveVelocity(const p2SolverContext& data) {
 
     p2Vec2 Cdot1(p2Dot(m_perp, vB - vA) + m_s2 * wB - m_s1 * wA, wB - wA);
     const bool wide = LosesFloatDigits22(m_K);
-    const WideK k = Widen(mA, mB, iA, iB, m_s1, m_s2, m_a1, m_a2);
+    const p2WideSym33 k = Widen(mA, mB, iA, iB, m_s1, m_s2, m_a1, m_a2);
     if (m_enableLimit && m_limitState != e_inactiveLimit) {
         float Cdot2 = p2Dot(m_axis, vB - vA) + m_a2 * wB - m_a1 * wA;
         p2Vec3 Cdot(Cdot1.x, Cdot1.y, Cdot2);
         p2Vec3 f1 = m_impulse;
-        p2Vec3 df = wide ? SolveWide33(k, -Cdot) : m_K.Solve33(-Cdot);
+        p2Vec3 df = wide ? k.Solve33(-Cdot) : m_K.Solve33(-Cdot);
         m_impulse += df;
         if (m_limitState == e_atLowerLimit)
             m_impulse.z = p2MaxT(m_impulse.z, 0.0f);
@@ -238,7 +210,7 @@ void p2PrismaticJoint::SolveVelocity(const p2SolverContext& data) {
             m_impulse.z = p2MinT(m_impulse.z, 0.0f);
 
         p2Vec2 b = -Cdot1 - (m_impulse.z - f1.z) * p2Vec2(m_K.ez.x, m_K.ez.y);
-        p2Vec2 f2r = (wide ? SolveWide22(k, b) : m_K.Solve22(b)) + p2Vec2(f1.x, f1.y);
+        p2Vec2 f2r = (wide ? k.Solve22(b) : m_K.Solve22(b)) + p2Vec2(f1.x, f1.y);
         m_impulse.x = f2r.x;
         m_impulse.y = f2r.y;
         df = m_impulse - f1;
@@ -251,7 +223,7 @@ void p2PrismaticJoint::SolveVelocity(const p2SolverContext& data) {
         vB += mB * P;
         wB += iB * LB;
     } else {
-        p2Vec2 df = wide ? SolveWide22(k, -Cdot1) : m_K.Solve22(-Cdot1);
+        p2Vec2 df = wide ? k.Solve22(-Cdot1) : m_K.Solve22(-Cdot1);
         m_impulse.x += df.x;
         m_impulse.y += df.y;
         p2Vec2 P = df.x * m_perp;
@@ -303,13 +275,13 @@ bool p2PrismaticJoint::SolvePosition(const p2SolverContext& data) {
     }
 
     const bool wide = LosesFloatDigits22(g.K);
-    const WideK k = Widen(mA, mB, iA, iB, g.s1, g.s2, g.a1, g.a2);
+    const p2WideSym33 k = Widen(mA, mB, iA, iB, g.s1, g.s2, g.a1, g.a2);
     p2Vec3 impulse;
     if (active) {
         const p2Vec3 C(-C1.x, -C1.y, -C2);
-        impulse = wide ? SolveWide33(k, C) : g.K.Solve33(C);
+        impulse = wide ? k.Solve33(C) : g.K.Solve33(C);
     } else {
-        p2Vec2 impulse1 = wide ? SolveWide22(k, -C1) : g.K.Solve22(-C1);
+        p2Vec2 impulse1 = wide ? k.Solve22(-C1) : g.K.Solve22(-C1);
         impulse.Set(impulse1.x, impulse1.y, 0.0f);
     }
 
