@@ -1,5 +1,7 @@
 #include "Runtime/Physics2D/Library/p2Math.h"
 
+#include <utility>
+
 namespace { namespace ORVEX_FILE_ID {
 
 // The 3 x 3 solves in the precision R: float for every step, double for a block whose determinant
@@ -49,9 +51,60 @@ bool OverflowsFloat(const p2Mat33& m) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
+bool p2LosesFloatDigits22(float a11, float a12, float a21, float a22) {
+    const float product = a11 * a22, cross = a12 * a21;
+    return !(std::fabs(product - cross) > 1e-3f * (std::fabs(product) + std::fabs(cross)));
+}
+
+bool p2LosesFloatDigits33(const p2Mat33& m) {
+    using namespace ORVEX_FILE_ID;
+    const Vec3<float> ex = Widen<float>(m.ex), ey = Widen<float>(m.ey), ez = Widen<float>(m.ez);
+    const Vec3<float> ax{std::fabs(ex.x), std::fabs(ex.y), std::fabs(ex.z)};
+    const Vec3<float> ay{std::fabs(ey.x), std::fabs(ey.y), std::fabs(ey.z)};
+    const Vec3<float> az{std::fabs(ez.x), std::fabs(ez.y), std::fabs(ez.z)};
+    const Vec3<float> size{ay.y * az.z + ay.z * az.y, ay.z * az.x + ay.x * az.z, ay.x * az.y + ay.y * az.x};
+    return !(std::fabs(Dot(ex, Cross(ey, ez))) > 1e-3f * Dot(ax, size));
+}
+
+p2Vec2 p2WideSym33::Solve22(const p2Vec2& b) const {
+    double det = k11 * k22 - k12 * k12;
+    if (det != 0.0)
+        det = 1.0 / det;
+    return p2Vec2(float(det * (k22 * b.x - k12 * b.y)), float(det * (k11 * b.y - k12 * b.x)));
+}
+
+p2Vec3 p2WideSym33::Solve33(const p2Vec3& b) const {
+    // Elimination with partial pivoting: its error grows with the block's condition, where Cramer's
+    // rule loses the square of it to cancellation.
+    double a[3][4] = {{k11, k12, k13, b.x}, {k12, k22, k23, b.y}, {k13, k23, k33, b.z}};
+    for (int col = 0; col < 3; ++col) {
+        int pivot = col;
+        for (int row = col + 1; row < 3; ++row)
+            if (std::fabs(a[row][col]) > std::fabs(a[pivot][col]))
+                pivot = row;
+        if (!(std::fabs(a[pivot][col]) > 0.0))
+            return p2Vec3(0.0f, 0.0f, 0.0f);
+        for (int k = 0; k < 4; ++k)
+            std::swap(a[col][k], a[pivot][k]);
+        for (int row = col + 1; row < 3; ++row) {
+            const double factor = a[row][col] / a[col][col];
+            for (int k = col; k < 4; ++k)
+                a[row][k] -= factor * a[col][k];
+        }
+    }
+    double x[3];
+    for (int row = 2; row >= 0; --row) {
+        double sum = a[row][3];
+        for (int k = row + 1; k < 3; ++k)
+            sum -= a[row][k] * x[k];
+        x[row] = sum / a[row][row];
+    }
+    return p2Vec3(float(x[0]), float(x[1]), float(x[2]));
+}
+
 p2Vec3 p2Mat33::Solve33(const p2Vec3& b) const {
     using namespace ORVEX_FILE_ID;
-    return OverflowsFloat(*this) ? ORVEX_FILE_ID::Solve33<double>(*this, b) : ORVEX_FILE_ID::Solve33<float>(*this, b);
+    return p2LosesFloatDigits33(*this) ? ORVEX_FILE_ID::Solve33<double>(*this, b) : ORVEX_FILE_ID::Solve33<float>(*this, b);
 }
 
 p2Vec2 p2Mat33::Solve22(const p2Vec2& b) const {

@@ -96,6 +96,19 @@ struct p2Mat33 {
     void GetSymInverse33(p2Mat33* out) const;
 };
 
+// Whether a float determinant keeps too few digits for Cramer's rule: its terms cancel to less than a
+// thousandth of their size (a long lever on a light body), or they leave the float range.
+bool p2LosesFloatDigits22(float a11, float a12, float a21, float a22);
+bool p2LosesFloatDigits33(const p2Mat33& m);
+
+// A joint's symmetric constraint matrix built again in double from its terms, for a block whose float
+// entries keep nothing of the bodies' masses beside a long lever's inertia terms (k11 = m + i r^2).
+struct p2WideSym33 {
+    double k11, k12, k13, k22, k23, k33;
+    p2Vec2 Solve22(const p2Vec2& b) const;
+    p2Vec3 Solve33(const p2Vec3& b) const;
+};
+
 struct p2Rotation {
     float s, c;
 

@@ -42,6 +42,25 @@ PrismaticGeometry ComputeGeometry(const p2PrismaticJoint& j, const p2Vec2& cA, f
     return g;
 }
 
+// The constraint matrix again in double from the same terms. A body slid far along its axis has a
+// lever s1 so long that k11 = mA + iA s1^2 keeps nothing of mA in float, and k11 k22 - k12^2 cancels
+// to rounding: the float solve gives impulses of no sense, and the body leaves its axis.
+p2WideSym33 Widen(float mA, float mB, float iA, float iB, float s1, float s2, float a1, float a2) {
+    const double m = double(mA) + double(mB);
+    p2WideSym33 k;
+    k.k11 = m + double(iA) * s1 * s1 + double(iB) * s2 * s2;
+    k.k12 = double(iA) * s1 + double(iB) * s2;
+    k.k13 = double(iA) * s1 * a1 + double(iB) * s2 * a2;
+    k.k22 = double(iA) + double(iB);
+    if (k.k22 == 0.0)
+        k.k22 = 1.0;
+    k.k23 = double(iA) * a1 + double(iB) * a2;
+    k.k33 = m + double(iA) * a1 * a1 + double(iB) * a2 * a2;
+    return k;
+}
+
+bool LosesFloatDigits22(const p2Mat33& K) { return p2LosesFloatDigits22(K.ex.x, K.ey.x, K.ex.y, K.ey.y); }
+
 }} // namespace
 
 p2PrismaticJoint::p2PrismaticJoint(const p2PrismaticJointDef* def) : p2Joint(def) {
@@ -152,6 +171,7 @@ void p2PrismaticJoint::PrepareVelocitySolve(const p2SolverContext& data) {
 }
 
 void p2PrismaticJoint::SolveVelocity(const p2SolverContext& data) {
+    using namespace ORVEX_FILE_ID;
     p2Vec2 vA = data.velocities[m_a.index].v;
     float wA = data.velocities[m_a.index].w;
     p2Vec2 vB = data.velocities[m_b.index].v;
@@ -176,11 +196,13 @@ void p2PrismaticJoint::SolveVelocity(const p2SolverContext& data) {
     }
 
     p2Vec2 Cdot1(p2Dot(m_perp, vB - vA) + m_s2 * wB - m_s1 * wA, wB - wA);
+    const bool wide = LosesFloatDigits22(m_K);
+    const p2WideSym33 k = Widen(mA, mB, iA, iB, m_s1, m_s2, m_a1, m_a2);
     if (m_enableLimit && m_limitState != e_inactiveLimit) {
         float Cdot2 = p2Dot(m_axis, vB - vA) + m_a2 * wB - m_a1 * wA;
         p2Vec3 Cdot(Cdot1.x, Cdot1.y, Cdot2);
         p2Vec3 f1 = m_impulse;
-        p2Vec3 df = m_K.Solve33(-Cdot);
+        p2Vec3 df = wide ? k.Solve33(-Cdot) : m_K.Solve33(-Cdot);
         m_impulse += df;
         if (m_limitState == e_atLowerLimit)
             m_impulse.z = p2MaxT(m_impulse.z, 0.0f);
@@ -188,7 +210,7 @@ void p2PrismaticJoint::SolveVelocity(const p2SolverContext& data) {
             m_impulse.z = p2MinT(m_impulse.z, 0.0f);
 
         p2Vec2 b = -Cdot1 - (m_impulse.z - f1.z) * p2Vec2(m_K.ez.x, m_K.ez.y);
-        p2Vec2 f2r = m_K.Solve22(b) + p2Vec2(f1.x, f1.y);
+        p2Vec2 f2r = (wide ? k.Solve22(b) : m_K.Solve22(b)) + p2Vec2(f1.x, f1.y);
         m_impulse.x = f2r.x;
         m_impulse.y = f2r.y;
         df = m_impulse - f1;
@@ -201,7 +223,7 @@ void p2PrismaticJoint::SolveVelocity(const p2SolverContext& data) {
         vB += mB * P;
         wB += iB * LB;
     } else {
-        p2Vec2 df = m_K.Solve22(-Cdot1);
+        p2Vec2 df = wide ? k.Solve22(-Cdot1) : m_K.Solve22(-Cdot1);
         m_impulse.x += df.x;
         m_impulse.y += df.y;
         p2Vec2 P = df.x * m_perp;
@@ -252,11 +274,14 @@ bool p2PrismaticJoint::SolvePosition(const p2SolverContext& data) {
         }
     }
 
+    const bool wide = LosesFloatDigits22(g.K);
+    const p2WideSym33 k = Widen(mA, mB, iA, iB, g.s1, g.s2, g.a1, g.a2);
     p2Vec3 impulse;
     if (active) {
-        impulse = g.K.Solve33(p2Vec3(-C1.x, -C1.y, -C2));
+        const p2Vec3 C(-C1.x, -C1.y, -C2);
+        impulse = wide ? k.Solve33(C) : g.K.Solve33(C);
     } else {
-        p2Vec2 impulse1 = g.K.Solve22(-C1);
+        p2Vec2 impulse1 = wide ? k.Solve22(-C1) : g.K.Solve22(-C1);
         impulse.Set(impulse1.x, impulse1.y, 0.0f);
     }
 

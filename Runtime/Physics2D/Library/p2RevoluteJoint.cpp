@@ -3,6 +3,27 @@
 #include "Runtime/Physics2D/Library/p2Body.h"
 #include "Runtime/Physics2D/Library/p2SolverTuning.h"
 
+namespace { namespace ORVEX_FILE_ID {
+
+// The matrix K again in double from the same terms. A lever long beside a light body's inertia makes
+// k11 = mA + iA rA.y^2 keep nothing of mA in float, so the block's determinant cancels to rounding
+// and the solve gives impulses of no sense: the body spins off its hinge.
+p2WideSym33 Widen(float mA, float mB, float iA, float iB, const p2Vec2& rA, const p2Vec2& rB) {
+    const double m = double(mA) + double(mB);
+    p2WideSym33 k;
+    k.k11 = m + double(iA) * rA.y * rA.y + double(iB) * rB.y * rB.y;
+    k.k12 = -double(iA) * rA.y * rA.x - double(iB) * rB.y * rB.x;
+    k.k13 = -double(iA) * rA.y - double(iB) * rB.y;
+    k.k22 = m + double(iA) * rA.x * rA.x + double(iB) * rB.x * rB.x;
+    k.k23 = double(iA) * rA.x + double(iB) * rB.x;
+    k.k33 = double(iA) + double(iB);
+    return k;
+}
+
+bool LosesFloatDigits22(const p2Mat33& K) { return p2LosesFloatDigits22(K.ex.x, K.ey.x, K.ex.y, K.ey.y); }
+
+}} // namespace
+
 p2RevoluteJoint::p2RevoluteJoint(const p2RevoluteJointDef* def) : p2Joint(def) {
     m_localAnchorA = def->localAnchorA;
     m_localAnchorB = def->localAnchorB;
@@ -102,6 +123,7 @@ void p2RevoluteJoint::PrepareVelocitySolve(const p2SolverContext& data) {
 }
 
 void p2RevoluteJoint::SolveVelocity(const p2SolverContext& data) {
+    using namespace ORVEX_FILE_ID;
     p2Vec2 vA = data.velocities[m_a.index].v;
     float wA = data.velocities[m_a.index].w;
     p2Vec2 vB = data.velocities[m_b.index].v;
@@ -121,11 +143,13 @@ void p2RevoluteJoint::SolveVelocity(const p2SolverContext& data) {
         wB += iB * impulse;
     }
 
+    const bool wide22 = LosesFloatDigits22(m_mass);
+    const p2WideSym33 wide = Widen(mA, mB, iA, iB, m_rA, m_rB);
     if (m_enableLimit && m_limitState != e_inactiveLimit && !fixedRotation) {
         p2Vec2 Cdot1 = vB + p2Cross(wB, m_rB) - vA - p2Cross(wA, m_rA);
         float Cdot2 = wB - wA;
         p2Vec3 Cdot(Cdot1.x, Cdot1.y, Cdot2);
-        p2Vec3 impulse = -m_mass.Solve33(Cdot);
+        p2Vec3 impulse = -(wide22 || p2LosesFloatDigits33(m_mass) ? wide.Solve33(Cdot) : m_mass.Solve33(Cdot));
 
         if (m_limitState == e_equalLimits) {
             m_impulse += impulse;
@@ -135,7 +159,7 @@ void p2RevoluteJoint::SolveVelocity(const p2SolverContext& data) {
             if (pulls) {
                 // The limit would pull: drop it and solve the point constraint alone.
                 p2Vec2 rhs = -Cdot1 + m_impulse.z * p2Vec2(m_mass.ez.x, m_mass.ez.y);
-                p2Vec2 reduced = m_mass.Solve22(rhs);
+                p2Vec2 reduced = wide22 ? wide.Solve22(rhs) : m_mass.Solve22(rhs);
                 impulse.x = reduced.x;
                 impulse.y = reduced.y;
                 impulse.z = -m_impulse.z;
@@ -154,7 +178,7 @@ void p2RevoluteJoint::SolveVelocity(const p2SolverContext& data) {
         wB += iB * (p2Cross(m_rB, P) + impulse.z);
     } else {
         p2Vec2 Cdot = vB + p2Cross(wB, m_rB) - vA - p2Cross(wA, m_rA);
-        p2Vec2 impulse = m_mass.Solve22(-Cdot);
+        p2Vec2 impulse = wide22 ? wide.Solve22(-Cdot) : m_mass.Solve22(-Cdot);
         m_impulse.x += impulse.x;
         m_impulse.y += impulse.y;
         vA -= mA * impulse;
@@ -169,6 +193,7 @@ void p2RevoluteJoint::SolveVelocity(const p2SolverContext& data) {
 }
 
 bool p2RevoluteJoint::SolvePosition(const p2SolverContext& data) {
+    using namespace ORVEX_FILE_ID;
     p2Vec2 cA = data.positions[m_a.index].c;
     float aA = data.positions[m_a.index].a;
     p2Vec2 cB = data.positions[m_b.index].c;
@@ -209,7 +234,8 @@ bool p2RevoluteJoint::SolvePosition(const p2SolverContext& data) {
         K.ex.y = -iA * rA.x * rA.y - iB * rB.x * rB.y;
         K.ey.x = K.ex.y;
         K.ey.y = mA + mB + iA * rA.x * rA.x + iB * rB.x * rB.x;
-        p2Vec2 impulse = -K.Solve(C);
+        p2Vec2 impulse = p2LosesFloatDigits22(K.ex.x, K.ey.x, K.ex.y, K.ey.y) ? -Widen(mA, mB, iA, iB, rA, rB).Solve22(C)
+                                                                             : -K.Solve(C);
         cA -= mA * impulse;
         aA -= iA * p2Cross(rA, impulse);
         cB += mB * impulse;

@@ -275,6 +275,19 @@ TEST_F(TwoBodies, BodiesGivenAPoseOfNoNumberAsTheyFallAsleepAreStillPutBack) {
     EXPECT_NE(spring.GetLibraryJoint(), nullptr);
 }
 
+// A joint built between bodies at rest wakes both, or it would hold nothing until a contact woke them.
+TEST_F(TwoBodies, AJointBuiltBetweenSleepingBodiesWakesBoth) {
+    scene.Step(60);
+    ASSERT_FALSE(Body(*own).GetBody()->IsAwake());
+    ASSERT_FALSE(Body(*other).GetBody()->IsAwake());
+    HingeJoint2D& hinge = AddJoint<HingeJoint2D>(kClassHingeJoint2D);
+    scene.Step(60);
+    ASSERT_FALSE(Body(*own).GetBody()->IsAwake());
+    hinge.SetConnectedBody(&Body(*other));
+    EXPECT_TRUE(Body(*own).GetBody()->IsAwake());
+    EXPECT_TRUE(Body(*other).GetBody()->IsAwake());
+}
+
 TEST_F(TwoBodies, AJointWithoutARigidBodyOrWithADestroyedComponentLeavesNoJoint) {
     HingeJoint2D& hinge = AddJoint<HingeJoint2D>(kClassHingeJoint2D);
     hinge.SetConnectedBody(&Body(*other));

@@ -515,3 +515,33 @@ TEST(P2Joints, HingesWithLongLeversOnLightBodiesKeepEveryBodyFinite) {
         }
     }
 }
+
+// A box on a slider to the ground, sent along its axis, free or into a limit 3,000 away: its lever
+// to the ground's anchor grows with the slide, and from some thousand units the float constraint
+// matrix kept nothing of the box's mass, its determinant cancelled to rounding, and the box left its
+// axis, spun and flew off; with the limit it stopped short of it.
+TEST(P2Joints, ABoxSlidFarAlongItsSliderKeepsToItsAxis) {
+    using namespace ORVEX_FILE_ID;
+    for (const bool limited : {false, true}) {
+        SCOPED_TRACE(limited ? "limited" : "free");
+        p2World world{p2Vec2(0.0f, -10.0f)};
+        p2BodyDef groundDef = BodyDef(p2_staticBody, p2Vec2(0.0f, 0.0f));
+        p2Body* ground = world.CreateBody(&groundDef);
+        p2Body* box = AddBox(world, p2_dynamicBody, p2Vec2(0.0f, 0.0f), 0.5f, 0.5f);
+        auto def = Def<p2PrismaticJointDef>(e_prismaticJoint, box, ground);
+        def.localAxisA = p2Vec2(1.0f, 0.0f);
+        def.enableLimit = limited;
+        def.lowerTranslation = -3000.0f;
+        def.upperTranslation = 3000.0f;
+        world.CreateJoint(&def);
+        box->SetLinearVelocity(p2Vec2(-100.0f, 0.0f));
+        for (int step = 0; step < 1800; ++step) {
+            world.Step(0.02f, 8, 3);
+            ASSERT_LT(std::fabs(box->GetPosition().y), 0.01f) << step;
+            ASSERT_LT(std::fabs(box->GetAngle()), 0.01f) << step;
+        }
+        // The translation is the ground's anchor less the box's along the box's axis: 3,000 at x = -3,000.
+        if (limited) EXPECT_NEAR(box->GetPosition().x, -3000.0f, 0.05f);
+        else EXPECT_NEAR(box->GetPosition().x, -3600.0f, 1.0f);
+    }
+}

@@ -335,3 +335,45 @@ TEST(Rigidbody2D, RootMotionMovesAKinematicBodyAndSteersADynamicOne) {
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+// The same pendulum, free on long levers or let go level into a lower limit of -45 degrees. The float
+// matrix of the point and the limit cancelled its determinant to nothing on a body of so little
+// inertia, and from a lever of some hundred units its entries kept nothing of the body's mass: the
+// bob spun off at the rotation limit instead of swinging or coming to rest on the limit.
+TEST(Rigidbody2D, ALightBobOnAHingeSwingsAndComesToRestOnItsLimit) {
+    using namespace ORVEX_FILE_ID;
+    const struct { float lever, radius; bool limited; } cases[] = {
+        {1.0f, 0.0f, true}, {10.0f, 0.0f, true}, {10.0f, 0.05f, true}, {100.0f, 0.0f, true},
+        {100.0f, 0.0f, false}, {1000.0f, 0.05f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "lever " << c.lever << ", radius " << c.radius << (c.limited ? ", limited" : ""));
+        Physics2DScene scene;
+        GameObject& pivot = scene.Make("pivot", Vector3f(0, 5, 0), "Rigidbody2D", nullptr);
+        scene.Get<Rigidbody2D>(pivot, kClassRigidbody2D).SetIsKinematic(true);
+        GameObject& bob = scene.Make("bob", Vector3f(0, 5, 0), "Rigidbody2D", "CircleCollider2D", "HingeJoint2D", nullptr);
+        CircleCollider2D& circle = scene.Get<CircleCollider2D>(bob, kClassCircleCollider2D);
+        circle.SetRadius(c.radius);
+        circle.SetCenter(Vector2f(c.lever, 0));
+        HingeJoint2D& hinge = scene.Get<HingeJoint2D>(bob, kClassHingeJoint2D);
+        hinge.SetUseLimits(c.limited);
+        JointAngleLimits2D limits;
+        limits.m_LowerAngle = -45.0f;
+        limits.m_UpperAngle = 45.0f;
+        hinge.SetLimits(limits);
+        hinge.SetConnectedBody(&scene.Get<Rigidbody2D>(pivot, kClassRigidbody2D));
+        const p2Body& body = *scene.Get<Rigidbody2D>(bob, kClassRigidbody2D).GetBody();
+        const float lowest = -0.7853982f;
+        const float fastest = std::sqrt(2.0f * 9.81f / c.lever);
+        for (int step = 0; step < 400; ++step) {
+            scene.Step();
+            ASSERT_LT((body.GetPosition() - p2Vec2(0.0f, 5.0f)).Length(), 0.03f) << step;
+            ASSERT_LT(std::fabs(body.GetAngularVelocity()), fastest * 1.05f) << step;
+            if (c.limited) {
+                ASSERT_GT(body.GetAngle(), lowest - 0.05f) << step;
+            }
+        }
+        if (c.limited) {
+            EXPECT_NEAR(body.GetAngle(), lowest, 0.05f);
+            EXPECT_NEAR(body.GetAngularVelocity(), 0.0f, 1e-3f);
+        }
+    }
+}
