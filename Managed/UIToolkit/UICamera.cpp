@@ -186,7 +186,8 @@ bool UICamera::Raycast(Vector3 screenPosition, RaycastHit& hit) {
         // An event camera whose engine camera was destroyed sees nothing.
         if (!IsAlive(currentRenderCamera)) continue;
         const Vector3 viewport = currentRenderCamera->ScreenToViewportPoint(screenPosition);
-        if (viewport.x < 0.0f || viewport.x > 1.0f || viewport.y < 0.0f || viewport.y > 1.0f) continue;
+        // Written to skip a point of no number too: a view of no width or height divides 0 by 0 on its edge.
+        if (!(viewport.x >= 0.0f && viewport.x <= 1.0f && viewport.y >= 0.0f && viewport.y <= 1.0f)) continue;
         const OrvexEngine::Ray ray = currentRenderCamera->ScreenPointToRay(screenPosition);
         const int32_t mask = currentRenderCamera->get_cullingMask() & eventCamera->receiverLayers.m_Mask;
         const float distance = eventCamera->rayLength > 0.0f

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/UIToolkit/UICamera.h"
 #include "Managed/UIToolkit/UIPanel.h"
@@ -265,6 +266,24 @@ TEST_F(UIEventCameraTest, AnEventCameraWhoseCameraIsDestroyedMidTouchSeesNothing
     Run("", 1);
     EXPECT_TRUE(UICamera::Raycast(Vector3(64, 64, 0), hit));
     EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
+}
+
+// A camera whose view has no width or no height shows nothing, so a point on its edge (where
+// the viewport point divides 0 by 0) lies outside it: the fallback ray of such a view
+// passes through the screen's centre and would hit the button there.
+TEST_F(UIEventCameraTest, AViewOfNoSizeHitsNothingOnItsEdge) {
+    ScriptRef<UICamera> camera = MakeEventCamera();
+    MakeButton("button", Vector3(64, 64, 0), kButtonSize);
+    Run("", 1);
+    OrvexEngine::RaycastHit hit{};
+    ASSERT_TRUE(UICamera::Raycast(Vector3(64, 64, 0), hit));
+    struct Case { OrvexEngine::Rect rect; Vector3 point; };
+    for (const Case& c : {Case{OrvexEngine::Rect(0, 0, 0, 1), Vector3(0, 64, 0)},
+                          Case{OrvexEngine::Rect(0.5f, 0, 0, 1), Vector3(64, 64, 0)},
+                          Case{OrvexEngine::Rect(0, 0, 1, 0), Vector3(64, 0, 0)}}) {
+        camera->get_cachedCamera()->set_rect(c.rect);
+        EXPECT_FALSE(UICamera::Raycast(c.point, hit)) << c.point.x << "," << c.point.y;
+    }
 }
 
 // Keyboard selection and the mouse share one hover: the object stays hovered until both let go.
