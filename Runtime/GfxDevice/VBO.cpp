@@ -82,3 +82,10 @@ void CopySubmissionStream(const VertexSubmission& data, void* destination, int s
     }
     std::memcpy(destination, data.buffer + info.offset, (size_t)bytes);
 }
+
+bool DynamicVBO::QuadChunkFits(int mode, uint32_t maxVertices) {
+    if (mode != kChunkQuads || maxVertices <= kMaxQuadVertices) return true;
+    ErrorString(FormatString("A quad chunk holds at most %u vertices (%u asked)", (unsigned)kMaxQuadVertices,
+                             (unsigned)maxVertices));
+    return false;
+}

@@ -131,6 +131,9 @@ public:
     DynamicVBO(const DynamicVBO&) = delete;
     DynamicVBO& operator=(const DynamicVBO&) = delete;
 
+    // Quads are drawn through 16-bit indices: a quad chunk holds at most this many vertices.
+    static constexpr uint32_t kMaxQuadVertices = 65520;
+
     // True: `outVertices` has room for maxVertices of the chunk layout and, for indexed modes with
     // maxIndices above 0, `outIndices` for maxIndices 16-bit indices. False: draw nothing.
     virtual bool BorrowChunk(uint32_t channelMask, uint32_t maxVertices, uint32_t maxIndices, int mode,
@@ -146,6 +149,9 @@ public:
     bool IsChunkLent() const { return m_LendedChunk; }
 
 protected:
+    // False (logged) for a quad chunk of more than kMaxQuadVertices vertices.
+    static bool QuadChunkFits(int mode, uint32_t maxVertices);
+
     uint32_t m_LastChunkShaderChannelMask = 0;
     uint32_t m_LastChunkStride = 0;
     uint32_t m_LastChunkVertices = 0;

@@ -15,6 +15,7 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr size_t kClientAlign = 32;
 constexpr uint64_t kChunkGranularity = 1024;
+// The shared quad index buffer holds the quads of the largest quad chunk.
 constexpr uint32_t kQuadCount = DynamicGLES2VBO::kMaxQuadVertices / 4;
 constexpr size_t kQuadIndexBytes = (size_t)kQuadCount * 6 * 2;
 // A chunk larger than this is refused.
@@ -83,11 +84,7 @@ bool DynamicGLES2VBO::BorrowChunk(uint32_t channelMask, uint32_t maxVertices, ui
         ErrorString(FormatString("Unknown dynamic chunk mode %d", mode));
         return false;
     }
-    if (mode == kChunkQuads && maxVertices > kMaxQuadVertices) {
-        ErrorString(FormatString("A quad chunk holds at most %u vertices (%u asked)", (unsigned)kMaxQuadVertices,
-                                 (unsigned)maxVertices));
-        return false;
-    }
+    if (!QuadChunkFits(mode, maxVertices)) return false;
     const uint32_t stride = ::GetChunkStride(channelMask);
     const uint64_t vertexBytes = RoundUpToChunk((uint64_t)stride * (maxVertices != 0 ? maxVertices : 8));
     const bool indexed = maxIndices != 0 && TakesIndices(mode);

@@ -5,9 +5,6 @@
 
 class DynamicGLES2VBO : public DynamicVBO {
 public:
-    // A quad chunk holds at most this many vertices (the shared quad index buffer's quads).
-    static constexpr uint32_t kMaxQuadVertices = 65520;
-
     DynamicGLES2VBO();
     ~DynamicGLES2VBO() override;
 

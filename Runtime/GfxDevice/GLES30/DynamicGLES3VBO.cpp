@@ -43,6 +43,7 @@ bool DynamicGLES3VBO::BorrowChunk(uint32_t channelMask, uint32_t maxVertices, ui
     ResetChunk();
     if (outVertices) *outVertices = nullptr;
     if (outIndices) *outIndices = nullptr;
+    if (!QuadChunkFits(mode, maxVertices)) return false;
     m_Stride = ::GetChunkStride(channelMask);
     m_Mask = channelMask;
     m_Mode = mode;

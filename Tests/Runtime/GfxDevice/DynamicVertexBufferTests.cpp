@@ -115,12 +115,12 @@ TEST_F(DynamicVertexBufferTest, QuadAndIndexedChunksDrawTheirPixels) {
 }
 
 TEST_F(DynamicVertexBufferTest, ChunksBeyondTheirLimitsAreRefused) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "the ES 2.0 buffer's limits; the ES 3.0 buffer lends any size";
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "the ES 2.0 buffer's limits on modes and returned counts";
     DynamicGLES2VBO& vbo = ES2Buffer();
     void* vertices = nullptr;
     void* indices = nullptr;
     OrvexTest::LogCapture log;
-    EXPECT_FALSE(vbo.BorrowChunk(kPositionColor, DynamicGLES2VBO::kMaxQuadVertices + 4, 0, kChunkQuads, &vertices,
+    EXPECT_FALSE(vbo.BorrowChunk(kPositionColor, DynamicVBO::kMaxQuadVertices + 4, 0, kChunkQuads, &vertices,
                                  &indices));
     EXPECT_EQ(vertices, nullptr);
     EXPECT_FALSE(vbo.BorrowChunk(kPositionColor, 4, 0, 9, &vertices, &indices));
@@ -131,6 +131,35 @@ TEST_F(DynamicVertexBufferTest, ChunksBeyondTheirLimitsAreRefused) {
     vbo.DrawReturnedChunk(PositionAndColor());
     EXPECT_EQ(TestDevice().GetFrameStats().GetDrawStats().calls, 0);
     EXPECT_EQ(log.Get().size(), 3u);
+}
+
+// Quads are drawn through 16-bit indices, so a quad chunk holds at most 16,380 quads on either
+// device: the largest draws its last quad where it was written, and a larger one is refused. The
+// ES 3.0 device lent any size, and quads past the indices' reach were drawn from the first
+// vertices again: the last ones vanished and the first were drawn twice.
+TEST_F(DynamicVertexBufferTest, AQuadChunkHoldsWhatSixteenBitIndicesReach) {
+    DynamicVBO& vbo = Buffer();
+    void* vertices = nullptr;
+    void* indices = nullptr;
+    ASSERT_TRUE(vbo.BorrowChunk(kPositionColor, DynamicVBO::kMaxQuadVertices, 0, kChunkQuads, &vertices, &indices));
+    ChunkVertex* v = static_cast<ChunkVertex*>(vertices);
+    for (uint32_t q = 0; q < DynamicVBO::kMaxQuadVertices / 4; ++q) WriteSquare(v + 4 * q, 2, 2, 3, 3, 0xFF0000FFu);
+    WriteSquare(v, -1, -1, 0, 0, 0xFF00FF00u);
+    WriteSquare(v + DynamicVBO::kMaxQuadVertices - 4, 0, 0, 1, 1, 0xFFFF0000u);
+    vbo.ReturnChunk(DynamicVBO::kMaxQuadVertices, 0);
+    vbo.DrawReturnedChunk(PositionAndColor());
+    EXPECT_TRUE(PixelNear(Probe(-0.5f, -0.5f), 0, 255, 0, 255));
+    EXPECT_TRUE(PixelNear(Probe(0.5f, 0.5f), 0, 0, 255, 255));
+
+    OrvexTest::LogCapture log;
+    for (uint32_t count : {DynamicVBO::kMaxQuadVertices + 4, 65540u, 400000u}) {
+        vertices = indices = nullptr;
+        EXPECT_FALSE(vbo.BorrowChunk(kPositionColor, count, 0, kChunkQuads, &vertices, &indices)) << count;
+        EXPECT_EQ(vertices, nullptr) << count;
+        EXPECT_FALSE(vbo.IsChunkLent()) << count;
+    }
+    ASSERT_EQ(log.Get().size(), 3u);
+    EXPECT_EQ(log.Get()[0].message, "A quad chunk holds at most 65520 vertices (65524 asked)");
 }
 
 TEST_F(DynamicVertexBufferTest, StreamingSpaceIsClientMemory) {
