@@ -1,7 +1,6 @@
 #include "Runtime/Core/Player/LevelLoading.h"
 
 #include <chrono>
-#include <cstring>
 #include <set>
 
 #include "Classes/UI/KeyboardOnScreen.h"
@@ -22,7 +21,6 @@
 #include "Runtime/Core/Platform/Directory.h"
 #include "Runtime/Core/Platform/FileUtilities.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
-#include "Runtime/Core/Settings/BuiltinResourceManager.h"
 #include "Runtime/Core/Settings/IAudio.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
@@ -31,7 +29,6 @@
 #include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Mono/ManagedGarbage.h"
-#include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Particles/ParticleUpdate.h"
 #include "Runtime/Serialize/BuildSettings.h"
 #include "Runtime/Serialize/IDCollectorFunctor.h"
@@ -95,25 +92,12 @@ void ForEachLoadedDerivedFrom(const AwakeFromLoadQueue& queues, int bucket, int 
             visit(*object);
 }
 
-int BuiltinTerrainScriptID() {
-    for (const BuiltinResource& resource : GetBuiltinResourceManager().GetResources())
-        if (resource.classID == kClassMonoScript && std::strcmp(resource.name, "Terrain") == 0) return resource.instanceID;
-    return 0;
-}
-
-// The loaded level's lightmaps go after the scene's: its lightmapped renderers and terrains index
-// past the scene's own.
+// The loaded level's lightmaps go after the scene's: its lightmapped renderers index past the
+// scene's own.
 void ShiftLoadedLightmapIndices(const AwakeFromLoadQueue& queues, int count) {
     ForEachLoadedDerivedFrom(queues, 4, kClassRenderer, [count](Object& object) {
         Renderer& renderer = static_cast<Renderer&>(object);
         if (renderer.GetLightmapIndex() < 254) renderer.SetLightmapIndex(renderer.GetLightmapIndex() + count);
-    });
-    const int terrainScript = BuiltinTerrainScriptID();
-    if (terrainScript == 0) return;
-    ForEachLoadedDerivedFrom(queues, 7, kClassMonoBehaviour, [count, terrainScript](Object& object) {
-        if (static_cast<MonoBehaviour&>(object).GetScript().GetInstanceID() != terrainScript) return;
-        MessageData data = MessageData::Int(count);
-        SendMessageToObject(object, kMsgShiftLightmapIndex, data);
     });
 }
 

@@ -14,6 +14,7 @@
 #include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Shaders/Renderer.h"
 #include "Tests/Runtime/Core/Objects/BehaviourTestClasses.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Core/Objects/SceneBuilder.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -89,8 +90,8 @@ template <class T> T* MadeByLoad(int classID) {
     return static_cast<T*>(Object::Produce(classID, 0, kMemBaseObject, kCreateDeferred));
 }
 
-// A scene with `sceneLightmaps` lightmaps takes an additive level with `levelLightmaps`, whose
-// renderers use lightmap 1 and none.
+// A scene of dual lightmaps, `sceneLightmaps` of them, takes an additive level of `levelLightmaps`
+// single lightmaps, whose renderers use lightmap 1 and none.
 struct AdditiveLightmapLoad {
     explicit AdditiveLightmapLoad(int sceneLightmaps, int levelLightmaps) {
         current = static_cast<LightmapSettings*>(Object::Produce(kClassLightmapSettings, 0, kMemManager, kCreateDefault));
@@ -99,6 +100,7 @@ struct AdditiveLightmapLoad {
         SetManagerPtrInContext(kLightmapSettingsIndex, current);
         LightmapSettings* loaded = MadeByLoad<LightmapSettings>(kClassLightmapSettings);
         loaded->SetLightmaps(std::vector<LightmapData>(size_t(levelLightmaps)));
+        loaded->SetLightmapsMode(kSingleLightmapsMode);
         loadedID = loaded->GetInstanceID();
         lit = MadeByLoad<Renderer>(kClassMeshRenderer);
         lit->SetLightmapIndex(1);
@@ -131,7 +133,14 @@ TEST(AdditiveLevelLoad, TheLevelsLightmapsFollowTheScenesAndItsRenderersIndexPas
         int litIndexAfter;
     } cases[] = {{2, 3, 5, 3}, {0, 3, 3, 1}, {2, 0, 2, 1}};
     for (const Case& c : cases) {
+        const LogCapture log;
         const AdditiveLightmapLoad load(c.sceneLightmaps, c.levelLightmaps);
+        const std::string warning = "The loaded level has a different lightmaps mode than the current one. Current: Dual "
+                                    "Lightmaps. Loaded: Single Lightmaps. Will use: Dual Lightmaps.";
+        EXPECT_EQ(log.Get().size(), c.levelLightmaps > 0 ? 1u : 0u);
+        if (!log.Get().empty()) {
+            EXPECT_EQ(log.Get()[0].message, warning);
+        }
         EXPECT_EQ(load.current->GetLightmaps().size(), c.lightmapsAfter) << c.sceneLightmaps << "+" << c.levelLightmaps;
         EXPECT_EQ(load.lit->GetLightmapIndex(), c.litIndexAfter) << c.sceneLightmaps << "+" << c.levelLightmaps;
         EXPECT_EQ(load.unlit->GetLightmapIndex(), kNoLightmapIndex);
