@@ -56,13 +56,14 @@ public:
     Object* GetLightProbes() const;
     void SetLightProbes(int instanceID) { m_LightProbes.SetInstanceID(instanceID); }
 
+    // The additive load's step: warn when the modes differ (the current one stays), append.
+    void MergeLoadedLevel(const LightmapSettings& loaded);
+
     static void RegisterClass();
 
     ORVEX_DECLARE_OBJECT_SERIALIZE(LightmapSettings)
 
 private:
-    // The additive load's step: warn when the modes differ (the current one stays), append.
-    void MergeLoadedLevel(const LightmapSettings& loaded);
 
     std::vector<LightmapTextureIDs> m_LightmapIDs;
     PPtr<LightProbes> m_LightProbes;

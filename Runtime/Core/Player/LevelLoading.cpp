@@ -26,6 +26,7 @@
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Mono/ManagedGarbage.h"
 #include "Runtime/Particles/ParticleUpdate.h"
@@ -35,6 +36,7 @@
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/PreloadLevelOperation.h"
 #include "Runtime/Serialize/PreloadManager.h"
+#include "Runtime/Shaders/Renderer.h"
 #include "Runtime/Text/TextMeshCache.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -81,6 +83,39 @@ void RefreshAfterLoad() {
     CompletePhysicsLoad();
     RunDelayedCallsAfterLoad();
     ApplyQualitySettings();
+}
+
+template <class Visit>
+void ForEachLoadedDerivedFrom(const AwakeFromLoadQueue& queues, int bucket, int classID, Visit visit) {
+    for (const AwakeFromLoadQueue::Item& item : queues.GetBucket(bucket))
+        if (Object* object = Object::IDToPointer(item.instanceID); object != nullptr && object->IsDerivedFrom(classID))
+            visit(*object);
+}
+
+// The loaded level's lightmaps go after the scene's: its lightmapped renderers index past the
+// scene's own.
+void ShiftLoadedLightmapIndices(const AwakeFromLoadQueue& queues, int count) {
+    ForEachLoadedDerivedFrom(queues, 4, kClassRenderer, [count](Object& object) {
+        Renderer& renderer = static_cast<Renderer&>(object);
+        if (renderer.GetLightmapIndex() < 254) renderer.SetLightmapIndex(renderer.GetLightmapIndex() + count);
+    });
+}
+
+// An additively loaded level brings its own lightmap settings: their lightmaps join the scene's
+// and the settings themselves go.
+void MergeLoadedLightmaps(const AwakeFromLoadQueue& queues) {
+    LightmapSettings* loaded = nullptr;
+    ForEachLoadedDerivedFrom(queues, 0, kClassLightmapSettings, [&loaded](Object& object) {
+        if (loaded == nullptr) loaded = static_cast<LightmapSettings*>(&object);
+    });
+    if (loaded == nullptr) return;
+    LightmapSettings* current = GetLightmapSettingsPtr();
+    if (current != nullptr && current != loaded && !loaded->GetLightmaps().empty()) {
+        const int count = int(current->GetLightmaps().size());
+        current->MergeLoadedLevel(*loaded);
+        if (count > 0) ShiftLoadedLightmapIndices(queues, count);
+    }
+    DestroyObjectHighLevel(loaded);
 }
 
 // The kept objects and everything they reference; kept IDs whose object is gone leave the list.
@@ -203,6 +238,7 @@ void LoadFirstLevel(AwakeFromLoadQueue& queues) {
 
 void LoadLevelAdditive(const std::string&, AwakeFromLoadQueue& queues) {
     ORVEX_FILE_ID::CompleteLoad(queues);
+    ORVEX_FILE_ID::MergeLoadedLightmaps(queues);
 }
 
 void ResetLevelState(int index) {

@@ -1,5 +1,6 @@
 // What the first level's hand-over runs after its objects woke: the physics manager's load
-// completion, then the calls waiting for the load.
+// completion, then the calls waiting for the load; and what an additive load does with the
+// lightmaps its level brings.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,8 +9,12 @@
 #include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/GameManager.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Player/LevelLoading.h"
+#include "Runtime/Graphics/LightmapSettings.h"
+#include "Runtime/Shaders/Renderer.h"
 #include "Tests/Runtime/Core/Objects/BehaviourTestClasses.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Core/Objects/SceneBuilder.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -74,6 +79,73 @@ TEST_F(LevelLoadingTest, TheFirstLevelTellsThePhysicsManagerItLoadedBeforeTheCal
     AwakeFromLoadQueue queues(kMemTempAlloc);
     LoadFirstLevel(queues);
     EXPECT_EQ(BehaviourCalls(), (Calls{"physics:FinishLoad 0", "afterLoad"}));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace { namespace ORVEX_FILE_ID {
+
+// Made as a load makes them: entered in the instance-ID map when the load registers them.
+template <class T> T* MadeByLoad(int classID) {
+    return static_cast<T*>(Object::Produce(classID, 0, kMemBaseObject, kCreateDeferred));
+}
+
+// A scene of dual lightmaps, `sceneLightmaps` of them, takes an additive level of `levelLightmaps`
+// single lightmaps, whose renderers use lightmap 1 and none.
+struct AdditiveLightmapLoad {
+    explicit AdditiveLightmapLoad(int sceneLightmaps, int levelLightmaps) {
+        current = static_cast<LightmapSettings*>(Object::Produce(kClassLightmapSettings, 0, kMemManager, kCreateDefault));
+        current->SetLightmaps(std::vector<LightmapData>(size_t(sceneLightmaps)));
+        saved = GetManagerPtrFromContext(kLightmapSettingsIndex);
+        SetManagerPtrInContext(kLightmapSettingsIndex, current);
+        LightmapSettings* loaded = MadeByLoad<LightmapSettings>(kClassLightmapSettings);
+        loaded->SetLightmaps(std::vector<LightmapData>(size_t(levelLightmaps)));
+        loaded->SetLightmapsMode(kSingleLightmapsMode);
+        loadedID = loaded->GetInstanceID();
+        lit = MadeByLoad<Renderer>(kClassMeshRenderer);
+        lit->SetLightmapIndex(1);
+        unlit = MadeByLoad<Renderer>(kClassMeshRenderer);
+        AwakeFromLoadQueue queues(kMemTempAlloc);
+        for (Object* object : {static_cast<Object*>(loaded), static_cast<Object*>(lit), static_cast<Object*>(unlit)})
+            queues.Add(*object);
+        LoadLevelAdditive("level2", queues);
+    }
+    ~AdditiveLightmapLoad() {
+        SetManagerPtrInContext(kLightmapSettingsIndex, saved);
+        for (Object* object : {static_cast<Object*>(lit), static_cast<Object*>(unlit), static_cast<Object*>(current)})
+            DestroyObjectHighLevel(object);
+        if (Object* loaded = Object::IDToPointer(loadedID)) DestroyObjectHighLevel(loaded);
+    }
+
+    Object* saved = nullptr;
+    LightmapSettings* current = nullptr;
+    int loadedID = 0;
+    Renderer* lit = nullptr;
+    Renderer* unlit = nullptr;
+};
+
+// The loaded lightmaps follow the scene's, so the loaded renderers that use one index past the
+// scene's own; the loaded settings do not stay beside the scene's.
+TEST(AdditiveLevelLoad, TheLevelsLightmapsFollowTheScenesAndItsRenderersIndexPastThem) {
+    struct Case {
+        int sceneLightmaps, levelLightmaps;
+        size_t lightmapsAfter;
+        int litIndexAfter;
+    } cases[] = {{2, 3, 5, 3}, {0, 3, 3, 1}, {2, 0, 2, 1}};
+    for (const Case& c : cases) {
+        const LogCapture log;
+        const AdditiveLightmapLoad load(c.sceneLightmaps, c.levelLightmaps);
+        const std::string warning = "The loaded level has a different lightmaps mode than the current one. Current: Dual "
+                                    "Lightmaps. Loaded: Single Lightmaps. Will use: Dual Lightmaps.";
+        EXPECT_EQ(log.Get().size(), c.levelLightmaps > 0 ? 1u : 0u);
+        if (!log.Get().empty()) {
+            EXPECT_EQ(log.Get()[0].message, warning);
+        }
+        EXPECT_EQ(load.current->GetLightmaps().size(), c.lightmapsAfter) << c.sceneLightmaps << "+" << c.levelLightmaps;
+        EXPECT_EQ(load.lit->GetLightmapIndex(), c.litIndexAfter) << c.sceneLightmaps << "+" << c.levelLightmaps;
+        EXPECT_EQ(load.unlit->GetLightmapIndex(), kNoLightmapIndex);
+        EXPECT_EQ(Object::IDToPointer(load.loadedID), nullptr);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
