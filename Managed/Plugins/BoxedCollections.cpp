@@ -71,9 +71,7 @@ bool EachItem(ScriptObject* collection, const ItemVisitor& visit) {
     Value held(collection);
     if (auto array = as_cast<ScriptArray>(held)) {
         for (int32_t i = 0; i < array->GetLength(); ++i) {
-            const Value item = array->HoldsReferences() ? array->GetReference(i)
-                                                         : Orvex::Script::BoxValue(array->GetElementClass(), array->ElementAddress(i));
-            if (!visit(item)) return false;
+            if (!visit(array->GetBoxed(i))) return false;
         }
         return true;
     }

@@ -29,8 +29,6 @@ TextureID TextureIDOf(const PPtr<Texture2D>& reference) {
 void LightmapSettings::FinishLoad(int awakeMode) {
     LevelGameManager::FinishLoad(awakeMode);
     RebuildLightmapIDs();
-    LightmapSettings* current = GetLightmapSettingsPtr();
-    if (awakeMode == kAwakeFromRead && current != nullptr && current != this) current->MergeLoadedLevel(*this);
 }
 
 void LightmapSettings::RebuildLightmapIDs() {

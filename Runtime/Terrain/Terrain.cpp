@@ -25,6 +25,10 @@ void HandleTerrainChanged(void* receiver, int, MessageData& data) {
     static_cast<Terrain*>(receiver)->OnTerrainChanged(data.GetInt());
 }
 
+void HandleShiftLightmapIndex(void* receiver, int, MessageData& data) {
+    static_cast<Terrain*>(receiver)->ShiftLightmapIndex(data.GetInt());
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 Terrain::~Terrain() {
@@ -94,6 +98,13 @@ void Terrain::SetNeighbors(Terrain* left, Terrain* top, Terrain* right, Terrain*
 
 void Terrain::OnTerrainChanged(int flags) { m_Record.pendingChanges |= ORVEX_FILE_ID::PendingChangesFor(flags); }
 
+void Terrain::ShiftLightmapIndex(int by) {
+    // Only a lightmapped terrain (0..253) follows its lightmap; its renderers are made again with it.
+    if (m_Record.lightmapIndex < 0 || m_Record.lightmapIndex >= 254) return;
+    m_Record.lightmapIndex += by;
+    m_Record.cameraRenderers.clear();
+}
+
 void Terrain::RegisterClass() {
     if (Object::ClassIDToRTTI(kClassBehaviour) == nullptr) Behaviour::RegisterClass();
     Object::RegisterClass(kClassTerrain, kClassBehaviour, "Terrain", sizeof(Terrain), &ProduceObject<Terrain>, false);
@@ -102,6 +113,7 @@ void Terrain::RegisterClass() {
 void Terrain::InitializeClass() {
     using namespace ORVEX_FILE_ID;
     RegisterMessageHandler(kClassTerrain, kMsgOnTerrainChanged, &HandleTerrainChanged, kMsgOnTerrainChanged.parameterKind);
+    RegisterMessageHandler(kClassTerrain, kMsgShiftLightmapIndex, &HandleShiftLightmapIndex, kMsgShiftLightmapIndex.parameterKind);
 }
 
 ORVEX_REGISTER_CLASS_CALLBACKS(Terrain, kClassTerrain, &Terrain::RegisterClass, &Terrain::InitializeClass, nullptr, nullptr)

@@ -26,6 +26,8 @@ public:
     // The record's settings, read by the manager at every cull.
     SceneTerrain& GetSceneTerrain() { return m_Record; }
     void OnTerrainChanged(int flags);
+    // An additive load put the level's lightmaps after the scene's, `by` on.
+    void ShiftLightmapIndex(int by);
 
     static void RegisterClass();
     static void InitializeClass();

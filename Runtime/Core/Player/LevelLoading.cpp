@@ -93,11 +93,15 @@ void ForEachLoadedDerivedFrom(const AwakeFromLoadQueue& queues, int bucket, int 
 }
 
 // The loaded level's lightmaps go after the scene's: its lightmapped renderers index past the
-// scene's own.
+// scene's own, and its terrains are told by how much.
 void ShiftLoadedLightmapIndices(const AwakeFromLoadQueue& queues, int count) {
     ForEachLoadedDerivedFrom(queues, 4, kClassRenderer, [count](Object& object) {
         Renderer& renderer = static_cast<Renderer&>(object);
         if (renderer.GetLightmapIndex() < 254) renderer.SetLightmapIndex(renderer.GetLightmapIndex() + count);
+    });
+    ForEachLoadedDerivedFrom(queues, 4, kClassTerrain, [count](Object& object) {
+        MessageData data = MessageData::Int(count);
+        SendMessageToObject(object, kMsgShiftLightmapIndex, data);
     });
 }
 

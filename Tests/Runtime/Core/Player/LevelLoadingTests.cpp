@@ -13,6 +13,7 @@
 #include "Runtime/Core/Player/LevelLoading.h"
 #include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Shaders/Renderer.h"
+#include "Runtime/Terrain/Terrain.h"
 #include "Tests/Runtime/Core/Objects/BehaviourTestClasses.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Core/Objects/SceneBuilder.h"
@@ -91,7 +92,7 @@ template <class T> T* MadeByLoad(int classID) {
 }
 
 // A scene of dual lightmaps, `sceneLightmaps` of them, takes an additive level of `levelLightmaps`
-// single lightmaps, whose renderers use lightmap 1 and none.
+// single lightmaps, whose renderers and terrains use lightmap 1 and none.
 struct AdditiveLightmapLoad {
     explicit AdditiveLightmapLoad(int sceneLightmaps, int levelLightmaps) {
         current = static_cast<LightmapSettings*>(Object::Produce(kClassLightmapSettings, 0, kMemManager, kCreateDefault));
@@ -105,14 +106,19 @@ struct AdditiveLightmapLoad {
         lit = MadeByLoad<Renderer>(kClassMeshRenderer);
         lit->SetLightmapIndex(1);
         unlit = MadeByLoad<Renderer>(kClassMeshRenderer);
+        litTerrain = MadeByLoad<Terrain>(kClassTerrain);
+        litTerrain->GetSceneTerrain().lightmapIndex = 1;
+        unlitTerrain = MadeByLoad<Terrain>(kClassTerrain);
         AwakeFromLoadQueue queues(kMemTempAlloc);
-        for (Object* object : {static_cast<Object*>(loaded), static_cast<Object*>(lit), static_cast<Object*>(unlit)})
+        for (Object* object : {static_cast<Object*>(loaded), static_cast<Object*>(lit), static_cast<Object*>(unlit),
+                               static_cast<Object*>(litTerrain), static_cast<Object*>(unlitTerrain)})
             queues.Add(*object);
         LoadLevelAdditive("level2", queues);
     }
     ~AdditiveLightmapLoad() {
         SetManagerPtrInContext(kLightmapSettingsIndex, saved);
-        for (Object* object : {static_cast<Object*>(lit), static_cast<Object*>(unlit), static_cast<Object*>(current)})
+        for (Object* object : {static_cast<Object*>(lit), static_cast<Object*>(unlit), static_cast<Object*>(litTerrain),
+                               static_cast<Object*>(unlitTerrain), static_cast<Object*>(current)})
             DestroyObjectHighLevel(object);
         if (Object* loaded = Object::IDToPointer(loadedID)) DestroyObjectHighLevel(loaded);
     }
@@ -122,10 +128,12 @@ struct AdditiveLightmapLoad {
     int loadedID = 0;
     Renderer* lit = nullptr;
     Renderer* unlit = nullptr;
+    Terrain* litTerrain = nullptr;
+    Terrain* unlitTerrain = nullptr;
 };
 
-// The loaded lightmaps follow the scene's, so the loaded renderers that use one index past the
-// scene's own; the loaded settings do not stay beside the scene's.
+// The loaded lightmaps follow the scene's, so the loaded renderers and terrains that use one index
+// past the scene's own; the loaded settings do not stay beside the scene's.
 TEST(AdditiveLevelLoad, TheLevelsLightmapsFollowTheScenesAndItsRenderersIndexPastThem) {
     struct Case {
         int sceneLightmaps, levelLightmaps;
@@ -144,6 +152,8 @@ TEST(AdditiveLevelLoad, TheLevelsLightmapsFollowTheScenesAndItsRenderersIndexPas
         EXPECT_EQ(load.current->GetLightmaps().size(), c.lightmapsAfter) << c.sceneLightmaps << "+" << c.levelLightmaps;
         EXPECT_EQ(load.lit->GetLightmapIndex(), c.litIndexAfter) << c.sceneLightmaps << "+" << c.levelLightmaps;
         EXPECT_EQ(load.unlit->GetLightmapIndex(), kNoLightmapIndex);
+        EXPECT_EQ(load.litTerrain->GetSceneTerrain().lightmapIndex, c.litIndexAfter) << c.sceneLightmaps << "+" << c.levelLightmaps;
+        EXPECT_EQ(load.unlitTerrain->GetSceneTerrain().lightmapIndex, -1);
         EXPECT_EQ(Object::IDToPointer(load.loadedID), nullptr);
     }
 }
