@@ -158,9 +158,14 @@ void StoreListItem_Upgrade::ShowTierIcon() {
     }
     ScriptRef<OrvexEngine::GameObject> iconObject = as_cast<OrvexEngine::GameObject>(OrvexEngine::Object::Instantiate(icon));
     if (!IsLive(iconObject) || !IsLive(iconHolder)) return;
-    if (IsLive(tierIcon)) OrvexEngine::Object::Destroy(ScriptRef<OrvexEngine::Object>(tierIcon));
-    tierIcon = iconObject;
     iconObject->get_transform()->set_parent(iconHolder);
+    // Parenting keeps the world scale, which grows with the card while it is selected: a new tier's
+    // icon takes the size of the one it replaces.
+    if (IsLive(tierIcon)) {
+        iconObject->get_transform()->set_localScale(tierIcon->get_transform()->get_localScale());
+        OrvexEngine::Object::Destroy(ScriptRef<OrvexEngine::Object>(tierIcon));
+    }
+    tierIcon = iconObject;
     iconObject->get_transform()->set_localPosition(OrvexEngine::Vector3(0, 0, 0));
     if (ScriptRef<UIToolkit::UIWidget> widget = iconObject->GetComponent<UIToolkit::UIWidget>(); IsLive(widget)) widget->MakePixelPerfect();
 }
