@@ -126,10 +126,11 @@ ScriptRef<GameDataRegistry::Components> GameDataRegistry::GetComponents(const Sc
     return result;
 }
 
+// The badge promises purchases in the store: a weapon the store does not list cannot be bought there.
 int32_t GameDataRegistry::CountAffordableUpgrades() {
     int32_t count = 0;
     for (const auto& entry : *Instance()->Items)
-        if (LevelManager::CanAfford(entry.Value->NextLevelCost())) ++count;
+        if (entry.Value->listedInStore && LevelManager::CanAfford(entry.Value->NextLevelCost())) ++count;
     return count;
 }
 

@@ -32,6 +32,8 @@ public:
 
     // A price of -1 is free: always affordable, and spending it takes nothing.
     static constexpr int32_t kFreePrice = -1;
+    // What a price label shows: a free price reads 0, not its marker.
+    static constexpr int32_t ShownPrice(int32_t price) { return price == kFreePrice ? 0 : price; }
 
     ScriptRef<MajorWaveBase> LastWave;
     ScriptRef<LevelResult> LastResult;

@@ -310,7 +310,7 @@ void SectorMap_PlanetPanel::BuySlot(int32_t index) {
         return;
     }
     if (ScriptRef<UI_RewardSlot> slot = SlotAt(index)) slot->Clear();
-    if (ScriptRef<UI_RewardSlot> next = SlotAt(index + 1)) next->ShowAmount(progress->NextSlotPrice());
+    if (ScriptRef<UI_RewardSlot> next = SlotAt(index + 1)) next->ShowAmount(LevelManager::ShownPrice(progress->NextSlotPrice()));
     Refresh();
 }
 
@@ -442,7 +442,7 @@ void SectorMap_PlanetPanel::RefreshSlots() {
         } else if (i < owned) {
             slot->Clear();
         } else if (!priceShown) {
-            slot->ShowAmount(progress->NextSlotPrice());
+            slot->ShowAmount(LevelManager::ShownPrice(progress->NextSlotPrice()));
             priceShown = true;
         } else {
             slot->ShowLocked();

@@ -8,13 +8,10 @@
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/StoreListItem_Upgrade.h"
 #include "Managed/Game/WeaponDataVO.h"
-#include "Managed/Game/WeaponLevelVO.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Quaternion.h"
-#include "Managed/OrvexEngine/Resources.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/UIGridLayout.h"
-#include "Managed/UIToolkit/UIWidget.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 
@@ -60,19 +57,7 @@ void StoreItemList_Upgrades::AddEntry(const ScriptRef<WeaponDataVO>& weapon) {
     ScriptRef<OrvexEngine::Transform> entryTransform = entryObject->get_transform();
     entryTransform->set_parent(get_transform());
     entryTransform->set_localScale(Vector3(1, 1, 1));
-    const int32_t levels = weapon->levels ? weapon->levels->get_Count() : 0;
-    const int32_t tier = weapon->level < 0 ? 0 : weapon->level;
-    ScriptRef<Object> icon = tier < levels ? OrvexEngine::Resources::Load(weapon->levels->get_Item(tier)->iconPath) : nullptr;
-    if (IsLive(icon)) {
-        ScriptRef<GameObject> iconObject = as_cast<GameObject>(Object::Instantiate(icon));
-        if (IsLive(iconObject) && IsLive(item->iconHolder)) {
-            iconObject->get_transform()->set_parent(item->iconHolder);
-            iconObject->get_transform()->set_localPosition(Vector3(0, 0, 0));
-            if (ScriptRef<UIToolkit::UIWidget> widget = iconObject->GetComponent<UIToolkit::UIWidget>(); IsLive(widget)) widget->MakePixelPerfect();
-        }
-    } else {
-        LogWarningLine("StoreItemList_Upgrades: no icon for " + ToUtf8(weapon->id));
-    }
+    item->ShowTierIcon();
     entries->Add(ScriptRef<StoreListItem>(item));
 }
 

@@ -12,10 +12,13 @@
 #include "Managed/Game/WeaponStatVO.h"
 #include "Managed/OrvexEngine/Component.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Resources.h"
+#include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/TweenScale.h"
 #include "Managed/UIToolkit/UIButtonMessage.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UISlider.h"
+#include "Managed/UIToolkit/UIWidget.h"
 #include "Platform/ScriptRuntime/ClassLibrary/NumberText.h"
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -136,11 +139,35 @@ void StoreListItem_Upgrade::Buy() {
         ShowLevel();
         if (IsLive(tierBadge)) tierBadge->Show(record->level);
         ShowStats();
+        ShowTierIcon();
         RaiseEvent(WeaponUpgraded, record);
     } else {
         ProgressManager::RaisePurchaseFailed();
     }
     ShowPrice();
+}
+
+void StoreListItem_Upgrade::ShowTierIcon() {
+    if (!record || !record->levels) return;
+    const int32_t tier = record->level < 0 ? 0 : record->level;
+    ScriptRef<OrvexEngine::Object> icon =
+        tier < record->levels->get_Count() ? OrvexEngine::Resources::Load(record->levels->get_Item(tier)->iconPath) : nullptr;
+    if (!IsLive(icon)) {
+        LogWarningLine("StoreListItem_Upgrade: no icon for " + ToUtf8(record->id));
+        return;
+    }
+    ScriptRef<OrvexEngine::GameObject> iconObject = as_cast<OrvexEngine::GameObject>(OrvexEngine::Object::Instantiate(icon));
+    if (!IsLive(iconObject) || !IsLive(iconHolder)) return;
+    iconObject->get_transform()->set_parent(iconHolder);
+    // Parenting keeps the world scale, which grows with the card while it is selected: a new tier's
+    // icon takes the size of the one it replaces.
+    if (IsLive(tierIcon)) {
+        iconObject->get_transform()->set_localScale(tierIcon->get_transform()->get_localScale());
+        OrvexEngine::Object::Destroy(ScriptRef<OrvexEngine::Object>(tierIcon));
+    }
+    tierIcon = iconObject;
+    iconObject->get_transform()->set_localPosition(OrvexEngine::Vector3(0, 0, 0));
+    if (ScriptRef<UIToolkit::UIWidget> widget = iconObject->GetComponent<UIToolkit::UIWidget>(); IsLive(widget)) widget->MakePixelPerfect();
 }
 
 void StoreListItem_Upgrade::Select() {
@@ -177,7 +204,8 @@ ORVEX_REGISTER(Game::StoreListItem_Upgrade, Game::kGameImage, "", "StoreListItem
      .field(ORVEX_FIELD(Public, statLabelA)).field(ORVEX_FIELD(Public, statLabelB)).field(ORVEX_FIELD(Public, buyButton))
      .field(ORVEX_FIELD(Public, levelLabel)).field(ORVEX_FIELD(Public, notOwnedExtra)).field(ORVEX_FIELD(Public, ownedObject))
      .field(ORVEX_FIELD(Private, messageTarget)).field(ORVEX_FIELD(Public, selectedScale)).field(ORVEX_FIELD(Public, normalScale))
-     .field(ORVEX_FIELD(Public, index))
+     .field(ORVEX_FIELD(Public, index)).field(ORVEX_FIELD(Public, tierIcon))
      .method(ORVEX_METHOD(Public, Setup), {"weapon", "position"}).method(ORVEX_METHOD(Public, Buy))
+     .method(ORVEX_METHOD(Public, ShowTierIcon))
      .method(ORVEX_METHOD(Public, Select)).method(ORVEX_METHOD(Public, Deselect)).method(ORVEX_METHOD(Public, ShowSelection), {"on"});
 }

@@ -44,6 +44,8 @@ public:
     ScriptRef<OrvexEngine::GameObject> notOwnedExtra;
     ScriptRef<OrvexEngine::GameObject> ownedObject;
     ScriptRef<UIToolkit::UIButtonMessage> messageTarget;
+    // The icon of the shown tier, under `iconHolder`.
+    ScriptRef<OrvexEngine::GameObject> tierIcon;
     OrvexEngine::Vector3 selectedScale;
     OrvexEngine::Vector3 normalScale;
     int32_t index;
@@ -52,6 +54,9 @@ public:
     // The looks of the record as it stands: owned, maxed, price, name, tier, level and stats.
     void ShowRecord();
     void Buy();
+    // Puts the icon of the record's tier (the first while not owned) under `iconHolder`, in place
+    // of the one shown before.
+    void ShowTierIcon();
     void Select() override;
     void Deselect() override;
     void ShowSelection(bool on) override;

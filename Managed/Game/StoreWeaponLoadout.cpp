@@ -6,6 +6,7 @@
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameSingleton.h"
+#include "Managed/Game/LevelManager.h"
 #include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/StoreListItem_Upgrade.h"
 #include "Managed/Game/StoreView_Loadout.h"
@@ -168,7 +169,7 @@ ScriptRef<StoreWeaponSlot_Unlock> StoreWeaponLoadout::AddUnlockSlot() {
         LogErrorLine("StoreWeaponLoadout: no unlock slot prefab");
         return nullptr;
     }
-    slot->SetPrice(ProgressManager::Instance()->NextSlotPrice());
+    slot->SetPrice(LevelManager::ShownPrice(ProgressManager::Instance()->NextSlotPrice()));
     slot->add_Clicked(BindDelegate<StoreWeaponSlot_Unlock::ClickHandler>(this, "OnUnlockClicked"));
     PlaceInRow(ScriptRef<StoreWeaponSlot>(slot));
     return slot;

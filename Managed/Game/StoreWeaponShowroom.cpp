@@ -128,9 +128,13 @@ void StoreWeaponShowroom::OnWeaponUpgraded(const ScriptRef<WeaponDataVO>& record
         models->Remove(record->id);
     }
     if (ScriptRef<GameObject> model = MakeModel(record)) {
+        // The bought weapon takes the place of the one shown: left up, the two would stand in each
+        // other, and selecting the one shown before would find it current and change nothing.
+        if (IsLive(currentModel) && currentModel != old) currentModel->SetActive(false);
         model->SetActive(true);
         models->set_Item(record->id, model);
         currentModel = model;
+        currentKey = record->id;
     }
     if (IsLive(refreshTarget)) {
         refreshTarget->get_gameObject()->SetActive(false);

@@ -101,10 +101,14 @@ TEST_F(GameDataRegistryTest, StartingRecordsAndAffordableUpgradesCountWeaponsNot
     ScriptRef<GameDataRegistry::Records> starting = registry->StartingRecords();
     ASSERT_EQ(starting->get_Count(), 1);
     EXPECT_EQ(ToUtf8(starting->get_Item(0)->id), "gun");
+    for (const char* id : {"gun", "laser"}) Weapon(registry, id)->listedInStore = true;
     Game::LevelManager::set_Coins(99);   // gun at level 0 upgrades for 100, the laser costs 300
     EXPECT_EQ(GameDataRegistry::CountAffordableUpgrades(), 0);
     Game::LevelManager::set_Coins(300);
     EXPECT_EQ(GameDataRegistry::CountAffordableUpgrades(), 2);
+    // A weapon the store does not sell is no upgrade the badge can promise.
+    Weapon(registry, "laser")->listedInStore = false;
+    EXPECT_EQ(GameDataRegistry::CountAffordableUpgrades(), 1);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -293,6 +293,17 @@ TEST_F(PlanetPanelTest, ABoughtSlotEmptiesAndNoFurtherPriceShows) {
     EXPECT_EQ(ProgressManager::Instance()->get_SlotCount(), 3);
 }
 
+// A save with no slot open offers the first slot, which is free: its label reads 0, not -1.
+TEST_F(PlanetPanelTest, AFreeNextSlotShowsAPriceOfNothing) {
+    Build(0);
+    EXPECT_EQ(Held(0), "gun");
+    ASSERT_EQ(Slot(1)->state, kPriceState);
+    EXPECT_EQ(ToUtf8(Slot(1)->amountLabel->get_text()), "0");
+    panel->OnSlotTapped(1);
+    EXPECT_EQ(ProgressManager::Instance()->get_SlotCount(), 1);
+    EXPECT_EQ(LevelManager::get_Coins(), 0);
+}
+
 TEST_F(PlanetPanelTest, AFailedSlotPurchaseReportsWhatIsMissing) {
     Build(2);
     LevelManager::set_Coins(100);

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "Managed/Game/AppManager.h"
+#include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/PrefsStore.h"
 #include "Managed/Game/SectorMap_MenuBar.h"
 #include "Managed/Game/SoundManager.h"
+#include "Managed/Game/WeaponDataVO.h"
 #include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/UIToolkit/UILabel.h"
@@ -107,6 +109,7 @@ TEST_F(MenuBarTest, TheCounterShowsTheAffordableUpgradesAndItsBadgeOnlyAboveZero
     ScriptRef<SectorMap_MenuBar> bar = Build();
     EXPECT_EQ(ToUtf8(bar->counterLabel->get_text()), "0");
     EXPECT_FALSE(bar->counterBadge->get_activeSelf());
+    GameDataRegistry::Instance()->get_Items()->get_Item(Text("gun"))->listedInStore = true;   // sold in the store
     LevelManager::set_Coins(150);   // the gun's next level
     bar->ShowMenu();
     EXPECT_EQ(ToUtf8(bar->counterLabel->get_text()), "1");

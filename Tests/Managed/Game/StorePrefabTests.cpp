@@ -139,6 +139,33 @@ TEST_F(StorePrefabTest, TheUpgradeListHasAnEntryPerListedWeaponWithItsIconAndThe
     }
 }
 
+// The card's icon is its tier's: each tier bought swaps it at once, not only when the store is built again.
+TEST_F(StorePrefabTest, EachTierBoughtShowsThatTiersIconInPlaceOfTheLast) {
+    int32_t i = 0;
+    while (i < List()->entries->get_Count() && ToUtf8(Entry(i)->record->id) != Names::kSpreadWeaponId) ++i;
+    ASSERT_LT(i, List()->entries->get_Count());
+    ScriptRef<StoreListItem_Upgrade> entry = Entry(i);
+    ASSERT_EQ(entry->record->levels->get_Count(), 3);
+    // Selected, the card has grown: the icons bought on it keep the size of the first.
+    entry->Select();
+    Wait(30);
+    ASSERT_NE(entry->get_transform()->get_localScale().x, 1.0f);
+    ASSERT_EQ(entry->iconHolder->get_childCount(), 1);
+    const OrvexEngine::Vector3 size = entry->iconHolder->GetChild(0)->get_localScale();
+    LevelManager::set_Coins(100000);
+    for (int32_t tier = 0; tier < 3; ++tier) {
+        SCOPED_TRACE(tier);
+        entry->Buy();
+        Wait(1);
+        ASSERT_EQ(entry->record->level, tier);
+        ASSERT_EQ(entry->iconHolder->get_childCount(), 1);
+        const ScriptRef<OrvexEngine::GameObject> icon = LoadPrefab(entry->record->levels->get_Item(tier)->iconPath);
+        ASSERT_TRUE(IsLive(icon));
+        EXPECT_EQ(ToUtf8(entry->iconHolder->GetChild(0)->get_name()), ToUtf8(icon->get_name()) + "(Clone)");
+        EXPECT_EQ(entry->iconHolder->GetChild(0)->get_localScale(), size);
+    }
+}
+
 TEST_F(StorePrefabTest, TheSelectedEntrysWeaponShowsInTheDisplayAndTheNextArrowMovesTheSelection) {
     ScriptRef<StoreWeaponShowroom> showroom = Showroom();
     ASSERT_TRUE(IsLive(showroom));

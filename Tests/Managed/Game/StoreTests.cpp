@@ -488,6 +488,24 @@ TEST_F(StoreLoadoutTest, AtTheLargestSlotCountNoUnlockSlotIsMade) {
     EXPECT_EQ(Count(StoreWeaponSlot_Unlock::StaticClass()), 0);
 }
 
+TEST_F(StoreLoadoutTest, WithNoSlotOpenTheFreeFirstSlotIsOfferedAtAPriceOfNothing) {
+    ProgressManager::Instance()->SetSlotCount(0);
+    Open();
+    ASSERT_EQ(loadout->slots->get_Count(), 1);
+    ScriptRef<StoreWeaponSlot_Unlock> unlock = as_cast<StoreWeaponSlot_Unlock>(loadout->slots->get_Item(0));
+    ASSERT_TRUE(unlock);
+    EXPECT_EQ(unlock->price, 0);
+    {
+        OrvexTest::LogCapture quiet;
+        unlock->OnClick();
+        scene.RunFrame();
+    }
+    EXPECT_EQ(ProgressManager::Instance()->get_SlotCount(), 1);
+    ScriptRef<StoreWeaponSlot_Unlock> next = as_cast<StoreWeaponSlot_Unlock>(loadout->slots->get_Item(1));
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->price, 200);
+}
+
 TEST_F(StoreLoadoutTest, OpeningAgainAfterADisableBuildsOneRowNotASecondOverTheFirst) {
     ProgressManager::Instance()->SetSlotCount(2);
     Open();

@@ -177,6 +177,12 @@ TEST_F(ShowroomTest, AWeaponBoughtForTheFirstTimeTurnsToTheOwnedMaterialAndIsSho
     EXPECT_TRUE(refresh->get_activeSelf());
     scene.RunFrame();
     EXPECT_FALSE(IsLive(before));
+    // The bought weapon stands alone, and the one shown before comes back when selected again.
+    EXPECT_FALSE(Model("gun")->get_activeSelf());
+    StoreListItem::RaiseSelected(0, ScriptRef<StoreListItem>(Entry("gun")));
+    EXPECT_TRUE(Model("gun")->get_activeSelf());
+    EXPECT_FALSE(after->get_activeSelf());
+    EXPECT_EQ(showroom->currentModel, Model("gun"));
 }
 
 TEST_F(ShowroomTest, TheLoadoutViewGivesItsContextAndTheRelaysRaiseByKind) {
