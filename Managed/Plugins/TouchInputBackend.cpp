@@ -50,11 +50,18 @@ void TouchInputBackend::RefreshTouchMap() {
     }
 }
 
-bool TouchInputBackend::HasTouch(const ScriptRef<Finger>& finger) { return (*touchMap)[finger->get_index()] != -1; }
+bool TouchInputBackend::HasTouch(const ScriptRef<Finger>& finger) { return TouchOf(finger) != -1; }
 
 OrvexEngine::Touch TouchInputBackend::GetTouch(const ScriptRef<Finger>& finger) {
-    const int32_t touch = (*touchMap)[finger->get_index()];
+    const int32_t touch = TouchOf(finger);
     return touch == -1 ? noTouch : Input::GetTouch(touch);
+}
+
+// The map is sized when the back-end starts: a script that lowered maxTouches after the fingers
+// were made leaves fingers beyond it, which have no touch rather than raising every frame.
+int32_t TouchInputBackend::TouchOf(const ScriptRef<Finger>& finger) {
+    const int32_t index = finger->get_index();
+    return index < touchMap->GetLength() ? (*touchMap)[index] : -1;
 }
 
 }  // namespace Plugins

@@ -26,6 +26,8 @@ public:
 
 private:
     void ctor();
+    // The finger's entry of the touch map, or -1.
+    int32_t TouchOf(const ScriptRef<Finger>& finger);
 
     ScriptRef<ScriptArrayOf<int32_t>> touchMap;
     OrvexEngine::Touch noTouch;

@@ -361,4 +361,32 @@ TEST_F(GestureSetUp, AGesturePrefabWithANegativeFingerCountStartsWithNoFingers) 
     EXPECT_EQ(OrvexTest::RaisedMessage([] { TouchGestures::GetFinger(0); }), "IndexOutOfRangeException: Array index is out of range.");
 }
 
+// Every kind of recognizer watches one finger: a held touch is a long press only, a moving one a
+// drag only, and each next touch finds every recognizer ready again, so a quick one is a tap.
+TEST_F(GestureSetUp, OneFingerIsALongPressADragOrATapAndTheNextTouchStartsThemAllAfresh) {
+    StartGestures();
+    const Strings heard = RunAndHear(
+        "0 touch began 0 50 64\n70 touch ended 0 50 64\n"
+        "100 touch began 0 50 64\n105 touch moved 0 60 64\n110 touch ended 0 60 64\n"
+        "140 touch began 0 50 64\n142 touch ended 0 50 64\n",
+        170, {"LongPress", "DragBegin", "DragMove", "DragEnd", "Tap", "Swipe", "FingerLongPress", "FingerDragBegin", "FingerTap"});
+    EXPECT_EQ(heard, (Strings{"60: LongPress (50,64)", "60: FingerLongPress 0 (50,64)", "105: DragBegin (60,64) (60,64)",
+                              "105: FingerDragBegin 0 (60,64) (60,64)", "110: DragEnd (60,64)", "158: Tap (50,64) 1",
+                              "158: FingerTap 0 (50,64) 1"}));
+}
+
+// A script lowers maxTouches after the fingers were made but before the back-end starts: the
+// fingers beyond it have no touch, and the ones below it still make their gestures.
+TEST_F(GestureSetUp, FingersBeyondAMaxTouchesLoweredBeforeTheStartStayUp) {
+    auto& backend = static_cast<Plugins::TouchInputBackend&>(StartGestures());
+    backend.maxTouches = 2;
+    OrvexTest::LogCapture log;
+    // The touch table gives the three touches the identifiers 0, 1 and 2.
+    const Strings heard = RunAndHear("0 touch began 0 40 64\n0 touch began 1 60 64\n0 touch began 2 80 64\n"
+                                     "2 touch ended 0 40 64\n2 touch ended 1 60 64\n2 touch ended 2 80 64\n",
+                                     30, {"FingerDown", "Tap", "TwoFingerTap"});
+    EXPECT_EQ(heard, (Strings{"0: FingerDown 0 (40,64)", "0: FingerDown 1 (60,64)", "18: TwoFingerTap (50,64) 1"}));
+    EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
+}
+
 }}  // namespace ::ORVEX_FILE_ID

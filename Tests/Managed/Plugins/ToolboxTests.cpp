@@ -199,6 +199,22 @@ TEST_F(Toolbox, ADoubleTapOnAReceiverThatWantsOneTapSendsNothing) {
     EXPECT_EQ(ScriptEvents(), (Strings{"Box:OnTap"}));
 }
 
+// The picking ray passes through the layers the router ignores, to the receiver behind them.
+TEST_F(Toolbox, APickPassesThroughTheIgnoredLayersToTheObjectBehind) {
+    Plugins::TBGestureRouter& router = StartRouting();
+    GameObject& front = MakeBox("Front", Vector3f(0, 0, 0));
+    front.SetLayer(8);
+    AddReceiver<Plugins::TBTap>(front, "TBTap");
+    AddReceiver<Plugins::TBTap>(MakeBox("Back", Vector3f(0, 0, 3)), "TBTap");
+    const char* tap = "0 touch began 0 64 64\n2 touch ended 0 64 64\n";
+    Run(tap, 40);
+    EXPECT_EQ(ScriptEvents(), (Strings{"Front:OnTap"}));
+    ScriptEvents().clear();
+    router.ignoreLayers = 1 << 8;
+    Run(tap, 40);
+    EXPECT_EQ(ScriptEvents(), (Strings{"Back:OnTap"}));
+}
+
 TEST_F(Toolbox, ASecondFingerCannotTakeOverADrag) {
     StartRouting();
     GameObject& box = MakeWideBox("Box");
