@@ -8,6 +8,7 @@
 
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
+#include "Managed/Game/GameSingleton.h"
 #include "Managed/MeshKit/JpegEncoder.h"
 #include "Managed/MeshKit/SampleWeightGrid.h"
 #include "Managed/OrvexEngine/Application.h"
@@ -51,8 +52,6 @@ constexpr char kJpegExtension[] = ".jpg";
 std::string Text(const ScriptRef<ScriptString>& s) { return s ? s->ToUtf8() : std::string(); }
 ScriptRef<ScriptString> ToScript(const std::string& text) { return ScriptString::FromUtf8(text); }
 
-bool Alive(const ScriptRef<OrvexEngine::Object>& object) { return OrvexEngine::Object::op_Implicit(object); }
-
 // Puts the camera's pose, projection and the anisotropic setting back when a capture ends,
 // whether it finished or a write raised. A script told of a render may have destroyed the camera:
 // what is gone is left alone, as raising here would end the process.
@@ -62,11 +61,11 @@ public:
         : m_Capture(capture), m_Transform(transform), m_Position(transform->get_position()),
           m_Rotation(transform->get_rotation()) {}
     ~CaptureRestore() {
-        if (Alive(m_Transform)) {
+        if (Game::IsLive(m_Transform)) {
             m_Transform->set_position(m_Position);
             m_Transform->set_rotation(m_Rotation);
         }
-        if (Alive(m_Capture.captureCamera)) m_Capture.captureCamera->ResetProjectionMatrix();
+        if (Game::IsLive(m_Capture.captureCamera)) m_Capture.captureCamera->ResetProjectionMatrix();
         m_Capture.RestoreAnisotropic();
     }
     CaptureRestore(const CaptureRestore&) = delete;
@@ -126,8 +125,8 @@ bool HighResolutionCapture::Prepare(int32_t width, int32_t height, int32_t sampl
     // every pixel to no number.
     if (sampleCount < 1) sampleCount = 1;
     // A destroyed camera counts as none, as the script's comparison with null does.
-    if (!Alive(captureCamera)) captureCamera = OrvexEngine::Camera::get_main();
-    if (!Alive(captureCamera)) {
+    if (!IsLive(captureCamera)) captureCamera = OrvexEngine::Camera::get_main();
+    if (!IsLive(captureCamera)) {
         LogErrorLine("HighResolutionCapture: no camera to capture");
         return false;
     }
