@@ -8,6 +8,7 @@
 
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
+#include "Managed/Game/GameSingleton.h"
 #include "Managed/MeshKit/JpegEncoder.h"
 #include "Managed/MeshKit/SampleWeightGrid.h"
 #include "Managed/OrvexEngine/Application.h"
@@ -52,16 +53,19 @@ std::string Text(const ScriptRef<ScriptString>& s) { return s ? s->ToUtf8() : st
 ScriptRef<ScriptString> ToScript(const std::string& text) { return ScriptString::FromUtf8(text); }
 
 // Puts the camera's pose, projection and the anisotropic setting back when a capture ends,
-// whether it finished or a write raised.
+// whether it finished or a write raised. A script told of a render may have destroyed the camera:
+// what is gone is left alone, as raising here would end the process.
 class CaptureRestore {
 public:
     CaptureRestore(Game::HighResolutionCapture& capture, const ScriptRef<OrvexEngine::Transform>& transform)
         : m_Capture(capture), m_Transform(transform), m_Position(transform->get_position()),
           m_Rotation(transform->get_rotation()) {}
     ~CaptureRestore() {
-        m_Transform->set_position(m_Position);
-        m_Transform->set_rotation(m_Rotation);
-        if (m_Capture.captureCamera) m_Capture.captureCamera->ResetProjectionMatrix();
+        if (Game::IsLive(m_Transform)) {
+            m_Transform->set_position(m_Position);
+            m_Transform->set_rotation(m_Rotation);
+        }
+        if (Game::IsLive(m_Capture.captureCamera)) m_Capture.captureCamera->ResetProjectionMatrix();
         m_Capture.RestoreAnisotropic();
     }
     CaptureRestore(const CaptureRestore&) = delete;
@@ -120,8 +124,9 @@ bool HighResolutionCapture::Prepare(int32_t width, int32_t height, int32_t sampl
     // A capture hands in the count it read before the clamp above: no samples would average
     // every pixel to no number.
     if (sampleCount < 1) sampleCount = 1;
-    if (!captureCamera) captureCamera = OrvexEngine::Camera::get_main();
-    if (!captureCamera) {
+    // A destroyed camera counts as none, as the script's comparison with null does.
+    if (!IsLive(captureCamera)) captureCamera = OrvexEngine::Camera::get_main();
+    if (!IsLive(captureCamera)) {
         LogErrorLine("HighResolutionCapture: no camera to capture");
         return false;
     }

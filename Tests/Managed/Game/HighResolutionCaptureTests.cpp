@@ -11,19 +11,38 @@
 
 #include "Managed/Game/HighResolutionCapture.h"
 #include "Managed/OrvexEngine/Camera.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/QualitySettings.h"
 #include "Managed/OrvexEngine/Texture2D.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Tests/Managed/UIToolkit/UIAtlasTestSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Mono/MonoTestScripts.h"
 #include "Tests/Support/GfxDeviceSetup.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tests/Support/TestHttpServer.h"
+
+namespace OrvexTest {
+
+// Sits on a camera and destroys the camera's object once the camera has drawn.
+class CameraObjectDestroyer final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(CameraObjectDestroyer);
+public:
+    void OnPostRender() { OrvexEngine::Object::DestroyImmediate(get_gameObject()); }
+};
+
+}  // namespace OrvexTest
+
+ORVEX_REGISTER(OrvexTest::CameraObjectDestroyer, OrvexTest::kTestScriptsImage, "", "CameraObjectDestroyer") {
+    c.method(ORVEX_METHOD(Public, OnPostRender));
+}
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -283,6 +302,36 @@ TEST_F(HighResolutionCaptureTest, DepthOfFieldAndAFailedWriteBothGiveTheCameraBa
         EXPECT_THROW(InFrame(&HighResolutionCapture::CaptureToJpeg), ScriptException);
     }
     ExpectCameraBack(projection);
+}
+
+// A script told of the camera's render destroys the camera: the capture raises at its next render or
+// writes what it drew, and either way ends with the setting put back and the process still running.
+// The next capture counts the destroyed camera as none.
+TEST_F(HighResolutionCaptureTest, ACameraDestroyedByItsOwnRenderEndsTheCaptureWithTheSettingBack) {
+    camera->get_gameObject()->AddComponent<OrvexTest::CameraObjectDestroyer>();
+    capture->scaleFactor = 2;
+    {
+        OrvexTest::LogCapture quiet;
+        EXPECT_THROW(InFrame(&HighResolutionCapture::CaptureToJpeg), ScriptException);
+    }
+    EXPECT_FALSE(OrvexEngine::Object::op_Implicit(camera));
+    EXPECT_EQ(Quality::get_anisotropicFiltering(), AnisotropicFiltering::Disable);
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
+
+    ScriptRef<OrvexEngine::Camera> second = MakeObject("Second eye")->AddComponent<OrvexEngine::Camera>();
+    second->get_gameObject()->AddComponent<OrvexTest::CameraObjectDestroyer>();
+    capture->captureCamera = second;
+    capture->scaleFactor = 1;
+    InFrame(&HighResolutionCapture::CaptureToJpeg);
+    Written(".jpg");
+    EXPECT_FALSE(OrvexEngine::Object::op_Implicit(second));
+    EXPECT_EQ(Quality::get_anisotropicFiltering(), AnisotropicFiltering::Disable);
+
+    OrvexTest::LogCapture log;
+    InFrame(&HighResolutionCapture::CaptureToJpeg);
+    EXPECT_FALSE(OrvexEngine::Object::op_Implicit(capture->captureCamera));
+    ASSERT_FALSE(log.Get().empty());
+    EXPECT_NE(log.Get().back().message.find("no camera"), std::string::npos);
 }
 
 TEST_F(HighResolutionCaptureTest, ASideNoHeaderCanDescribeIsRefusedAndNothingChanges) {
