@@ -115,6 +115,9 @@ void MasterServerInterface::RegisterHost(const std::string& gameType, const std:
         NET_ERROR("It's not possible to register a host until it is running.");
         return ORVEX_FILE_ID::SendEvent(kMsgOnMasterServerEvent, 2);
     }
+    // The row's identifier holds only in its own table: the master server refuses it in another,
+    // and the host stayed listed under its old game type.
+    if (m_Identifier != -1 && gameType != m_GameType) RemoveRow();
     m_GameType = gameType;
     m_GameName = gameName;
     m_Comment = comment;
@@ -188,16 +191,19 @@ bool MasterServerInterface::RebuildCells() {
 
 void MasterServerInterface::UnregisterHost() {
     SyncDebugLevel();
-    NetworkManager& manager = GetNetworkManager();
-    if (manager.GetPeer().IsActive() && manager.GetPeer().IsConnected(m_MasterAddress)) {
-        m_RegistrationClient.RemoveRow(m_MasterAddress, {m_GameType, {}, uint32_t(m_Identifier)});
-        if (manager.IsServer()) DetachRegistrationClient();
-    }
-    m_Identifier = -1;
+    if (RemoveRow() && GetNetworkManager().IsServer()) DetachRegistrationClient();
     m_GameType.clear();
     m_GameName.clear();
     m_Comment.clear();
     m_Registered = false;
+}
+
+bool MasterServerInterface::RemoveRow() {
+    NetworkManager& manager = GetNetworkManager();
+    const bool connected = manager.GetPeer().IsActive() && manager.GetPeer().IsConnected(m_MasterAddress);
+    if (connected) m_RegistrationClient.RemoveRow(m_MasterAddress, {m_GameType, {}, uint32_t(m_Identifier)});
+    m_Identifier = -1;
+    return connected;
 }
 
 void MasterServerInterface::DetachRegistrationClient() {
