@@ -87,6 +87,68 @@ TEST_F(StateSyncTest, InitialStateThenUpdatesOnlyWhenMoved) {
     EXPECT_EQ(first.Count(NetworkMessages::kInitialState), 1);
 }
 
+// The server's last state message for view 5 as the client's own state for view 100 (in the
+// client's batch), as if the client were the owner sending it.
+NetKit::Packet AsClientsState(const Client& client, uint8_t number) {
+    const NetKit::PacketPtr* last = nullptr;
+    for (const auto& packet : client.inbox)
+        if (NetworkMessages::MessageNumber(packet->Data(), packet->Length()) == number) last = &packet;
+    NetKit::BitStream in((*last)->Data(), (*last)->Length());
+    uint8_t byte = 0;
+    uint64_t time = 0;
+    NetworkViewID viewID;
+    in.ReadU8(byte);
+    in.ReadU64(time);
+    in.ReadU8(byte);
+    ReadNetworkViewID(in, viewID);
+    NetKit::BitStream out;
+    out.WriteU8(NetKit::kMessageTimestamp);
+    out.WriteU64(time);
+    out.WriteU8(number);
+    WriteNetworkViewID(out, NetworkViewID::Allocated(100));
+    for (bool bit = false; in.ReadBit(bit);) out.WriteBit(bit);
+    NetKit::Packet packet;
+    packet.data.assign(out.GetData(), out.GetData() + out.GetNumberOfBytesUsed());
+    packet.sender = client.peer->GetMyBoundAddress();
+    packet.fromPeer = true;
+    return packet;
+}
+
+// Both ends switch a view to unreliable and back: the delta updates after it are read against
+// the same state they were packed against, and what did not change stays as it was.
+TEST_F(StateSyncTest, ADeltaViewSwitchedToUnreliableAndBackKeepsBothEndsInStep) {
+    Client client;
+    ASSERT_TRUE(Join(client, 2));
+    GameObject* mirror = CreateGameObject("Mirror", "Transform", "NetworkView", nullptr);
+    auto* mirrorView = static_cast<NetworkView*>(mirror->QueryComponentExactClassID(kClassNetworkView));
+    mirrorView->SetObserved(mirror->GetTransformPtr());
+    mirrorView->SetViewID(NetworkViewID::Allocated(100));
+    ASSERT_EQ(mirrorView->GetOwnerAddress(), client.peer->GetMyBoundAddress());
+    const auto sent = [&](uint8_t number, int count) { return RunUntil([&] { return client.Count(number) == count; }); };
+    const auto bothTo = [&](int mode) {
+        m_View->SetStateSynchronization(mode);
+        mirrorView->SetStateSynchronization(mode);
+    };
+
+    m_Object->GetTransformPtr()->SetLocalPosition(Vector3f(1.f, 2.f, 3.f));
+    ASSERT_TRUE(sent(NetworkMessages::kInitialState, 1));
+    m_Manager.Dispatch(AsClientsState(client, NetworkMessages::kInitialState));
+    bothTo(NetworkView::kSyncUnreliable);
+    m_Object->GetTransformPtr()->SetLocalPosition(Vector3f(4.f, 2.f, 3.f));
+    ASSERT_TRUE(sent(NetworkMessages::kStateUpdate, 1));
+    for (int i = 0; i < 5; ++i) Round();
+    m_Manager.Dispatch(AsClientsState(client, NetworkMessages::kStateUpdate));
+    EXPECT_EQ(mirror->GetTransformPtr()->GetLocalPosition(), Vector3f(4.f, 2.f, 3.f));
+    bothTo(NetworkView::kSyncReliableDelta);
+    const int before = client.Count(NetworkMessages::kStateUpdate);
+    m_Object->GetTransformPtr()->SetLocalPosition(Vector3f(5.f, 2.f, 3.f));
+    ASSERT_TRUE(sent(NetworkMessages::kStateUpdate, before + 1));
+    m_Manager.Dispatch(AsClientsState(client, NetworkMessages::kStateUpdate));
+    EXPECT_EQ(mirror->GetTransformPtr()->GetLocalPosition(), Vector3f(5.f, 2.f, 3.f));
+    EXPECT_EQ(mirror->GetTransformPtr()->GetLocalScale(), Vector3f(1.f, 1.f, 1.f));
+    DestroyObjectHighLevel(mirror);
+}
+
 // A view whose observed component cannot be packed sends no state: an empty initial state is read
 // by a peer observing a transform as zeros, which shrank its object to nothing.
 TEST_F(StateSyncTest, AnObservedComponentThatCannotBePackedSendsNoStateUntilItCan) {
