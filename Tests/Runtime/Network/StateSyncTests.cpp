@@ -149,6 +149,39 @@ TEST_F(StateSyncTest, ADeltaViewSwitchedToUnreliableAndBackKeepsBothEndsInStep) 
     DestroyObjectHighLevel(mirror);
 }
 
+// What changed while a view was out of a player's scope reaches the player once it is back in,
+// though it changes no more: a delta update would carry only what changes after.
+TEST_F(StateSyncTest, AViewBackInScopeBringsWhatChangedWhileOut) {
+    Client client;
+    ASSERT_TRUE(Join(client, 2));
+    GameObject* mirror = CreateGameObject("Mirror", "Transform", "NetworkView", nullptr);
+    auto* mirrorView = static_cast<NetworkView*>(mirror->QueryComponentExactClassID(kClassNetworkView));
+    mirrorView->SetObserved(mirror->GetTransformPtr());
+    mirrorView->SetViewID(NetworkViewID::Allocated(100));
+    ASSERT_TRUE(RunUntil([&] { return client.Count(NetworkMessages::kInitialState) == 1; }));
+    m_Manager.Dispatch(AsClientsState(client, NetworkMessages::kInitialState));
+
+    const int index = m_Manager.GetPlayerIndexOf(1);
+    m_View->SetScope(index, false);
+    m_Object->GetTransformPtr()->SetLocalScale(Vector3f(2.f, 2.f, 2.f));
+    for (int i = 0; i < 10; ++i) Round();
+    EXPECT_EQ(client.Count(NetworkMessages::kStateUpdate), 0);
+    m_View->SetScope(index, true);
+    m_View->SetScope(index, true);
+    ASSERT_TRUE(RunUntil([&] { return client.Count(NetworkMessages::kInitialState) == 2; }));
+    m_Manager.Dispatch(AsClientsState(client, NetworkMessages::kInitialState));
+    EXPECT_EQ(mirror->GetTransformPtr()->GetLocalScale(), Vector3f(2.f, 2.f, 2.f));
+    // In scope all along, the player gets updates, not the whole state again.
+    m_Object->GetTransformPtr()->SetLocalPosition(Vector3f(3.f, 0.f, 0.f));
+    ASSERT_TRUE(RunUntil([&] { return client.Count(NetworkMessages::kStateUpdate) == 1; }));
+    for (int i = 0; i < 10; ++i) Round();
+    EXPECT_EQ(client.Count(NetworkMessages::kInitialState), 2);
+    m_Manager.Dispatch(AsClientsState(client, NetworkMessages::kStateUpdate));
+    EXPECT_EQ(mirror->GetTransformPtr()->GetLocalPosition(), Vector3f(3.f, 0.f, 0.f));
+    EXPECT_EQ(mirror->GetTransformPtr()->GetLocalScale(), Vector3f(2.f, 2.f, 2.f));
+    DestroyObjectHighLevel(mirror);
+}
+
 // A view whose observed component cannot be packed sends no state: an empty initial state is read
 // by a peer observing a transform as zeros, which shrank its object to nothing.
 TEST_F(StateSyncTest, AnObservedComponentThatCannotBePackedSendsNoStateUntilItCan) {
