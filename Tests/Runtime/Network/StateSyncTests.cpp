@@ -53,6 +53,7 @@ protected:
     }
     void TearDown() override {
         if (m_Object != nullptr) DestroyObjectHighLevel(m_Object);
+        if (m_Mirror != nullptr) DestroyObjectHighLevel(m_Mirror);
         m_Manager.SetUseProxy(false);
         m_Manager.SetProxyAddress({0xFFFFFFFFu, 10746});
         m_Manager.SetDebugLevel(0);
@@ -60,8 +61,19 @@ protected:
         SessionTest::TearDown();
     }
 
+    // A view observing a transform of its own, in the first joined client's batch: it takes that
+    // client's states as the owner's.
+    NetworkView* AddMirror() {
+        m_Mirror = CreateGameObject("Mirror", "Transform", "NetworkView", nullptr);
+        auto* view = static_cast<NetworkView*>(m_Mirror->QueryComponentExactClassID(kClassNetworkView));
+        view->SetObserved(m_Mirror->GetTransformPtr());
+        view->SetViewID(NetworkViewID::Allocated(100));
+        return view;
+    }
+
     GameObject* m_Object = nullptr;
     NetworkView* m_View = nullptr;
+    GameObject* m_Mirror = nullptr;
 };
 
 TEST_F(StateSyncTest, InitialStateThenUpdatesOnlyWhenMoved) {
@@ -119,10 +131,8 @@ NetKit::Packet AsClientsState(const Client& client, uint8_t number) {
 TEST_F(StateSyncTest, ADeltaViewSwitchedToUnreliableAndBackKeepsBothEndsInStep) {
     Client client;
     ASSERT_TRUE(Join(client, 2));
-    GameObject* mirror = CreateGameObject("Mirror", "Transform", "NetworkView", nullptr);
-    auto* mirrorView = static_cast<NetworkView*>(mirror->QueryComponentExactClassID(kClassNetworkView));
-    mirrorView->SetObserved(mirror->GetTransformPtr());
-    mirrorView->SetViewID(NetworkViewID::Allocated(100));
+    NetworkView* mirrorView = AddMirror();
+    Transform* mirror = mirrorView->GetGameObject().GetTransformPtr();
     ASSERT_EQ(mirrorView->GetOwnerAddress(), client.peer->GetMyBoundAddress());
     const auto sent = [&](uint8_t number, int count) { return RunUntil([&] { return client.Count(number) == count; }); };
     const auto bothTo = [&](int mode) {
@@ -138,15 +148,14 @@ TEST_F(StateSyncTest, ADeltaViewSwitchedToUnreliableAndBackKeepsBothEndsInStep) 
     ASSERT_TRUE(sent(NetworkMessages::kStateUpdate, 1));
     for (int i = 0; i < 5; ++i) Round();
     m_Manager.Dispatch(AsClientsState(client, NetworkMessages::kStateUpdate));
-    EXPECT_EQ(mirror->GetTransformPtr()->GetLocalPosition(), Vector3f(4.f, 2.f, 3.f));
+    EXPECT_EQ(mirror->GetLocalPosition(), Vector3f(4.f, 2.f, 3.f));
     bothTo(NetworkView::kSyncReliableDelta);
     const int before = client.Count(NetworkMessages::kStateUpdate);
     m_Object->GetTransformPtr()->SetLocalPosition(Vector3f(5.f, 2.f, 3.f));
     ASSERT_TRUE(sent(NetworkMessages::kStateUpdate, before + 1));
     m_Manager.Dispatch(AsClientsState(client, NetworkMessages::kStateUpdate));
-    EXPECT_EQ(mirror->GetTransformPtr()->GetLocalPosition(), Vector3f(5.f, 2.f, 3.f));
-    EXPECT_EQ(mirror->GetTransformPtr()->GetLocalScale(), Vector3f(1.f, 1.f, 1.f));
-    DestroyObjectHighLevel(mirror);
+    EXPECT_EQ(mirror->GetLocalPosition(), Vector3f(5.f, 2.f, 3.f));
+    EXPECT_EQ(mirror->GetLocalScale(), Vector3f(1.f, 1.f, 1.f));
 }
 
 // What changed while a view was out of a player's scope reaches the player once it is back in,
@@ -154,10 +163,7 @@ TEST_F(StateSyncTest, ADeltaViewSwitchedToUnreliableAndBackKeepsBothEndsInStep) 
 TEST_F(StateSyncTest, AViewBackInScopeBringsWhatChangedWhileOut) {
     Client client;
     ASSERT_TRUE(Join(client, 2));
-    GameObject* mirror = CreateGameObject("Mirror", "Transform", "NetworkView", nullptr);
-    auto* mirrorView = static_cast<NetworkView*>(mirror->QueryComponentExactClassID(kClassNetworkView));
-    mirrorView->SetObserved(mirror->GetTransformPtr());
-    mirrorView->SetViewID(NetworkViewID::Allocated(100));
+    Transform* mirror = AddMirror()->GetGameObject().GetTransformPtr();
     ASSERT_TRUE(RunUntil([&] { return client.Count(NetworkMessages::kInitialState) == 1; }));
     m_Manager.Dispatch(AsClientsState(client, NetworkMessages::kInitialState));
 
@@ -170,16 +176,15 @@ TEST_F(StateSyncTest, AViewBackInScopeBringsWhatChangedWhileOut) {
     m_View->SetScope(index, true);
     ASSERT_TRUE(RunUntil([&] { return client.Count(NetworkMessages::kInitialState) == 2; }));
     m_Manager.Dispatch(AsClientsState(client, NetworkMessages::kInitialState));
-    EXPECT_EQ(mirror->GetTransformPtr()->GetLocalScale(), Vector3f(2.f, 2.f, 2.f));
+    EXPECT_EQ(mirror->GetLocalScale(), Vector3f(2.f, 2.f, 2.f));
     // In scope all along, the player gets updates, not the whole state again.
     m_Object->GetTransformPtr()->SetLocalPosition(Vector3f(3.f, 0.f, 0.f));
     ASSERT_TRUE(RunUntil([&] { return client.Count(NetworkMessages::kStateUpdate) == 1; }));
     for (int i = 0; i < 10; ++i) Round();
     EXPECT_EQ(client.Count(NetworkMessages::kInitialState), 2);
     m_Manager.Dispatch(AsClientsState(client, NetworkMessages::kStateUpdate));
-    EXPECT_EQ(mirror->GetTransformPtr()->GetLocalPosition(), Vector3f(3.f, 0.f, 0.f));
-    EXPECT_EQ(mirror->GetTransformPtr()->GetLocalScale(), Vector3f(2.f, 2.f, 2.f));
-    DestroyObjectHighLevel(mirror);
+    EXPECT_EQ(mirror->GetLocalPosition(), Vector3f(3.f, 0.f, 0.f));
+    EXPECT_EQ(mirror->GetLocalScale(), Vector3f(2.f, 2.f, 2.f));
 }
 
 // A view whose observed component cannot be packed sends no state: an empty initial state is read
