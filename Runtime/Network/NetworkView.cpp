@@ -73,6 +73,8 @@ void NetworkView::SetViewID(const NetworkViewID& viewID) {
     else if (manager.IsServer()) m_OwnerAddress = manager.GetPlayerAddress(manager.GetViewIDAllocator().FindOwner(viewID));
     else ClearOwnerAddress();
     m_Scope.Resize(manager.GetUsedPlayerIndexCount(), true);
+    // Under another ID the players' view may be a new one, which takes no update before a whole state.
+    if (!(viewID == m_ViewID)) ClearInitialStates();
     m_ViewID = viewID;
 }
 

@@ -101,18 +101,25 @@ TEST_F(StateSyncTest, InitialStateThenUpdatesOnlyWhenMoved) {
 
 // The server's last state message for view 5 as the client's own state for view 100 (in the
 // client's batch), as if the client were the owner sending it.
-NetKit::Packet AsClientsState(const Client& client, uint8_t number) {
+const NetKit::Packet& LastOf(const Client& client, uint8_t number) {
     const NetKit::PacketPtr* last = nullptr;
     for (const auto& packet : client.inbox)
         if (NetworkMessages::MessageNumber(packet->Data(), packet->Length()) == number) last = &packet;
-    NetKit::BitStream in((*last)->Data(), (*last)->Length());
+    return **last;
+}
+
+// Reads a state message up to its values: the timestamp and the view ID.
+bool ReadStateHeader(NetKit::BitStream& in, uint64_t& time, NetworkViewID& viewID) {
     uint8_t byte = 0;
+    return in.ReadU8(byte) && in.ReadU64(time) && in.ReadU8(byte) && ReadNetworkViewID(in, viewID);
+}
+
+NetKit::Packet AsClientsState(const Client& client, uint8_t number) {
+    const NetKit::Packet& last = LastOf(client, number);
+    NetKit::BitStream in(last.Data(), last.Length());
     uint64_t time = 0;
     NetworkViewID viewID;
-    in.ReadU8(byte);
-    in.ReadU64(time);
-    in.ReadU8(byte);
-    ReadNetworkViewID(in, viewID);
+    ReadStateHeader(in, time, viewID);
     NetKit::BitStream out;
     out.WriteU8(NetKit::kMessageTimestamp);
     out.WriteU64(time);
@@ -185,6 +192,26 @@ TEST_F(StateSyncTest, AViewBackInScopeBringsWhatChangedWhileOut) {
     m_Manager.Dispatch(AsClientsState(client, NetworkMessages::kStateUpdate));
     EXPECT_EQ(mirror->GetLocalPosition(), Vector3f(3.f, 0.f, 0.f));
     EXPECT_EQ(mirror->GetLocalScale(), Vector3f(2.f, 2.f, 2.f));
+}
+
+// A view given another ID is another view to the players: a peer's view of that ID may be a new
+// one, which takes updates only after a whole state.
+TEST_F(StateSyncTest, AViewGivenAnotherIDSendsItsWholeStateUnderIt) {
+    Client client;
+    ASSERT_TRUE(Join(client, 2));
+    ASSERT_TRUE(RunUntil([&] { return client.Count(NetworkMessages::kInitialState) == 1; }));
+    m_View->SetViewID(NetworkViewID::Allocated(6));
+    ASSERT_TRUE(RunUntil([&] { return client.Count(NetworkMessages::kInitialState) == 2; }));
+    const NetKit::Packet& state = LastOf(client, NetworkMessages::kInitialState);
+    NetKit::BitStream stream(state.Data(), state.Length());
+    uint64_t time = 0;
+    NetworkViewID viewID;
+    ASSERT_TRUE(ReadStateHeader(stream, time, viewID));
+    EXPECT_EQ(viewID, NetworkViewID::Allocated(6));
+    // The same ID again changes nothing.
+    m_View->SetViewID(NetworkViewID::Allocated(6));
+    for (int i = 0; i < 10; ++i) Round();
+    EXPECT_EQ(client.Count(NetworkMessages::kInitialState), 2);
 }
 
 // A view whose observed component cannot be packed sends no state: an empty initial state is read
