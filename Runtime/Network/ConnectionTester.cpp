@@ -24,14 +24,17 @@ NetworkManager& ConnectionTester::Owner() const { return m_Owner != nullptr ? *m
 ConnectionTester::~ConnectionTester() { m_Peer->DetachPlugin(&m_Detection); }
 
 bool ConnectionTester::Start(int kind, double now) {
-    if (!m_Peer->IsActive() && !m_Peer->Startup(1, 0)) return false;
-    m_Peer->AttachPlugin(&m_Detection);
     m_TestKind = kind;
     m_StartTime = now;
     m_Status = kUndetermined;
     m_RequestWaiting = false;
     const std::string host = m_TesterAddress.ToString(false);
-    return m_Peer->Connect(host.c_str(), m_TesterAddress.port, nullptr, 0);
+    const bool started = m_Peer->IsActive() || m_Peer->Startup(1, 0);
+    if (started) m_Peer->AttachPlugin(&m_Detection);
+    if (started && m_Peer->Connect(host.c_str(), m_TesterAddress.port, nullptr, 0)) return true;
+    // A test that could not begin has failed, each frame after too.
+    Finish(kError);
+    return false;
 }
 
 void ConnectionTester::Finish(int status) {

@@ -226,6 +226,16 @@ TEST_F(ConnectionTesterTest, ATestThatEndedWithoutTheTesterLetsItPastNothing) {
     m_Manager.GetPeer().SetIncomingPassword(nullptr, 0);
 }
 
+// A test the tester's peer could not begin has failed, and stays failed frame after frame.
+TEST_F(ConnectionTesterTest, ATestThatCouldNotBeginStaysFailed) {
+    NetKit::Address nowhere = m_Tester.peer->GetMyBoundAddress();
+    nowhere.port = 0;
+    EXPECT_FALSE(m_Manager.StartConnectionTest(nowhere, ConnectionTester::kPublicAddressTest, double(m_ClockMs) / 1000.0, Manual()));
+    EXPECT_EQ(m_Manager.TestConnection(false, false), ConnectionTester::kError);
+    for (int round = 0; round < 5; ++round) TesterRound();
+    EXPECT_EQ(m_Manager.TestConnection(false, false), ConnectionTester::kError);
+}
+
 TEST_F(ConnectionTesterTest, ATestThatHearsNothingForSixtySecondsFails) {
     ASSERT_TRUE(Start(ConnectionTester::kNatTypeTest));
     m_ClockMs += 59000;
