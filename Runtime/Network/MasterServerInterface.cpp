@@ -1,6 +1,8 @@
 #include "Runtime/Network/MasterServerInterface.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 
@@ -173,12 +175,14 @@ bool MasterServerInterface::RebuildCells() {
         block += slot;
     }
     const int self = m_DedicatedServer ? 0 : 1;
+    // A count at the top of the range stays there: wrapped, a server of the largest limit was listed with a negative one.
+    const auto withSelf = [self](int count) { return int(std::min<int64_t>(int64_t(count) + self, INT32_MAX)); };
     using NetKit::CellType;
     Cells cells{
         ORVEX_FILE_ID::NumberCell("NAT", manager.GetUseNat() ? 1 : 0),
         ORVEX_FILE_ID::BytesCell("Game name", CellType::kText, m_GameName),
-        ORVEX_FILE_ID::NumberCell("Connected players", manager.GetPlayerCount() + self),
-        ORVEX_FILE_ID::NumberCell("Player limit", manager.GetMaxConnections() + self),
+        ORVEX_FILE_ID::NumberCell("Connected players", withSelf(manager.GetPlayerCount())),
+        ORVEX_FILE_ID::NumberCell("Player limit", withSelf(manager.GetMaxConnections())),
         ORVEX_FILE_ID::NumberCell("Password protected", manager.GetPeer().GetIncomingPassword().empty() ? 0 : 1),
         ORVEX_FILE_ID::BytesCell("IP address", CellType::kBinary, std::move(block)),
         ORVEX_FILE_ID::NumberCell("Port", manager.GetPort()),

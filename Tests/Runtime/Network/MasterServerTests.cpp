@@ -147,6 +147,17 @@ TEST_F(MasterServerTest, ARegistrationUnderAnotherGameTypeMovesTheHost) {
     m_Manager.GetPeer().SetIncomingPassword(nullptr, 0);
 }
 
+// The player limit a script gives the server is listed as it is, the server's own place at most
+// up to the largest count a host record holds.
+TEST_F(MasterServerTest, ThePlayerLimitAtTheTopOfTheRangeIsListedAtTheTop) {
+    m_Manager.Disconnect(0);
+    ASSERT_EQ(m_Manager.InitializeServer(INT32_MAX, 0, "127.0.0.1"), 0);
+    ASSERT_TRUE(Register());
+    m_Interface->QueryHostList("OrvexArena");
+    ASSERT_TRUE(RunUntil([&] { return !m_Interface->GetHostList().empty(); }));
+    EXPECT_EQ(m_Interface->GetHostList()[0].playerLimit, INT32_MAX);
+}
+
 TEST_F(MasterServerTest, UnchangedCellsAreNotResentByThePeriodicUpdate) {
     ASSERT_TRUE(Register());
     NetworkTest::Log()->Clear();
