@@ -24,18 +24,23 @@ NetworkManager& ConnectionTester::Owner() const { return m_Owner != nullptr ? *m
 ConnectionTester::~ConnectionTester() { m_Peer->DetachPlugin(&m_Detection); }
 
 bool ConnectionTester::Start(int kind, double now) {
-    if (!m_Peer->IsActive() && !m_Peer->Startup(1, 0)) return false;
-    m_Peer->AttachPlugin(&m_Detection);
     m_TestKind = kind;
     m_StartTime = now;
     m_Status = kUndetermined;
+    m_RequestWaiting = false;
     const std::string host = m_TesterAddress.ToString(false);
-    return m_Peer->Connect(host.c_str(), m_TesterAddress.port, nullptr, 0);
+    const bool started = m_Peer->IsActive() || m_Peer->Startup(1, 0);
+    if (started) m_Peer->AttachPlugin(&m_Detection);
+    if (started && m_Peer->Connect(host.c_str(), m_TesterAddress.port, nullptr, 0)) return true;
+    // A test that could not begin has failed, each frame after too.
+    Finish(kError);
+    return false;
 }
 
 void ConnectionTester::Finish(int status) {
     m_Status = status;
     m_TestKind = kNoTest;
+    m_RequestWaiting = false;
     // Past the limit and the password only while a test waits for the tester.
     Owner().GetPeer().AdmitGuest(NetKit::Address());
     m_Peer->Shutdown(200, 0, NetKit::Priority::kLow);
@@ -51,6 +56,7 @@ int ConnectionTester::Update(double now) {
         return kError;
     }
     if (!m_Peer->IsActive() || m_TestKind == kNoTest) return m_Status;
+    if (m_RequestWaiting && Owner().GetPeer().IsActive()) Request();
     while (NetKit::PacketPtr packet = m_Peer->Receive()) HandlePacket(*packet);
     return m_Status;
 }
@@ -106,6 +112,12 @@ void ConnectionTester::Request() {
     if (m_TestKind == kNatTypeTest) {
         NET_LOG("Starting NAT connection test.");
         m_Detection.DetectNatType(m_TesterAddress);
+        return;
+    }
+    // Without a running network peer there is no port to reach: the request waits for one, within the time-out.
+    m_RequestWaiting = !Owner().GetPeer().IsActive();
+    if (m_RequestWaiting) {
+        NET_LOG("Connection Tester waits for the network peer to run before requesting a test on its port.");
         return;
     }
     const uint16_t port = Owner().GetPort();

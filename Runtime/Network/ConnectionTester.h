@@ -45,6 +45,7 @@ private:
 
     int m_Status = kUndetermined;
     int m_TestKind = kNoTest;
+    bool m_RequestWaiting = false;  // the public-address test, asked before the network peer ran
     std::unique_ptr<NetKit::Peer> m_Peer;
     NetKit::NatTypeDetectionClient m_Detection;
     NetKit::Address m_TesterAddress;

@@ -1,7 +1,9 @@
 #include "Runtime/Network/MasterServerInterface.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "Platform/NetKit/BitStream.h"
@@ -115,6 +117,9 @@ void MasterServerInterface::RegisterHost(const std::string& gameType, const std:
         NET_ERROR("It's not possible to register a host until it is running.");
         return ORVEX_FILE_ID::SendEvent(kMsgOnMasterServerEvent, 2);
     }
+    // The row's identifier holds only in its own table: the master server refuses it in another,
+    // and the host stayed listed under its old game type.
+    if (m_Identifier != -1 && gameType != m_GameType) RemoveRow();
     m_GameType = gameType;
     m_GameName = gameName;
     m_Comment = comment;
@@ -170,12 +175,14 @@ bool MasterServerInterface::RebuildCells() {
         block += slot;
     }
     const int self = m_DedicatedServer ? 0 : 1;
+    // A count at the top of the range stays there: wrapped, a server of the largest limit was listed with a negative one.
+    const auto withSelf = [self](int count) { return int(std::min<int64_t>(int64_t(count) + self, INT32_MAX)); };
     using NetKit::CellType;
     Cells cells{
         ORVEX_FILE_ID::NumberCell("NAT", manager.GetUseNat() ? 1 : 0),
         ORVEX_FILE_ID::BytesCell("Game name", CellType::kText, m_GameName),
-        ORVEX_FILE_ID::NumberCell("Connected players", manager.GetPlayerCount() + self),
-        ORVEX_FILE_ID::NumberCell("Player limit", manager.GetMaxConnections() + self),
+        ORVEX_FILE_ID::NumberCell("Connected players", withSelf(manager.GetPlayerCount())),
+        ORVEX_FILE_ID::NumberCell("Player limit", withSelf(manager.GetMaxConnections())),
         ORVEX_FILE_ID::NumberCell("Password protected", manager.GetPeer().GetIncomingPassword().empty() ? 0 : 1),
         ORVEX_FILE_ID::BytesCell("IP address", CellType::kBinary, std::move(block)),
         ORVEX_FILE_ID::NumberCell("Port", manager.GetPort()),
@@ -188,16 +195,19 @@ bool MasterServerInterface::RebuildCells() {
 
 void MasterServerInterface::UnregisterHost() {
     SyncDebugLevel();
-    NetworkManager& manager = GetNetworkManager();
-    if (manager.GetPeer().IsActive() && manager.GetPeer().IsConnected(m_MasterAddress)) {
-        m_RegistrationClient.RemoveRow(m_MasterAddress, {m_GameType, {}, uint32_t(m_Identifier)});
-        if (manager.IsServer()) DetachRegistrationClient();
-    }
-    m_Identifier = -1;
+    if (RemoveRow() && GetNetworkManager().IsServer()) DetachRegistrationClient();
     m_GameType.clear();
     m_GameName.clear();
     m_Comment.clear();
     m_Registered = false;
+}
+
+bool MasterServerInterface::RemoveRow() {
+    NetworkManager& manager = GetNetworkManager();
+    const bool connected = manager.GetPeer().IsActive() && manager.GetPeer().IsConnected(m_MasterAddress);
+    if (connected) m_RegistrationClient.RemoveRow(m_MasterAddress, {m_GameType, {}, uint32_t(m_Identifier)});
+    m_Identifier = -1;
+    return connected;
 }
 
 void MasterServerInterface::DetachRegistrationClient() {

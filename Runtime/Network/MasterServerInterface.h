@@ -92,6 +92,8 @@ private:
     void ReceiveHostList(const NetKit::Packet& packet);
     void ReceiveRedirect(const NetKit::Packet& packet);
     void ReceiveText(const NetKit::Packet& packet);
+    // Asks the master server to drop the registered row, when connected to it; no identifier after.
+    bool RemoveRow();
     void DetachRegistrationClient();
 
     std::unique_ptr<NetKit::Peer> m_QueryPeer;

@@ -209,13 +209,13 @@ int NetworkManager::TestConnection(bool force, bool natTest) {
         NET_ERROR("Cannot test the connection: the connection tester's address is not set.");
         return ConnectionTester::kError;
     }
-    if (!StartConnectionTest(m_ConnectionTesterAddress, natTest ? ConnectionTester::kNatTypeTest : ConnectionTester::kPublicAddressTest, m_Realtime))
-        m_TesterStatus = ConnectionTester::kError;
+    StartConnectionTest(m_ConnectionTesterAddress, natTest ? ConnectionTester::kNatTypeTest : ConnectionTester::kPublicAddressTest, m_Realtime);
     return m_TesterStatus;
 }
 
 bool NetworkManager::StartConnectionTest(const NetKit::Address& address, int kind, double realtime, NetKit::PeerSettings settings) {
     m_ConnectionTester = std::make_unique<ConnectionTester>(address, std::move(settings), this);
-    m_TesterStatus = ConnectionTester::kUndetermined;
-    return m_ConnectionTester->Start(kind, realtime);
+    const bool started = m_ConnectionTester->Start(kind, realtime);
+    m_TesterStatus = m_ConnectionTester->GetStatus();
+    return started;
 }

@@ -160,7 +160,9 @@ void NetworkManager::SendViewState(NetworkView& view, const NetKit::Address& tar
                 if (const Player* player = FindPlayer(address)) SendStateToPlayer(stream, reliability, *player, false, view.GetInstanceID());
             NET_TRACE("Sending generic state update, broadcast %s, view ID '%s'\n", broadcast ? "on" : "off",
                       view.GetViewID().ToString().c_str());
-            if (delta) view.LastSentState() = std::move(newState);
+            // Emptied by a whole state, as a receiver empties its own: back in delta mode both
+            // ends pack against the same state.
+            view.LastSentState() = std::move(newState);
         }
     }
     if (!initials.empty()) {
@@ -177,7 +179,7 @@ void NetworkManager::SendViewState(NetworkView& view, const NetKit::Address& tar
             }
         NET_TRACE("Sending generic initial state update, broadcast %s, view ID '%s'\n", broadcast ? "on" : "off",
                   view.GetViewID().ToString().c_str());
-        if (delta) view.LastSentState() = std::move(newState);
+        view.LastSentState() = std::move(newState);
     }
 }
 

@@ -73,6 +73,8 @@ void NetworkView::SetViewID(const NetworkViewID& viewID) {
     else if (manager.IsServer()) m_OwnerAddress = manager.GetPlayerAddress(manager.GetViewIDAllocator().FindOwner(viewID));
     else ClearOwnerAddress();
     m_Scope.Resize(manager.GetUsedPlayerIndexCount(), true);
+    // Under another ID the players' view may be a new one, which takes no update before a whole state.
+    if (!(viewID == m_ViewID)) ClearInitialStates();
     m_ViewID = viewID;
 }
 
@@ -88,6 +90,9 @@ void NetworkView::SetScope(int playerIndex, bool inScope) {
     if (playerIndex < 0) return;
     const bool grown = uint32_t(playerIndex) >= m_Scope.Size();
     if (grown) m_Scope.Resize(uint32_t(playerIndex) + 1, false);
+    // Back in scope, the player gets the whole state: updates carry only what changes from now on,
+    // and what changed while out would never reach it.
+    if (inScope && !grown && !m_Scope.Test(uint32_t(playerIndex))) SetInitialState(playerIndex, false);
     m_Scope.Set(uint32_t(playerIndex), inScope);
     NetworkLogLine(GetNetworkManager().GetDebugLevel(), 1, kLogModeLog,
                    FormatString(grown ? "New scope index %d is now %s scope for %s" : "Scope index %d is now %s scope for %s", playerIndex,

@@ -31,8 +31,9 @@ protected:
             tester->GetPeer().Step();
         Round();
     }
-    bool Start(int kind) {
-        if (!m_Manager.StartConnectionTest(m_Tester.peer->GetMyBoundAddress(), kind, double(m_ClockMs) / 1000.0, Manual())) return false;
+    // Starts a test (or, with `begin` false, goes on with the running one) until the tester hears its request.
+    bool Start(int kind, bool begin = true) {
+        if (begin && !m_Manager.StartConnectionTest(m_Tester.peer->GetMyBoundAddress(), kind, double(m_ClockMs) / 1000.0, Manual())) return false;
         for (int round = 0; round < 500; ++round) {
             TesterRound();
             const uint8_t request = kind == ConnectionTester::kNatTypeTest ? uint8_t(NetKit::kMessageNatTypeDetectionRequest)
@@ -99,6 +100,26 @@ TEST_F(ConnectionTesterTest, ThePublicAddressTestAsksWithTheNetworkPeersPort) {
     EXPECT_EQ(port, m_Manager.GetPort());
     EXPECT_EQ(Answer({99}), ConnectionTester::kUndetermined);
     EXPECT_TRUE(Logged("Received invalid message type 99 from connection tester"));
+}
+
+// A script may ask before it starts its server: the tester cannot reach port 0, so the request
+// waits for the network peer and asks on its port once it runs.
+TEST_F(ConnectionTesterTest, ATestAskedBeforeTheNetworkPeerRunsAsksOnItsPortOnceItDoes) {
+    m_Manager.Disconnect(0);
+    ASSERT_FALSE(m_Manager.GetPeer().IsActive());
+    ASSERT_FALSE(Start(ConnectionTester::kPublicAddressTest));
+    EXPECT_EQ(m_Manager.GetConnectionTesterStatus(), ConnectionTester::kUndetermined);
+    ASSERT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0);
+    ASSERT_TRUE(Start(ConnectionTester::kPublicAddressTest, false));
+    const NetKit::Packet* request = First(ConnectionTester::kMessageTestRequest);
+    NetKit::BitStream stream(request->Data(), request->Length());
+    uint32_t port = 0;
+    ASSERT_TRUE(stream.SkipBits(8) && stream.ReadU32(port));
+    EXPECT_NE(port, 0u);
+    EXPECT_EQ(port, m_Manager.GetPort());
+    ASSERT_TRUE(m_Tester.peer->Connect("127.0.0.1", m_Manager.GetPort(), nullptr, 0));
+    for (int round = 0; round < 500 && m_Manager.GetConnectionTesterStatus() == ConnectionTester::kUndetermined; ++round) TesterRound();
+    EXPECT_EQ(m_Manager.GetConnectionTesterStatus(), ConnectionTester::kPublicIPIsConnectable);
 }
 
 TEST_F(ConnectionTesterTest, TheTesterReachingTheNetworkPeerMeansReachable) {
@@ -203,6 +224,16 @@ TEST_F(ConnectionTesterTest, ATestThatEndedWithoutTheTesterLetsItPastNothing) {
     ASSERT_TRUE(m_Tester.peer->Connect("127.0.0.1", m_Manager.GetPort(), nullptr, 0));
     EXPECT_TRUE(RunUntil([&] { return First(NetKit::kMessageWrongPassword) != nullptr; }));
     m_Manager.GetPeer().SetIncomingPassword(nullptr, 0);
+}
+
+// A test the tester's peer could not begin has failed, and stays failed frame after frame.
+TEST_F(ConnectionTesterTest, ATestThatCouldNotBeginStaysFailed) {
+    NetKit::Address nowhere = m_Tester.peer->GetMyBoundAddress();
+    nowhere.port = 0;
+    EXPECT_FALSE(m_Manager.StartConnectionTest(nowhere, ConnectionTester::kPublicAddressTest, double(m_ClockMs) / 1000.0, Manual()));
+    EXPECT_EQ(m_Manager.TestConnection(false, false), ConnectionTester::kError);
+    for (int round = 0; round < 5; ++round) TesterRound();
+    EXPECT_EQ(m_Manager.TestConnection(false, false), ConnectionTester::kError);
 }
 
 TEST_F(ConnectionTesterTest, ATestThatHearsNothingForSixtySecondsFails) {

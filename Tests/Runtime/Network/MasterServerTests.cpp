@@ -128,6 +128,36 @@ TEST_F(MasterServerTest, ASecondRegistrationWithinTwoSecondsSendsNothing) {
     EXPECT_EQ(m_Server.FindTable("OrvexArena")->rows.size(), 1u);
 }
 
+// Registered again with every field changed, the host is listed once, under its new game type.
+TEST_F(MasterServerTest, ARegistrationUnderAnotherGameTypeMovesTheHost) {
+    ASSERT_TRUE(Register());
+    m_ClockMs += 2500;
+    m_Interface->RegisterHost("OrvexDuel", "Day match", "moved");
+    ASSERT_TRUE(RunUntil([&] { return CellText("OrvexDuel", "Game name") == "Day match"; }));
+    EXPECT_EQ(CellText("OrvexDuel", "Comment"), "moved");
+    EXPECT_TRUE(RunUntil([&] { return m_Server.FindTable("OrvexArena")->rows.empty(); }));
+    EXPECT_TRUE(RunUntil([&] { return m_Interface->GetIdentifier() != -1 && m_Interface->GetIdentifier() != 1; }));
+    m_Interface->QueryHostList("OrvexArena");
+    ASSERT_TRUE(RunUntil([&] { return Logged("Incoming host list query response"); }));
+    EXPECT_TRUE(m_Interface->GetHostList().empty());
+    // Its updates reach the new row.
+    m_Manager.GetPeer().SetIncomingPassword("secret", 6);
+    m_Interface->SendHostUpdate();
+    EXPECT_TRUE(RunUntil([&] { return OnlyRow("OrvexDuel") != nullptr && OnlyRow("OrvexDuel")->cells[8].number == 1; }));
+    m_Manager.GetPeer().SetIncomingPassword(nullptr, 0);
+}
+
+// The player limit a script gives the server is listed as it is, the server's own place at most
+// up to the largest count a host record holds.
+TEST_F(MasterServerTest, ThePlayerLimitAtTheTopOfTheRangeIsListedAtTheTop) {
+    m_Manager.Disconnect(0);
+    ASSERT_EQ(m_Manager.InitializeServer(INT32_MAX, 0, "127.0.0.1"), 0);
+    ASSERT_TRUE(Register());
+    m_Interface->QueryHostList("OrvexArena");
+    ASSERT_TRUE(RunUntil([&] { return !m_Interface->GetHostList().empty(); }));
+    EXPECT_EQ(m_Interface->GetHostList()[0].playerLimit, INT32_MAX);
+}
+
 TEST_F(MasterServerTest, UnchangedCellsAreNotResentByThePeriodicUpdate) {
     ASSERT_TRUE(Register());
     NetworkTest::Log()->Clear();

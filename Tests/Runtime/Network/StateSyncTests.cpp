@@ -53,6 +53,7 @@ protected:
     }
     void TearDown() override {
         if (m_Object != nullptr) DestroyObjectHighLevel(m_Object);
+        if (m_Mirror != nullptr) DestroyObjectHighLevel(m_Mirror);
         m_Manager.SetUseProxy(false);
         m_Manager.SetProxyAddress({0xFFFFFFFFu, 10746});
         m_Manager.SetDebugLevel(0);
@@ -60,8 +61,19 @@ protected:
         SessionTest::TearDown();
     }
 
+    // A view observing a transform of its own, in the first joined client's batch: it takes that
+    // client's states as the owner's.
+    NetworkView* AddMirror() {
+        m_Mirror = CreateGameObject("Mirror", "Transform", "NetworkView", nullptr);
+        auto* view = static_cast<NetworkView*>(m_Mirror->QueryComponentExactClassID(kClassNetworkView));
+        view->SetObserved(m_Mirror->GetTransformPtr());
+        view->SetViewID(NetworkViewID::Allocated(100));
+        return view;
+    }
+
     GameObject* m_Object = nullptr;
     NetworkView* m_View = nullptr;
+    GameObject* m_Mirror = nullptr;
 };
 
 TEST_F(StateSyncTest, InitialStateThenUpdatesOnlyWhenMoved) {
@@ -85,6 +97,121 @@ TEST_F(StateSyncTest, InitialStateThenUpdatesOnlyWhenMoved) {
     m_Object->GetTransformPtr()->SetLocalPosition(Vector3f(4.f, 2.f, 3.f));
     ASSERT_TRUE(RunUntil([&] { return late.Count(NetworkMessages::kStateUpdate) == 1 && first.Count(NetworkMessages::kStateUpdate) == 2; }));
     EXPECT_EQ(first.Count(NetworkMessages::kInitialState), 1);
+}
+
+// The server's last state message for view 5 as the client's own state for view 100 (in the
+// client's batch), as if the client were the owner sending it.
+const NetKit::Packet& LastOf(const Client& client, uint8_t number) {
+    const NetKit::PacketPtr* last = nullptr;
+    for (const auto& packet : client.inbox)
+        if (NetworkMessages::MessageNumber(packet->Data(), packet->Length()) == number) last = &packet;
+    return **last;
+}
+
+// Reads a state message up to its values: the timestamp and the view ID.
+bool ReadStateHeader(NetKit::BitStream& in, uint64_t& time, NetworkViewID& viewID) {
+    uint8_t byte = 0;
+    return in.ReadU8(byte) && in.ReadU64(time) && in.ReadU8(byte) && ReadNetworkViewID(in, viewID);
+}
+
+NetKit::Packet AsClientsState(const Client& client, uint8_t number) {
+    const NetKit::Packet& last = LastOf(client, number);
+    NetKit::BitStream in(last.Data(), last.Length());
+    uint64_t time = 0;
+    NetworkViewID viewID;
+    ReadStateHeader(in, time, viewID);
+    NetKit::BitStream out;
+    out.WriteU8(NetKit::kMessageTimestamp);
+    out.WriteU64(time);
+    out.WriteU8(number);
+    WriteNetworkViewID(out, NetworkViewID::Allocated(100));
+    for (bool bit = false; in.ReadBit(bit);) out.WriteBit(bit);
+    NetKit::Packet packet;
+    packet.data.assign(out.GetData(), out.GetData() + out.GetNumberOfBytesUsed());
+    packet.sender = client.peer->GetMyBoundAddress();
+    packet.fromPeer = true;
+    return packet;
+}
+
+// Both ends switch a view to unreliable and back: the delta updates after it are read against
+// the same state they were packed against, and what did not change stays as it was.
+TEST_F(StateSyncTest, ADeltaViewSwitchedToUnreliableAndBackKeepsBothEndsInStep) {
+    Client client;
+    ASSERT_TRUE(Join(client, 2));
+    NetworkView* mirrorView = AddMirror();
+    Transform* mirror = mirrorView->GetGameObject().GetTransformPtr();
+    ASSERT_EQ(mirrorView->GetOwnerAddress(), client.peer->GetMyBoundAddress());
+    const auto sent = [&](uint8_t number, int count) { return RunUntil([&] { return client.Count(number) == count; }); };
+    const auto bothTo = [&](int mode) {
+        m_View->SetStateSynchronization(mode);
+        mirrorView->SetStateSynchronization(mode);
+    };
+
+    m_Object->GetTransformPtr()->SetLocalPosition(Vector3f(1.f, 2.f, 3.f));
+    ASSERT_TRUE(sent(NetworkMessages::kInitialState, 1));
+    m_Manager.Dispatch(AsClientsState(client, NetworkMessages::kInitialState));
+    bothTo(NetworkView::kSyncUnreliable);
+    m_Object->GetTransformPtr()->SetLocalPosition(Vector3f(4.f, 2.f, 3.f));
+    ASSERT_TRUE(sent(NetworkMessages::kStateUpdate, 1));
+    for (int i = 0; i < 5; ++i) Round();
+    m_Manager.Dispatch(AsClientsState(client, NetworkMessages::kStateUpdate));
+    EXPECT_EQ(mirror->GetLocalPosition(), Vector3f(4.f, 2.f, 3.f));
+    bothTo(NetworkView::kSyncReliableDelta);
+    const int before = client.Count(NetworkMessages::kStateUpdate);
+    m_Object->GetTransformPtr()->SetLocalPosition(Vector3f(5.f, 2.f, 3.f));
+    ASSERT_TRUE(sent(NetworkMessages::kStateUpdate, before + 1));
+    m_Manager.Dispatch(AsClientsState(client, NetworkMessages::kStateUpdate));
+    EXPECT_EQ(mirror->GetLocalPosition(), Vector3f(5.f, 2.f, 3.f));
+    EXPECT_EQ(mirror->GetLocalScale(), Vector3f(1.f, 1.f, 1.f));
+}
+
+// What changed while a view was out of a player's scope reaches the player once it is back in,
+// though it changes no more: a delta update would carry only what changes after.
+TEST_F(StateSyncTest, AViewBackInScopeBringsWhatChangedWhileOut) {
+    Client client;
+    ASSERT_TRUE(Join(client, 2));
+    Transform* mirror = AddMirror()->GetGameObject().GetTransformPtr();
+    ASSERT_TRUE(RunUntil([&] { return client.Count(NetworkMessages::kInitialState) == 1; }));
+    m_Manager.Dispatch(AsClientsState(client, NetworkMessages::kInitialState));
+
+    const int index = m_Manager.GetPlayerIndexOf(1);
+    m_View->SetScope(index, false);
+    m_Object->GetTransformPtr()->SetLocalScale(Vector3f(2.f, 2.f, 2.f));
+    for (int i = 0; i < 10; ++i) Round();
+    EXPECT_EQ(client.Count(NetworkMessages::kStateUpdate), 0);
+    m_View->SetScope(index, true);
+    m_View->SetScope(index, true);
+    ASSERT_TRUE(RunUntil([&] { return client.Count(NetworkMessages::kInitialState) == 2; }));
+    m_Manager.Dispatch(AsClientsState(client, NetworkMessages::kInitialState));
+    EXPECT_EQ(mirror->GetLocalScale(), Vector3f(2.f, 2.f, 2.f));
+    // In scope all along, the player gets updates, not the whole state again.
+    m_Object->GetTransformPtr()->SetLocalPosition(Vector3f(3.f, 0.f, 0.f));
+    ASSERT_TRUE(RunUntil([&] { return client.Count(NetworkMessages::kStateUpdate) == 1; }));
+    for (int i = 0; i < 10; ++i) Round();
+    EXPECT_EQ(client.Count(NetworkMessages::kInitialState), 2);
+    m_Manager.Dispatch(AsClientsState(client, NetworkMessages::kStateUpdate));
+    EXPECT_EQ(mirror->GetLocalPosition(), Vector3f(3.f, 0.f, 0.f));
+    EXPECT_EQ(mirror->GetLocalScale(), Vector3f(2.f, 2.f, 2.f));
+}
+
+// A view given another ID is another view to the players: a peer's view of that ID may be a new
+// one, which takes updates only after a whole state.
+TEST_F(StateSyncTest, AViewGivenAnotherIDSendsItsWholeStateUnderIt) {
+    Client client;
+    ASSERT_TRUE(Join(client, 2));
+    ASSERT_TRUE(RunUntil([&] { return client.Count(NetworkMessages::kInitialState) == 1; }));
+    m_View->SetViewID(NetworkViewID::Allocated(6));
+    ASSERT_TRUE(RunUntil([&] { return client.Count(NetworkMessages::kInitialState) == 2; }));
+    const NetKit::Packet& state = LastOf(client, NetworkMessages::kInitialState);
+    NetKit::BitStream stream(state.Data(), state.Length());
+    uint64_t time = 0;
+    NetworkViewID viewID;
+    ASSERT_TRUE(ReadStateHeader(stream, time, viewID));
+    EXPECT_EQ(viewID, NetworkViewID::Allocated(6));
+    // The same ID again changes nothing.
+    m_View->SetViewID(NetworkViewID::Allocated(6));
+    for (int i = 0; i < 10; ++i) Round();
+    EXPECT_EQ(client.Count(NetworkMessages::kInitialState), 2);
 }
 
 // A view whose observed component cannot be packed sends no state: an empty initial state is read
