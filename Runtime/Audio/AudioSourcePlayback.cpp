@@ -149,6 +149,8 @@ void AudioSource::Play(double startValue) {
                 LogKitError(m_PlayedEffect->Remove());
                 if (LogKitError(manager->GetKitSystem()->PlayEffect(m_PlayedEffect, true, m_Channel)))
                     m_Channel.SetMode(AudioKit::kMode3D);
+                else
+                    ReleasePlayedEffect();   // played by nobody: it belongs in the chain, and its end stops nothing
             } else {
                 WarningStringObject(FormatString("Only custom filters can be played. Please add a custom filter or an "
                                                  "audioclip to the audiosource (%s).",

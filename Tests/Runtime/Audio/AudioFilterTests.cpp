@@ -27,6 +27,7 @@
 #include "Tests/Runtime/Audio/AudioTestScripts.h"
 #include "Tests/Runtime/Audio/DamagedFloatLoad.h"
 #include "Tests/Runtime/Audio/UnhandledFailureWatch.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Serialize/TransferTestUtility.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -523,6 +524,33 @@ TEST_F(ScriptFilterTest, ADisabledScriptFilterIsBypassed) {
     const AudioKitTest::Channels out = scene.Finish();
     EXPECT_FLOAT_EQ(out.left[100], 0.5f);
     EXPECT_EQ(AudioScripts().blocks.load(), 0);
+}
+
+// A script filter the kit finds no free channel for is played by nobody: the source's later
+// one-shot runs through it, and its destruction leaves that one-shot playing.
+TEST_F(ScriptFilterTest, AFilterPlayThatFindsNoFreeChannelLeavesTheFilterInTheSourcesChain) {
+    LogCapture log;
+    AudioClip& held = scene.MakeConstantClip(0.1f, 44100);
+    GameObject& holder = scene.Make("holder", Vector3f(), "AudioSource", nullptr);
+    auto& busy = scene.Get<AudioSource>(holder, kClassAudioSource);
+    busy.SetPriority(0);
+    // Every channel of the kit, each more important than a new one.
+    for (int i = 0; i < 100; ++i) busy.PlayOneShot(held, 1.0f);
+    ASSERT_EQ(busy.GetOneShotCount(), 100u);
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+    behaviour = &scene.AddScript(g, AudioTestScripts::NegateFilter::StaticClass());
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    source.Play();
+    EXPECT_FALSE(source.IsPlaying());
+    busy.Stop(true);
+    source.PlayOneShot(scene.MakeConstantClip(0.5f, 44100), 1.0f);
+    scene.Ticks(1);
+    DestroyObjectHighLevel(behaviour, true);
+    EXPECT_EQ(source.GetOneShotCount(), 1u);
+    scene.Ticks(1);
+    const AudioKitTest::Channels out = scene.Finish();
+    EXPECT_FLOAT_EQ(out.left[100], -0.5f);
+    EXPECT_FLOAT_EQ(out.left[kTickFrames + 100], 0.5f);
 }
 
 // A source negated by one script filter while another calls the audio API on the mixer thread,
