@@ -302,6 +302,8 @@ void AudioSource::UpdateChannels() {
     if (result == AudioKit::kErrInvalidHandle) {
         m_HasScheduledStart = m_HasScheduledEnd = false;
         m_Channel = AudioKit::Voice();
+        // A filter whose signal channel the kit gave to another sound is played by nobody now.
+        ReleasePlayedEffect();
     } else if (!paused) {
         UpdateChannel3D(m_Channel);
     }

@@ -553,6 +553,36 @@ TEST_F(ScriptFilterTest, AFilterPlayThatFindsNoFreeChannelLeavesTheFilterInTheSo
     EXPECT_FLOAT_EQ(out.left[kTickFrames + 100], 0.5f);
 }
 
+// The kit takes the channel of a filter played as the signal for a more important sound: the
+// frame step that finds it gone gives the filter back to the source's chain, as its end does.
+TEST_F(ScriptFilterTest, AFilterWhoseSignalChannelTheKitTakesOverReturnsToTheSourcesChain) {
+    LogCapture log;
+    AudioClip& held = scene.MakeConstantClip(0.0f, 44100);
+    GameObject& holder = scene.Make("holder", Vector3f(), "AudioSource", nullptr);
+    auto& busy = scene.Get<AudioSource>(holder, kClassAudioSource);
+    busy.SetPriority(0);
+    for (int i = 0; i < 99; ++i) busy.PlayOneShot(held, 1.0f);
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+    behaviour = &scene.AddScript(g, AudioTestScripts::NegateFilter::StaticClass());
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    source.Play();
+    ASSERT_TRUE(source.IsPlaying());
+    // The last channel, and the only one no more important than a new sound.
+    GameObject& other = scene.Make("other", Vector3f(), "AudioSource", nullptr);
+    scene.Get<AudioSource>(other, kClassAudioSource).PlayOneShot(held, 1.0f);
+    scene.Ticks(1);
+    EXPECT_FALSE(source.IsPlaying());
+    busy.Stop(true);
+    source.PlayOneShot(scene.MakeConstantClip(0.5f, 44100), 1.0f);
+    scene.Ticks(1);
+    DestroyObjectHighLevel(behaviour, true);
+    EXPECT_EQ(source.GetOneShotCount(), 1u);
+    scene.Ticks(1);
+    const AudioKitTest::Channels out = scene.Finish();
+    EXPECT_FLOAT_EQ(out.left[kTickFrames + 100], -0.5f);
+    EXPECT_FLOAT_EQ(out.left[2 * kTickFrames + 100], 0.5f);
+}
+
 // A source negated by one script filter while another calls the audio API on the mixer thread,
 // in the middle of the chain's run: the calls that end the chain's run, move its effects or free
 // the calling filter's own objects.
