@@ -473,6 +473,34 @@ TEST(AudioFilters, AFilterOnAnObjectWithoutASourceMakesItsEffectAgainWhenTheKitR
     scene.Finish();
 }
 
+// The effects made again after the kit restarts carry the filters' own settings, not the kit's
+// defaults, on the source's and on the listener's object.
+TEST(AudioFilters, AFilterMadeAgainWhenTheKitRestartsKeepsItsSettings) {
+    AudioScene scene;
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", "AudioLowPassFilter", nullptr);
+    GameObject& ear = scene.Make("ear", Vector3f(), "AudioListener", "AudioEchoFilter", nullptr);
+    auto& lowPass = scene.Get<AudioLowPassFilter>(g, kClassAudioLowPassFilter);
+    auto& echo = scene.Get<AudioEchoFilter>(ear, kClassAudioEchoFilter);
+    lowPass.SetCutoffFrequency(300.0f);
+    echo.m_Delay = 40;
+    echo.Update();
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    source.SetClip(&scene.MakeConstantClip(0.5f, 44100));
+    source.Play();
+    scene.Ticks(1);
+    scene.audio.ReloadAudio();
+    source.Play();
+    scene.Ticks(1);
+    float cutoff = 0.0f, delay = 0.0f;
+    ASSERT_NE(lowPass.GetEffect(), nullptr);
+    ASSERT_NE(echo.GetEffect(), nullptr);
+    lowPass.GetEffect()->GetParameter(0, cutoff);
+    echo.GetEffect()->GetParameter(0, delay);
+    EXPECT_FLOAT_EQ(cutoff, 300.0f);
+    EXPECT_FLOAT_EQ(delay, 40.0f);
+    scene.Finish();
+}
+
 // Script exceptions reach the console only; this counts the lines that name the filter's error.
 std::atomic<int> s_FilterErrors{0};
 int CountFilterErrors(int, const char* format, va_list args) {
