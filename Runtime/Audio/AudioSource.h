@@ -98,8 +98,6 @@ public:
     size_t GetOneShotCount() const { return m_OneShots.size(); }
     AudioKit::Bus* GetDryGroup() const { return m_DryGroup; }
     AudioKit::Bus* GetWetGroup() const { return m_WetGroup; }
-    // The script filter this source plays as its signal clears itself here when it goes.
-    void ForgetPlayedFilter() { m_PlayedEffect = nullptr; m_PlayedFilter = nullptr; }
 
     // The manager's side.
     BehaviourListNode& GetPlayingNode() { return m_PlayingNode; }
@@ -144,6 +142,8 @@ private:
     void ApplyToChannels(void (*apply)(AudioSource&, const AudioKit::Voice&, float scale));
     void ReleaseGroups();
     void ReleasePlayedEffect();
+    // The script filter played as the signal is played by nobody: its channel is gone.
+    void ForgetPlayedFilter();
     void UnlinkWhenSilent();
     int PhysicsAttachmentOf();
 

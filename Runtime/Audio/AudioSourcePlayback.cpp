@@ -77,6 +77,10 @@ void AudioSource::ApplyFilters() {
 
 void AudioSource::ReleasePlayedEffect() {
     if (m_PlayedEffect != nullptr) LogKitError(m_PlayedEffect->Remove());
+    ForgetPlayedFilter();
+}
+
+void AudioSource::ForgetPlayedFilter() {
     if (m_PlayedFilter != nullptr) m_PlayedFilter->SetPlayingSource(nullptr);
     m_PlayedEffect = nullptr;
     m_PlayedFilter = nullptr;
@@ -150,7 +154,7 @@ void AudioSource::Play(double startValue) {
                 if (LogKitError(manager->GetKitSystem()->PlayEffect(m_PlayedEffect, true, m_Channel)))
                     m_Channel.SetMode(AudioKit::kMode3D);
                 else
-                    ReleasePlayedEffect();   // played by nobody: it belongs in the chain, and its end stops nothing
+                    ForgetPlayedFilter();   // it belongs in the chain, and its end stops nothing
             } else {
                 WarningStringObject(FormatString("Only custom filters can be played. Please add a custom filter or an "
                                                  "audioclip to the audiosource (%s).",
@@ -302,8 +306,9 @@ void AudioSource::UpdateChannels() {
     if (result == AudioKit::kErrInvalidHandle) {
         m_HasScheduledStart = m_HasScheduledEnd = false;
         m_Channel = AudioKit::Voice();
-        // A filter whose signal channel the kit gave to another sound is played by nobody now.
-        ReleasePlayedEffect();
+        // The kit gave a filter's signal channel to another sound; a chain that took the filter in
+        // since keeps it.
+        ForgetPlayedFilter();
     } else if (!paused) {
         UpdateChannel3D(m_Channel);
     }
