@@ -131,11 +131,11 @@ void AudioSource::Play(double startValue) {
         Stop(false);
     }
     // A script clip's stream callbacks run inside the kit calls that start and place a channel,
-    // on the kit's stream thread while this one waits, and may destroy this source there.
+    // on the kit's stream thread while this one waits, and may destroy or disable this source there.
     const ObjectDestroyWatch self(*this);
     if (clip != nullptr) {
         const AudioKit::Voice channel = clip->CreateChannel(this);
-        if (self.Gone()) {
+        if (self.Gone() || !IsActiveAndEnabled(*this)) {
             channel.Stop();
             return;
         }
@@ -170,7 +170,7 @@ void AudioSource::Play(double startValue) {
     ApplySettings();
     UpdateChannel3D(m_Channel);
     m_Channel.SetPosition(m_StartSample, AudioKit::kUnitPcm);
-    if (self.Gone()) return;   // its destruction stopped the channel
+    if (self.Gone() || !m_Channel) return;   // its destruction or disabling stopped the channel
     manager->ScheduleSource(*this, startValue);
     m_PausedByCall = false;
     // A delayed or scheduled start stays paused until the frame step has set its start clock.
@@ -206,10 +206,10 @@ void AudioSource::PlayOneShot(AudioClip& clip, float volumeScale) {
     SetupGroups();
     auto shot = std::make_unique<OneShot>();
     shot->clip = &clip;
-    // As in Play, the clip's stream callbacks may destroy this source or the clip.
+    // As in Play, the clip's stream callbacks may destroy or disable this source, or destroy the clip.
     const ObjectDestroyWatch self(*this);
     shot->channel = clip.CreateChannel(this);
-    if (self.Gone()) {
+    if (self.Gone() || !IsActiveAndEnabled(*this)) {
         shot->channel.Stop();
         return;
     }
