@@ -554,61 +554,42 @@ TEST_F(ScriptFilterTest, ADisabledScriptFilterIsBypassed) {
     EXPECT_EQ(AudioScripts().blocks.load(), 0);
 }
 
-// A script filter the kit finds no free channel for is played by nobody: the source's later
-// one-shot runs through it, and its destruction leaves that one-shot playing.
-TEST_F(ScriptFilterTest, AFilterPlayThatFindsNoFreeChannelLeavesTheFilterInTheSourcesChain) {
-    LogCapture log;
-    AudioClip& held = scene.MakeConstantClip(0.1f, 44100);
-    GameObject& holder = scene.Make("holder", Vector3f(), "AudioSource", nullptr);
-    auto& busy = scene.Get<AudioSource>(holder, kClassAudioSource);
-    busy.SetPriority(0);
-    // Every channel of the kit, each more important than a new one.
-    for (int i = 0; i < 100; ++i) busy.PlayOneShot(held, 1.0f);
-    ASSERT_EQ(busy.GetOneShotCount(), 100u);
-    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
-    behaviour = &scene.AddScript(g, AudioTestScripts::NegateFilter::StaticClass());
-    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
-    source.Play();
-    EXPECT_FALSE(source.IsPlaying());
-    busy.Stop(true);
-    source.PlayOneShot(scene.MakeConstantClip(0.5f, 44100), 1.0f);
-    scene.Ticks(1);
-    DestroyObjectHighLevel(behaviour, true);
-    EXPECT_EQ(source.GetOneShotCount(), 1u);
-    scene.Ticks(1);
-    const AudioKitTest::Channels out = scene.Finish();
-    EXPECT_FLOAT_EQ(out.left[100], -0.5f);
-    EXPECT_FLOAT_EQ(out.left[kTickFrames + 100], 0.5f);
-}
-
-// The kit takes the channel of a filter played as the signal for a more important sound: the
-// frame step that finds it gone gives the filter back to the source's chain, as its end does.
-TEST_F(ScriptFilterTest, AFilterWhoseSignalChannelTheKitTakesOverReturnsToTheSourcesChain) {
-    LogCapture log;
-    AudioClip& held = scene.MakeConstantClip(0.0f, 44100);
-    GameObject& holder = scene.Make("holder", Vector3f(), "AudioSource", nullptr);
-    auto& busy = scene.Get<AudioSource>(holder, kClassAudioSource);
-    busy.SetPriority(0);
-    for (int i = 0; i < 99; ++i) busy.PlayOneShot(held, 1.0f);
-    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
-    behaviour = &scene.AddScript(g, AudioTestScripts::NegateFilter::StaticClass());
-    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
-    source.Play();
-    ASSERT_TRUE(source.IsPlaying());
-    // The last channel, and the only one no more important than a new sound.
-    GameObject& other = scene.Make("other", Vector3f(), "AudioSource", nullptr);
-    scene.Get<AudioSource>(other, kClassAudioSource).PlayOneShot(held, 1.0f);
-    scene.Ticks(1);
-    EXPECT_FALSE(source.IsPlaying());
-    busy.Stop(true);
-    source.PlayOneShot(scene.MakeConstantClip(0.5f, 44100), 1.0f);
-    scene.Ticks(1);
-    DestroyObjectHighLevel(behaviour, true);
-    EXPECT_EQ(source.GetOneShotCount(), 1u);
-    scene.Ticks(1);
-    const AudioKitTest::Channels out = scene.Finish();
-    EXPECT_FLOAT_EQ(out.left[kTickFrames + 100], -0.5f);
-    EXPECT_FLOAT_EQ(out.left[2 * kTickFrames + 100], 0.5f);
+// A script filter played as the signal that the kit finds no free channel for, or whose channel
+// the kit gives to a more important sound, is played by nobody: the source's later one-shot runs
+// through it, and its destruction leaves that one-shot playing.
+TEST(AudioFilters, AScriptFilterWithoutItsSignalChannelStaysInTheSourcesChain) {
+    for (bool takenOver : {false, true}) {
+        SCOPED_TRACE(takenOver ? "taken over" : "no free channel");
+        AudioScene scene;
+        LogCapture log;
+        AudioClip& held = scene.MakeConstantClip(0.0f, 44100);
+        GameObject& holder = scene.Make("holder", Vector3f(), "AudioSource", nullptr);
+        auto& busy = scene.Get<AudioSource>(holder, kClassAudioSource);
+        busy.SetPriority(0);
+        // Every channel of the kit but the one the filter takes over, each more important than a new sound.
+        for (int i = takenOver ? 1 : 0; i < 100; ++i) busy.PlayOneShot(held, 1.0f);
+        GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+        MonoBehaviour& filter = scene.AddScript(g, AudioTestScripts::NegateFilter::StaticClass());
+        auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+        source.Play();
+        EXPECT_EQ(source.IsPlaying(), takenOver);
+        if (takenOver) {
+            GameObject& other = scene.Make("other", Vector3f(), "AudioSource", nullptr);
+            scene.Get<AudioSource>(other, kClassAudioSource).PlayOneShot(held, 1.0f);
+            scene.Ticks(1);
+            EXPECT_FALSE(source.IsPlaying());
+        }
+        busy.Stop(true);
+        source.PlayOneShot(scene.MakeConstantClip(0.5f, 44100), 1.0f);
+        scene.Ticks(1);
+        DestroyObjectHighLevel(&filter, true);
+        EXPECT_EQ(source.GetOneShotCount(), 1u);
+        scene.Ticks(1);
+        const AudioKitTest::Channels out = scene.Finish();
+        const size_t shot = takenOver ? kTickFrames : 0;
+        EXPECT_FLOAT_EQ(out.left[shot + 100], -0.5f);
+        EXPECT_FLOAT_EQ(out.left[shot + kTickFrames + 100], 0.5f);
+    }
 }
 
 // A source negated by one script filter while another calls the audio API on the mixer thread,
