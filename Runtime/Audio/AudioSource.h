@@ -98,6 +98,9 @@ public:
     size_t GetOneShotCount() const { return m_OneShots.size(); }
     AudioKit::Bus* GetDryGroup() const { return m_DryGroup; }
     AudioKit::Bus* GetWetGroup() const { return m_WetGroup; }
+    // The script filter played as the signal is played by this source no more: its channel is
+    // gone, or another source took the filter over.
+    void ForgetPlayedFilter();
 
     // The manager's side.
     BehaviourListNode& GetPlayingNode() { return m_PlayingNode; }
@@ -142,8 +145,6 @@ private:
     void ApplyToChannels(void (*apply)(AudioSource&, const AudioKit::Voice&, float scale));
     void ReleaseGroups();
     void ReleasePlayedEffect();
-    // The script filter played as the signal is played by nobody: its channel is gone.
-    void ForgetPlayedFilter();
     void UnlinkWhenSilent();
     int PhysicsAttachmentOf();
 

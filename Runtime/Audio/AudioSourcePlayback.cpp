@@ -81,7 +81,7 @@ void AudioSource::ReleasePlayedEffect() {
 }
 
 void AudioSource::ForgetPlayedFilter() {
-    if (m_PlayedFilter != nullptr) m_PlayedFilter->SetPlayingSource(nullptr);
+    if (m_PlayedFilter != nullptr && m_PlayedFilter->GetPlayingSource() == this) m_PlayedFilter->SetPlayingSource(nullptr);
     m_PlayedEffect = nullptr;
     m_PlayedFilter = nullptr;
 }
@@ -147,6 +147,10 @@ void AudioSource::Play(double startValue) {
         const std::vector<AudioKit::Effect*> effects = CollectFilterEffects(GetGameObject(), true);
         if (!effects.empty()) {
             if (AudioCustomFilter* filter = AudioCustomFilter::FromEffect(effects.front())) {
+                // Another source of this game object that played it lets go: the filter's end
+                // stops only the one that plays it now.
+                if (AudioSource* previous = filter->GetPlayingSource(); previous != nullptr && previous != this)
+                    previous->ForgetPlayedFilter();
                 filter->SetPlayingSource(this);
                 m_PlayedFilter = filter;
                 m_PlayedEffect = effects.front();

@@ -501,6 +501,33 @@ TEST(AudioFilters, AFilterMadeAgainWhenTheKitRestartsKeepsItsSettings) {
     scene.Finish();
 }
 
+// Two sources of one game object, neither with a clip, play the same script filter as their
+// signal: the second takes it over from the first, and the filter's end stops the one playing it
+// and leaves neither holding it.
+TEST(AudioFilters, AScriptFilterTakenOverAsTheSignalOfAnotherSourceEndsCleanly) {
+    AudioScene scene;
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", "AudioSource", nullptr);
+    MonoBehaviour& filter = scene.AddScript(g, AudioTestScripts::NegateFilter::StaticClass());
+    std::vector<AudioSource*> sources;
+    for (int i = 0; i < g.GetComponentCount(); ++i)
+        if (g.GetComponentPtrAtIndex(i)->GetClassID() == kClassAudioSource)
+            sources.push_back(static_cast<AudioSource*>(g.GetComponentPtrAtIndex(i)));
+    ASSERT_EQ(sources.size(), 2u);
+    sources[0]->Play();
+    sources[1]->Play();
+    EXPECT_TRUE(sources[1]->IsPlaying());
+    scene.Ticks(2);
+    EXPECT_FALSE(sources[0]->IsPlaying());
+    DestroyObjectHighLevel(&filter, true);
+    EXPECT_FALSE(sources[1]->IsPlaying());
+    for (AudioSource* source : sources) {
+        source->Play();
+        source->Stop(true);
+    }
+    scene.Ticks(1);
+    scene.Finish();
+}
+
 // Script exceptions reach the console only; this counts the lines that name the filter's error.
 std::atomic<int> s_FilterErrors{0};
 int CountFilterErrors(int, const char* format, va_list args) {
