@@ -38,6 +38,8 @@ AudioKit::Effect* AudioFilter::GetEffect() {
     if (manager == nullptr || !manager->IsKitStarted()) return nullptr;
     if (!LogKitError(manager->GetKitSystem()->CreateEffect(m_EffectType, m_Effect))) return nullptr;
     m_Effect->SetBypass(!GetEnabled());
+    // Made again after the kit restarts, it would otherwise run on the kit's defaults.
+    ApplyParameters(*m_Effect);
     return m_Effect;
 }
 

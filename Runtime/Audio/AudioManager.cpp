@@ -279,7 +279,9 @@ void AudioManager::FinishLoad(int awakeMode) {
         m_IsPaused = false;
         if (m_System == nullptr) return;
     }
-    if (m_DefaultSpeakerMode != m_ActiveSpeakerMode) {
+    // A kit that failed to start has no speaker mode to change from: restarting it at once
+    // would only fail and log again.
+    if (m_KitStarted && m_DefaultSpeakerMode != m_ActiveSpeakerMode) {
         ReloadAudio();
         if (m_System == nullptr) return;
     }

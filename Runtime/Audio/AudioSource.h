@@ -98,8 +98,9 @@ public:
     size_t GetOneShotCount() const { return m_OneShots.size(); }
     AudioKit::Bus* GetDryGroup() const { return m_DryGroup; }
     AudioKit::Bus* GetWetGroup() const { return m_WetGroup; }
-    // The script filter this source plays as its signal clears itself here when it goes.
-    void ForgetPlayedFilter() { m_PlayedEffect = nullptr; m_PlayedFilter = nullptr; }
+    // The script filter played as the signal is played by this source no more: its channel is
+    // gone, or another source took the filter over.
+    void ForgetPlayedFilter();
 
     // The manager's side.
     BehaviourListNode& GetPlayingNode() { return m_PlayingNode; }

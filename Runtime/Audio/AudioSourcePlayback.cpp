@@ -77,7 +77,11 @@ void AudioSource::ApplyFilters() {
 
 void AudioSource::ReleasePlayedEffect() {
     if (m_PlayedEffect != nullptr) LogKitError(m_PlayedEffect->Remove());
-    if (m_PlayedFilter != nullptr) m_PlayedFilter->SetPlayingSource(nullptr);
+    ForgetPlayedFilter();
+}
+
+void AudioSource::ForgetPlayedFilter() {
+    if (m_PlayedFilter != nullptr && m_PlayedFilter->GetPlayingSource() == this) m_PlayedFilter->SetPlayingSource(nullptr);
     m_PlayedEffect = nullptr;
     m_PlayedFilter = nullptr;
 }
@@ -127,11 +131,11 @@ void AudioSource::Play(double startValue) {
         Stop(false);
     }
     // A script clip's stream callbacks run inside the kit calls that start and place a channel,
-    // on the kit's stream thread while this one waits, and may destroy this source there.
+    // on the kit's stream thread while this one waits, and may destroy or disable this source there.
     const ObjectDestroyWatch self(*this);
     if (clip != nullptr) {
         const AudioKit::Voice channel = clip->CreateChannel(this);
-        if (self.Gone()) {
+        if (self.Gone() || !IsActiveAndEnabled(*this)) {
             channel.Stop();
             return;
         }
@@ -143,12 +147,18 @@ void AudioSource::Play(double startValue) {
         const std::vector<AudioKit::Effect*> effects = CollectFilterEffects(GetGameObject(), true);
         if (!effects.empty()) {
             if (AudioCustomFilter* filter = AudioCustomFilter::FromEffect(effects.front())) {
+                // Another source of this game object that played it lets go: the filter's end
+                // stops only the one that plays it now.
+                if (AudioSource* previous = filter->GetPlayingSource(); previous != nullptr && previous != this)
+                    previous->ForgetPlayedFilter();
                 filter->SetPlayingSource(this);
                 m_PlayedFilter = filter;
                 m_PlayedEffect = effects.front();
                 LogKitError(m_PlayedEffect->Remove());
                 if (LogKitError(manager->GetKitSystem()->PlayEffect(m_PlayedEffect, true, m_Channel)))
                     m_Channel.SetMode(AudioKit::kMode3D);
+                else
+                    ForgetPlayedFilter();   // it belongs in the chain, and its end stops nothing
             } else {
                 WarningStringObject(FormatString("Only custom filters can be played. Please add a custom filter or an "
                                                  "audioclip to the audiosource (%s).",
@@ -164,7 +174,7 @@ void AudioSource::Play(double startValue) {
     ApplySettings();
     UpdateChannel3D(m_Channel);
     m_Channel.SetPosition(m_StartSample, AudioKit::kUnitPcm);
-    if (self.Gone()) return;   // its destruction stopped the channel
+    if (self.Gone() || !m_Channel) return;   // its destruction or disabling stopped the channel
     manager->ScheduleSource(*this, startValue);
     m_PausedByCall = false;
     // A delayed or scheduled start stays paused until the frame step has set its start clock.
@@ -200,10 +210,10 @@ void AudioSource::PlayOneShot(AudioClip& clip, float volumeScale) {
     SetupGroups();
     auto shot = std::make_unique<OneShot>();
     shot->clip = &clip;
-    // As in Play, the clip's stream callbacks may destroy this source or the clip.
+    // As in Play, the clip's stream callbacks may destroy or disable this source, or destroy the clip.
     const ObjectDestroyWatch self(*this);
     shot->channel = clip.CreateChannel(this);
-    if (self.Gone()) {
+    if (self.Gone() || !IsActiveAndEnabled(*this)) {
         shot->channel.Stop();
         return;
     }
@@ -300,6 +310,9 @@ void AudioSource::UpdateChannels() {
     if (result == AudioKit::kErrInvalidHandle) {
         m_HasScheduledStart = m_HasScheduledEnd = false;
         m_Channel = AudioKit::Voice();
+        // The kit gave a filter's signal channel to another sound; a chain that took the filter in
+        // since keeps it.
+        ForgetPlayedFilter();
     } else if (!paused) {
         UpdateChannel3D(m_Channel);
     }

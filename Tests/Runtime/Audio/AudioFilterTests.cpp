@@ -27,6 +27,7 @@
 #include "Tests/Runtime/Audio/AudioTestScripts.h"
 #include "Tests/Runtime/Audio/DamagedFloatLoad.h"
 #include "Tests/Runtime/Audio/UnhandledFailureWatch.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Serialize/TransferTestUtility.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -472,6 +473,61 @@ TEST(AudioFilters, AFilterOnAnObjectWithoutASourceMakesItsEffectAgainWhenTheKitR
     scene.Finish();
 }
 
+// The effects made again after the kit restarts carry the filters' own settings, not the kit's
+// defaults, on the source's and on the listener's object.
+TEST(AudioFilters, AFilterMadeAgainWhenTheKitRestartsKeepsItsSettings) {
+    AudioScene scene;
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", "AudioLowPassFilter", nullptr);
+    GameObject& ear = scene.Make("ear", Vector3f(), "AudioListener", "AudioEchoFilter", nullptr);
+    auto& lowPass = scene.Get<AudioLowPassFilter>(g, kClassAudioLowPassFilter);
+    auto& echo = scene.Get<AudioEchoFilter>(ear, kClassAudioEchoFilter);
+    lowPass.SetCutoffFrequency(300.0f);
+    echo.m_Delay = 40;
+    echo.Update();
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    source.SetClip(&scene.MakeConstantClip(0.5f, 44100));
+    source.Play();
+    scene.Ticks(1);
+    scene.audio.ReloadAudio();
+    source.Play();
+    scene.Ticks(1);
+    float cutoff = 0.0f, delay = 0.0f;
+    ASSERT_NE(lowPass.GetEffect(), nullptr);
+    ASSERT_NE(echo.GetEffect(), nullptr);
+    lowPass.GetEffect()->GetParameter(0, cutoff);
+    echo.GetEffect()->GetParameter(0, delay);
+    EXPECT_FLOAT_EQ(cutoff, 300.0f);
+    EXPECT_FLOAT_EQ(delay, 40.0f);
+    scene.Finish();
+}
+
+// Two sources of one game object, neither with a clip, play the same script filter as their
+// signal: the second takes it over from the first, and the filter's end stops the one playing it
+// and leaves neither holding it.
+TEST(AudioFilters, AScriptFilterTakenOverAsTheSignalOfAnotherSourceEndsCleanly) {
+    AudioScene scene;
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", "AudioSource", nullptr);
+    MonoBehaviour& filter = scene.AddScript(g, AudioTestScripts::NegateFilter::StaticClass());
+    std::vector<AudioSource*> sources;
+    for (int i = 0; i < g.GetComponentCount(); ++i)
+        if (g.GetComponentPtrAtIndex(i)->GetClassID() == kClassAudioSource)
+            sources.push_back(static_cast<AudioSource*>(g.GetComponentPtrAtIndex(i)));
+    ASSERT_EQ(sources.size(), 2u);
+    sources[0]->Play();
+    sources[1]->Play();
+    EXPECT_TRUE(sources[1]->IsPlaying());
+    scene.Ticks(2);
+    EXPECT_FALSE(sources[0]->IsPlaying());
+    DestroyObjectHighLevel(&filter, true);
+    EXPECT_FALSE(sources[1]->IsPlaying());
+    for (AudioSource* source : sources) {
+        source->Play();
+        source->Stop(true);
+    }
+    scene.Ticks(1);
+    scene.Finish();
+}
+
 // Script exceptions reach the console only; this counts the lines that name the filter's error.
 std::atomic<int> s_FilterErrors{0};
 int CountFilterErrors(int, const char* format, va_list args) {
@@ -523,6 +579,44 @@ TEST_F(ScriptFilterTest, ADisabledScriptFilterIsBypassed) {
     const AudioKitTest::Channels out = scene.Finish();
     EXPECT_FLOAT_EQ(out.left[100], 0.5f);
     EXPECT_EQ(AudioScripts().blocks.load(), 0);
+}
+
+// A script filter played as the signal that the kit finds no free channel for, or whose channel
+// the kit gives to a more important sound, is played by nobody: the source's later one-shot runs
+// through it, and its destruction leaves that one-shot playing.
+TEST(AudioFilters, AScriptFilterWithoutItsSignalChannelStaysInTheSourcesChain) {
+    for (bool takenOver : {false, true}) {
+        SCOPED_TRACE(takenOver ? "taken over" : "no free channel");
+        AudioScene scene;
+        LogCapture log;
+        AudioClip& held = scene.MakeConstantClip(0.0f, 44100);
+        GameObject& holder = scene.Make("holder", Vector3f(), "AudioSource", nullptr);
+        auto& busy = scene.Get<AudioSource>(holder, kClassAudioSource);
+        busy.SetPriority(0);
+        // Every channel of the kit but the one the filter takes over, each more important than a new sound.
+        for (int i = takenOver ? 1 : 0; i < 100; ++i) busy.PlayOneShot(held, 1.0f);
+        GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+        MonoBehaviour& filter = scene.AddScript(g, AudioTestScripts::NegateFilter::StaticClass());
+        auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+        source.Play();
+        EXPECT_EQ(source.IsPlaying(), takenOver);
+        if (takenOver) {
+            GameObject& other = scene.Make("other", Vector3f(), "AudioSource", nullptr);
+            scene.Get<AudioSource>(other, kClassAudioSource).PlayOneShot(held, 1.0f);
+            scene.Ticks(1);
+            EXPECT_FALSE(source.IsPlaying());
+        }
+        busy.Stop(true);
+        source.PlayOneShot(scene.MakeConstantClip(0.5f, 44100), 1.0f);
+        scene.Ticks(1);
+        DestroyObjectHighLevel(&filter, true);
+        EXPECT_EQ(source.GetOneShotCount(), 1u);
+        scene.Ticks(1);
+        const AudioKitTest::Channels out = scene.Finish();
+        const size_t shot = takenOver ? kTickFrames : 0;
+        EXPECT_FLOAT_EQ(out.left[shot + 100], -0.5f);
+        EXPECT_FLOAT_EQ(out.left[shot + kTickFrames + 100], 0.5f);
+    }
 }
 
 // A source negated by one script filter while another calls the audio API on the mixer thread,

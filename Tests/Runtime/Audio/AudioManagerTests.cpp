@@ -182,6 +182,25 @@ TEST(AudioManager, WithoutAnOutputDriverStartUpSucceedsOnTheNoSoundOutput) {
     unsetenv("SDL_AUDIODRIVER");
 }
 
+// A start-up that fails is logged once and not tried again until the manager loads again: the
+// load took the failed start for a speaker mode changed since, and restarted the kit at once.
+TEST(AudioManager, AFailedStartUpIsLoggedOnceAndTriedAgainOnlyAtTheNextLoad) {
+    AudioOutputSettings output;
+    output.type = AudioKit::kOutputWaveFile;
+    output.file = "/nonexistent-orvex-folder/out.wav";
+    SetAudioOutputSettings(output);
+    {
+        AudioManager manager(kMemManager);
+        manager.Reset();
+        LogCapture log;
+        manager.FinishLoad(0);
+        ASSERT_EQ(log.Get().size(), 1u);
+        EXPECT_EQ(log.Get()[0].message, std::string("FMOD failed to initialize ... ") + AudioKit::ResultText(AudioKit::kErrOutput));
+        EXPECT_FALSE(manager.IsKitStarted());
+    }
+    SetAudioOutputSettings(AudioOutputSettings());
+}
+
 TEST(AudioManager, PausingTwicePausesOnce) {
     AudioScene scene;
     GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);

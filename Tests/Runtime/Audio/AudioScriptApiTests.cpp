@@ -224,6 +224,36 @@ TEST(AudioScriptApi, AReaderThatDestroysItsSourceOrClipEndsTheCallThatStartedIt)
     }
 }
 
+// As above, a reader that disables the source starting its clip, or deactivates its game object,
+// ends the call: a disabled source plays nothing.
+TEST(AudioScriptApi, AReaderThatDisablesItsSourceEndsTheCallThatStartedIt) {
+    for (bool deactivate : {false, true}) {
+        for (bool oneShot : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (deactivate ? "deactivated" : "disabled") << (oneShot ? ", one-shot" : ""));
+            AudioScene scene;
+            ScriptRef<AudioClip> clip = AudioClip::CreateUserClip(Text("cut"), 44100, 2, 44100, false, true,
+                                                                  FeederReader("FillDisabling"));
+            GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+            auto& engineSource = scene.Get<::AudioSource>(g, kClassAudioSource);
+            const auto source = ScriptRef<OrvexEngine::AudioSource>::FromObject(ObjectToScriptingObject(&engineSource));
+            source->set_clip(clip);
+            AudioScripts().disabled = source.Get();
+            AudioScripts().deactivate = deactivate;
+            if (oneShot) source->PlayOneShot(clip);
+            else source->Play();
+            AudioScripts().disabled = nullptr;
+            EXPECT_FALSE(source->get_isPlaying());
+            EXPECT_EQ(engineSource.GetOneShotCount(), 0u);
+            EXPECT_FALSE(engineSource.GetPlayingNode().IsInList());
+            scene.Ticks(2);
+            const AudioKitTest::Channels out = scene.Finish();
+            EXPECT_EQ(FirstSound(out.left), out.left.size());
+            source->set_clip(nullptr);
+            if (Object* left = ScriptingObjectToObject<Object>(clip.Get())) Object::DestroySingleObject(left);
+        }
+    }
+}
+
 // Resuming the manager plays each paused source again; one whose paused channel the kit no longer
 // holds starts its streamed script clip anew then, whose reader may destroy that source or one
 // still to resume.

@@ -110,6 +110,15 @@ void ClipFeeder::FillPlaying(const ScriptRef<ScriptArray>& data) {
     if (OrvexEngine::AudioSource* source = std::exchange(record.played, nullptr)) source->Play();
 }
 
+void ClipFeeder::FillDisabling(const ScriptRef<ScriptArray>& data) {
+    Fill(data);
+    OrvexTest::AudioScriptRecord& record = OrvexTest::AudioScripts();
+    OrvexEngine::AudioSource* source = std::exchange(record.disabled, nullptr);
+    if (source == nullptr) return;
+    if (record.deactivate) source->get_gameObject()->SetActive(false);
+    else source->set_enabled(false);
+}
+
 }  // namespace AudioTestScripts
 
 using OrvexTest::kAudioScriptsImage;
@@ -131,5 +140,6 @@ ORVEX_REGISTER(AudioTestScripts::ClipFeeder, kAudioScriptsImage, "Audio", "ClipF
         .method(ORVEX_METHOD(Public, FillAsking), {"data"})
         .method(ORVEX_METHOD(Public, FillDestroying), {"data"})
         .method(ORVEX_METHOD(Public, FillPlaying), {"data"})
+        .method(ORVEX_METHOD(Public, FillDisabling), {"data"})
         .method(ORVEX_METHOD(Public, Fail), {"data"});
 }

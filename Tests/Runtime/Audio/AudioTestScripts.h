@@ -37,6 +37,10 @@ struct AudioScriptRecord {
     OrvexEngine::Object* doomed = nullptr;
     // What FillPlaying plays on its first call (cleared by the call).
     OrvexEngine::AudioSource* played = nullptr;
+    // What FillDisabling disables on its first call (cleared by the call); its game object is
+    // deactivated instead when deactivate is set.
+    OrvexEngine::AudioSource* disabled = nullptr;
+    bool deactivate = false;
     // CallingFilter's call, its source, the source's clip and the other filter; its runs.
     FilterCall filterCall = FilterCall::None;
     OrvexEngine::AudioSource* callingSource = nullptr;
@@ -93,6 +97,8 @@ public:
     void FillDestroying(const ScriptRef<ScriptArray>& data);
     // Fills, then plays the recorded source, as a script may from its reader.
     void FillPlaying(const ScriptRef<ScriptArray>& data);
+    // Fills, then disables the recorded source or deactivates its game object.
+    void FillDisabling(const ScriptRef<ScriptArray>& data);
     // Writes 0.75 into the samples, then raises the caused failure.
     void Fail(const ScriptRef<ScriptArray>& data);
 };
