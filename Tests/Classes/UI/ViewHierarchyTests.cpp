@@ -14,6 +14,8 @@
 #include "Classes/PluginBase/RenderPluginDelegate.h"
 #include "Classes/PlatformQueries.h"
 #include "Classes/ShellEngine.h"
+#include "Classes/ShellTouches.h"
+#include "Classes/TouchTable.h"
 #include "Tests/Support/ShellStandInEngine.h"
 #include "Classes/UI/ActivityIndicator.h"
 #include "Classes/UI/OrvexAppControllerViewHandling.h"
@@ -23,6 +25,7 @@
 #include "Classes/UI/SplashScreen.h"
 #include "Platform/Device/BundleInfo.h"
 #include "Platform/Device/DeviceFolders.h"
+#include "Platform/Device/DeviceTouch.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/Device/MainThreadQueue.h"
 #include "Platform/Device/NotificationCenter.h"
@@ -212,6 +215,43 @@ TEST_F(ViewHierarchyTest, AForcedOrientationTurnsTheViewAndRebuildsTheSurface) {
     EXPECT_EQ(GetScreenManager().GetWidth(), 96);
     const std::vector<std::string> expected = {kOrvexViewWillRotate, kOrvexViewDidRotate};
     EXPECT_EQ(posted, expected);
+}
+
+// The frame a rebuilt surface runs (a turn of the screen, here one a script asks for) is a frame
+// of its own: it reported the last frame's touches again, a touch that began there beginning twice.
+TEST_F(ViewHierarchyTest, AFrameOfASurfaceRebuiltMidTouchReportsEachPhaseOnce) {
+    std::vector<std::vector<int>> frames;
+    ShellEngineCalls calls = GetShellEngineCalls();
+    calls.playerLoop = [&frames, loop = calls.playerLoop] {
+        std::vector<int> phases;
+        Touch t;
+        for (unsigned i = 0; GetTouch(i, &t); ++i) phases.push_back(t.phase);
+        frames.push_back(phases);
+        loop();
+    };
+    SetShellEngineCalls(calls);
+    CreateViewHierarchy();
+    StartGame();
+    ASSERT_TRUE(m_Controller->EngineStarted());
+    DeviceTouch finger;
+    finger.view = OrvexGetMainView();
+    finger.x = finger.previousX = 10;
+    finger.y = finger.previousY = 10;
+    finger.timestamp = 1;
+    ShellTouchesBegan({&finger}, ShellTouchEvent{{&finger}});
+    frames.clear();
+    GetDevice().Tick();
+    GetScreenManager().RequestOrientation(3);
+    GetDevice().Tick();
+    EXPECT_EQ(Surface().systemW, 96u);
+    finger.phase = 3;
+    ShellTouchesEnded({&finger}, ShellTouchEvent{{&finger}});
+    GetDevice().Tick();
+    GetDevice().Tick();
+    // The touch's frame; the turn's two (the rebuilt surface's and the one after it) and the
+    // tick's own; its end, then nothing.
+    const std::vector<std::vector<int>> expected = {{0}, {2}, {2}, {2}, {3}, {}};
+    EXPECT_EQ(frames, expected);
 }
 
 // A turn the game forces while the keyboard is up lays the keyboard out again once the view has
