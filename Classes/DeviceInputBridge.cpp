@@ -24,10 +24,17 @@ namespace { namespace ORVEX_FILE_ID {
 // One touch object per finger id for the whole run: the table tells a finger's new touch
 // from its old one by phase, so reusing the object is safe and no address is ever reused
 // for another finger.
+// Where a view lies in its parent: its bounds turned by its transform about its frame's centre.
+struct ViewPlacement {
+    DeviceRect frame, bounds;
+    DeviceTransform transform;
+};
+
 struct Finger {
     int id;
     bool down;
     std::unique_ptr<DeviceTouch> touch;
+    ViewPlacement placement;  // the view's when the finger's last location was taken
 };
 
 struct BridgeState {
@@ -39,6 +46,39 @@ struct BridgeState {
 BridgeState& State() {
     static BridgeState state;
     return state;
+}
+
+ViewPlacement PlacementOf(const DeviceView& view) { return {view.frame, view.bounds, view.transform}; }
+
+bool SamePlace(const ViewPlacement& p, const ViewPlacement& q) {
+    const auto sameRect = [](const DeviceRect& r, const DeviceRect& u) {
+        return r.x == u.x && r.y == u.y && r.width == u.width && r.height == u.height;
+    };
+    const DeviceTransform &t = p.transform, &u = q.transform;
+    return sameRect(p.frame, q.frame) && sameRect(p.bounds, q.bounds) && t.a == u.a && t.b == u.b && t.c == u.c &&
+           t.d == u.d && t.tx == u.tx && t.ty == u.ty;
+}
+
+// A finger's last location in the view as it lies now: a view turned since (the device or the
+// game turned the screen) reads the same place on the glass at other coordinates, so the next
+// event's previous location, and the delta from it, is the finger's own movement, as the platform
+// reports it.
+void FollowView(Finger& finger, const DeviceView& view) {
+    const ViewPlacement now = PlacementOf(view);
+    if (SamePlace(finger.placement, now)) return;
+    const ViewPlacement& was = finger.placement;
+    DeviceTouch& t = *finger.touch;
+    const float px = t.x - (was.bounds.x + was.bounds.width / 2), py = t.y - (was.bounds.y + was.bounds.height / 2);
+    const float qx = was.frame.x + was.frame.width / 2 + was.transform.a * px + was.transform.c * py + was.transform.tx -
+                     (now.frame.x + now.frame.width / 2 + now.transform.tx);
+    const float qy = was.frame.y + was.frame.height / 2 + was.transform.b * px + was.transform.d * py + was.transform.ty -
+                     (now.frame.y + now.frame.height / 2 + now.transform.ty);
+    const DeviceTransform& m = now.transform;
+    const float determinant = m.a * m.d - m.b * m.c;
+    finger.placement = now;
+    if (determinant == 0) return;
+    t.x = now.bounds.x + now.bounds.width / 2 + (m.d * qx - m.c * qy) / determinant;
+    t.y = now.bounds.y + now.bounds.height / 2 + (m.a * qy - m.b * qx) / determinant;
 }
 
 Finger* FindFinger(int id) {
@@ -88,9 +128,11 @@ void HandleTouch(const DeviceEvent& event) {
         return;
     }
     if (!finger) {
-        s.fingers.push_back({event.index, false, std::make_unique<DeviceTouch>()});
+        s.fingers.push_back({event.index, false, std::make_unique<DeviceTouch>(), {}});
         finger = &s.fingers.back();
     }
+    if (began) finger->placement = PlacementOf(*s.view);
+    else FollowView(*finger, *s.view);
     DeviceTouch& t = *finger->touch;
     t.previousX = began ? event.values[0] : t.x;
     t.previousY = began ? event.values[1] : t.y;
@@ -112,8 +154,9 @@ void HandleTouch(const DeviceEvent& event) {
 void ResignActive() {
     BridgeState& s = State();
     if (s.away) return;
-    for (const Finger& f : s.fingers) {
+    for (Finger& f : s.fingers) {
         if (!f.down) continue;
+        if (s.view != nullptr) FollowView(f, *s.view);
         DeviceEvent cancel;
         cancel.action = kDeviceTouchCancelled;
         cancel.index = f.id;

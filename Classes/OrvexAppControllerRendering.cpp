@@ -76,7 +76,7 @@ void OrvexRenderUnpresentedFrame() {
     bool& flag = ORVEX_FILE_ID::s_InUnpresentedFrame;
     const bool outer = flag;
     flag = true;
-    ShellPlayerLoop();
+    ShellPlayerLoopWithInput();
     flag = outer;
 }
 

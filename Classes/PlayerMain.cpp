@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sys/stat.h>
+
 #include "Classes/DeviceIdentity.h"
 #include "Classes/DeviceInputBridge.h"
 #include "Classes/Orvex/DisplayManager.h"
@@ -65,8 +67,15 @@ bool LoadDevice(const PlayerOptions& options, DeviceProfile& profile, std::vecto
 
 // The mix file is opened only when the audio starts, which carries on without sound when it
 // cannot: a file asked for that can never be written is refused before the run. A probe that
-// made the file takes it away again.
+// made the file takes it away again. A pipe is refused unopened: its open waits for a reader,
+// the probe's close would end that reader's stream, and the file's sizes are written last, in
+// place, which a pipe cannot take.
 bool CanWriteAudioFile(const std::string& path) {
+    struct stat status;
+    if (stat(path.c_str(), &status) == 0 && (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode))) {
+        DeviceSystemLog("orvex-player: the audio file '%s' cannot be written: it is a pipe, not a file\n", path.c_str());
+        return false;
+    }
     const bool existed = IsFileCreated(path);
     std::FILE* file = std::fopen(path.c_str(), "ab");
     if (file == nullptr) {

@@ -187,6 +187,13 @@ void ShellUpdateInput() {
     AdvanceTouchFrame();
 }
 
+// Without a touch frame of its own the frame would report the last frame's touches again, a
+// touch that began there beginning twice.
+void ShellPlayerLoopWithInput() {
+    ShellUpdateInput();
+    ShellPlayerLoop();
+}
+
 void ShellSetPaused(bool paused) {
     const ShellEngineCalls& calls = ORVEX_FILE_ID::State().calls;
     if (calls.setPlayerPause) calls.setPlayerPause(paused ? 2 : 0);

@@ -87,6 +87,9 @@ void ShellPlayerLoop();
 void ShellRenderPausedFrame();
 // The touch step (and the mouse emulation it runs) unless paused.
 void ShellUpdateInput();
+// A frame run outside the tick's own input step (a rebuilt surface's, a turn's): its input step,
+// then the player loop.
+void ShellPlayerLoopWithInput();
 // Player pause state 2 (true) or 0 (false), then the user defaults are saved.
 void ShellSetPaused(bool paused);
 // The audio system restarts (true) or shuts down (false), for screens that take the sound.

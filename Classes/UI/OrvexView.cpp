@@ -58,7 +58,7 @@ void OrvexView::WillRotateTo(int orientation) {
 void OrvexView::DidRotate() {
     if (m_RecreateView) {
         RecreateGLESSurface();
-        ShellPlayerLoop();
+        ShellPlayerLoopWithInput();
     }
     GetNotificationCenter().Post(kOrvexViewDidRotate, this);
 }

@@ -176,6 +176,7 @@ void SDLWindowBackend::Close() {
     SDL_DestroyWindow(m_Window);
     m_Window = nullptr;
     m_Device = nullptr;
+    m_KeysSentDown.clear();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     // With nothing else of SDL running, its shared state (the desktop bus connection) goes too.
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
@@ -346,15 +347,18 @@ void SDLWindowBackend::TranslateEvent(const SDL_Event& e, std::vector<DeviceEven
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (e.key.repeat) break;
-            if (GetDeviceKeyboard().Visible() && e.key.keysym.sym == SDLK_RETURN) {
-                if (e.type == SDL_KEYDOWN) out.push_back(KeyboardEvent(kDeviceKeyboardReturn));
+            const SDL_Keycode sym = e.key.keysym.sym;
+            // While the keyboard is up Return and Escape are its keys; the release of one that
+            // went down before it came up is still the game's, or the game would hold it on.
+            const bool keyboardKey = GetDeviceKeyboard().Visible() && (sym == SDLK_RETURN || sym == SDLK_ESCAPE);
+            if (keyboardKey && (e.type == SDL_KEYDOWN || m_KeysSentDown.count(sym) == 0)) {
+                if (e.type == SDL_KEYDOWN) {
+                    out.push_back(KeyboardEvent(sym == SDLK_RETURN ? kDeviceKeyboardReturn : kDeviceKeyboardCancel));
+                    m_KeysSentDown.erase(sym);
+                }
                 break;
             }
-            if (GetDeviceKeyboard().Visible() && e.key.keysym.sym == SDLK_ESCAPE) {
-                if (e.type == SDL_KEYDOWN) out.push_back(KeyboardEvent(kDeviceKeyboardCancel));
-                break;
-            }
-            const std::string name = EngineKeyName(e.key.keysym.sym);
+            const std::string name = EngineKeyName(sym);
             if (name.empty()) break;
             if (name == kWindowRotateKeyName) {
                 if (e.type == SDL_KEYDOWN) Rotate(out);
@@ -365,6 +369,8 @@ void SDLWindowBackend::TranslateEvent(const SDL_Event& e, std::vector<DeviceEven
             event.action = e.type == SDL_KEYDOWN ? kDeviceKeyDown : kDeviceKeyUp;
             event.text = name;
             out.push_back(event);
+            if (e.type == SDL_KEYDOWN) m_KeysSentDown.insert(sym);
+            else m_KeysSentDown.erase(sym);
             break;
         }
         default: break;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -176,9 +177,16 @@ TEST_F(PlayerBinaryTest, RefusedStartsExitWithStatusOneAndSayWhy) {
         std::vector<std::string> args;
         std::vector<const char*> messages;
     };
-    std::vector<std::string> unwritableMix = Base(), hugeDevice = Base(), tinyDevice = Base();
+    std::vector<std::string> unwritableMix = Base(), pipeMix = Base(), hugeDevice = Base(), tinyDevice = Base();
     for (const std::string& a : {std::string("--ticks"), std::string("1"), std::string("--audio"), "wav:" + m_Folder.Join("Missing/mix.wav")})
         unwritableMix.push_back(a);
+    // A pipe as the mix file waited for a reader at its probe; with one (held here, never read, so
+    // an unrefused run neither waits nor fills it) the run went on into a stream it cannot finish.
+    const std::string pipePath = m_Folder.Join("mix.pipe");
+    ASSERT_EQ(mkfifo(pipePath.c_str(), 0600), 0);
+    const int pipeReader = open(pipePath.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(pipeReader, 0);
+    for (const std::string& a : {std::string("--ticks"), std::string("1"), std::string("--audio"), "wav:" + pipePath}) pipeMix.push_back(a);
     const struct {
         std::vector<std::string>* args;
         const char* file;
@@ -194,6 +202,7 @@ TEST_F(PlayerBinaryTest, RefusedStartsExitWithStatusOneAndSayWhy) {
         {{"--bogus", "1"}, {"unknown option"}},
         {{"--data", ORVEX_ENGINE_SAMPLE_DATA_DIR, "--device", m_Folder.Join("none.txt")}, {"none.txt"}},
         {unwritableMix, {"Missing/mix.wav' cannot be written"}},
+        {pipeMix, {"mix.pipe' cannot be written: it is a pipe"}},
         {hugeDevice, {"32768 x 32768 pixels make no surface", "   gfx intialization failed\n"}},
         {tinyDevice, {"0 x 0 pixels make no surface", "   gfx intialization failed\n"}},
     };
@@ -203,6 +212,7 @@ TEST_F(PlayerBinaryTest, RefusedStartsExitWithStatusOneAndSayWhy) {
         EXPECT_EQ(run.status, 1) << c.messages[0];
         for (const char* message : c.messages) EXPECT_NE(console.find(message), std::string::npos) << message << "\n" << console;
     }
+    close(pipeReader);
     EXPECT_FALSE(IsDirectoryCreated(m_Folder.Join("Missing")));
 }
 

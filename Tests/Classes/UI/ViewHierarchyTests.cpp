@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/DeviceInputBridge.h"
 #include "Classes/Orvex/CVTextureCache.h"
 #include "Classes/Orvex/DisplayManager.h"
 #include "Classes/Orvex/GlesHelper.h"
@@ -14,6 +15,8 @@
 #include "Classes/PluginBase/RenderPluginDelegate.h"
 #include "Classes/PlatformQueries.h"
 #include "Classes/ShellEngine.h"
+#include "Classes/ShellTouches.h"
+#include "Classes/TouchTable.h"
 #include "Tests/Support/ShellStandInEngine.h"
 #include "Classes/UI/ActivityIndicator.h"
 #include "Classes/UI/OrvexAppControllerViewHandling.h"
@@ -23,6 +26,8 @@
 #include "Classes/UI/SplashScreen.h"
 #include "Platform/Device/BundleInfo.h"
 #include "Platform/Device/DeviceFolders.h"
+#include "Platform/Device/DeviceTouch.h"
+#include "Platform/Device/EventScript.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/Device/MainThreadQueue.h"
 #include "Platform/Device/NotificationCenter.h"
@@ -212,6 +217,83 @@ TEST_F(ViewHierarchyTest, AForcedOrientationTurnsTheViewAndRebuildsTheSurface) {
     EXPECT_EQ(GetScreenManager().GetWidth(), 96);
     const std::vector<std::string> expected = {kOrvexViewWillRotate, kOrvexViewDidRotate};
     EXPECT_EQ(posted, expected);
+}
+
+// The frame a rebuilt surface runs (a turn of the screen, here one a script asks for) is a frame
+// of its own: it reported the last frame's touches again, a touch that began there beginning twice.
+TEST_F(ViewHierarchyTest, AFrameOfASurfaceRebuiltMidTouchReportsEachPhaseOnce) {
+    std::vector<std::vector<int>> frames;
+    ShellEngineCalls calls = GetShellEngineCalls();
+    calls.playerLoop = [&frames, loop = calls.playerLoop] {
+        std::vector<int> phases;
+        Touch t;
+        for (unsigned i = 0; GetTouch(i, &t); ++i) phases.push_back(t.phase);
+        frames.push_back(phases);
+        loop();
+    };
+    SetShellEngineCalls(calls);
+    CreateViewHierarchy();
+    StartGame();
+    ASSERT_TRUE(m_Controller->EngineStarted());
+    DeviceTouch finger;
+    finger.view = OrvexGetMainView();
+    finger.x = finger.previousX = 10;
+    finger.y = finger.previousY = 10;
+    finger.timestamp = 1;
+    ShellTouchesBegan({&finger}, ShellTouchEvent{{&finger}});
+    frames.clear();
+    GetDevice().Tick();
+    GetScreenManager().RequestOrientation(3);
+    GetDevice().Tick();
+    EXPECT_EQ(Surface().systemW, 96u);
+    finger.phase = 3;
+    ShellTouchesEnded({&finger}, ShellTouchEvent{{&finger}});
+    GetDevice().Tick();
+    GetDevice().Tick();
+    // The touch's frame; the turn's two (the rebuilt surface's and the one after it) and the
+    // tick's own; its end, then nothing.
+    const std::vector<std::vector<int>> expected = {{0}, {2}, {2}, {2}, {3}, {}};
+    EXPECT_EQ(frames, expected);
+}
+
+// A finger's previous location was read in the view as it lay before a turn, so the first move
+// after it took the turn for the finger's movement: a finger held on the centre moved by a
+// quarter of the screen.
+TEST_F(ViewHierarchyTest, AMoveAfterATurnMidTouchIsTheFingersOwnMovement) {
+    std::vector<std::array<float, 2>> deltas;
+    ShellEngineCalls calls = GetShellEngineCalls();
+    calls.playerLoop = [&deltas, loop = calls.playerLoop] {
+        Touch t;
+        if (GetTouchCount() == 1 && GetTouch(0, &t)) deltas.push_back({t.positionDelta[0], t.positionDelta[1]});
+        loop();
+    };
+    SetShellEngineCalls(calls);
+    CreateViewHierarchy();
+    StartGame();
+    SetDeviceInputView(OrvexGetMainView());
+    const auto touch = [](int phase, float x, float y) {
+        DeviceEvent event;
+        event.kind = DeviceEventKind::kTouch;
+        event.action = phase;
+        event.values[0] = x;
+        event.values[1] = y;
+        HandleDeviceInputEvent(event);
+    };
+    touch(kDeviceTouchBegan, 16, 24);  // the centre of the 32x48-point view
+    GetDevice().Tick();
+    GetScreenManager().RequestOrientation(3);
+    GetDevice().Tick();
+    ASSERT_EQ(OrvexGetMainView()->bounds.width, 48.0f);
+    deltas.clear();
+    touch(kDeviceTouchMoved, 24, 16);  // the centre still, of the turned view
+    GetDevice().Tick();
+    touch(kDeviceTouchMoved, 28, 16);  // four points along the turned view (two pixels a point)
+    GetDevice().Tick();
+    touch(kDeviceTouchEnded, 28, 16);
+    GetDevice().Tick();
+    const std::vector<std::array<float, 2>> expected = {{0, 0}, {8, 0}, {0, 0}};
+    EXPECT_EQ(deltas, expected);
+    ResetDeviceInput();
 }
 
 // A turn the game forces while the keyboard is up lays the keyboard out again once the view has

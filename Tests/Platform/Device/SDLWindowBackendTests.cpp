@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -380,6 +381,37 @@ TEST_F(SDLWindowBackendTest, TypingGoesToTheOnScreenKeyboardWithReturnAndEscapeA
     EXPECT_EQ(m_Events[2].action, kDeviceKeyboardReturn);
     EXPECT_EQ(m_Events[3].kind, DeviceEventKind::kKeyboard);
     EXPECT_EQ(m_Events[3].action, kDeviceKeyboardCancel);
+}
+
+// A Return or Escape held when the keyboard comes up went down to the game, so its release goes
+// there too: it was the keyboard's, and the game held the key on, taking the next press for none.
+TEST_F(SDLWindowBackendTest, AKeyHeldAsTheKeyboardComesUpIsReleasedToTheGame) {
+    Translate(Key(SDL_KEYDOWN, SDLK_RETURN));
+    Translate(Key(SDL_KEYDOWN, SDLK_ESCAPE));
+    DeviceTextInput field;
+    GetDeviceKeyboard().BecomeFirstResponder(&field);
+    Translate(Key(SDL_KEYUP, SDLK_RETURN));
+    Translate(Key(SDL_KEYUP, SDLK_ESCAPE));
+    Translate(Key(SDL_KEYDOWN, SDLK_ESCAPE));  // the keyboard's again
+    Translate(Key(SDL_KEYUP, SDLK_ESCAPE));
+    GetDeviceKeyboard().ResignFirstResponder(&field);
+    const struct {
+        DeviceEventKind kind;
+        int action;
+        const char* name;
+    } expected[] = {
+        {DeviceEventKind::kKey, kDeviceKeyDown, "return"}, {DeviceEventKind::kKey, kDeviceKeyDown, "escape"},
+        {DeviceEventKind::kKey, kDeviceKeyUp, "return"},   {DeviceEventKind::kKey, kDeviceKeyUp, "escape"},
+        {DeviceEventKind::kKeyboard, kDeviceKeyboardCancel, ""},
+    };
+    ASSERT_EQ(m_Events.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(m_Events[i].kind, expected[i].kind) << i;
+        EXPECT_EQ(m_Events[i].action, expected[i].action) << i;
+        if (expected[i].kind == DeviceEventKind::kKey) {
+            EXPECT_EQ(m_Events[i].text, expected[i].name) << i;
+        }
+    }
 }
 
 // A virtual gamepad stands in for a connected one.
