@@ -4,6 +4,7 @@
 #include "Managed/MeshKit/MeshDeformMatrix.h"
 #include "Managed/MeshKit/MeshDeformRope.h"
 #include "Managed/MeshKit/MeshKitImage.h"
+#include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/Mesh.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -74,6 +75,12 @@ void MeshDeformRopeTubeVisual::Refresh(const Rope& rope) {
     if (MeshDeformBuilder::RefusesVertexCount(double(strands) * (double(segments) + 1 + (caps ? 2 : 0)) * (double(sides) + 1),
                                               "MeshDeformRopeTubeVisual"))
         return;
+    // A ring of no sides has no point to repeat at its seam: the seam's wrap divided by zero and
+    // ended the game there.
+    if (sides < 1) {
+        OrvexEngine::Debug::LogError("MeshDeformRopeTubeVisual: a tube needs at least one side; it is not built"_s);
+        return;
+    }
     const float vLength = vScale * rope->ropeLength;
     const bool single = strands == 1;
     const float c = single ? strandOffset : 0.5f * rope->radius + strandOffset;

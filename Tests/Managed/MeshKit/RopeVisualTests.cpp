@@ -239,6 +239,25 @@ TEST_F(RopeVisualTest, ATubePastTheVertexLimitIsReportedAndKeepsItsMesh) {
     }
 }
 
+// A ring of no sides wrapped its seam by a division by zero, which ended the process.
+TEST_F(RopeVisualTest, ATubeOfNoSidesIsReportedAndKeepsItsMesh) {
+    StraightRope(2, 5);
+    const ScriptRef<MeshDeformRopeTubeVisual> tube = rope->tubeVisual;
+    tube->Refresh(rope);
+    ASSERT_EQ(rope->mesh->get_vertexCount(), 99);
+    for (const int32_t sides : {0, -1}) {
+        SCOPED_TRACE(sides);
+        tube->sides = sides;
+        OrvexTest::LogCapture log;
+        EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { tube->Refresh(rope); }), "");
+        EXPECT_EQ(rope->mesh->get_vertexCount(), 99);
+        EXPECT_TRUE(Logged(log, "at least one side"));
+    }
+    tube->sides = 1;
+    tube->Refresh(rope);
+    EXPECT_EQ(rope->mesh->get_vertexCount(), 2 * (9 + 2));
+}
+
 TEST_F(RopeVisualTest, StrandsTwistAboutTheCentreAndAShortRopeHasOneRing) {
     StraightRope(2, 5);
     const ScriptRef<MeshDeformRopeTubeVisual> tube = rope->tubeVisual;
