@@ -4,7 +4,6 @@
 #include "Managed/MeshKit/MeshDeformMatrix.h"
 #include "Managed/MeshKit/MeshDeformRope.h"
 #include "Managed/MeshKit/MeshKitImage.h"
-#include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/Mesh.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -75,10 +74,11 @@ void MeshDeformRopeTubeVisual::Refresh(const Rope& rope) {
     if (MeshDeformBuilder::RefusesVertexCount(double(strands) * (double(segments) + 1 + (caps ? 2 : 0)) * (double(sides) + 1),
                                               "MeshDeformRopeTubeVisual"))
         return;
-    // A ring of no sides has no point to repeat at its seam: the seam's wrap divided by zero and
-    // ended the game there.
+    // A ring of no sides has no faces, and the tube is empty, as a sweep's is; its seam's wrap
+    // divided by zero and ended the game there. The next tube with sides lays its faces anew.
     if (sides < 1) {
-        OrvexEngine::Debug::LogError("MeshDeformRopeTubeVisual: a tube needs at least one side; it is not built"_s);
+        rope->mesh->Clear();
+        uvs = nullptr;
         return;
     }
     const float vLength = vScale * rope->ropeLength;
