@@ -218,8 +218,7 @@ ORVEX_REGISTER(Tween::TweenKit, Tween::kTweenImage, "", "TweenKit") {
      .field(ORVEX_FIELD(Public, registry));
     c.method(ORVEX_STATIC_METHOD(Public, ArgsFromPairs), {"pairs"}).method(ORVEX_STATIC_METHOD(Public, CleanArgs), {"table"})
      .method(ORVEX_STATIC_METHOD(Public, Launch), {"target", "table"}).method(ORVEX_STATIC_METHOD(Public, NewTweenId))
-     .method(ORVEX_METHOD(Public, ReadArgs))
-     .method(ORVEX_METHOD(Public, UnclaimedTable));
+     .method(ORVEX_METHOD(Public, ReadArgs));
     c.method(ORVEX_METHOD(Private, Awake)).method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, Update))
      .method(ORVEX_METHOD(Private, FixedUpdate))
      .method(ORVEX_METHOD(Private, OnEnable)).method(ORVEX_METHOD(Private, OnDisable)).method(ORVEX_METHOD(Private, OnDestroy))
