@@ -74,6 +74,13 @@ void MeshDeformRopeTubeVisual::Refresh(const Rope& rope) {
     if (MeshDeformBuilder::RefusesVertexCount(double(strands) * (double(segments) + 1 + (caps ? 2 : 0)) * (double(sides) + 1),
                                               "MeshDeformRopeTubeVisual"))
         return;
+    // A ring of no sides has no faces, and the tube is empty, as a sweep's is; its seam's wrap
+    // divided by zero and ended the game there. The next tube with sides lays its faces anew.
+    if (sides < 1) {
+        rope->mesh->Clear();
+        uvs = nullptr;
+        return;
+    }
     const float vLength = vScale * rope->ropeLength;
     const bool single = strands == 1;
     const float c = single ? strandOffset : 0.5f * rope->radius + strandOffset;

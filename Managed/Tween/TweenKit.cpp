@@ -114,23 +114,7 @@ TweenKit::Text TweenKit::NewTweenId() {
 void TweenKit::ReadArgs() {
     using namespace ORVEX_FILE_ID;
     Defaults::EnsureStaticFields();
-    const GameObjectRef self = get_gameObject();
-    // An object that was inactive wakes its tweens only when it is activated, after all of them
-    // were launched: each takes the newest table of the object that no other one has taken.
-    const auto tweens = self->GetComponents<TweenKit>();
-    auto taken = [&](const Args& table) {
-        for (int32_t i = 0; i < tweens->GetLength(); ++i)
-            if (tweens->Get(i).Get() != this && tweens->Get(i)->args.Object() == table.Object()) return true;
-        return false;
-    };
-    for (const ScriptRef<ScriptObject>& entry : *Registry()) {
-        const Args table = script_cast<System::Hashtable>(entry);
-        if (OrvexEngine::Object::op_Equality(as_cast<OrvexEngine::Object>(table->get_Item(Arg::owner())), self) &&
-            !taken(table)) {
-            args = table;
-            break;
-        }
-    }
+    args = UnclaimedTable();
     if (!args) {
         // A copy of a tweened object carries the components but no launched table, and a tween
         // stopped before its object was activated wakes with its table gone. It runs no tween, and
@@ -165,6 +149,25 @@ void TweenKit::ReadArgs() {
     useLocal = args->ContainsKey(Arg::local()) ? Unbox<bool>(args->get_Item(Arg::local())) : Defaults::useLocal;
     useRealTime = args->ContainsKey(Arg::realTime()) ? Unbox<bool>(args->get_Item(Arg::realTime())) : Defaults::useRealTime;
     SelectEase();
+}
+
+// An object that was inactive wakes its tweens only when it is activated, after all of them were
+// launched: each takes the newest table of the object that no other one has taken.
+TweenKit::Args TweenKit::UnclaimedTable() {
+    const GameObjectRef self = get_gameObject();
+    const auto tweens = self->GetComponents<TweenKit>();
+    auto taken = [&](const Args& table) {
+        for (int32_t i = 0; i < tweens->GetLength(); ++i)
+            if (tweens->Get(i).Get() != this && tweens->Get(i)->args.Object() == table.Object()) return true;
+        return false;
+    };
+    for (const ScriptRef<ScriptObject>& entry : *Registry()) {
+        const Args table = script_cast<System::Hashtable>(entry);
+        if (OrvexEngine::Object::op_Equality(as_cast<OrvexEngine::Object>(table->get_Item(Arg::owner())), self) &&
+            !taken(table))
+            return table;
+    }
+    return nullptr;
 }
 
 float TweenKit::TableStartDelay() {

@@ -104,6 +104,9 @@ public:
     static void Launch(const GameObjectRef& target, const Args& table);
     static Text NewTweenId();
     void ReadArgs();
+    // The newest registered table of this tween's object that no other of its tweens has taken:
+    // the one it reads when it wakes.
+    Args UnclaimedTable();
 
     // Life cycle.
     void Awake();
@@ -441,6 +444,7 @@ private:
     bool MatchesKind(const Text& filter);
     template <class Act> static void ForEachTween(const GameObjectRef& target, bool includeChildren, Act&& act);
     static ScriptRef<ScriptArrayOf<GameObjectRef>> RegistryOwners();
+    template <class Act> static void ForEachOwner(Act&& act);
 };
 
 }  // namespace Tween

@@ -64,6 +64,15 @@ ScriptRef<ScriptArrayOf<TweenKit::GameObjectRef>> TweenKit::RegistryOwners() {
     return liveOwners;
 }
 
+// The owners as the walk began; one that a resumed tween's callback destroyed before its turn (an
+// owner of several tweens stands there once for each) is passed over, as the engine's component
+// query would fail on it and end the walk.
+template <class Act> void TweenKit::ForEachOwner(Act&& act) {
+    const auto owners = RegistryOwners();
+    for (int32_t i = 0; i < owners->GetLength(); ++i)
+        if (OrvexEngine::Object::op_Implicit(owners->Get(i))) act(owners->Get(i));
+}
+
 bool TweenKit::MatchesKind(const Text& filter) { return ORVEX_FILE_ID::FilterMatches(filter, kind, variant); }
 
 void TweenKit::PauseTween() {
@@ -100,17 +109,14 @@ void TweenKit::StopByLabel(const GameObjectRef& target, const Text& name, bool i
 }
 
 void TweenKit::StopAll() {
-    const auto owners = RegistryOwners();
-    for (int32_t i = 0; i < owners->GetLength(); ++i) StopObject(owners->Get(i));
+    ForEachOwner([](const GameObjectRef& owner) { StopObject(owner); });
     Registry()->Clear();
 }
 void TweenKit::StopAllOfKind(const Text& filter) {
-    const auto owners = RegistryOwners();
-    for (int32_t i = 0; i < owners->GetLength(); ++i) StopKind(owners->Get(i), filter);
+    ForEachOwner([&](const GameObjectRef& owner) { StopKind(owner, filter); });
 }
 void TweenKit::StopAllByLabel(const Text& name) {
-    const auto owners = RegistryOwners();
-    for (int32_t i = 0; i < owners->GetLength(); ++i) StopByLabel(owners->Get(i), name);
+    ForEachOwner([&](const GameObjectRef& owner) { StopByLabel(owner, name); });
 }
 
 void TweenKit::PauseObject(const GameObjectRef& target) { PauseObject(target, false); }
@@ -122,12 +128,10 @@ void TweenKit::PauseKind(const GameObjectRef& target, const Text& filter, bool i
     ForEachTween(target, includeChildren, [&](TweenKit& tween) { if (tween.MatchesKind(filter)) tween.PauseTween(); });
 }
 void TweenKit::PauseAll() {
-    const auto owners = RegistryOwners();
-    for (int32_t i = 0; i < owners->GetLength(); ++i) PauseObject(owners->Get(i));
+    ForEachOwner([](const GameObjectRef& owner) { PauseObject(owner); });
 }
 void TweenKit::PauseAllOfKind(const Text& filter) {
-    const auto owners = RegistryOwners();
-    for (int32_t i = 0; i < owners->GetLength(); ++i) PauseKind(owners->Get(i), filter);
+    ForEachOwner([&](const GameObjectRef& owner) { PauseKind(owner, filter); });
 }
 
 void TweenKit::ResumeObject(const GameObjectRef& target) { ResumeObject(target, false); }
@@ -139,12 +143,10 @@ void TweenKit::ResumeKind(const GameObjectRef& target, const Text& filter, bool 
     ForEachTween(target, includeChildren, [&](TweenKit& tween) { if (tween.MatchesKind(filter)) tween.set_enabled(true); });
 }
 void TweenKit::ResumeAll() {
-    const auto owners = RegistryOwners();
-    for (int32_t i = 0; i < owners->GetLength(); ++i) ResumeObject(owners->Get(i));
+    ForEachOwner([](const GameObjectRef& owner) { ResumeObject(owner); });
 }
 void TweenKit::ResumeAllOfKind(const Text& filter) {
-    const auto owners = RegistryOwners();
-    for (int32_t i = 0; i < owners->GetLength(); ++i) ResumeKind(owners->Get(i), filter);
+    ForEachOwner([&](const GameObjectRef& owner) { ResumeKind(owner, filter); });
 }
 
 int32_t TweenKit::CountAll() { return Registry()->get_Count(); }

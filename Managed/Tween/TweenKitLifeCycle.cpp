@@ -244,6 +244,13 @@ void TweenKit::ResolveConflicts() {
 
 void TweenKit::RemoveTween() {
     const ScriptRef<System::ArrayList> tables = Registry();
+    // One stopped before its object was activated has read no table, nor its id: it leaves with the
+    // table it would have read, which stayed registered with no tween, counted, for good.
+    if (!args) {
+        if (const Args unread = UnclaimedTable()) tables->Remove(unread);
+        OrvexEngine::Object::Destroy(this);
+        return;
+    }
     for (int32_t i = 0; i < tables->get_Count(); ++i) {
         const Args table = script_cast<System::Hashtable>(tables->get_Item(i));
         if (ScriptObjectEquals(table->get_Item(Arg::tweenId()).Object(), tweenId.Object())) {

@@ -239,6 +239,29 @@ TEST_F(RopeVisualTest, ATubePastTheVertexLimitIsReportedAndKeepsItsMesh) {
     }
 }
 
+// A ring of no sides wrapped its seam by a division by zero, which ended the process. Such a tube
+// is empty, and one with sides again gets its faces back.
+TEST_F(RopeVisualTest, ATubeOfNoSidesIsEmptyAndOneWithSidesAgainIsWhole) {
+    StraightRope(2, 5);
+    const ScriptRef<MeshDeformRopeTubeVisual> tube = rope->tubeVisual;
+    tube->Refresh(rope);
+    ASSERT_EQ(rope->mesh->get_vertexCount(), 99);
+    const int32_t faces = rope->mesh->get_triangles()->GetLength();
+    for (const int32_t sides : {0, -1}) {
+        SCOPED_TRACE(sides);
+        tube->sides = sides;
+        EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { tube->Refresh(rope); }), "");
+        EXPECT_EQ(rope->mesh->get_vertexCount(), 0);
+        tube->sides = 8;
+        tube->Refresh(rope);
+        EXPECT_EQ(rope->mesh->get_vertexCount(), 99);
+        EXPECT_EQ(rope->mesh->get_triangles()->GetLength(), faces);
+    }
+    tube->sides = 1;
+    tube->Refresh(rope);
+    EXPECT_EQ(rope->mesh->get_vertexCount(), 2 * (9 + 2));
+}
+
 TEST_F(RopeVisualTest, StrandsTwistAboutTheCentreAndAShortRopeHasOneRing) {
     StraightRope(2, 5);
     const ScriptRef<MeshDeformRopeTubeVisual> tube = rope->tubeVisual;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -486,6 +487,27 @@ TEST_F(TweenLifeCycleTest, AResumeWhoseBeginDestroysTheObjectPassesOverItsOtherT
     EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
 }
 
+// Resuming everything walks the owners as they stood, one of several tweens once for each: a begin
+// there that destroys its object left that owner still to come, whose component query raised out of
+// the resume and left the later owners' tweens paused for good.
+TEST_F(TweenLifeCycleTest, AResumeOfEverythingWhoseBeginDestroysAnOwnerResumesTheOthers) {
+    GameObject& target = Target();
+    GameObject& other = Target();
+    const int id = target.GetInstanceID();
+    OrvexTest::ConsoleCapture console;
+    Launch(other, MakeTable({{"duration", Box<float>(10)}}));
+    Launch(target, MakeTable({{"duration", Box<float>(10)}, {"onStep", Text("PauseAndResumeEveryTween")}}));
+    m_Scene.RunFrame();
+    Launch(target, MakeTable({{"variant", Text("delayed")}, {"startDelay", Box<float>(0.25f)}, {"onBegin", Text("DestroyOwnObject")}}));
+    RunFor(0.6f);
+    ASSERT_EQ(Object::IDToPointer(id), nullptr);
+    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
+    const auto tweens = TweensOn(other);
+    ASSERT_EQ(tweens->GetLength(), 1);
+    EXPECT_FALSE(tweens->Get(0)->paused);
+    EXPECT_TRUE(tweens->Get(0)->get_enabled());
+}
+
 // A value tween reports its end value once more as its pass ends; a receiver that destroys the object
 // on that value ends the tween there, looping or not: the loop's restart and the finish callback
 // ran on the destroyed tween and raised a null reference.
@@ -521,6 +543,38 @@ TEST_F(TweenLifeCycleTest, ATweenStoppedBeforeItWokeLeavesWhenItsObjectIsActivat
     m_Scene.RunFrame();
     EXPECT_EQ(TweensOn(target)->GetLength(), 0);
     ExpectOneWarningAndNothingThrown(log, console);
+}
+
+// Stopped on its own inactive object before it woke, a tween has read neither its table nor its id:
+// its table stayed registered with no tween, counted and owned for good, where only stopping
+// everything cleared it.
+TEST_F(TweenLifeCycleTest, ATweenStoppedOnItsInactiveObjectLeavesTheRegistryAtOnce) {
+    const std::function<void(const ScriptRef<OrvexEngine::GameObject>&)> stops[] = {
+        [](const auto& target) { TweenKit::StopObject(target); },
+        [](const auto& target) { TweenKit::StopByLabel(target, nullptr); },
+    };
+    for (const auto& stop : stops) {
+        GameObject& target = Target();
+        GameObject& other = Target();
+        target.SetActive(false);
+        Launch(other, MakeTable({{"duration", Box<float>(5)}}));
+        Launch(target, MakeTable({{"duration", Box<float>(5)}}));
+        Launch(target, MakeTable({{"duration", Box<float>(5)}, {"variant", Text("other")}}));
+        ASSERT_EQ(TweenKit::CountAll(), 3);
+        stop(Handle(target));
+        EXPECT_EQ(TweenKit::CountAll(), 1);
+        m_Scene.RunFrame();
+        // Launched again while the object is still off, the new tween wakes with its own table.
+        Launch(target, MakeTable({{"duration", Box<float>(5)}, {"onBegin", Text("Began")}}));
+        target.SetActive(true);
+        m_Scene.RunFrame();
+        EXPECT_EQ(TweenKit::CountAll(), 2);
+        ASSERT_EQ(TweensOn(target)->GetLength(), 1);
+        EXPECT_TRUE(TweensOn(target)->Get(0)->running);
+        EXPECT_EQ(TweenCallbackProbe::Calls().size(), 1u);
+        TweenKit::StopAll();
+        TweenCallbackProbe::Calls().clear();
+    }
 }
 
 // Resumed in the frame it woke without its table, the leaving tween is enabled again; it still

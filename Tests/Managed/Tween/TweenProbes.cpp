@@ -78,6 +78,11 @@ void TweenCallbackProbe::PauseAndResumeOwnTweens() {
     Tween::TweenKit::PauseObject(get_gameObject());
     Tween::TweenKit::ResumeObject(get_gameObject());
 }
+void TweenCallbackProbe::PauseAndResumeEveryTween() {
+    Calls().push_back(ORVEX_FILE_ID::At("Pausing"));
+    Tween::TweenKit::PauseAll();
+    Tween::TweenKit::ResumeAll();
+}
 void TweenCallbackProbe::DestroyOwnObject() {
     Calls().push_back(ORVEX_FILE_ID::At("Destroying"));
     OrvexEngine::Object::DestroyImmediate(get_gameObject());
@@ -92,6 +97,6 @@ ORVEX_REGISTER(TweenTests::TweenCallbackProbe, Tween::kTweenImage, "TweenTests",
     c.method(ORVEX_METHOD(Public, Began)).method(ORVEX_METHOD(Public, Stepped)).method(ORVEX_METHOD(Public, Finished))
      .method(ORVEX_METHOD(Public, Received), {"payload"}).method(ORVEX_METHOD(Public, PauseWhenDue), {"payload"})
      .method(ORVEX_METHOD(Public, StopOwnTweens)).method(ORVEX_METHOD(Public, DestroyOwnObject))
-     .method(ORVEX_METHOD(Public, PauseAndResumeOwnTweens))
+     .method(ORVEX_METHOD(Public, PauseAndResumeOwnTweens)).method(ORVEX_METHOD(Public, PauseAndResumeEveryTween))
      .method(ORVEX_METHOD(Public, DestroyOwnObjectAtOne), {"payload"});
 }

@@ -46,6 +46,8 @@ public:
     void DestroyOwnObjectAtOne(const ScriptRef<ScriptObject>& payload);
     // Records "Pausing" and pauses the tweens of its own game object, then resumes them at once.
     void PauseAndResumeOwnTweens();
+    // Records "Pausing" and pauses every tween, then resumes them all at once.
+    void PauseAndResumeEveryTween();
 };
 
 }  // namespace TweenTests
