@@ -348,6 +348,21 @@ TEST_F(LegacyAnimationTest, AnEventThatRemovesItsOwnClipEndsThatStatesWalk) {
     }
 }
 
+// At a ping-pong bounce the events at the bounce's time fire once: with two there, the walk back
+// started on the first of them, which fired again.
+TEST_F(LegacyAnimationTest, APingPongBounceFiresEachEventAtItsTimeOnce) {
+    OrvexTest::AddEventReceiver(*m_Root);
+    AnimationClip& clip = MakeSlideClip("bounce", kWrapPingPong);
+    // An added event goes ahead of those of its time: each pair lists "a" before "b".
+    for (const char* name : {"b end", "a end"}) AddClipEvent(clip, 1.0f, "OnNamed", name);
+    for (const char* name : {"b start", "a start"}) AddClipEvent(clip, 0.0f, "OnNamed", name);
+    Animation& animation = AddAnimation({&clip});
+    PassEvents(animation, clip, false, {0.5, 1.5, 2.5});
+    EXPECT_EQ(OrvexTest::AnimationEventCalls(),
+              (std::vector<std::string>{"Quad:OnNamed(a start)", "Quad:OnNamed(b start)", "Quad:OnNamed(a end)", "Quad:OnNamed(b end)",
+                                        "Quad:OnNamed(b start)", "Quad:OnNamed(a start)"}));
+}
+
 // A handler that rewinds its state in the step that starts the clip leaves the time where the
 // step began: the pose must follow the rewind, not the step.
 TEST_F(LegacyAnimationTest, AnEventThatRewindsItsStateShowsTheRewoundPose) {
