@@ -363,6 +363,25 @@ TEST_F(LegacyAnimationTest, APingPongBounceFiresEachEventAtItsTimeOnce) {
                                         "Quad:OnNamed(b start)", "Quad:OnNamed(a start)"}));
 }
 
+// A wrap mode of no known value plays on past the end and fires no event, with an error at
+// every step; the modes between and above the known ones all read so.
+TEST_F(LegacyAnimationTest, AnUnknownWrapModeMovesTheTimeOnAndFiresNoEvents) {
+    OrvexTest::AddEventReceiver(*m_Root);
+    for (int mode : {3, 5, 6, 7, 9, -1}) {
+        Animation& animation = AddAnimation({});
+        AnimationClip& clip = AddHandledSlide(animation, "odd", mode, "OnNamed");
+        OrvexTest::LogCapture log;
+        PassEvents(animation, clip, false, {0.5, 1.5});
+        EXPECT_TRUE(OrvexTest::AnimationEventCalls().empty()) << mode;
+        EXPECT_EQ(CountContaining(log, "Unknown wrapMode"), 2) << mode;
+        const AnimationState* state = animation.GetState("odd");
+        ASSERT_NE(state, nullptr) << mode;
+        EXPECT_FLOAT_EQ(state->GetWrappedTime(), 1.5f) << mode;
+        EXPECT_TRUE(animation.IsPlaying()) << mode;
+        DestroyObjectHighLevel(&animation, true);
+    }
+}
+
 // A handler that rewinds its state in the step that starts the clip leaves the time where the
 // step began: the pose must follow the rewind, not the step.
 TEST_F(LegacyAnimationTest, AnEventThatRewindsItsStateShowsTheRewoundPose) {
