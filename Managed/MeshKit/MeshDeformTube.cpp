@@ -106,7 +106,9 @@ void MeshDeformTube::OpenHelp() { MeshDeformHelp::Open("tube.html"_s); }
 
 void MeshDeformTube::UpdateTube() {
     if (animateCurveOffset) {
-        radiusCurveOffset += curveOffsetSpeed * OrvexEngine::Time::get_deltaTime();
+        // A speed of no number or infinite made the offset no number for good, and the rings with it.
+        const float offset = radiusCurveOffset + curveOffsetSpeed * OrvexEngine::Time::get_deltaTime();
+        if (std::isfinite(offset)) radiusCurveOffset = offset;
         const float span = curveOffsetMax - curveOffsetMin;
         if (radiusCurveOffset > curveOffsetMax) radiusCurveOffset -= span;
         if (radiusCurveOffset < curveOffsetMin) radiusCurveOffset += span;

@@ -5,6 +5,7 @@
 
 #include "Managed/MeshKit/MeshDeformPathFollower.h"
 #include "Managed/MeshKit/MeshDeformTube.h"
+#include "Managed/OrvexEngine/AnimationCurve.h"
 #include "Managed/OrvexEngine/Mesh.h"
 #include "Managed/OrvexEngine/MeshCollider.h"
 #include "Managed/OrvexEngine/MeshFilter.h"
@@ -255,6 +256,29 @@ TEST_F(TubeTest, TheCurveOffsetWrapsByItsSpan) {
     EXPECT_EQ(MeshDeformTube::Clamp01(2), 1);
     EXPECT_TRUE(std::isnan(MeshDeformTube::Clamp01(std::nanf(""))));
     for (int32_t i = 0; i < 20; ++i) EXPECT_LE(std::fabs(MeshDeformTube::RandomSigned()), 1.0001f);
+}
+
+// A speed of no number or infinite made the offset no number for good (an infinite one times a
+// frame of no time is no number too), and the radius curve read there gave rings of no number.
+TEST_F(TubeTest, ACurveOffsetSpeedOfNoFiniteNumberLeavesTheOffsetAsItWas) {
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const float speed : {std::numeric_limits<float>::quiet_NaN(), inf, -inf}) {
+        ScriptRef<MeshDeformTube> tube = MakeTube();
+        tube->animateCurveOffset = true;
+        tube->useRadiusCurve = true;
+        tube->radiusCurve = OrvexEngine::AnimationCurve::StraightLine(0, 0, 1, 1);
+        tube->radiusCurveOffset = 0.5f;
+        tube->curveOffsetSpeed = speed;
+        tube->UpdateTube();
+        EXPECT_EQ(tube->radiusCurveOffset, 0.5f) << speed;
+        EXPECT_TRUE(tube->dirty) << speed;
+        tube->Rebuild();
+        const ScriptRef<ScriptArrayOf<Vector3>> vertices = tube->mesh->get_vertices();
+        for (int32_t i = 0; i < vertices->GetLength(); ++i) {
+            const Vector3 v = (*vertices)[i];
+            ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) << speed << " " << i;
+        }
+    }
 }
 
 TEST_F(TubeTest, TheFollowerRidesTheAnchoredPath) {
