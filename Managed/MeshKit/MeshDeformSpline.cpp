@@ -72,7 +72,10 @@ float MeshDeformSpline::UpdateLengths() {
         const ScriptRef<MeshDeformSplinePoint> point = points->get_Item(i);
         const ScriptRef<MeshDeformSplinePoint> next = points->get_Item((i + 1) % n);
         point->segmentLength = 0;
-        if (!point->distances || point->distances->GetLength() != steps + 1) {
+        // Both tables are read to the step count: a file may hold them of other lengths or without
+        // the samples, and a failed allocation may leave one made without the other.
+        if (!point->distances || point->distances->GetLength() != steps + 1 || !point->samples ||
+            point->samples->GetLength() != steps + 1) {
             point->distances = ScriptArrayOf<float>::Create(steps + 1);
             point->samples = ScriptArrayOf<Vector3>::Create(steps + 1);
         }

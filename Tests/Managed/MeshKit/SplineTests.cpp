@@ -94,6 +94,22 @@ TEST(MeshDeformSplinePath, AStoredStepCountPastTheParameterResolutionIsRefusedAn
     }
 }
 
+// The tables are stored with their points: a file whose samples are missing, or of another length
+// than the distances, raised at every measure, and a shape that animates its points at every frame.
+TEST(MeshDeformSplinePath, StoredTablesOfUnequalLengthsAreMadeAnew) {
+    for (const int32_t stored : {-1, 0, 3, 12}) {
+        ScriptRef<MeshDeformSpline> s = StraightSpline(Vector3(0, 0, 0), Vector3(0, 0, 3));
+        const ScriptRef<MeshDeformSplinePoint> point = s->points->get_Item(0);
+        point->samples = stored >= 0 ? ScriptArrayOf<Vector3>::Create(stored) : nullptr;
+        EXPECT_NEAR(s->UpdateLengths(), 3, 1e-5f) << stored;
+        ASSERT_TRUE(point->samples) << stored;
+        EXPECT_EQ(point->samples->GetLength(), 11) << stored;
+        EXPECT_EQ(point->distances->GetLength(), 11) << stored;
+        s->uniformSpeed = true;
+        ExpectNear(At(s, 0.5f, true), Vector3(0, 0, 1.5f), 1e-4f);
+    }
+}
+
 TEST(MeshDeformSplinePath, ZeroLengthSegmentsReadAsTheirStart) {
     ScriptRef<MeshDeformSpline> s = New<MeshDeformSpline>();
     for (int32_t i = 0; i < 2; ++i) s->AddPoint(Vector3(2, 0, 0), Vector3(2, 0, 0), Vector3(2, 0, 0));
