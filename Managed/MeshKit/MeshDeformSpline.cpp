@@ -25,6 +25,8 @@ ScriptRef<MeshDeformSplinePoint> MakePoint(Vector3 position, Vector3 inHandle, V
     return point;
 }
 
+constexpr int32_t kMaxStepsPerSegment = 1 << 24;
+
 // The local parameter of a distance inside a segment; a zero-length segment reads as its start.
 float LocalAt(float endDistance, float d, float segmentLength) {
     return segmentLength != 0 ? 1 - (endDistance - d) / segmentLength : 0;
@@ -60,16 +62,20 @@ float MeshDeformSpline::UpdateLengths() {
     // A count below 0 read from a file made tables of no size and raised at every update; it
     // reads as the setter would store it. A count of 0 keeps its tables of one entry.
     const int32_t steps = stepsPerSegment >= 0 ? stepsPerSegment : 1;
-    // Tables of the largest count would be longer than an array may be: refused before the
-    // measure changes.
-    if (steps == INT32_MAX) RaiseSystemException("OverflowException", "Number overflow.");
+    // The sample parameter accumulates in float: past this count a step is lost against it, so the
+    // table stops short of the segment's end and the length is wrong, while its tables ask for up to
+    // 33 GB a point. Refused before the measure changes.
+    if (steps > kMaxStepsPerSegment) RaiseSystemException("OverflowException", "Number overflow.");
     length = 0;
     const float step = 1.0f / float(steps);
     for (int32_t i = 0; i < segments; ++i) {
         const ScriptRef<MeshDeformSplinePoint> point = points->get_Item(i);
         const ScriptRef<MeshDeformSplinePoint> next = points->get_Item((i + 1) % n);
         point->segmentLength = 0;
-        if (!point->distances || point->distances->GetLength() != steps + 1) {
+        // Both tables are read to the step count: a file may hold them of other lengths or without
+        // the samples, and a failed allocation may leave one made without the other.
+        if (!point->distances || point->distances->GetLength() != steps + 1 || !point->samples ||
+            point->samples->GetLength() != steps + 1) {
             point->distances = ScriptArrayOf<float>::Create(steps + 1);
             point->samples = ScriptArrayOf<Vector3>::Create(steps + 1);
         }

@@ -106,10 +106,13 @@ void MeshDeformTube::OpenHelp() { MeshDeformHelp::Open("tube.html"_s); }
 
 void MeshDeformTube::UpdateTube() {
     if (animateCurveOffset) {
-        radiusCurveOffset += curveOffsetSpeed * OrvexEngine::Time::get_deltaTime();
+        float offset = radiusCurveOffset + curveOffsetSpeed * OrvexEngine::Time::get_deltaTime();
         const float span = curveOffsetMax - curveOffsetMin;
-        if (radiusCurveOffset > curveOffsetMax) radiusCurveOffset -= span;
-        if (radiusCurveOffset < curveOffsetMin) radiusCurveOffset += span;
+        if (offset > curveOffsetMax) offset -= span;
+        if (offset < curveOffsetMin) offset += span;
+        // A speed or a bound of no number, or an infinite one, made the offset no number for good,
+        // and the rings with it.
+        if (std::isfinite(offset)) radiusCurveOffset = offset;
         dirty = true;
     }
     if (Watch(startAnchor, startAnchorPosition, startAnchorAngles)) dirty = true;

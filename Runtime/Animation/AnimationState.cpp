@@ -344,13 +344,17 @@ bool AnimationState::UpdateTime(double globalTime, Animation& owner) {
                     FireEvents(wrapped, clipForward, owner, m_Time, wrapped);
                 } else if (clipForward) {
                     if (FireEvents(start, false, owner, before, old)) {
-                        m_EventIndex = EventCount() > 0 && EventTime(0) == start ? 1 : 0;
+                        // Every event at the bounce has just fired, not only the first.
+                        int first = 0;
+                        while (first < EventCount() && EventTime(first) == start) ++first;
+                        m_EventIndex = first;
                         SetCursor(0);
                         FireEvents(wrapped, true, owner, m_Time, wrapped);
                     }
                 } else if (FireEvents(stop, true, owner, before, old)) {
-                    const int last = EventCount() - 1;
-                    m_EventIndex = last >= 0 && EventTime(last) == stop ? last - 1 : last;
+                    int last = EventCount() - 1;
+                    while (last >= 0 && EventTime(last) == stop) --last;
+                    m_EventIndex = last;
                     SetCursor(0);
                     FireEvents(wrapped, false, owner, m_Time, wrapped);
                 }

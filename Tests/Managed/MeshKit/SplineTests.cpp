@@ -75,19 +75,39 @@ TEST(MeshDeformSplinePath, AStoredStepCountBelowZeroMeasuresAsOneStep) {
 
 // A stored count of the largest int asks for tables one entry longer than an array may be: the
 // length came out of a wrapped sum, and the failed measure had already set the path's length to 0.
-TEST(MeshDeformSplinePath, AStoredStepCountOfTheLargestIntIsRefusedAndKeepsTheMeasure) {
-    ScriptRef<MeshDeformSpline> s = StraightSpline(Vector3(0, 0, 0), Vector3(10, 0, 0));
-    const ScriptRef<ScriptArrayOf<float>> distances = s->points->get_Item(0)->distances;
-    s->stepsPerSegment = std::numeric_limits<int32_t>::max();
-    try {
-        s->UpdateLengths();
-        ADD_FAILURE() << "measured";
-    } catch (const ScriptException& e) {
-        EXPECT_EQ(e.GetException()->GetClass()->name, "OverflowException");
+// A stored count past 2^24 steps loses its step against the float parameter (2^25 stalls at a
+// half, so the table skips the segment's second half) and asks for tables of up to 33 GB a point.
+TEST(MeshDeformSplinePath, AStoredStepCountPastTheParameterResolutionIsRefusedAndKeepsTheMeasure) {
+    for (const int32_t stored : {(1 << 24) + 1, 1 << 25, 1000000000, std::numeric_limits<int32_t>::max()}) {
+        ScriptRef<MeshDeformSpline> s = StraightSpline(Vector3(0, 0, 0), Vector3(10, 0, 0));
+        const ScriptRef<ScriptArrayOf<float>> distances = s->points->get_Item(0)->distances;
+        s->stepsPerSegment = stored;
+        try {
+            s->UpdateLengths();
+            ADD_FAILURE() << "measured " << stored;
+        } catch (const ScriptException& e) {
+            EXPECT_EQ(e.GetException()->GetClass()->name, "OverflowException") << stored;
+        }
+        EXPECT_NEAR(s->length, 10, 1e-4f) << stored;
+        EXPECT_EQ(s->points->get_Item(0)->distances.Get(), distances.Get()) << stored;
+        ExpectNear(At(s, 0.5f, true), Vector3(5, 0, 0), 1e-4f);
     }
-    EXPECT_NEAR(s->length, 10, 1e-4f);
-    EXPECT_EQ(s->points->get_Item(0)->distances.Get(), distances.Get());
-    ExpectNear(At(s, 0.5f, true), Vector3(5, 0, 0), 1e-4f);
+}
+
+// The tables are stored with their points: a file whose samples are missing, or of another length
+// than the distances, raised at every measure, and a shape that animates its points at every frame.
+TEST(MeshDeformSplinePath, StoredTablesOfUnequalLengthsAreMadeAnew) {
+    for (const int32_t stored : {-1, 0, 3, 12}) {
+        ScriptRef<MeshDeformSpline> s = StraightSpline(Vector3(0, 0, 0), Vector3(0, 0, 3));
+        const ScriptRef<MeshDeformSplinePoint> point = s->points->get_Item(0);
+        point->samples = stored >= 0 ? ScriptArrayOf<Vector3>::Create(stored) : nullptr;
+        EXPECT_NEAR(s->UpdateLengths(), 3, 1e-5f) << stored;
+        ASSERT_TRUE(point->samples) << stored;
+        EXPECT_EQ(point->samples->GetLength(), 11) << stored;
+        EXPECT_EQ(point->distances->GetLength(), 11) << stored;
+        s->uniformSpeed = true;
+        ExpectNear(At(s, 0.5f, true), Vector3(0, 0, 1.5f), 1e-4f);
+    }
 }
 
 TEST(MeshDeformSplinePath, ZeroLengthSegmentsReadAsTheirStart) {

@@ -5,6 +5,7 @@
 
 #include "Managed/MeshKit/MeshDeformPathFollower.h"
 #include "Managed/MeshKit/MeshDeformTube.h"
+#include "Managed/OrvexEngine/AnimationCurve.h"
 #include "Managed/OrvexEngine/Mesh.h"
 #include "Managed/OrvexEngine/MeshCollider.h"
 #include "Managed/OrvexEngine/MeshFilter.h"
@@ -255,6 +256,36 @@ TEST_F(TubeTest, TheCurveOffsetWrapsByItsSpan) {
     EXPECT_EQ(MeshDeformTube::Clamp01(2), 1);
     EXPECT_TRUE(std::isnan(MeshDeformTube::Clamp01(std::nanf(""))));
     for (int32_t i = 0; i < 20; ++i) EXPECT_LE(std::fabs(MeshDeformTube::RandomSigned()), 1.0001f);
+}
+
+// A speed or a wrap bound of no number, or an infinite one, made the offset no number for good (an
+// infinite speed times a frame of no time too), and the radius curve read there gave rings of no number.
+TEST_F(TubeTest, ACurveOffsetOfNoFiniteNumberLeavesTheOffsetAsItWas) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const struct { float speed, min, max, offset; } cases[] = {
+        {nan, -1, 2, 0.5f}, {inf, -1, 2, 0.5f}, {-inf, -1, 2, 0.5f}, {0, nan, 2, 2.5f}, {0, -inf, 2, 2.5f}, {0, -1, inf, -1.5f},
+    };
+    for (const auto& c : cases) {
+        ScriptRef<MeshDeformTube> tube = MakeTube();
+        tube->animateCurveOffset = true;
+        tube->useRadiusCurve = true;
+        tube->radiusCurve = OrvexEngine::AnimationCurve::StraightLine(0, 0, 1, 1);
+        tube->radiusCurveOffset = c.offset;
+        tube->curveOffsetSpeed = c.speed;
+        tube->curveOffsetMin = c.min;
+        tube->curveOffsetMax = c.max;
+        tube->UpdateTube();
+        EXPECT_EQ(tube->radiusCurveOffset, c.offset) << c.speed << " " << c.min << " " << c.max;
+        EXPECT_TRUE(tube->dirty);
+        tube->Rebuild();
+        const ScriptRef<ScriptArrayOf<Vector3>> vertices = tube->mesh->get_vertices();
+        bool finite = true;
+        for (int32_t i = 0; i < vertices->GetLength(); ++i) {
+            const Vector3 v = (*vertices)[i];
+            finite = finite && std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+        }
+        EXPECT_TRUE(finite) << c.speed << " " << c.min << " " << c.max;
+    }
 }
 
 TEST_F(TubeTest, TheFollowerRidesTheAnchoredPath) {

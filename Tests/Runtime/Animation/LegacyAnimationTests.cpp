@@ -348,6 +348,40 @@ TEST_F(LegacyAnimationTest, AnEventThatRemovesItsOwnClipEndsThatStatesWalk) {
     }
 }
 
+// At a ping-pong bounce the events at the bounce's time fire once: with two there, the walk back
+// started on the first of them, which fired again.
+TEST_F(LegacyAnimationTest, APingPongBounceFiresEachEventAtItsTimeOnce) {
+    OrvexTest::AddEventReceiver(*m_Root);
+    AnimationClip& clip = MakeSlideClip("bounce", kWrapPingPong);
+    // An added event goes ahead of those of its time: each pair lists "a" before "b".
+    for (const char* name : {"b end", "a end"}) AddClipEvent(clip, 1.0f, "OnNamed", name);
+    for (const char* name : {"b start", "a start"}) AddClipEvent(clip, 0.0f, "OnNamed", name);
+    Animation& animation = AddAnimation({&clip});
+    PassEvents(animation, clip, false, {0.5, 1.5, 2.5});
+    EXPECT_EQ(OrvexTest::AnimationEventCalls(),
+              (std::vector<std::string>{"Quad:OnNamed(a start)", "Quad:OnNamed(b start)", "Quad:OnNamed(a end)", "Quad:OnNamed(b end)",
+                                        "Quad:OnNamed(b start)", "Quad:OnNamed(a start)"}));
+}
+
+// A wrap mode of no known value plays on past the end and fires no event, with an error at
+// every step; the modes between and above the known ones all read so.
+TEST_F(LegacyAnimationTest, AnUnknownWrapModeMovesTheTimeOnAndFiresNoEvents) {
+    OrvexTest::AddEventReceiver(*m_Root);
+    for (int mode : {3, 5, 6, 7, 9, -1}) {
+        Animation& animation = AddAnimation({});
+        AnimationClip& clip = AddHandledSlide(animation, "odd", mode, "OnNamed");
+        OrvexTest::LogCapture log;
+        PassEvents(animation, clip, false, {0.5, 1.5});
+        EXPECT_TRUE(OrvexTest::AnimationEventCalls().empty()) << mode;
+        EXPECT_EQ(CountContaining(log, "Unknown wrapMode"), 2) << mode;
+        const AnimationState* state = animation.GetState("odd");
+        ASSERT_NE(state, nullptr) << mode;
+        EXPECT_FLOAT_EQ(state->GetWrappedTime(), 1.5f) << mode;
+        EXPECT_TRUE(animation.IsPlaying()) << mode;
+        DestroyObjectHighLevel(&animation, true);
+    }
+}
+
 // A handler that rewinds its state in the step that starts the clip leaves the time where the
 // step began: the pose must follow the rewind, not the step.
 TEST_F(LegacyAnimationTest, AnEventThatRewindsItsStateShowsTheRewoundPose) {
