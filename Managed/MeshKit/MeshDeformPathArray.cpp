@@ -1,5 +1,7 @@
 #include "Managed/MeshKit/MeshDeformPathArray.h"
 
+#include <cmath>
+
 #include "Managed/MeshKit/MeshDeformHelp.h"
 #include "Managed/MeshKit/MeshDeformShape.h"
 #include "Managed/MeshKit/MeshDeformSpline.h"
@@ -46,7 +48,12 @@ void MeshDeformPathArray::Refresh() { RefreshIfChanged(); }
 void MeshDeformPathArray::Start() { Refresh(); }
 
 void MeshDeformPathArray::Update() {
-    if (animate) position += speed * OrvexEngine::Time::get_deltaTime();
+    // A speed of no number, or an infinite one, would leave the shift of no number for good, and
+    // every copy with it.
+    if (animate) {
+        const float next = position + speed * OrvexEngine::Time::get_deltaTime();
+        if (std::isfinite(next)) position = next;
+    }
     if ((visible || updateWhenInvisible) && !useLateUpdate) RefreshIfChanged();
 }
 

@@ -182,6 +182,21 @@ TEST_F(PathArrayTest, AnimationAdvancesTheShiftAndLaysOutOnlyWhileVisible) {
     ExpectNear(Copy(0)->get_localPosition(), Vector3(0.327f, 0, 0), 1e-3f);
 }
 
+TEST_F(PathArrayTest, ASpeedOfNoFiniteNumberLeavesTheShiftWhereItWas) {
+    array->animate = true;
+    array->speed = 10;
+    m_Scene.RunFrame(6);
+    const float shift = array->position;
+    const Vector3 first = Copy(0)->get_localPosition();
+    for (const float speed : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                              -std::numeric_limits<float>::infinity()}) {
+        array->speed = speed;
+        m_Scene.RunFrame(3);
+        EXPECT_EQ(array->position, shift) << speed;
+        ExpectNear(Copy(0)->get_localPosition(), first, 1e-6f);
+    }
+}
+
 TEST_F(PathArrayTest, AWheelTurnsByTheDistanceTheArrayRolled) {
     shape->splines->Clear();
     shape->splines->Add(StraightSpline(Vector3(0, 0, 0), Vector3(6.2831855f, 0, 0)));
