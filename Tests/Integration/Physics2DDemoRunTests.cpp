@@ -1,6 +1,7 @@
 // The 2-D physics demonstration played headless: the pile falls through the gate and settles with
 // its messages counted, a finger carries the spring's weight away while a second finger is down
-// elsewhere and the spring pulls it back, and a second run repeats the first one's frames exactly.
+// elsewhere and the spring pulls it back, a weight flung from the top corner stays inside the walls,
+// and a second run repeats the first one's frames exactly.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -191,6 +192,34 @@ TEST_F(Physics2DDemoRun, ABodyCarriedPastAWallIsPutDownInsideIt) {
     EXPECT_LT(std::fabs(tally.x), 5.5f);
     EXPECT_GT(tally.y, kPhysics2DDemoFloorTop);
     EXPECT_LT(tally.y, kPhysics2DDemoFloorTop + 3.0f);
+}
+
+// The spring's weight dragged down, then held at the carried area's top left corner, as far from
+// its anchor as a finger takes it, and let go: the stretched spring flings it up and across, and
+// the walls and the ceiling over them keep it inside, where it swings back under the anchor.
+TEST_F(Physics2DDemoRun, AWeightFlungFromTheTopCornerStaysBetweenTheWalls) {
+    OrvexTest::TemporaryFolder folder;
+    const std::string path = folder.Join("Fling.events");
+    {
+        const ScreenPoint from = OnScreen(kPhysics2DDemoWeightRest), down = OnScreen({3.0f, -3.0f}), corner = OnScreen({-8.0f, 13.0f});
+        std::ofstream events(path);
+        events << "120 touch began 1 " << from.x << " " << from.y << "\n"
+               << "124 touch moved 1 " << down.x << " " << down.y << "\n"
+               << "130 touch moved 1 " << corner.x << " " << corner.y << "\n"
+               << "140 touch ended 1 " << corner.x << " " << corner.y << "\n";
+    }
+    constexpr int kSettledTick = 480;
+    const OrvexTest::MotionDemoRun flung("physics2d", kSettledTick + 10, std::to_string(kSettledTick), "--events '" + path + "'");
+    ASSERT_EQ(flung.run.status, 0) << flung.run.log;
+    ExpectInOrder(flung.run.log, {std::string("Picked up ") + kPhysics2DDemoWeight, std::string("Dropped ") + kPhysics2DDemoWeight + " at "});
+    int width = 0, height = 0;
+    const std::vector<Pixel> pixels = OrvexTest::ReadPNG(flung.Frame(kSettledTick), width, height);
+    const int beyondWall = OnScreen({5.8f, 0.0f}).x;
+    int outside = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = beyondWall; x < width; ++x) outside += JointedColour(pixels[size_t(y) * size_t(width) + size_t(x)]) ? 1 : 0;
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(CountInSquare(flung.Frame(kSettledTick), OnScreen(kPhysics2DDemoWeightRest), 40, JointedColour), 100);
 }
 
 TEST_F(Physics2DDemoRun, ASecondRunDrawsTheSameFrame) {

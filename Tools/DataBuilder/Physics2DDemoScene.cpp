@@ -27,9 +27,12 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-// The walls' inner faces and their top, and the floor's thickness below its top.
+// The walls' inner faces; the top of what a finger carries, near the view's top edge; the ceiling
+// over the walls, above the view, that keeps a body flung upwards (a weight let go far from its
+// spring) from passing over a wall; and the floor's thickness below its top.
 constexpr float kWallX = 5.5f;
-constexpr float kWallTop = 11.0f;
+constexpr float kCarryTop = 11.0f;
+constexpr float kCeilingY = 14.0f;
 constexpr float kFloorThickness = 0.5f;
 // The pile's columns, its bodies' size, and the trigger gate they all fall through.
 constexpr float kBallOffCentre = 0.2f;
@@ -114,17 +117,17 @@ CircleCollider2D* AddCircle(SceneBuild& scene, GameObject& object, float radius)
     return circle;
 }
 
-// The floor, a static box, and the walls, one static edge chain from the top of the left wall
-// down along the floor and up the right wall; the gate, a static trigger over the pile's columns.
+// The floor, a static box, and the walls, one closed static edge chain from the ceiling down the
+// left wall, along the floor, up the right wall and back along the ceiling; the gate, a static trigger over the pile's columns.
 bool AddStage(SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
     const float floorY = kPhysics2DDemoFloorTop - kFloorThickness * 0.5f;
     GameObject* floor = AddShape(scene, assets, "Floor", Vector2f(0, floorY), 0, Vector3f(2 * kWallX + 1, kFloorThickness, 1), *looks.floor);
     if (floor == nullptr || AddBox(scene, *floor, Vector2f(2 * kWallX + 1, kFloorThickness)) == nullptr) return false;
     GameObject* walls = scene.AddGameObject("Walls");
     EdgeCollider2D* edge = walls != nullptr ? scene.AddComponent<EdgeCollider2D>(*walls, kClassEdgeCollider2D) : nullptr;
-    const float top = kWallTop, bottom = kPhysics2DDemoFloorTop;
-    const Vector2f chain[] = {{-kWallX, top}, {-kWallX, bottom}, {kWallX, bottom}, {kWallX, top}};
-    if (edge == nullptr || !edge->SetPoints(chain, 4)) return false;
+    const float top = kCeilingY, bottom = kPhysics2DDemoFloorTop;
+    const Vector2f chain[] = {{-kWallX, top}, {-kWallX, bottom}, {kWallX, bottom}, {kWallX, top}, {-kWallX, top}};
+    if (edge == nullptr || !edge->SetPoints(chain, 5)) return false;
     for (float x : {-kWallX - 0.1f, kWallX + 0.1f})
         if (AddDemoBlock(scene, assets, walls, "Wall", Vector3f(x, (top + bottom) * 0.5f, 0), Vector3f(0.2f, top - bottom, 1), *looks.floor) ==
             nullptr)
@@ -248,7 +251,7 @@ ScriptRef<Game::BodyDrag2D> AddFinger(SceneBuild& scene, GameObject& finger) {
     if (!drag) return nullptr;
     const float inside = kPieceSize * 0.5f;
     drag->areaMin = OrvexEngine::Vector2{-kWallX + inside, kPhysics2DDemoFloorTop + inside};
-    drag->areaMax = OrvexEngine::Vector2{kWallX - inside, kWallTop};
+    drag->areaMax = OrvexEngine::Vector2{kWallX - inside, kCarryTop};
     return drag;
 }
 
