@@ -40,8 +40,9 @@ NetworkViewID Network::AllocateViewID() {
 }
 void Network::RemoveRPCs(NetworkPlayer player) { ORVEX_FILE_ID::RemoveCalls(player.index, NetworkViewID::get_unassigned(), 0xFFFFFFFFu); }
 void Network::RemoveRPCs(NetworkViewID viewID) { ORVEX_FILE_ID::RemoveCalls(-1, viewID, 0xFFFFFFFFu); }
+// The engine refuses a number that is no group, with an error, rather than remove nothing unseen.
 void Network::RemoveRPCs(NetworkPlayer player, int32_t group) {
-    ORVEX_FILE_ID::RemoveCalls(player.index, NetworkViewID::get_unassigned(), group >= 0 && group < 32 ? 1u << group : 0u);
+    ORVEX_ICALL("OrvexEngine.Network::Internal_RemoveRPCsInGroup", void(int32_t, int32_t))(player.index, group);
 }
 void Network::SetLevelPrefix(int32_t prefix) { ORVEX_ICALL("OrvexEngine.Network::SetLevelPrefix", void(int32_t))(prefix); }
 

@@ -11,6 +11,7 @@
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/ScriptingStrings.h"
 #include "Runtime/Network/NetworkCallInvocation.h"
+#include "Runtime/Network/NetworkGroup.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkScriptPort.h"
 #include "Runtime/Network/NetworkView.h"
@@ -68,6 +69,10 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Network::INTERNAL_CALL_Destroy", void, (Network
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Network::INTERNAL_CALL_RemoveRPCs", void, (int32_t player, NetworkViewID* viewID, uint32_t groupMask)) {
     GetNetworkManager().RemoveBufferedCalls(player, *viewID, groupMask);
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.Network::Internal_RemoveRPCsInGroup", void, (int32_t player, int32_t group)) {
+    if (CheckNetworkGroup(group, FormatString("No buffered RPCs of player %d were removed", player)))
+        GetNetworkManager().RemoveBufferedCalls(player, NetworkViewID(), 1u << group);
 }
 // A prefab game object, or one of its components (sent by its index in the prefab).
 ORVEX_INTERNAL_CALL("OrvexEngine.Network::INTERNAL_CALL_Instantiate", ScriptObject*,

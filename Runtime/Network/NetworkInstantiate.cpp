@@ -13,6 +13,7 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Network/NetworkCallInvocation.h"
+#include "Runtime/Network/NetworkGroup.h"
 #include "Runtime/Network/NetworkLog.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkView.h"
@@ -84,11 +85,8 @@ Object* NetworkManager::NetworkInstantiate(GameObject& prefab, const Vector3f& p
         NET_ERROR("Failed Network.Instantiate because we are not connected.");
         return nullptr;
     }
-    // No player's group masks hold another: the clone would be made here alone.
-    if (group < 0 || group >= 32) {
-        NET_ERROR("Network.Instantiate of '%s' failed because %d is not a network group (0 to 31).", prefab.GetName(), group);
-        return nullptr;
-    }
+    // The clone would be made here alone.
+    if (!CheckNetworkGroup(group, FormatString("Network.Instantiate of '%s' failed", prefab.GetName()))) return nullptr;
     NetworkMessages::InstantiateMessage call;
     call.group = uint32_t(group);
     call.guid = found->second;

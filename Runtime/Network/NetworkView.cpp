@@ -7,6 +7,7 @@
 #include "Runtime/Core/Objects/ObjectProduction.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Mono/MonoScriptCache.h"
+#include "Runtime/Network/NetworkGroup.h"
 #include "Runtime/Network/NetworkLog.h"
 #include "Runtime/Network/NetworkManager.h"
 
@@ -55,13 +56,7 @@ void NetworkView::SetStateSynchronization(int mode) {
 }
 
 void NetworkView::SetGroup(int group) {
-    // No player's group masks hold another group: every peer would drop the view's calls and state.
-    if (group < 0 || group >= 32) {
-        NetworkLogLine(0, 0, kLogModeError, FormatString("The network group of '%s' stays %d: %d is not a network group (0 to 31).",
-                                                        GetName(), m_Group, group));
-        return;
-    }
-    m_Group = group;
+    if (CheckNetworkGroup(group, FormatString("The network group of '%s' stays %d", GetName(), m_Group))) m_Group = group;
 }
 
 void NetworkView::SetViewID(const NetworkViewID& viewID) {

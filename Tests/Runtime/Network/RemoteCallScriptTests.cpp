@@ -28,6 +28,7 @@ namespace {
 
 using NetworkTest::Client;
 using NetworkTest::Logged;
+using NetworkTest::LoggedError;
 using OrvexTest::NetworkCallsSeen;
 using Calls = std::vector<std::string>;
 
@@ -256,6 +257,20 @@ TEST_F(RemoteCallScriptTest, TheManagedViewAndViewIDAnswerFromTheEngine) {
     EXPECT_TRUE(OrvexEngine::Network::get_isServer());
     // No player 9 is connected: it has no scope to set.
     EXPECT_FALSE(view->SetScope(OrvexEngine::NetworkPlayer{9}, false));
+}
+
+TEST_F(RemoteCallScriptTest, RemovingAPlayersCallsInANumberThatIsNoGroupRemovesNoneWithAnError) {
+    m_View->SetGroup(5);
+    ASSERT_TRUE(m_Manager.SendCall("Hit", *m_View, 4, -1, NetKit::BitStream()));
+    const OrvexEngine::NetworkPlayer server{0};
+    for (const int outside : {32, -1, INT32_MIN}) OrvexEngine::Network::RemoveRPCs(server, outside);
+    EXPECT_EQ(m_Manager.GetCallBuffer().size(), 1u);
+    EXPECT_TRUE(LoggedError("No buffered RPCs of player 0 were removed: 32 is not a network group (0 to 31)."));
+    EXPECT_TRUE(LoggedError("No buffered RPCs of player 0 were removed: -1 is not a network group (0 to 31)."));
+    OrvexEngine::Network::RemoveRPCs(server, 4);
+    EXPECT_EQ(m_Manager.GetCallBuffer().size(), 1u);
+    OrvexEngine::Network::RemoveRPCs(server, 5);
+    EXPECT_TRUE(m_Manager.GetCallBuffer().empty());
 }
 
 }  // namespace
