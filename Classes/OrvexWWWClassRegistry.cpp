@@ -1,5 +1,8 @@
 #include "Classes/OrvexWWWClassRegistry.h"
 
+#include <strings.h>
+
+#include <algorithm>
 #include <map>
 
 #include "Classes/OrvexWWWConnectionDelegate.h"
@@ -42,7 +45,14 @@ HttpRequestDesc OrvexWWWRequestDefaultProvider::AllocRequestForHTTPMethod(const 
     HttpRequestDesc desc;
     desc.method = method;
     desc.url = url;
-    desc.headers.assign(headers.begin(), headers.end());
+    // A field set again under another letter case replaces the value, as field names carry no case:
+    // a request never goes out with two values of one field.
+    for (const auto& [name, value] : headers) {
+        const auto same = std::find_if(desc.headers.begin(), desc.headers.end(),
+                                       [&](const auto& field) { return strcasecmp(field.first.c_str(), name.c_str()) == 0; });
+        if (same != desc.headers.end()) same->second = value;
+        else desc.headers.emplace_back(name, value);
+    }
     return desc;
 }
 

@@ -84,6 +84,27 @@ TEST_F(PreferencesStoreTest, SavedValuesSurviveReopening) {
     EXPECT_FALSE(PrefsHasKey("unsaved"));
 }
 
+// The store outlives its folder: a save puts the folder back, and what a delete-all left is what reopens.
+TEST_F(PreferencesStoreTest, ASaveAfterTheFolderWentRemakesItAndADeleteAllSaves) {
+    PrefsSetInt("coins", 7);
+    PrefsSave();
+    ASSERT_EQ(DeleteFileOrDirectoryRecursive(DevicePreferencesFolder()), 0);
+    ASSERT_FALSE(IsDirectoryCreated(DevicePreferencesFolder()));
+    PrefsSetString("name", "Ada");
+    PrefsSave();
+    ASSERT_TRUE(OpenStandardUserDefaults());
+    EXPECT_EQ(PrefsGetInt("coins", 0), 7);
+    EXPECT_EQ(PrefsGetString("name", ""), "Ada");
+    PrefsDeleteAll();
+    EXPECT_EQ(PrefsGetInt("coins", -1), -1);
+    EXPECT_FALSE(PrefsHasKey("name"));
+    PrefsSetFloat("after", 0.5f);
+    PrefsSave();
+    ASSERT_TRUE(OpenStandardUserDefaults());
+    EXPECT_EQ(GetUserDefaults().Keys(), std::vector<std::string>{"after"});
+    EXPECT_EQ(PrefsGetFloat("after", 0.0f), 0.5f);
+}
+
 // Each damaged line is refused on its own; what is kept is every whole entry the file holds.
 TEST_F(PreferencesStoreTest, DamagedFileIsReportedAndItsDamagedLinesRefused) {
     struct Case {

@@ -79,6 +79,23 @@ TEST_F(DownloadTest, TheEngineVersionHeaderGoesOnWebUrlsReplacingTheCallers) {
     }
 }
 
+// Field names carry no letter case: a name given twice in two cases is one field of the request,
+// and the engine's version is never replaced by a caller's under another case.
+TEST_F(DownloadTest, AHeaderNamedTwiceInTwoCasesGoesOutOnce) {
+    const WWW::RequestHeaders given{{"Content-Type", "text/plain"}, {"CONTENT-TYPE", "text/csv"}, {"content-type", "a/b"},
+                                    {"X-Empty", ""}, {"x-empty", "filled"}, {"B", "2"}};
+    const HttpRequestDesc desc = OrvexWWWRequestDefaultProvider().AllocRequestForHTTPMethod("GET", "http://x/", given);
+    const HttpHeaders expected{{"B", "2"}, {"CONTENT-TYPE", "a/b"}, {"X-Empty", "filled"}};
+    EXPECT_EQ(desc.headers, expected);
+
+    TestHttpServer server([](const TestHttpRequest&) { return TestHttpServer::Answer(200, "ok"); });
+    Download download = Start(server.Url("/v"), {}, {{"x-orvex-version", "mine"}, {"X-ORVEX-VERSION", "also"}});
+    ASSERT_TRUE(WaitDone(download));
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].headers.at("x-orvex-version"), "4.5.5p3");
+}
+
 TEST_F(DownloadTest, APostOfNoBytesIsAGetAndABodyIsPosted) {
     TestHttpServer server([](const TestHttpRequest& request) { return TestHttpServer::Answer(200, request.body); });
     Download get = Start(server.Url("/empty"), "");

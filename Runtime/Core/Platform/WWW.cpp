@@ -1,5 +1,7 @@
 #include "Runtime/Core/Platform/WWW.h"
 
+#include <strings.h>
+
 #include <cstring>
 
 #include "Runtime/Core/Memory/MemoryManager.h"
@@ -65,8 +67,10 @@ WWW::~WWW() {
 void WWW::SetPlatformFactory(PlatformFactory factory) { ORVEX_FILE_ID::s_Factory = factory; }
 
 void WWW::AddEngineHeaders(const char* url, RequestHeaders& headers) {
-    if (url != nullptr && std::strncmp(url, "http", 4) == 0)
-        headers["X-Orvex-Version"] = ORVEX_FILE_ID::kEngineVersion;
+    if (url == nullptr || std::strncmp(url, "http", 4) != 0) return;
+    // The caller's value goes under any letter case of the name.
+    std::erase_if(headers, [](const auto& header) { return strcasecmp(header.first.c_str(), "X-Orvex-Version") == 0; });
+    headers["X-Orvex-Version"] = ORVEX_FILE_ID::kEngineVersion;
 }
 
 WWW* WWW::Create(const char* url, const char* postData, int postLength, const RequestHeaders& headers, bool cached,
