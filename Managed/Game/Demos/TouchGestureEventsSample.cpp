@@ -17,8 +17,8 @@ void TouchGestureEventsSample::ctor() {
 }
 
 ScriptRef<ScriptString> TouchGestureEventsSample::GetHelpText() {
-    return SampleText::Join("Hold a finger on the first object for ", FingerLongPressDuration(),
-                            " s, tap the second, swipe across the third and drag the fourth.");
+    return SampleText::Join("Hold a finger on the first object for ", FingerLongPressDuration(), " s, tap the second ",
+                            requiredTapCount, " times, swipe across the third and drag the fourth.");
 }
 
 void TouchGestureEventsSample::OnEnable() {
