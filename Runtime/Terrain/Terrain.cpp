@@ -57,8 +57,8 @@ void Terrain::Detach() {
     m_Listed = false;
     if (TerrainData* data = GetTerrainData(); data != nullptr && m_Record.gameObject != nullptr)
         data->RemoveUser(m_Record.gameObject->GetInstanceID());
-    // Records beside this one must not keep pointing at it.
-    UnlinkFromLinkers();
+    // Terrains that name this one keep their links: the record lives as long as the component, and
+    // without camera renderers it lends them no seam until it is listed again.
     if (ITerrainManager* manager = GetTerrainManager()) manager->RemoveTerrain(&m_Record);
     m_Record.cameraRenderers.clear();
 }

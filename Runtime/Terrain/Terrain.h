@@ -36,7 +36,7 @@ public:
 private:
     void Detach();
     void LinkNeighbour(int side, Terrain* neighbour);
-    // Every terrain that names this one drops it, listed or not.
+    // Every terrain that names this one drops it, listed or not: the record is going.
     void UnlinkFromLinkers();
 
     SceneTerrain m_Record;

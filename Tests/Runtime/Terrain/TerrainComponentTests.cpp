@@ -151,3 +151,33 @@ TEST(TerrainComponent, ItsSettingsReadBackByteForByte) {
     DestroyObjectHighLevel(readOwner);
     EXPECT_TRUE(GetTerrainManager()->GetActiveTerrains().empty());
 }
+
+// A terrain disabled for a while, or given another asset, is still the neighbour its neighbours
+// named, so their seams match again once it is back; one named as its own neighbour goes cleanly.
+TEST(TerrainComponent, LinksToATerrainOutlastItsDisablingAndItsNewAsset) {
+    using namespace ORVEX_FILE_ID;
+    TerrainDataPtr data = MakeTerrainAsset(0, Vector3f(1, 1, 1), [](int, int) { return 0; });
+    TerrainDataPtr other = MakeTerrainAsset(0, Vector3f(1, 1, 1), [](int, int) { return 0; });
+    Terrain& middle = MakeTerrainComponent(*data);
+    Terrain& east = MakeTerrainComponent(*data);
+    middle.SetNeighbors(&middle, nullptr, &east, nullptr);
+    east.SetNeighbors(&middle, nullptr, nullptr, nullptr);
+    SceneTerrain& record = middle.GetSceneTerrain();
+    for (int round = 0; round < 2; ++round) {
+        east.SetEnabled(false);
+        EXPECT_FALSE(Listed(east.GetSceneTerrain()));
+        EXPECT_EQ(record.neighbours[SceneTerrain::kPlusX], &east.GetSceneTerrain()) << round;
+        east.SetEnabled(true);
+        EXPECT_EQ(record.neighbours[SceneTerrain::kPlusX], &east.GetSceneTerrain()) << round;
+    }
+    middle.SetTerrainData(&*other);
+    EXPECT_EQ(east.GetSceneTerrain().neighbours[SceneTerrain::kMinusX], &record);
+    EXPECT_EQ(record.neighbours[SceneTerrain::kMinusX], &record);
+    middle.SetEnabled(false);
+    EXPECT_EQ(record.neighbours[SceneTerrain::kMinusX], &record);
+    // Destroyed while disabled, it is still dropped from the links that name it.
+    DestroyObjectHighLevel(middle.GetGameObjectPtr());
+    EXPECT_EQ(east.GetSceneTerrain().neighbours[SceneTerrain::kMinusX], nullptr);
+    DestroyObjectHighLevel(east.GetGameObjectPtr());
+    EXPECT_TRUE(GetTerrainManager()->GetActiveTerrains().empty());
+}
