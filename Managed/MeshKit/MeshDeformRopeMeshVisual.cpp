@@ -65,9 +65,12 @@ void MeshDeformRopeMeshVisual::Refresh(const Rope& rope) {
     if (!IsLiveReference(source)) return;
     // Fewer than no segments leave no frame to carry the mesh, so the rope shows none; its frames'
     // array of a negative length raised at every frame. The next count of segments lays it anew.
+    // A source without a mesh still leaves the rope's mesh as it was.
     if (segments < 0) {
-        Empty(rope);
-        bentVertices = nullptr;
+        if (bentVertices || IsLiveReference(MeshDeformUtility::GetSharedMesh(source))) {
+            Empty(rope);
+            bentVertices = nullptr;
+        }
         return;
     }
     // One frame past the largest count would wrap to a negative length.

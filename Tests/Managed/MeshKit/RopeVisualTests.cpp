@@ -397,6 +397,12 @@ TEST_F(RopeVisualTest, ABentMeshOfNoSegmentsIsEmptyAndOneWithSegmentsAgainIsWhol
     EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { visual->Refresh(rope); }), "");
     EXPECT_EQ(rope->mesh->get_vertexCount(), 24);
     EXPECT_TRUE(Logged(log, "too many segments"));
+    // A source without a mesh draws nothing and leaves the rope's mesh as it was.
+    const ScriptRef<MeshDeformRopeMeshVisual> bare = New<MeshDeformRopeMeshVisual>();
+    bare->source = Template("bare", nullptr);
+    bare->segments = -1;
+    bare->Refresh(rope);
+    EXPECT_EQ(rope->mesh->get_vertexCount(), 24);
 }
 
 // A source flat along the rope's axis, stretched, or one kept to its length on a rope of no length:
