@@ -15,6 +15,7 @@
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
+#include <limits>
 #include <vector>
 
 namespace { namespace ORVEX_FILE_ID {
@@ -62,6 +63,21 @@ void MeshDeformRopeMeshVisual::Prepare(const Rope& rope) {
 
 void MeshDeformRopeMeshVisual::Refresh(const Rope& rope) {
     if (!IsLiveReference(source)) return;
+    // Fewer than no segments leave no frame to carry the mesh, so the rope shows none; its frames'
+    // array of a negative length raised at every frame. The next count of segments lays it anew.
+    // A source without a mesh still leaves the rope's mesh as it was.
+    if (segments < 0) {
+        if (bentVertices || IsLiveReference(MeshDeformUtility::GetSharedMesh(source))) {
+            Empty(rope);
+            bentVertices = nullptr;
+        }
+        return;
+    }
+    // One frame past the largest count would wrap to a negative length.
+    if (segments == std::numeric_limits<int32_t>::max()) {
+        OrvexEngine::Debug::LogError("MeshDeformRopeMeshVisual: too many segments for the frames; the mesh is not bent"_s);
+        return;
+    }
     if (!bentVertices) Prepare(rope);
     if (!bentVertices) return;   // a source without a mesh
     if (!frames || frames->GetLength() != segments + 1) frames = ScriptArrayOf<Matrix4x4>::Create(segments + 1);

@@ -69,18 +69,18 @@ void MeshDeformRopeTubeVisual::BuildSection(float r) {
 void MeshDeformRopeTubeVisual::Refresh(const Rope& rope) {
     twistTurns = twist * rope->ropeLength;
     segments = ScriptFloatToInt32(rope->ropeLength * segmentsPerUnit);
+    // A ring of no sides, no strand or fewer than one ring (rings per unit below zero) has no
+    // faces, and the tube is empty, as a sweep's is. The seam's wrap of no sides divided by zero and
+    // ended the game; the others' negative sizes raised at every refresh.
+    if (sides < 1 || strands < 1 || segments < 0) {
+        Empty(rope);
+        return;
+    }
     // The engine refuses a mesh past the vertex limit; a huge ring, side or strand count overflowed
     // the sizes instead, which raised at every refresh.
     if (MeshDeformBuilder::RefusesVertexCount(double(strands) * (double(segments) + 1 + (caps ? 2 : 0)) * (double(sides) + 1),
                                               "MeshDeformRopeTubeVisual"))
         return;
-    // A ring of no sides has no faces, and the tube is empty, as a sweep's is; its seam's wrap
-    // divided by zero and ended the game there. The next tube with sides lays its faces anew.
-    if (sides < 1) {
-        rope->mesh->Clear();
-        uvs = nullptr;
-        return;
-    }
     const float vLength = vScale * rope->ropeLength;
     const bool single = strands == 1;
     const float c = single ? strandOffset : 0.5f * rope->radius + strandOffset;

@@ -2,11 +2,19 @@
 
 #include "Managed/MeshKit/MeshDeformRope.h"
 #include "Managed/MeshKit/MeshKitImage.h"
+#include "Managed/OrvexEngine/Mesh.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 namespace MeshKit {
 
 void MeshDeformRopeVisual::Refresh(const ScriptRef<MeshDeformRope>&) {}
+
+void MeshDeformRopeVisual::Empty(const ScriptRef<MeshDeformRope>& rope) {
+    rope->mesh->Clear();
+    vertices = nullptr;
+    uvs = nullptr;
+    triangles = nullptr;
+}
 
 }  // namespace MeshKit
 

@@ -17,6 +17,11 @@ public:
     ScriptRef<ScriptArrayOf<int32_t>> triangles;
 
     virtual void Refresh(const ScriptRef<MeshDeformRope>& rope);
+
+protected:
+    // A visual whose counts lay nothing draws nothing: the rope's mesh is emptied and the arrays
+    // are dropped, so that the next count that lays something builds its faces anew.
+    void Empty(const ScriptRef<MeshDeformRope>& rope);
 };
 
 }  // namespace MeshKit

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "Managed/MeshKit/MeshDeformRopeLinkVisual.h"
 #include "Managed/MeshKit/MeshDeformRopeMeshVisual.h"
@@ -239,20 +241,27 @@ TEST_F(RopeVisualTest, ATubePastTheVertexLimitIsReportedAndKeepsItsMesh) {
     }
 }
 
-// A ring of no sides wrapped its seam by a division by zero, which ended the process. Such a tube
-// is empty, and one with sides again gets its faces back.
+// A ring of no sides wrapped its seam by a division by zero, which ended the process; strands or
+// rings per unit below zero gave arrays of negative sizes, which raised at every refresh. Such a
+// tube is empty, and one with a count that lays faces again gets them back.
 TEST_F(RopeVisualTest, ATubeOfNoSidesIsEmptyAndOneWithSidesAgainIsWhole) {
     StraightRope(2, 5);
     const ScriptRef<MeshDeformRopeTubeVisual> tube = rope->tubeVisual;
     tube->Refresh(rope);
     ASSERT_EQ(rope->mesh->get_vertexCount(), 99);
     const int32_t faces = rope->mesh->get_triangles()->GetLength();
-    for (const int32_t sides : {0, -1}) {
-        SCOPED_TRACE(sides);
-        tube->sides = sides;
+    const struct { int32_t sides, strands; float perUnit; } cases[] = {
+        {0, 1, 4}, {-1, 1, 4}, {8, 0, 4}, {8, -1, 4}, {8, -3, 4}, {8, 1, -0.5f}, {8, 1, -4}, {8, 1, -1e12f}, {-1, -1, -4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sides << " " << c.strands << " " << c.perUnit);
+        tube->sides = c.sides;
+        tube->strands = c.strands;
+        tube->segmentsPerUnit = c.perUnit;
         EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { tube->Refresh(rope); }), "");
         EXPECT_EQ(rope->mesh->get_vertexCount(), 0);
         tube->sides = 8;
+        tube->strands = 1;
+        tube->segmentsPerUnit = 4;
         tube->Refresh(rope);
         EXPECT_EQ(rope->mesh->get_vertexCount(), 99);
         EXPECT_EQ(rope->mesh->get_triangles()->GetLength(), faces);
@@ -355,6 +364,46 @@ TEST_F(RopeVisualTest, ABentHardCubeKeepsItsFacesFlat) {
     EXPECT_EQ(visual->frames->GetLength(), 21);
 }
 
+// Segments below zero left no frame, and a frame's index of -1 or an array of a negative length
+// raised at every frame while the mesh stayed as it was. Such a rope shows no mesh, and a count of
+// segments again lays the whole source anew; one frame past the largest count is refused.
+TEST_F(RopeVisualTest, ABentMeshOfNoSegmentsIsEmptyAndOneWithSegmentsAgainIsWhole) {
+    StraightRope(10, 11, Vector3(0, 0, 1));
+    const ScriptRef<MeshDeformRopeMeshVisual> visual = rope->meshVisual;
+    visual->source = Template("cube", HardCube());
+    visual->axis = 2;
+    visual->Refresh(rope);
+    ASSERT_EQ(rope->mesh->get_vertexCount(), 24);
+    std::vector<Vector3> bent;
+    for (int32_t i = 0; i < 24; ++i) bent.push_back((*visual->bentVertices)[i]);
+    for (const int32_t segments : {-1, -5, std::numeric_limits<int32_t>::min()}) {
+        SCOPED_TRACE(segments);
+        visual->segments = segments;
+        EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { visual->Refresh(rope); }), "");
+        EXPECT_EQ(rope->mesh->get_vertexCount(), 0);
+        visual->segments = 10;
+        visual->Refresh(rope);
+        ASSERT_EQ(rope->mesh->get_vertexCount(), 24);
+        EXPECT_EQ(rope->mesh->get_triangles()->GetLength(), 36);
+        for (int32_t i = 0; i < 24; ++i) ExpectNear((*rope->mesh->get_vertices())[i], bent[i], 1e-5f);
+    }
+    // No segments is one frame at the start: the mesh still lies along the rope.
+    visual->segments = 0;
+    visual->Refresh(rope);
+    EXPECT_EQ(visual->frames->GetLength(), 1);
+    EXPECT_EQ(rope->mesh->get_vertexCount(), 24);
+    visual->segments = std::numeric_limits<int32_t>::max();
+    OrvexTest::LogCapture log;
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { visual->Refresh(rope); }), "");
+    EXPECT_EQ(rope->mesh->get_vertexCount(), 24);
+    EXPECT_TRUE(Logged(log, "too many segments"));
+    // A source without a mesh draws nothing and leaves the rope's mesh as it was.
+    const ScriptRef<MeshDeformRopeMeshVisual> bare = New<MeshDeformRopeMeshVisual>();
+    bare->source = Template("bare", nullptr);
+    bare->segments = -1;
+    bare->Refresh(rope);
+    EXPECT_EQ(rope->mesh->get_vertexCount(), 24);
+}
 
 // A source flat along the rope's axis, stretched, or one kept to its length on a rope of no length:
 // 0 / 0 put every bent vertex at no number, and the rope's mesh with them.
