@@ -14,7 +14,9 @@ struct Ray {
     void set_origin(Vector3 value) { m_Origin = value; }
     Vector3 get_direction() const { return m_Direction; }
     void set_direction(Vector3 value) { m_Direction = Vector3::Normalize(value); }
-    Vector3 GetPoint(float distance) const { return m_Origin + m_Direction * distance; }
+    // A component the ray does not move along stays the origin's at any distance: 0 times an
+    // infinite distance would be no number.
+    Vector3 GetPoint(float distance) const;
     ScriptRef<ScriptString> ToString() const;
 };
 static_assert(sizeof(Ray) == 24);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -67,8 +68,12 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Vector3::INTERNAL_CALL_Internal_OrthoNormalize2
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Vector3::INTERNAL_CALL_RotateTowards", Vector3f,
                     (Vector3f* current, Vector3f* target, float maxRadiansDelta, float maxMagnitudeDelta)) {
+    // A turn without end reaches the target's direction, as it does for vectors not opposite: opposite
+    // ones turn by the angle itself, and an infinite one came back as no number. Half a turn is as far
+    // as two directions lie apart.
+    const float turn = maxRadiansDelta == std::numeric_limits<float>::infinity() ? 3.14159274f : maxRadiansDelta;
     const float scale = SquarableScale(*current, *target);
-    return RotateTowards(*current / scale, *target / scale, maxRadiansDelta, maxMagnitudeDelta / scale) * scale;
+    return RotateTowards(*current / scale, *target / scale, turn, maxMagnitudeDelta / scale) * scale;
 }
 
 ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_AngleAxis", Quaternionf, (float angle, Vector3f* axis)) {

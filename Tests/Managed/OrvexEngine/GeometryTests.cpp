@@ -35,6 +35,22 @@ TEST(Rays, TheDirectionIsNormalisedOrZero) {
     EXPECT_EQ(still.get_direction().y, 1.0f);
 }
 
+TEST(Rays, APointWithoutEndKeepsTheComponentsTheRayDoesNotMoveAlong) {
+    // A ray parallel to a plane meets it at an infinite distance, as a script's own division finds.
+    const float endless = std::numeric_limits<float>::infinity();
+    const Ray still(Vector3(1, 2, 3), Vector3(0, 0, 0));
+    for (const float distance : {endless, -endless}) {
+        const Vector3 p = still.GetPoint(distance);
+        EXPECT_EQ(p.x, 1.0f);
+        EXPECT_EQ(p.y, 2.0f);
+        EXPECT_EQ(p.z, 3.0f);
+    }
+    const Vector3 far = Ray(Vector3(1, 2, 3), Vector3(0, 4, 0)).GetPoint(endless);
+    EXPECT_EQ(far.x, 1.0f);
+    EXPECT_EQ(far.y, endless);
+    EXPECT_EQ(far.z, 3.0f);
+}
+
 TEST(Planes, TheDistanceUsesTheNormalAsGiven) {
     const Plane plane(Vector3(0, 2, 0), Vector3(0, 5, 0));
     EXPECT_EQ(plane.get_normal().y, 1.0f);

@@ -171,6 +171,26 @@ TEST(Vectors, RotationsOfVectorsTooLongToSquareKeepTheirDirection) {
     EXPECT_NEAR(tangent.y, 0, 1e-6);
 }
 
+TEST(Vectors, RotateTowardsWithoutALimitReachesTheTargetDirection) {
+    const float endless = std::numeric_limits<float>::infinity();
+    struct Case { Vector3 current, target; } cases[] = {
+        {{1, 0, 0}, {-2, 0, 0}},          // opposite
+        {{0, -1, 2e-5f}, {2e-5f, 2, 0}},  // nearly opposite
+        {{0, 0, 3}, {0, 5, 0}},
+    };
+    for (const Case& c : cases) {
+        const Vector3 turned = Vector3::RotateTowards(c.current, c.target, endless, endless);
+        const Vector3 expected = c.target;
+        EXPECT_NEAR(turned.x, expected.x, 1e-2) << c.target.x;
+        EXPECT_NEAR(turned.y, expected.y, 1e-2) << c.target.y;
+        EXPECT_NEAR(turned.z, expected.z, 1e-2) << c.target.z;
+    }
+    // A finite turn between opposite vectors is not limited to half a turn.
+    const Vector3 past = Vector3::RotateTowards(Vector3(1, 0, 0), Vector3(-1, 0, 0), 3 * 3.14159265f / 2, 0);
+    EXPECT_NEAR(past.x, 0.0f, 1e-5);
+    EXPECT_NEAR(std::fabs(past.y) + std::fabs(past.z), 1.0f, 1e-5);
+}
+
 // Squared lengths past the float range belong to lengths within it: those read back as numbers,
 // and the steps and clamps that measure them act on them.
 TEST(Vectors, LengthsWhoseSquareIsPastTheFloatRangeAreMeasured) {
