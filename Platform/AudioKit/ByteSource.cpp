@@ -68,8 +68,9 @@ public:
         if (read > ask) return kErrFileBad;
         got = read;
         m_Position += read;
-        m_Starved = result == kErrNotReady || (read < ask && Size() != 0 && m_Position < Size());
-        if (result == kErrFileEof || result == kOk) return kOk;
+        // A short read below the size is data still coming, unless the reader says the data ends here.
+        m_Starved = result == kErrNotReady || (result == kOk && read < ask && Size() != 0 && m_Position < Size());
+        if (result == kErrFileEof || result == kErrNotReady || result == kOk) return kOk;
         return result;
     }
     Result Seek(uint64_t position) override {

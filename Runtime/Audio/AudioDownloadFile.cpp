@@ -61,7 +61,9 @@ AudioKit::Result DownloadFileRead(void* handle, void* buffer, unsigned int size,
     if (count > 0) std::memcpy(buffer, file->download->GetPartialData() + file->position, count);
     file->position += count;
     *bytesRead = count;
-    return count < size ? AudioKit::kErrFileEof : AudioKit::kOk;
+    if (count == size) return AudioKit::kOk;
+    // Only a finished download has an end; short of it the kit waits for more bytes.
+    return file->download->IsDone() ? AudioKit::kErrFileEof : AudioKit::kErrNotReady;
 }
 
 AudioKit::Result DownloadFileSeek(void* handle, unsigned int position, void*) noexcept {

@@ -332,7 +332,8 @@ Result DownloadRead(void* handle, void* buffer, unsigned int size, unsigned int*
     std::memcpy(buffer, d->bytes.data() + d->position, n);
     d->position += n;
     *read = static_cast<unsigned int>(n);
-    return n < size ? kErrFileEof : kOk;
+    if (n == size) return kOk;
+    return d->received < d->bytes.size() ? kErrNotReady : kErrFileEof;
 }
 Result DownloadSeek(void* handle, unsigned int position, void*) {
     Download* d = static_cast<Download*>(handle);

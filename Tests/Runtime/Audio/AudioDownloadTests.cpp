@@ -34,8 +34,10 @@ public:
     int GetDownloadType() override { return 0; }
     int locks = 0;
 
+    bool failed = false;
+
 protected:
-    bool IsDownloadingDone() override { return m_Bytes.size() == m_Total; }
+    bool IsDownloadingDone() override { return failed || m_Bytes.size() == m_Total; }
 
 private:
     std::string m_Url;
@@ -133,6 +135,32 @@ TEST(AudioDownload, ADownloadStillArrivingIsNotReadyUntilItIsDone) {
     ASSERT_NE(clip, nullptr);
     EXPECT_FALSE(clip->IsReadyToPlay());
     EXPECT_EQ(clip->GetSound(), nullptr);
+    Object::DestroySingleObject(clip);
+    download->Release();
+}
+
+// The stream opened with a size estimated from half the bytes; the download then failed. The
+// source waited for the missing half for good and stayed playing.
+TEST(AudioDownload, AStreamPlayedWhileLoadingEndsWhereTheBytesEndOnceTheDownloadFails) {
+    AudioScene scene;
+    const std::vector<uint8_t> wave =
+        AudioKitTest::MakeWave(std::vector<float>(40000, 0.5f), 1, 44100, AudioKit::kFormatPcm16);
+    const std::vector<uint8_t> half(wave.begin(), wave.begin() + wave.size() / 2);
+    auto* download = new FakeDownload("http://example.invalid/beep.wav", half, wave.size());
+    AudioClip* clip = Module().CreateClipFromDownload(download, false, true, 0);
+    ASSERT_NE(clip, nullptr);
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    source.SetClip(clip);
+    source.Play();
+    scene.Ticks(30);
+    EXPECT_TRUE(source.IsPlaying()) << "still waiting for the bytes to come";
+    download->failed = true;
+    scene.Ticks(2);
+    EXPECT_FALSE(source.IsPlaying());
+    const AudioKitTest::Channels out = scene.Finish();
+    EXPECT_GT(out.left[1000], 0.3f) << "the bytes that came were played";
+    source.SetClip(nullptr);
     Object::DestroySingleObject(clip);
     download->Release();
 }
