@@ -47,11 +47,12 @@ HttpRequestDesc OrvexWWWRequestDefaultProvider::AllocRequestForHTTPMethod(const 
     desc.url = url;
     // A field set again under another letter case replaces the value, as field names carry no case:
     // a request never goes out with two values of one field.
-    for (const auto& [name, value] : headers) {
-        const auto same = std::find_if(desc.headers.begin(), desc.headers.end(),
-                                       [&](const auto& field) { return strcasecmp(field.first.c_str(), name.c_str()) == 0; });
-        if (same != desc.headers.end()) same->second = value;
-        else desc.headers.emplace_back(name, value);
+    for (const auto& header : headers) {
+        const auto same = std::find_if(desc.headers.begin(), desc.headers.end(), [&header](const auto& field) {
+            return strcasecmp(field.first.c_str(), header.first.c_str()) == 0;
+        });
+        if (same != desc.headers.end()) same->second = header.second;
+        else desc.headers.emplace_back(header.first, header.second);
     }
     return desc;
 }
