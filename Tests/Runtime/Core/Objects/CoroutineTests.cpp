@@ -44,6 +44,7 @@ class Runner : public ScriptObject {
 public:
     ScriptRef<ScriptObject> yielded;
     ScriptRef<ScriptObject> yieldedNext;
+    ScriptRef<ScriptObject> yieldedLast;
     int32_t steps;
     int32_t repeats;
 
@@ -65,6 +66,19 @@ public:
         ++steps;
         ScriptRef<ScriptObject> second = yieldedNext;
         co_yield second;
+        ++steps;
+    }
+    // Yields `yielded`, `yieldedNext`, then `yieldedLast`, then ends.
+    Enumerator YieldThrice() {
+        ++steps;
+        ScriptRef<ScriptObject> first = yielded;
+        co_yield first;
+        ++steps;
+        ScriptRef<ScriptObject> second = yieldedNext;
+        co_yield second;
+        ++steps;
+        ScriptRef<ScriptObject> third = yieldedLast;
+        co_yield third;
         ++steps;
     }
     Enumerator YieldRepeatedly() {
@@ -95,7 +109,7 @@ ORVEX_REGISTER(CoreTestScripts::AsyncOperationHandle, kEngineImage, "OrvexEngine
     c.field(ORVEX_FIELD(Internal, native));
 }
 ORVEX_REGISTER(CoreTestScripts::Runner, "CoreTestScripts", "CoreTestScripts", "Runner") {
-    c.field(ORVEX_FIELD(Public, yielded)).field(ORVEX_FIELD(Public, yieldedNext)).field(ORVEX_FIELD(Public, steps)).field(ORVEX_FIELD(Public, repeats));
+    c.field(ORVEX_FIELD(Public, yielded)).field(ORVEX_FIELD(Public, yieldedNext)).field(ORVEX_FIELD(Public, yieldedLast)).field(ORVEX_FIELD(Public, steps)).field(ORVEX_FIELD(Public, repeats));
 }
 
 namespace { namespace ORVEX_FILE_ID {
@@ -345,6 +359,27 @@ TEST_F(CoroutineTest, AResumedWaiterKeepsRunningThroughItsNextWait) {
     EXPECT_EQ(waiterRunner->steps, 3);
     EXPECT_TRUE(behaviour->coroutines.IsEmpty());
     Coroutine::DestroyCoroutineHandle(*awaited);
+}
+
+TEST_F(CoroutineTest, AResumedWaiterThatYieldsAFinishedCoroutineKeepsRunning) {
+    ScriptRef<Runner> awaitedRunner = NewRunner();
+    Coroutine* awaited = Start(awaitedRunner->YieldOnce(), true);
+    ScriptRef<Runner> finishedRunner = NewRunner();
+    finishedRunner->repeats = 0;
+    Coroutine* finished = Start(finishedRunner->YieldRepeatedly(), true);
+    ASSERT_TRUE(finished->done);
+    ScriptRef<Runner> waiterRunner = NewRunner(HandleOf(awaited));
+    waiterRunner->yieldedNext = HandleOf(finished);
+    Start(waiterRunner->YieldThrice());
+    // The awaited one ends and resumes the waiter, which continues at once and then waits a frame.
+    RunFrame();
+    EXPECT_EQ(waiterRunner->steps, 3);
+    EXPECT_FALSE(behaviour->coroutines.IsEmpty());
+    RunFrame();
+    EXPECT_EQ(waiterRunner->steps, 4);
+    EXPECT_TRUE(behaviour->coroutines.IsEmpty());
+    Coroutine::DestroyCoroutineHandle(*awaited);
+    Coroutine::DestroyCoroutineHandle(*finished);
 }
 
 TEST_F(CoroutineTest, YieldingAFinishedCoroutineContinuesWithoutNesting) {
