@@ -164,6 +164,10 @@ void Step(Coroutine& coroutine) {
         if (coroutine.behaviour != nullptr) HandleYieldedValue(coroutine);
         return;
     }
+    // Run to its end: done now, not when the delayed call that resumed it lets its reference go,
+    // so that a coroutine yielding it later in this update continues at once and is not left
+    // waiting for an end that has passed.
+    coroutine.done = true;
     if (Coroutine* waiter = coroutine.waiter) {
         waiter->waitingFor = nullptr;
         coroutine.waiter = nullptr;

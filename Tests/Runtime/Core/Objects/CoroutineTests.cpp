@@ -382,6 +382,21 @@ TEST_F(CoroutineTest, AResumedWaiterThatYieldsAFinishedCoroutineKeepsRunning) {
     Coroutine::DestroyCoroutineHandle(*finished);
 }
 
+TEST_F(CoroutineTest, YieldingACoroutineThatEndedInThisUpdateContinuesAtOnce) {
+    ScriptRef<Runner> awaitedRunner = NewRunner();
+    Coroutine* awaited = Start(awaitedRunner->YieldOnce(), true);
+    ScriptRef<ScriptObject> handle = HandleOf(awaited);
+    ScriptRef<Runner> waiterRunner = NewRunner(handle);
+    waiterRunner->yieldedNext = handle;
+    Start(waiterRunner->YieldThrice());
+    RunFrame();
+    EXPECT_EQ(waiterRunner->steps, 3);
+    RunFrame();
+    EXPECT_EQ(waiterRunner->steps, 4);
+    EXPECT_TRUE(behaviour->coroutines.IsEmpty());
+    Coroutine::DestroyCoroutineHandle(*awaited);
+}
+
 TEST_F(CoroutineTest, YieldingAFinishedCoroutineContinuesWithoutNesting) {
     ScriptRef<Runner> finishedRunner = NewRunner();
     finishedRunner->repeats = 0;
