@@ -58,27 +58,13 @@ public:
         Log("second");
         ++steps;
     }
-    // Yields `yielded`, then `yieldedNext`, then ends.
-    Enumerator YieldTwice() {
-        ++steps;
-        ScriptRef<ScriptObject> first = yielded;
-        co_yield first;
-        ++steps;
-        ScriptRef<ScriptObject> second = yieldedNext;
-        co_yield second;
-        ++steps;
-    }
-    // Yields `yielded`, `yieldedNext`, then `yieldedLast`, then ends.
-    Enumerator YieldThrice() {
-        ++steps;
-        ScriptRef<ScriptObject> first = yielded;
-        co_yield first;
-        ++steps;
-        ScriptRef<ScriptObject> second = yieldedNext;
-        co_yield second;
-        ++steps;
-        ScriptRef<ScriptObject> third = yieldedLast;
-        co_yield third;
+    // Yields `yielded`, `yieldedNext`, `yieldedLast` in turn, the first `count` of them, then ends.
+    Enumerator YieldInTurn(int32_t count) {
+        for (int32_t i = 0; i < count; ++i) {
+            ++steps;
+            ScriptRef<ScriptObject> value = i == 0 ? yielded : i == 1 ? yieldedNext : yieldedLast;
+            co_yield value;
+        }
         ++steps;
     }
     Enumerator YieldRepeatedly() {
@@ -350,7 +336,7 @@ TEST_F(CoroutineTest, AResumedWaiterKeepsRunningThroughItsNextWait) {
     wait->seconds = 0.5f;
     ScriptRef<Runner> waiterRunner = NewRunner(HandleOf(awaited));
     waiterRunner->yieldedNext = wait;
-    Start(waiterRunner->YieldTwice());
+    Start(waiterRunner->YieldInTurn(2));
     RunFrame();
     EXPECT_EQ(waiterRunner->steps, 2);
     EXPECT_FALSE(behaviour->coroutines.IsEmpty());
@@ -370,7 +356,7 @@ TEST_F(CoroutineTest, AResumedWaiterThatYieldsAFinishedCoroutineKeepsRunning) {
     ASSERT_TRUE(finished->done);
     ScriptRef<Runner> waiterRunner = NewRunner(HandleOf(awaited));
     waiterRunner->yieldedNext = HandleOf(finished);
-    Start(waiterRunner->YieldThrice());
+    Start(waiterRunner->YieldInTurn(3));
     // The awaited one ends and resumes the waiter, which continues at once and then waits a frame.
     RunFrame();
     EXPECT_EQ(waiterRunner->steps, 3);
@@ -388,7 +374,7 @@ TEST_F(CoroutineTest, YieldingACoroutineThatEndedInThisUpdateContinuesAtOnce) {
     ScriptRef<ScriptObject> handle = HandleOf(awaited);
     ScriptRef<Runner> waiterRunner = NewRunner(handle);
     waiterRunner->yieldedNext = handle;
-    Start(waiterRunner->YieldThrice());
+    Start(waiterRunner->YieldInTurn(3));
     RunFrame();
     EXPECT_EQ(waiterRunner->steps, 3);
     RunFrame();
