@@ -34,7 +34,6 @@ struct PendingStepsScope {
 
 void Step(Coroutine& coroutine);
 
-// Takes the step's reference; runs it now unless another step runs.
 // The wait's reference outlives a step that continues its own coroutine at once (it yielded a
 // finished one): that step would otherwise find itself holding the last reference, as if stopped.
 bool HandOnWaitReleases(dynamic_array<PendingStep>& steps, size_t queuedFrom, const PendingStep& step) {
@@ -46,6 +45,7 @@ bool HandOnWaitReleases(dynamic_array<PendingStep>& steps, size_t queuedFrom, co
     return false;
 }
 
+// Takes the step's reference; runs it now unless another step runs.
 void RunStep(Coroutine& coroutine, bool releaseWaitAfter) {
     ++coroutine.refCount;
     const int waitReleases = releaseWaitAfter ? 1 : 0;
