@@ -20,7 +20,7 @@ constexpr int kResumeNextFrame = DelayedCallManager::kRunDynamicFrameRate | Dela
 // wait held, dropped only after the step: until then the step is not the waiter's last one.
 struct PendingStep {
     Coroutine* coroutine;
-    bool releaseWaitAfter;
+    int waitReleases;
 };
 
 // The steps asked for while a step runs; the outermost RunCoroutine works through them in
@@ -34,25 +34,39 @@ struct PendingStepsScope {
 
 void Step(Coroutine& coroutine);
 
+// The wait's reference outlives a step that continues its own coroutine at once (it yielded a
+// finished one): that step would otherwise find itself holding the last reference, as if stopped.
+bool HandOnWaitReleases(dynamic_array<PendingStep>& steps, size_t queuedFrom, const PendingStep& step) {
+    for (size_t i = queuedFrom; i < steps.size(); ++i) {
+        if (steps[i].coroutine != step.coroutine) continue;
+        steps[i].waitReleases += step.waitReleases;
+        return true;
+    }
+    return false;
+}
+
 // Takes the step's reference; runs it now unless another step runs.
 void RunStep(Coroutine& coroutine, bool releaseWaitAfter) {
     ++coroutine.refCount;
+    const int waitReleases = releaseWaitAfter ? 1 : 0;
     if (s_PendingSteps != nullptr) {
-        s_PendingSteps->push_back(PendingStep{&coroutine, releaseWaitAfter});
+        s_PendingSteps->push_back(PendingStep{&coroutine, waitReleases});
         return;
     }
     dynamic_array<PendingStep> steps(kMemTempAlloc);
     PendingStepsScope scope(steps);
-    steps.push_back(PendingStep{&coroutine, releaseWaitAfter});
+    steps.push_back(PendingStep{&coroutine, waitReleases});
     for (size_t i = 0; i < steps.size(); ++i) {
         const PendingStep step = steps[i];
+        const size_t queuedFrom = steps.size();
         // A step that ran before this one may have stopped it, or disabled or destroyed its
         // owner: it only lets its references go.
         if (step.coroutine->behaviour != nullptr)
             Step(*step.coroutine);
         else
             Coroutine::ReleaseCoroutine(step.coroutine);
-        if (step.releaseWaitAfter) Coroutine::ReleaseCoroutine(step.coroutine);
+        if (step.waitReleases == 0 || HandOnWaitReleases(steps, queuedFrom, step)) continue;
+        for (int release = 0; release < step.waitReleases; ++release) Coroutine::ReleaseCoroutine(step.coroutine);
     }
 }
 
@@ -150,6 +164,10 @@ void Step(Coroutine& coroutine) {
         if (coroutine.behaviour != nullptr) HandleYieldedValue(coroutine);
         return;
     }
+    // Run to its end: done now, not when the delayed call that resumed it lets its reference go,
+    // so that a coroutine yielding it later in this update continues at once and is not left
+    // waiting for an end that has passed.
+    coroutine.done = true;
     if (Coroutine* waiter = coroutine.waiter) {
         waiter->waitingFor = nullptr;
         coroutine.waiter = nullptr;

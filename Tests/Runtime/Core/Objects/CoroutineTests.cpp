@@ -44,6 +44,7 @@ class Runner : public ScriptObject {
 public:
     ScriptRef<ScriptObject> yielded;
     ScriptRef<ScriptObject> yieldedNext;
+    ScriptRef<ScriptObject> yieldedLast;
     int32_t steps;
     int32_t repeats;
 
@@ -57,14 +58,13 @@ public:
         Log("second");
         ++steps;
     }
-    // Yields `yielded`, then `yieldedNext`, then ends.
-    Enumerator YieldTwice() {
-        ++steps;
-        ScriptRef<ScriptObject> first = yielded;
-        co_yield first;
-        ++steps;
-        ScriptRef<ScriptObject> second = yieldedNext;
-        co_yield second;
+    // Yields `yielded`, `yieldedNext`, `yieldedLast` in turn, the first `count` of them, then ends.
+    Enumerator YieldInTurn(int32_t count) {
+        for (int32_t i = 0; i < count; ++i) {
+            ++steps;
+            ScriptRef<ScriptObject> value = i == 0 ? yielded : i == 1 ? yieldedNext : yieldedLast;
+            co_yield value;
+        }
         ++steps;
     }
     Enumerator YieldRepeatedly() {
@@ -95,7 +95,7 @@ ORVEX_REGISTER(CoreTestScripts::AsyncOperationHandle, kEngineImage, "OrvexEngine
     c.field(ORVEX_FIELD(Internal, native));
 }
 ORVEX_REGISTER(CoreTestScripts::Runner, "CoreTestScripts", "CoreTestScripts", "Runner") {
-    c.field(ORVEX_FIELD(Public, yielded)).field(ORVEX_FIELD(Public, yieldedNext)).field(ORVEX_FIELD(Public, steps)).field(ORVEX_FIELD(Public, repeats));
+    c.field(ORVEX_FIELD(Public, yielded)).field(ORVEX_FIELD(Public, yieldedNext)).field(ORVEX_FIELD(Public, yieldedLast)).field(ORVEX_FIELD(Public, steps)).field(ORVEX_FIELD(Public, repeats));
 }
 
 namespace { namespace ORVEX_FILE_ID {
@@ -336,13 +336,49 @@ TEST_F(CoroutineTest, AResumedWaiterKeepsRunningThroughItsNextWait) {
     wait->seconds = 0.5f;
     ScriptRef<Runner> waiterRunner = NewRunner(HandleOf(awaited));
     waiterRunner->yieldedNext = wait;
-    Start(waiterRunner->YieldTwice());
+    Start(waiterRunner->YieldInTurn(2));
     RunFrame();
     EXPECT_EQ(waiterRunner->steps, 2);
     EXPECT_FALSE(behaviour->coroutines.IsEmpty());
     // 0.05 s a frame.
     for (int frame = 0; frame < 12; ++frame) RunFrame(3);
     EXPECT_EQ(waiterRunner->steps, 3);
+    EXPECT_TRUE(behaviour->coroutines.IsEmpty());
+    Coroutine::DestroyCoroutineHandle(*awaited);
+}
+
+TEST_F(CoroutineTest, AResumedWaiterThatYieldsAFinishedCoroutineKeepsRunning) {
+    ScriptRef<Runner> awaitedRunner = NewRunner();
+    Coroutine* awaited = Start(awaitedRunner->YieldOnce(), true);
+    ScriptRef<Runner> finishedRunner = NewRunner();
+    finishedRunner->repeats = 0;
+    Coroutine* finished = Start(finishedRunner->YieldRepeatedly(), true);
+    ASSERT_TRUE(finished->done);
+    ScriptRef<Runner> waiterRunner = NewRunner(HandleOf(awaited));
+    waiterRunner->yieldedNext = HandleOf(finished);
+    Start(waiterRunner->YieldInTurn(3));
+    // The awaited one ends and resumes the waiter, which continues at once and then waits a frame.
+    RunFrame();
+    EXPECT_EQ(waiterRunner->steps, 3);
+    EXPECT_FALSE(behaviour->coroutines.IsEmpty());
+    RunFrame();
+    EXPECT_EQ(waiterRunner->steps, 4);
+    EXPECT_TRUE(behaviour->coroutines.IsEmpty());
+    Coroutine::DestroyCoroutineHandle(*awaited);
+    Coroutine::DestroyCoroutineHandle(*finished);
+}
+
+TEST_F(CoroutineTest, YieldingACoroutineThatEndedInThisUpdateContinuesAtOnce) {
+    ScriptRef<Runner> awaitedRunner = NewRunner();
+    Coroutine* awaited = Start(awaitedRunner->YieldOnce(), true);
+    ScriptRef<ScriptObject> handle = HandleOf(awaited);
+    ScriptRef<Runner> waiterRunner = NewRunner(handle);
+    waiterRunner->yieldedNext = handle;
+    Start(waiterRunner->YieldInTurn(3));
+    RunFrame();
+    EXPECT_EQ(waiterRunner->steps, 3);
+    RunFrame();
+    EXPECT_EQ(waiterRunner->steps, 4);
     EXPECT_TRUE(behaviour->coroutines.IsEmpty());
     Coroutine::DestroyCoroutineHandle(*awaited);
 }
