@@ -71,7 +71,7 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Network::INTERNAL_CALL_RemoveRPCs", void, (int3
     GetNetworkManager().RemoveBufferedCalls(player, *viewID, groupMask);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Network::Internal_RemoveRPCsInGroup", void, (int32_t player, int32_t group)) {
-    if (CheckNetworkGroup(group, FormatString("No buffered RPCs of player %d were removed", player)))
+    if (CheckNetworkGroup(group, [player] { return FormatString("No buffered RPCs of player %d were removed", player); }))
         GetNetworkManager().RemoveBufferedCalls(player, NetworkViewID(), 1u << group);
 }
 // A prefab game object, or one of its components (sent by its index in the prefab).

@@ -5,9 +5,11 @@
 #include "Runtime/Network/NetworkLog.h"
 
 // A number that is no group would match no mask: every peer drops what carries it. Refuses it with
-// an error that names it after `refused`, which says what was left undone; true for a group.
-inline bool CheckNetworkGroup(int group, const std::string& refused) {
+// an error that names it after the text `refused` gives, which says what was left undone (asked for
+// only then); true for a group.
+template <class Refused> bool CheckNetworkGroup(int group, Refused&& refused) {
     if (group >= 0 && group < 32) return true;
-    NetworkLogLine(0, 0, kLogModeError, FormatString("%s: %d is not a network group (0 to 31).", refused.c_str(), group));
+    const std::string undone = refused();
+    NetworkLogLine(0, 0, kLogModeError, FormatString("%s: %d is not a network group (0 to 31).", undone.c_str(), group));
     return false;
 }

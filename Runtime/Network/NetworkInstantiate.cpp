@@ -86,7 +86,7 @@ Object* NetworkManager::NetworkInstantiate(GameObject& prefab, const Vector3f& p
         return nullptr;
     }
     // The clone would be made here alone.
-    if (!CheckNetworkGroup(group, FormatString("Network.Instantiate of '%s' failed", prefab.GetName()))) return nullptr;
+    if (!CheckNetworkGroup(group, [&prefab] { return FormatString("Network.Instantiate of '%s' failed", prefab.GetName()); })) return nullptr;
     NetworkMessages::InstantiateMessage call;
     call.group = uint32_t(group);
     call.guid = found->second;

@@ -56,7 +56,7 @@ void NetworkView::SetStateSynchronization(int mode) {
 }
 
 void NetworkView::SetGroup(int group) {
-    if (CheckNetworkGroup(group, FormatString("The network group of '%s' stays %d", GetName(), m_Group))) m_Group = group;
+    if (CheckNetworkGroup(group, [this] { return FormatString("The network group of '%s' stays %d", GetName(), m_Group); })) m_Group = group;
 }
 
 void NetworkView::SetViewID(const NetworkViewID& viewID) {

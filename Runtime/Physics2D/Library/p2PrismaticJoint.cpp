@@ -197,12 +197,13 @@ void p2PrismaticJoint::SolveVelocity(const p2SolverContext& data) {
 
     p2Vec2 Cdot1(p2Dot(m_perp, vB - vA) + m_s2 * wB - m_s1 * wA, wB - wA);
     const bool wide = LosesFloatDigits22(m_K);
-    const p2WideSym33 k = Widen(mA, mB, iA, iB, m_s1, m_s2, m_a1, m_a2);
+    // Built only for a block that lost its digits.
+    const auto k = [&] { return Widen(mA, mB, iA, iB, m_s1, m_s2, m_a1, m_a2); };
     if (m_enableLimit && m_limitState != e_inactiveLimit) {
         float Cdot2 = p2Dot(m_axis, vB - vA) + m_a2 * wB - m_a1 * wA;
         p2Vec3 Cdot(Cdot1.x, Cdot1.y, Cdot2);
         p2Vec3 f1 = m_impulse;
-        p2Vec3 df = wide ? k.Solve33(-Cdot) : m_K.Solve33(-Cdot);
+        p2Vec3 df = wide ? k().Solve33(-Cdot) : m_K.Solve33(-Cdot);
         m_impulse += df;
         if (m_limitState == e_atLowerLimit)
             m_impulse.z = p2MaxT(m_impulse.z, 0.0f);
@@ -210,7 +211,7 @@ void p2PrismaticJoint::SolveVelocity(const p2SolverContext& data) {
             m_impulse.z = p2MinT(m_impulse.z, 0.0f);
 
         p2Vec2 b = -Cdot1 - (m_impulse.z - f1.z) * p2Vec2(m_K.ez.x, m_K.ez.y);
-        p2Vec2 f2r = (wide ? k.Solve22(b) : m_K.Solve22(b)) + p2Vec2(f1.x, f1.y);
+        p2Vec2 f2r = (wide ? k().Solve22(b) : m_K.Solve22(b)) + p2Vec2(f1.x, f1.y);
         m_impulse.x = f2r.x;
         m_impulse.y = f2r.y;
         df = m_impulse - f1;
@@ -223,7 +224,7 @@ void p2PrismaticJoint::SolveVelocity(const p2SolverContext& data) {
         vB += mB * P;
         wB += iB * LB;
     } else {
-        p2Vec2 df = wide ? k.Solve22(-Cdot1) : m_K.Solve22(-Cdot1);
+        p2Vec2 df = wide ? k().Solve22(-Cdot1) : m_K.Solve22(-Cdot1);
         m_impulse.x += df.x;
         m_impulse.y += df.y;
         p2Vec2 P = df.x * m_perp;
@@ -275,13 +276,13 @@ bool p2PrismaticJoint::SolvePosition(const p2SolverContext& data) {
     }
 
     const bool wide = LosesFloatDigits22(g.K);
-    const p2WideSym33 k = Widen(mA, mB, iA, iB, g.s1, g.s2, g.a1, g.a2);
+    const auto k = [&] { return Widen(mA, mB, iA, iB, g.s1, g.s2, g.a1, g.a2); };
     p2Vec3 impulse;
     if (active) {
         const p2Vec3 C(-C1.x, -C1.y, -C2);
-        impulse = wide ? k.Solve33(C) : g.K.Solve33(C);
+        impulse = wide ? k().Solve33(C) : g.K.Solve33(C);
     } else {
-        p2Vec2 impulse1 = wide ? k.Solve22(-C1) : g.K.Solve22(-C1);
+        p2Vec2 impulse1 = wide ? k().Solve22(-C1) : g.K.Solve22(-C1);
         impulse.Set(impulse1.x, impulse1.y, 0.0f);
     }
 

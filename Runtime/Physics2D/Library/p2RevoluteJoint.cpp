@@ -144,12 +144,13 @@ void p2RevoluteJoint::SolveVelocity(const p2SolverContext& data) {
     }
 
     const bool wide22 = LosesFloatDigits22(m_mass);
-    const p2WideSym33 wide = Widen(mA, mB, iA, iB, m_rA, m_rB);
+    // Built only for a block that lost its digits.
+    const auto wide = [&] { return Widen(mA, mB, iA, iB, m_rA, m_rB); };
     if (m_enableLimit && m_limitState != e_inactiveLimit && !fixedRotation) {
         p2Vec2 Cdot1 = vB + p2Cross(wB, m_rB) - vA - p2Cross(wA, m_rA);
         float Cdot2 = wB - wA;
         p2Vec3 Cdot(Cdot1.x, Cdot1.y, Cdot2);
-        p2Vec3 impulse = -(wide22 || p2LosesFloatDigits33(m_mass) ? wide.Solve33(Cdot) : m_mass.Solve33(Cdot));
+        p2Vec3 impulse = -(wide22 || p2LosesFloatDigits33(m_mass) ? wide().Solve33(Cdot) : m_mass.Solve33(Cdot));
 
         if (m_limitState == e_equalLimits) {
             m_impulse += impulse;
@@ -159,7 +160,7 @@ void p2RevoluteJoint::SolveVelocity(const p2SolverContext& data) {
             if (pulls) {
                 // The limit would pull: drop it and solve the point constraint alone.
                 p2Vec2 rhs = -Cdot1 + m_impulse.z * p2Vec2(m_mass.ez.x, m_mass.ez.y);
-                p2Vec2 reduced = wide22 ? wide.Solve22(rhs) : m_mass.Solve22(rhs);
+                p2Vec2 reduced = wide22 ? wide().Solve22(rhs) : m_mass.Solve22(rhs);
                 impulse.x = reduced.x;
                 impulse.y = reduced.y;
                 impulse.z = -m_impulse.z;
@@ -178,7 +179,7 @@ void p2RevoluteJoint::SolveVelocity(const p2SolverContext& data) {
         wB += iB * (p2Cross(m_rB, P) + impulse.z);
     } else {
         p2Vec2 Cdot = vB + p2Cross(wB, m_rB) - vA - p2Cross(wA, m_rA);
-        p2Vec2 impulse = wide22 ? wide.Solve22(-Cdot) : m_mass.Solve22(-Cdot);
+        p2Vec2 impulse = wide22 ? wide().Solve22(-Cdot) : m_mass.Solve22(-Cdot);
         m_impulse.x += impulse.x;
         m_impulse.y += impulse.y;
         vA -= mA * impulse;
