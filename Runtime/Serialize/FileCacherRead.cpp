@@ -16,15 +16,14 @@ FileCacherRead::FileCacherRead(const std::string& path, size_t blockSize, size_t
         ErrorString(FormatString("Could not open file %s for read", m_Path.c_str()));
         return;
     }
-    m_ReadAheadCapacity = std::max<size_t>(1, kReadAheadSize / m_BlockSize);
-    m_ReadAhead = static_cast<uint8_t*>(ORVEX_MALLOC_ALIGNED(kMemFile, m_ReadAheadCapacity * m_BlockSize, 16));
+    m_Mapping.Map(m_File.GetHandle(), m_FileLength);
 }
 
 FileCacherRead::~FileCacherRead() {
+    if (m_Mapping.Data() == nullptr)
+        for (auto& entry : m_Blocks) ORVEX_FREE(kMemFile, entry.second.data);
+    m_Mapping.Unmap();
     m_File.Close();
-    if (m_ReadAhead != nullptr) ORVEX_FREE(kMemFile, m_ReadAhead);
-    for (auto& entry : m_Blocks)
-        if (!entry.second.inReadAhead) ORVEX_FREE(kMemFile, entry.second.data);
 }
 
 size_t FileCacherRead::BlockLength(size_t block) const {
@@ -32,31 +31,11 @@ size_t FileCacherRead::BlockLength(size_t block) const {
     return start < m_FileLength ? std::min(m_BlockSize, m_FileLength - start) : 0;
 }
 
-bool FileCacherRead::MoveReadAhead(size_t block) {
-    const size_t start = block * m_BlockSize;
-    if (m_ReadAhead == nullptr || start >= m_FileLength) return false;
-    for (const auto& entry : m_Blocks)
-        if (entry.second.inReadAhead && entry.second.lockCount != 0) return false;
-    // Unlocked blocks that pointed into the old bytes are dropped, not kept pointing at new ones.
-    for (auto it = m_Blocks.begin(); it != m_Blocks.end();)
-        it = it->second.inReadAhead ? m_Blocks.erase(it) : std::next(it);
-    const size_t length = std::min(m_ReadAheadCapacity * m_BlockSize, m_FileLength - start);
-    // Whatever could not be read stays zero rather than uninitialised.
-    const size_t read = m_File.Read(static_cast<int64_t>(start), m_ReadAhead, length);
-    if (read < length) std::memset(m_ReadAhead + read, 0, length - read);
-    m_ReadAheadFirst = block;
-    m_ReadAheadCount = (length + m_BlockSize - 1) / m_BlockSize;
-    return true;
-}
-
 FileCacherRead::CacheBlock FileCacherRead::ReadBlock(size_t block, uint8_t* spare) {
     CacheBlock cached;
     cached.index = block;
-    const bool held = m_ReadAheadCount != 0 && block >= m_ReadAheadFirst && block - m_ReadAheadFirst < m_ReadAheadCount;
-    if (held || MoveReadAhead(block)) {
-        if (spare != nullptr) ORVEX_FREE(kMemFile, spare);
-        cached.data = m_ReadAhead + (block - m_ReadAheadFirst) * m_BlockSize;
-        cached.inReadAhead = true;
+    if (uint8_t* mapped = m_Mapping.Data()) {
+        cached.data = mapped + std::min(block * m_BlockSize, m_FileLength);
         return cached;
     }
     cached.data = spare != nullptr ? spare : static_cast<uint8_t*>(ORVEX_MALLOC_ALIGNED(kMemFile, m_BlockSize, 16));
@@ -96,14 +75,17 @@ uint8_t* FileCacherRead::EvictOne() {
         }
     }
     if (oldest == m_Blocks.end()) return nullptr;
-    uint8_t* owned = oldest->second.inReadAhead ? nullptr : oldest->second.data;
+    uint8_t* owned = m_Mapping.Data() != nullptr ? nullptr : oldest->second.data;
     m_Blocks.erase(oldest);
     return owned;
 }
 
 void FileCacherRead::ReadUncached(void* destination, size_t position, size_t size) {
     if (m_FileLength < position || m_FileLength - position < size) ErrorString("m_FileSize - position < size");
-    if (size != 0 && m_File.Read(static_cast<int64_t>(position), destination, size) != size) {
+    if (size == 0) return;
+    if (const uint8_t* mapped = m_Mapping.Data(); mapped != nullptr && position <= m_FileLength && m_FileLength - position >= size) {
+        std::memcpy(destination, mapped + position, size);
+    } else if (m_File.Read(static_cast<int64_t>(position), destination, size) != size) {
         std::memset(destination, 0, size);
     }
 }

@@ -1,10 +1,13 @@
-// Reads a file on disk through a small least-recently-used cache of fixed-size blocks.
+// Reads a file on disk through a small least-recently-used cache of fixed-size blocks. A mapped
+// file's blocks are handed out where the mapping holds them; one that cannot be mapped is read
+// block by block.
 #pragma once
 #include <cstdint>
 #include <map>
 #include <string>
 
 #include "Runtime/Core/Platform/File.h"
+#include "Runtime/Core/Platform/FileMapping.h"
 #include "Runtime/Serialize/CacheReaderBase.h"
 
 class FileCacherRead : public CacheReaderBase {
@@ -12,9 +15,6 @@ public:
     // Serialized files are read in 7168-byte blocks, at most 2 of them cached.
     static constexpr size_t kSerializedFileBlockSize = 7168;
     static constexpr size_t kSerializedFileCacheCount = 2;
-    // Blocks read in sequence come from one system read of this many bytes, and are handed out
-    // where that read put them.
-    static constexpr size_t kReadAheadSize = 256 * 1024;
 
     FileCacherRead(const std::string& path, size_t blockSize, size_t maximumBlocks);
     ~FileCacherRead() override;
@@ -33,19 +33,14 @@ private:
         size_t index = 0;
         int lockCount = 0;
         uint64_t lastUse = 0;
-        bool inReadAhead = false;
     };
 
     // Drops the unlocked block locked longest ago and hands back the memory it owned; null when
-    // every block is locked or the block lay in the read-ahead.
+    // every block is locked or the blocks lie in the mapping.
     uint8_t* EvictOne();
     size_t BlockLength(size_t block) const;
-    // The block's bytes: in the read-ahead when it holds them or can move to them, otherwise read
-    // into `spare` (or new memory when null). `spare` is freed when not used.
+    // The block's bytes: in the mapping, otherwise read into `spare` (or new memory when null).
     CacheBlock ReadBlock(size_t block, uint8_t* spare);
-    // Moves the read-ahead to start at `block`; refused while a block in it is locked, since the
-    // locker still reads those bytes.
-    bool MoveReadAhead(size_t block);
 
     std::map<size_t, CacheBlock> m_Blocks;
     size_t m_BlockSize;
@@ -54,8 +49,5 @@ private:
     uint64_t m_UseCounter = 0;
     std::string m_Path;
     File m_File;
-    uint8_t* m_ReadAhead = nullptr;
-    size_t m_ReadAheadCapacity = 0;  // whole blocks
-    size_t m_ReadAheadFirst = 0;
-    size_t m_ReadAheadCount = 0;
+    FileMapping m_Mapping;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <unistd.h>
 #include <vector>
 
 #include "Runtime/Core/Platform/FileUtilities.h"
@@ -45,10 +47,10 @@ void LockAndExpectWords(FileCacherRead& cacher, size_t block) {
     EXPECT_EQ(last, firstWord + size_t(end - begin) / 4 - 1) << block;
 }
 
-// A words file larger than one read-ahead, with the serialized files' cache over it.
-struct ReadAheadSpanningCache {
+// A words file of many blocks, with the serialized files' cache over it.
+struct ManyBlocksCache {
     OrvexTest::TemporaryFolder folder;
-    const size_t wordCount = 3 * FileCacherRead::kReadAheadSize / 4 + 100;
+    const size_t wordCount = 200000;
     FileCacherRead cacher{WriteWordsFile(folder, wordCount), FileCacherRead::kSerializedFileBlockSize,
                           FileCacherRead::kSerializedFileCacheCount};
     const size_t lastBlock = (wordCount * 4 - 1) / FileCacherRead::kSerializedFileBlockSize;
@@ -111,11 +113,10 @@ TEST(FileCacherRead, CursorReadsAcrossBlocksAndDirectly) {
     EXPECT_EQ(cursor.End(), 19004u);
 }
 
-// Blocks asked for out of order, far apart and between uncached reads each hold their own bytes,
-// also in a file larger than one read-ahead.
+// Blocks asked for out of order, far apart and between uncached reads each hold their own bytes.
 TEST(FileCacherRead, BlocksInAnyOrderHoldTheirOwnBytes) {
     using namespace ORVEX_FILE_ID;
-    ReadAheadSpanningCache file;
+    ManyBlocksCache file;
     FileCacherRead& cacher = file.cacher;
     const size_t wordCount = file.wordCount, lastBlock = file.lastBlock;
     const size_t order[] = {0, 1, lastBlock, 3, 4, 2, lastBlock - 40, 0};
@@ -133,7 +134,7 @@ TEST(FileCacherRead, BlocksInAnyOrderHoldTheirOwnBytes) {
 // and blocks read again after it is unlocked hold theirs.
 TEST(FileCacherRead, LockedBlockKeepsItsBytesWhileOthersAreRead) {
     using namespace ORVEX_FILE_ID;
-    ReadAheadSpanningCache file;
+    ManyBlocksCache file;
     FileCacherRead& cacher = file.cacher;
     const size_t lastBlock = file.lastBlock;
     uint8_t* heldBegin;
@@ -151,6 +152,47 @@ TEST(FileCacherRead, LockedBlockKeepsItsBytesWhileOthersAreRead) {
         cacher.UnlockCacheBlock(block);
     }
     EXPECT_LE(cacher.GetCachedBlockCount(), FileCacherRead::kSerializedFileCacheCount);
+}
+
+// A file cut while its cache is open reads as zeros past the cut, as a short read gives, and
+// keeps its bytes before it.
+TEST(FileCacherRead, FileCutWhileOpenReadsZerosPastTheCut) {
+    using namespace ORVEX_FILE_ID;
+    ManyBlocksCache file;
+    FileCacherRead& cacher = file.cacher;
+    const size_t cutBlock = 20;
+    ASSERT_EQ(truncate(cacher.GetPathName().c_str(), off_t(cutBlock * cacher.GetCacheSize())), 0);
+    LockAndExpectWords(cacher, cutBlock - 1);
+    cacher.UnlockCacheBlock(cutBlock - 1);
+    for (size_t block : {cutBlock, file.lastBlock}) {
+        uint8_t* begin;
+        uint8_t* end;
+        cacher.LockCacheBlock(block, &begin, &end);
+        EXPECT_EQ(size_t(end - begin), block == file.lastBlock ? file.wordCount * 4 - block * cacher.GetCacheSize() : cacher.GetCacheSize());
+        EXPECT_TRUE(std::all_of(begin, end, [](uint8_t byte) { return byte == 0; })) << block;
+        cacher.UnlockCacheBlock(block);
+    }
+    uint32_t uncached = 1;
+    cacher.ReadUncached(&uncached, file.wordCount * 4 - 4, 4);
+    EXPECT_EQ(uncached, 0u);
+}
+
+// Past the files that can be mapped at once, a file is read block by block, with the same bytes.
+TEST(FileCacherRead, FilesPastTheMappedOnesReadTheirBlocks) {
+    using namespace ORVEX_FILE_ID;
+    ManyBlocksCache file;
+    std::vector<std::unique_ptr<FileCacherRead>> others;
+    for (size_t i = 0; i < FileMapping::kMaximumMapped; ++i)
+        others.push_back(std::make_unique<FileCacherRead>(file.cacher.GetPathName(), 256, 2));
+    FileCacherRead& unmapped = *others.back();
+    for (size_t block : {size_t(0), size_t(1), size_t(900), size_t(3124), size_t(0)}) {
+        LockAndExpectWords(unmapped, block);
+        unmapped.UnlockCacheBlock(block);
+    }
+    uint32_t uncached = 0;
+    unmapped.ReadUncached(&uncached, 4000 * 4, 4);
+    EXPECT_EQ(uncached, 4000u);
+    EXPECT_LE(unmapped.GetCachedBlockCount(), 2u);
 }
 
 TEST(FileCacherRead, MissingFileLogsAndReadsAsCorrupt) {
