@@ -49,6 +49,14 @@ bool IsCentredY(UIToolkit::UIWidget::Pivot pivot) {
 // floor(ceil(4 v) / 4): the quarter count rounded up, shifted down to whole units.
 float SnapDownFromQuarters(float v) { return static_cast<float>(Mathf::CeilToInt(v * 4.0f) >> 2); }
 
+// A border's share of a widget of no width or height (a mirrored one counts as none) is none:
+// divided by that size it put the cells at infinity, and the panel's batch of every widget
+// sharing the sprite's material took bounds that hid it all.
+float BorderShare(float border, float size) {
+    const float share = border / size;
+    return std::isfinite(share) ? share : 0.0f;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace UIToolkit {
@@ -349,8 +357,9 @@ void UISprite::SlicedFill(Vertices& verts, TexCoords& uvs, Colors& cols) {
         scale.x = Mathf::Max(0.0f, scale.x);
         scale.y = Mathf::Max(0.0f, scale.y);
         const Vector2 size(scale.x / tex->get_width(), scale.y / tex->get_height());
-        const Vector2 tl(left / size.x, top / size.y);
-        const Vector2 br(right / size.x, bottom / size.y);
+        using ORVEX_FILE_ID::BorderShare;
+        const Vector2 tl(BorderShare(left, size.x), BorderShare(top, size.y));
+        const Vector2 br(BorderShare(right, size.x), BorderShare(bottom, size.y));
         const Pivot pivot = get_pivot();
         if (pivot == Pivot::Right || pivot == Pivot::TopRight || pivot == Pivot::BottomRight) {
             v[0].x = Mathf::Min(0.0f, 1.0f - (br.x + tl.x));

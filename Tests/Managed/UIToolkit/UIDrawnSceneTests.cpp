@@ -121,6 +121,16 @@ TEST_F(UIDrawnSceneTest, EveryKindOfSpriteAndATextureWidgetDrawWhereTheirWidgets
     EXPECT_TRUE(OrvexTest::PixelNear(Probe(-16, -24), 0, 255, 255, 255));
 }
 
+// A sliced sprite turned over by a negative width shares its batch with the other sprites of
+// its atlas: they go on drawing.
+TEST_F(UIDrawnSceneTest, AMirroredSlicedSpriteLeavesTheRestOfItsBatchDrawn) {
+    AddSprite("Red", Vector2(-24, 24), Vector2(8, 8));
+    AddSprite<UIToolkit::UISlicedSprite>("Frame", Vector2(8, 16), Vector2(-24, 24));
+    Draw(64, 64);
+    EXPECT_TRUE(Near(Probe(-24, 24), kUITestAtlasRed));
+    EXPECT_TRUE(Near(Probe(8, 16), kUITestAtlasFrameCentre));
+}
+
 TEST_F(UIDrawnSceneTest, AlphaClippingCutsThePanelAndSoftClippingFadesOverItsSoftness) {
     AddEveryKind();
     panel->set_clipping(UIPanel::Clipping::AlphaClip);

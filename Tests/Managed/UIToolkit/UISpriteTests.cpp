@@ -125,6 +125,23 @@ TEST_F(UISpriteTest, ASlicedSpriteNarrowerThanItsBordersGrowsAwayFromItsPivot) {
     EXPECT_FLOAT_EQ(leftMax, 8.0f / 6);
 }
 
+// A widget of no width or height, or a mirrored one, has no room for borders: its cells stay in
+// the unit box instead of lying at infinity.
+TEST_F(UISpriteTest, ASlicedSpriteOfNoSizeOrMirroredKeepsItsCellsInItsBox) {
+    ScriptRef<UISprite> frame = MakeSprite<UIToolkit::UISlicedSprite>(atlas, "Frame", 24, 24);
+    const Vector3 scales[] = {Vector3(0, 24, 1), Vector3(-24, 24, 1), Vector3(24, 0, 1), Vector3(24, -24, 1), Vector3(0, 0, 1)};
+    for (const Vector3& scale : scales) {
+        SCOPED_TRACE(testing::Message() << scale.x << " x " << scale.y);
+        frame->get_cachedTransform()->set_localScale(scale);
+        const FilledGeometry g = Fill(*frame);
+        ASSERT_EQ(g.verts->size, 36);
+        for (const Vector3& p : Points(g)) {
+            EXPECT_TRUE(p.x >= 0 && p.x <= 1) << p.x;
+            EXPECT_TRUE(p.y >= -1 && p.y <= 0) << p.y;
+        }
+    }
+}
+
 TEST_F(UISpriteTest, ATiledSpriteCutsItsLastColumnAtTheEdge) {
     // An 8-pixel tile is 0.3 of this widget: four columns, the last one a third of a tile.
     ScriptRef<UISprite> sprite = MakeSprite<UIToolkit::UITiledSprite>(atlas, "Stripes", 8 / 0.3f, 8);
