@@ -284,6 +284,80 @@ TEST_F(NetworkManagerTest, ClientTakesItsSetUpOnlyFromItsServer) {
     EXPECT_EQ(client.GetPlayerCount(), 0);
 }
 
+// A connect made while a session runs is refused and leaves the session as it was: a server
+// connecting to its own address would join itself as a player, and a client connecting to a
+// second server would take that one for its server and no longer hear its own go away.
+TEST_F(NetworkManagerTest, AConnectWhileASessionRunsIsRefusedAndTheSessionStaysWhole) {
+    NetworkManager server(kMemNetwork, Manual());
+    ASSERT_EQ(server.InitializeServer(4, 0, "127.0.0.1"), 0);
+    EXPECT_EQ(server.Connect("127.0.0.1", server.GetPort(), nullptr), -3);
+    EXPECT_TRUE(NetworkTest::LoggedError("Network.Connect refused: this peer is already running as a server"));
+    NetworkManager client(kMemNetwork, Manual());
+    ASSERT_EQ(client.Connect("127.0.0.1", server.GetPort(), nullptr, "127.0.0.2"), 0);
+    NetKit::Peer other(Manual());
+    ASSERT_TRUE(other.Startup(4, 0, 0, "127.0.0.5"));
+    other.SetMaximumIncomingConnections(4);
+    int otherJoins = 0;
+    const auto step = [&] {
+        server.GetPeer().Step();
+        client.GetPeer().Step();
+        other.Step();
+        while (NetKit::PacketPtr packet = other.Receive()) otherJoins += packet->data[0] == NetworkMessages::kJoinRequest;
+        server.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        client.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        m_ClockMs += 10;
+    };
+    for (int round = 0; round < 2000 && !client.IsClient(); ++round) step();
+    ASSERT_TRUE(client.IsClient());
+    EXPECT_EQ(server.GetPlayerCount(), 1);
+    EXPECT_EQ(client.Connect("127.0.0.5", other.GetMyBoundAddress().port, nullptr), -3);
+    EXPECT_TRUE(NetworkTest::LoggedError("Network.Connect refused: this peer is already running as a client"));
+    for (int round = 0; round < 50; ++round) step();
+    EXPECT_EQ(server.GetPlayerCount(), 1);
+    EXPECT_EQ(server.GetPlayers()[0].playerID, 1);
+    EXPECT_EQ(otherJoins, 0);
+
+    server.Disconnect(0);
+    for (int round = 0; round < 2000 && client.IsClient(); ++round) step();
+    EXPECT_FALSE(client.IsClient());
+}
+
+// A second connect made before the first was answered is the one joined: the first server's
+// acceptance is closed, so it never holds this peer as a player of its own.
+TEST_F(NetworkManagerTest, ASecondConnectBeforeTheFirstIsAnsweredJoinsOnlyTheSecondServer) {
+    NetKit::Peer first(Manual()), second(Manual());
+    for (auto [peer, host] : {std::pair{&first, "127.0.0.5"}, std::pair{&second, "127.0.0.6"}}) {
+        ASSERT_TRUE(peer->Startup(4, 0, 0, host));
+        peer->SetMaximumIncomingConnections(4);
+    }
+    NetworkManager client(kMemNetwork, Manual());
+    ASSERT_EQ(client.Connect("127.0.0.5", first.GetMyBoundAddress().port, nullptr, "127.0.0.2"), 0);
+    ASSERT_EQ(client.Connect("127.0.0.6", second.GetMyBoundAddress().port, nullptr), 0);
+    int firstJoins = 0;
+    NetKit::Address joined;
+    for (int round = 0; round < 2000 && !client.IsClient(); ++round) {
+        first.Step();
+        second.Step();
+        client.GetPeer().Step();
+        while (NetKit::PacketPtr packet = first.Receive()) firstJoins += packet->data[0] == NetworkMessages::kJoinRequest;
+        NetworkTest::AnswerJoins(second, joined);
+        client.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        m_ClockMs += 10;
+    }
+    ASSERT_TRUE(client.IsClient());
+    EXPECT_EQ(client.GetPlayers()[0].address.port, second.GetMyBoundAddress().port);
+    EXPECT_EQ(firstJoins, 0);
+    EXPECT_TRUE(NetworkTest::LoggedError("it is not the server this peer is joining; closed."));
+    NetKit::Address firstAddress;
+    firstAddress.SetDotted("127.0.0.5", first.GetMyBoundAddress().port);
+    for (int round = 0; round < 2000 && client.GetPeer().IsConnected(firstAddress); ++round) {
+        first.Step();
+        client.GetPeer().Step();
+        m_ClockMs += 10;
+    }
+    EXPECT_FALSE(client.GetPeer().IsConnected(firstAddress));
+}
+
 TEST_F(NetworkManagerTest, ABatchBeyondTheLastEncodableIDIsRefusedEvenFromTheServer) {
     NetworkManager server(kMemNetwork, Manual());
     ASSERT_EQ(server.InitializeServer(4, 0, "127.0.0.1"), 0);
