@@ -383,6 +383,41 @@ TEST_F(NetworkManagerTest, ABatchBeyondTheLastEncodableIDIsRefusedEvenFromTheSer
     EXPECT_EQ(client.GetViewIDAllocator().GetAvailableCount(), available);
 }
 
+// A batch the client did not ask for is taken without counting as the answer to a request: one
+// counted so left the client waiting for an answer it never asked, and it never asked again.
+TEST_F(NetworkManagerTest, ABatchNobodyAskedForLeavesTheClientAskingForMore) {
+    NetworkManager server(kMemNetwork, Manual());
+    ASSERT_EQ(server.InitializeServer(4, 0, "127.0.0.1"), 0);
+    NetworkManager client(kMemNetwork, Manual());
+    ASSERT_EQ(client.Connect("127.0.0.1", server.GetPort(), nullptr, "127.0.0.2"), 0);
+    const auto step = [&] {
+        server.GetPeer().Step();
+        client.GetPeer().Step();
+        server.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        client.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        m_ClockMs += 10;
+    };
+    for (int round = 0; round < 2000 && !client.IsClient(); ++round) step();
+    ASSERT_TRUE(client.IsClient());
+    const uint32_t joined = client.GetViewIDAllocator().GetAvailableCount();
+    NetKit::BitStream bits;
+    bits.WriteU32(40);
+    ASSERT_TRUE(server.GetPeer().Call("__RPCReceiveViewIDBatch", bits.GetData(), bits.GetNumberOfBitsUsed(), NetKit::Priority::kHigh,
+                                      NetKit::Reliability::kReliableOrdered, 0, server.GetPlayers()[0].address, false, nullptr));
+    const uint32_t batch = client.GetViewIDAllocator().GetBatchSize();
+    for (int round = 0; round < 2000 && client.GetViewIDAllocator().GetAvailableCount() == joined; ++round) step();
+    ASSERT_EQ(client.GetViewIDAllocator().GetAvailableCount(), joined + batch);
+    EXPECT_EQ(client.GetViewIDAllocator().GetRequestsInFlight(), 0);
+
+    // Taken down below the minimum, the client asks for a batch and gets it.
+    while (client.GetViewIDAllocator().GetAvailableCount() >= client.GetViewIDAllocator().GetMinimumAvailable()) client.AllocateViewID();
+    EXPECT_EQ(client.GetViewIDAllocator().GetRequestsInFlight(), 1);
+    const uint32_t low = client.GetViewIDAllocator().GetAvailableCount();
+    for (int round = 0; round < 2000 && client.GetViewIDAllocator().GetAvailableCount() == low; ++round) step();
+    EXPECT_EQ(client.GetViewIDAllocator().GetAvailableCount(), low + batch);
+    EXPECT_EQ(client.GetViewIDAllocator().GetRequestsInFlight(), 0);
+}
+
 TEST_F(NetworkManagerTest, ASendTestForAnAddressWithoutAPlayerIsAPlainLogLine) {
     NetworkManager server(kMemNetwork, Manual());
     const NetKit::Address nobody = NetKit::Address::FromOctets(127, 0, 0, 9, 4000);
