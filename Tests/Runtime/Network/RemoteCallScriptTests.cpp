@@ -237,6 +237,27 @@ TEST_F(RemoteCallScriptTest, AScriptsCallToAllRunsHereAndReachesTheClients) {
     EXPECT_EQ(client.callStamps.size(), 2u);
 }
 
+// A client's call to one player that names the server runs on the server: forwarded, it would
+// look for the server among the server's own players and be lost as "not connected".
+TEST_F(RemoteCallScriptTest, AClientsCallToTheServerAsOnePlayerRunsOnTheServer) {
+    Attach<NetworkTestScripts::Receiver>();
+    NetworkManager client(kMemNetwork, Manual());
+    ASSERT_EQ(client.Connect("127.0.0.1", m_Manager.GetPort(), nullptr, "127.0.0.2"), 0);
+    const auto step = [&] {
+        client.GetPeer().Step();
+        client.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        Round();
+    };
+    for (int round = 0; round < 2000 && !client.IsClient(); ++round) step();
+    ASSERT_TRUE(client.IsClient());
+    NetKit::BitStream damage = Damage(9);
+    ASSERT_TRUE(client.SendCall("Hit", *m_View, 3, m_Manager.GetPlayerID(), damage));
+    for (int round = 0; round < 2000 && NetworkCallsSeen().empty(); ++round) step();
+    EXPECT_EQ(NetworkCallsSeen(), Calls{"Receiver.Hit(9)"});
+    EXPECT_FALSE(Logged("because the player 0 is not connected"));
+    client.Disconnect(0);
+}
+
 TEST_F(RemoteCallScriptTest, TheManagedViewAndViewIDAnswerFromTheEngine) {
     auto* view = static_cast<OrvexEngine::NetworkView*>(ObjectToScriptingObject(m_View));
     const OrvexEngine::NetworkViewID allocated = OrvexEngine::Network::AllocateViewID();
