@@ -237,6 +237,8 @@ void MasterServerInterface::QueryHostList(const std::string& gameType) {
 void MasterServerInterface::StopQuery() {
     m_QueryPeer->Shutdown(200, 0, ORVEX_FILE_ID::kLow);
     m_QueryPeer->DetachPlugin(&m_QueryClient);
+    // No connection is left to send a waiting query: pending, it would drop every later one.
+    m_QueryPending = false;
 }
 
 bool MasterServerInterface::ResolveMasterAddress() {
@@ -453,7 +455,11 @@ void MasterServerInterface::Update() {
         m_QueryPeer->Shutdown(50, 0, ORVEX_FILE_ID::kLow);
         return;
     }
-    while (NetKit::PacketPtr packet = m_QueryPeer->Receive()) HandlePacket(*packet);
+    while (NetKit::PacketPtr packet = m_QueryPeer->Receive()) {
+        // The query's own connection failed: nothing will send the waiting query, and the next must go out.
+        if (!packet->data.empty() && packet->data[0] == NetKit::kMessageConnectionAttemptFailed) m_QueryPending = false;
+        HandlePacket(*packet);
+    }
 }
 
 void MasterServerInterface::ApplicationQuit() {
