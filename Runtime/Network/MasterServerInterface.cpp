@@ -65,6 +65,11 @@ constexpr NetKit::Priority kLow = NetKit::Priority::kLow;
 
 MasterServerInterface* g_OwnInterface = nullptr;
 
+bool EndsConnectAttempt(uint8_t number) {
+    return number == NetKit::kMessageConnectionAttemptFailed || number == NetKit::kMessageNoFreeIncomingConnections ||
+           number == NetKit::kMessageBanned;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 MasterServerInterface::MasterServerInterface(MemoryLabel label, NetKit::PeerSettings querySettings)
@@ -456,8 +461,8 @@ void MasterServerInterface::Update() {
         return;
     }
     while (NetKit::PacketPtr packet = m_QueryPeer->Receive()) {
-        // The query's own connection failed: nothing will send the waiting query, and the next must go out.
-        if (!packet->data.empty() && packet->data[0] == NetKit::kMessageConnectionAttemptFailed) m_QueryPending = false;
+        // The query's own connection was refused or failed: nothing will send the waiting query, and the next must go out.
+        if (!packet->data.empty() && ORVEX_FILE_ID::EndsConnectAttempt(packet->data[0])) m_QueryPending = false;
         HandlePacket(*packet);
     }
 }

@@ -230,6 +230,17 @@ TEST_F(MasterServerTest, AQueryWhoseConnectionFailedOrWasStoppedLeavesTheNextOne
     EXPECT_FALSE(m_Interface->IsQueryPending());
     m_Interface->QueryHostList("Nobody");
     EXPECT_TRUE(RunUntil([&] { return Logged("Unkown game type"); }));
+
+    // Refused by a master server that bans this host.
+    m_Interface->StopQuery();
+    m_Server.GetPeer().AddToBanList("127.0.0.1", 0);
+    m_Interface->QueryHostList("Nobody");
+    ASSERT_TRUE(RunUntil([&] { return Logged("Temporarily banned from the master server"); }));
+    EXPECT_FALSE(m_Interface->IsQueryPending());
+    m_Server.GetPeer().RemoveFromBanList("127.0.0.1");
+    NetworkTest::Log()->Clear();
+    m_Interface->QueryHostList("Nobody");
+    EXPECT_TRUE(RunUntil([&] { return Logged("Unkown game type"); }));
 }
 
 TEST_F(MasterServerTest, TheIdleQueryPeerStopsAfterTwentySecondsAndTheNextQueryStartsIt) {
