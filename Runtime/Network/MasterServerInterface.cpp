@@ -348,6 +348,8 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet) {
         case kMessageBanned:
             NET_ERROR("Temporarily banned from the master server");
             ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, number);
+            // The refused connection sends no waiting registration; the next one, once the ban ends, must go out.
+            m_RegistrationPending = false;
             break;
         case kMessageDatabaseQueryReply: ReceiveHostList(packet); break;
         case kMessageDatabaseUnknownTable: NET_ERROR("Unkown game type"); break;

@@ -243,6 +243,19 @@ TEST_F(MasterServerTest, AQueryWhoseConnectionFailedOrWasStoppedLeavesTheNextOne
     EXPECT_TRUE(RunUntil([&] { return Logged("Unkown game type"); }));
 }
 
+// A registration refused by a master server that bans this host waits for nothing: once the ban
+// is lifted the host registers.
+TEST_F(MasterServerTest, ARegistrationRefusedByABanLeavesTheNextOneFree) {
+    m_Server.GetPeer().AddToBanList("127.0.0.1", 0);
+    m_Interface->RegisterHost("OrvexArena", "Night match", "first");
+    ASSERT_TRUE(RunUntil([&] { return Logged("Temporarily banned from the master server"); }));
+    EXPECT_FALSE(m_Interface->IsRegistrationPending());
+    m_Server.GetPeer().RemoveFromBanList("127.0.0.1");
+    m_ClockMs += 3000;
+    ASSERT_TRUE(Register());
+    EXPECT_EQ(CellText("OrvexArena", "Game name"), "Night match");
+}
+
 TEST_F(MasterServerTest, TheIdleQueryPeerStopsAfterTwentySecondsAndTheNextQueryStartsIt) {
     m_Interface->QueryHostList("Nobody");
     ASSERT_TRUE(RunUntil([&] { return Logged("Unkown game type"); }));
