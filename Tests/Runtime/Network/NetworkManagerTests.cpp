@@ -87,6 +87,29 @@ protected:
         });
     }
 
+    // One round of a server manager and a client manager.
+    void Step(NetworkManager& server, NetworkManager& client) {
+        server.GetPeer().Step();
+        client.GetPeer().Step();
+        server.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        client.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        m_ClockMs += 10;
+    }
+    // The server running on 127.0.0.1 and the client on 127.0.0.2 joined to it.
+    bool JoinManagers(NetworkManager& server, NetworkManager& client) {
+        if (server.InitializeServer(4, 0, "127.0.0.1") != 0 || client.Connect("127.0.0.1", server.GetPort(), nullptr, "127.0.0.2") != 0)
+            return false;
+        for (int round = 0; round < 2000 && !client.IsClient(); ++round) Step(server, client);
+        return client.IsClient();
+    }
+    // The server hands its first player a view-ID batch, asked for or not.
+    static bool SendBatch(NetworkManager& server, uint32_t batch) {
+        NetKit::BitStream bits;
+        bits.WriteU32(batch);
+        return server.GetPeer().Call("__RPCReceiveViewIDBatch", bits.GetData(), bits.GetNumberOfBitsUsed(), NetKit::Priority::kHigh,
+                                     NetKit::Reliability::kReliableOrdered, 0, server.GetPlayers()[0].address, false, nullptr);
+    }
+
     static NetKit::Address ServerAddress(NetworkManager& server) {
         NetKit::Address address;
         address.SetDotted("127.0.0.1", server.GetPort());
@@ -289,26 +312,19 @@ TEST_F(NetworkManagerTest, ClientTakesItsSetUpOnlyFromItsServer) {
 // second server would take that one for its server and no longer hear its own go away.
 TEST_F(NetworkManagerTest, AConnectWhileASessionRunsIsRefusedAndTheSessionStaysWhole) {
     NetworkManager server(kMemNetwork, Manual());
-    ASSERT_EQ(server.InitializeServer(4, 0, "127.0.0.1"), 0);
+    NetworkManager client(kMemNetwork, Manual());
+    ASSERT_TRUE(JoinManagers(server, client));
     EXPECT_EQ(server.Connect("127.0.0.1", server.GetPort(), nullptr), -3);
     EXPECT_TRUE(NetworkTest::LoggedError("Network.Connect refused: this peer is already running as a server"));
-    NetworkManager client(kMemNetwork, Manual());
-    ASSERT_EQ(client.Connect("127.0.0.1", server.GetPort(), nullptr, "127.0.0.2"), 0);
     NetKit::Peer other(Manual());
     ASSERT_TRUE(other.Startup(4, 0, 0, "127.0.0.5"));
     other.SetMaximumIncomingConnections(4);
     int otherJoins = 0;
     const auto step = [&] {
-        server.GetPeer().Step();
-        client.GetPeer().Step();
         other.Step();
         while (NetKit::PacketPtr packet = other.Receive()) otherJoins += packet->data[0] == NetworkMessages::kJoinRequest;
-        server.NetworkUpdate(double(m_ClockMs) / 1000.0);
-        client.NetworkUpdate(double(m_ClockMs) / 1000.0);
-        m_ClockMs += 10;
+        Step(server, client);
     };
-    for (int round = 0; round < 2000 && !client.IsClient(); ++round) step();
-    ASSERT_TRUE(client.IsClient());
     EXPECT_EQ(server.GetPlayerCount(), 1);
     EXPECT_EQ(client.Connect("127.0.0.5", other.GetMyBoundAddress().port, nullptr), -3);
     EXPECT_TRUE(NetworkTest::LoggedError("Network.Connect refused: this peer is already running as a client"));
@@ -360,25 +376,12 @@ TEST_F(NetworkManagerTest, ASecondConnectBeforeTheFirstIsAnsweredJoinsOnlyTheSec
 
 TEST_F(NetworkManagerTest, ABatchBeyondTheLastEncodableIDIsRefusedEvenFromTheServer) {
     NetworkManager server(kMemNetwork, Manual());
-    ASSERT_EQ(server.InitializeServer(4, 0, "127.0.0.1"), 0);
     NetworkManager client(kMemNetwork, Manual());
-    ASSERT_EQ(client.Connect("127.0.0.1", server.GetPort(), nullptr, "127.0.0.2"), 0);
-    const auto step = [&] {
-        server.GetPeer().Step();
-        client.GetPeer().Step();
-        server.NetworkUpdate(double(m_ClockMs) / 1000.0);
-        client.NetworkUpdate(double(m_ClockMs) / 1000.0);
-        m_ClockMs += 10;
-    };
-    for (int round = 0; round < 2000 && !client.IsClient(); ++round) step();
-    ASSERT_TRUE(client.IsClient());
+    ASSERT_TRUE(JoinManagers(server, client));
     const uint32_t available = client.GetViewIDAllocator().GetAvailableCount();
     // The last batch number: one past it wraps to 0, and its IDs wrap around the 32 bits.
-    NetKit::BitStream bits;
-    bits.WriteU32(0xFFFFFFFFu);
-    ASSERT_TRUE(server.GetPeer().Call("__RPCReceiveViewIDBatch", bits.GetData(), bits.GetNumberOfBitsUsed(), NetKit::Priority::kHigh,
-                                      NetKit::Reliability::kReliableOrdered, 0, server.GetPlayers()[0].address, false, nullptr));
-    for (int round = 0; round < 2000 && !Logged("Failed receiving RPC batch index"); ++round) step();
+    ASSERT_TRUE(SendBatch(server, 0xFFFFFFFFu));
+    for (int round = 0; round < 2000 && !Logged("Failed receiving RPC batch index"); ++round) Step(server, client);
     EXPECT_TRUE(Logged("Failed receiving RPC batch index"));
     EXPECT_EQ(client.GetViewIDAllocator().GetAvailableCount(), available);
 }
@@ -387,35 +390,22 @@ TEST_F(NetworkManagerTest, ABatchBeyondTheLastEncodableIDIsRefusedEvenFromTheSer
 // counted so left the client waiting for an answer it never asked, and it never asked again.
 TEST_F(NetworkManagerTest, ABatchNobodyAskedForLeavesTheClientAskingForMore) {
     NetworkManager server(kMemNetwork, Manual());
-    ASSERT_EQ(server.InitializeServer(4, 0, "127.0.0.1"), 0);
     NetworkManager client(kMemNetwork, Manual());
-    ASSERT_EQ(client.Connect("127.0.0.1", server.GetPort(), nullptr, "127.0.0.2"), 0);
-    const auto step = [&] {
-        server.GetPeer().Step();
-        client.GetPeer().Step();
-        server.NetworkUpdate(double(m_ClockMs) / 1000.0);
-        client.NetworkUpdate(double(m_ClockMs) / 1000.0);
-        m_ClockMs += 10;
-    };
-    for (int round = 0; round < 2000 && !client.IsClient(); ++round) step();
-    ASSERT_TRUE(client.IsClient());
-    const uint32_t joined = client.GetViewIDAllocator().GetAvailableCount();
-    NetKit::BitStream bits;
-    bits.WriteU32(40);
-    ASSERT_TRUE(server.GetPeer().Call("__RPCReceiveViewIDBatch", bits.GetData(), bits.GetNumberOfBitsUsed(), NetKit::Priority::kHigh,
-                                      NetKit::Reliability::kReliableOrdered, 0, server.GetPlayers()[0].address, false, nullptr));
-    const uint32_t batch = client.GetViewIDAllocator().GetBatchSize();
-    for (int round = 0; round < 2000 && client.GetViewIDAllocator().GetAvailableCount() == joined; ++round) step();
-    ASSERT_EQ(client.GetViewIDAllocator().GetAvailableCount(), joined + batch);
-    EXPECT_EQ(client.GetViewIDAllocator().GetRequestsInFlight(), 0);
+    ASSERT_TRUE(JoinManagers(server, client));
+    const ViewIDAllocator& allocator = client.GetViewIDAllocator();
+    const uint32_t joined = allocator.GetAvailableCount();
+    ASSERT_TRUE(SendBatch(server, 40));
+    for (int round = 0; round < 2000 && allocator.GetAvailableCount() == joined; ++round) Step(server, client);
+    ASSERT_EQ(allocator.GetAvailableCount(), joined + allocator.GetBatchSize());
+    EXPECT_EQ(allocator.GetRequestsInFlight(), 0);
 
     // Taken down below the minimum, the client asks for a batch and gets it.
-    while (client.GetViewIDAllocator().GetAvailableCount() >= client.GetViewIDAllocator().GetMinimumAvailable()) client.AllocateViewID();
-    EXPECT_EQ(client.GetViewIDAllocator().GetRequestsInFlight(), 1);
-    const uint32_t low = client.GetViewIDAllocator().GetAvailableCount();
-    for (int round = 0; round < 2000 && client.GetViewIDAllocator().GetAvailableCount() == low; ++round) step();
-    EXPECT_EQ(client.GetViewIDAllocator().GetAvailableCount(), low + batch);
-    EXPECT_EQ(client.GetViewIDAllocator().GetRequestsInFlight(), 0);
+    while (allocator.GetAvailableCount() >= allocator.GetMinimumAvailable()) client.AllocateViewID();
+    EXPECT_EQ(allocator.GetRequestsInFlight(), 1);
+    const uint32_t low = allocator.GetAvailableCount();
+    for (int round = 0; round < 2000 && allocator.GetAvailableCount() == low; ++round) Step(server, client);
+    EXPECT_EQ(allocator.GetAvailableCount(), low + allocator.GetBatchSize());
+    EXPECT_EQ(allocator.GetRequestsInFlight(), 0);
 }
 
 TEST_F(NetworkManagerTest, ASendTestForAnAddressWithoutAPlayerIsAPlainLogLine) {
