@@ -258,6 +258,36 @@ TEST_F(RemoteCallScriptTest, AClientsCallToTheServerAsOnePlayerRunsOnTheServer) 
     client.Disconnect(0);
 }
 
+// A script that ends the session from inside an arriving call ends it whole: the call was relayed
+// and buffered first, the buffer goes with the session, and the next session replays nothing.
+TEST_F(RemoteCallScriptTest, ASessionEndedFromInsideAnArrivingCallIsGoneWhole) {
+    Attach<NetworkTestScripts::Receiver>();
+    Client first, second;
+    ASSERT_TRUE(Join(first, 2));
+    ASSERT_TRUE(Join(second, 3));
+    OrvexTest::HitAction() = [&] { m_Manager.Disconnect(0); };
+    NetKit::BitStream bits;
+    WriteNetworkViewID(bits, m_View->GetViewID());
+    bits.WriteField(6, 3);
+    bits.WriteI32(3);
+    Call(first, "Hit", bits);
+    ASSERT_TRUE(RunUntil([] { return !NetworkCallsSeen().empty(); }));
+    OrvexTest::HitAction() = nullptr;
+    EXPECT_EQ(NetworkCallsSeen(), Calls{"Receiver.Hit(3)"});
+    EXPECT_FALSE(m_Manager.IsServer());
+    EXPECT_EQ(m_Manager.GetPlayerCount(), 0);
+    EXPECT_TRUE(m_Manager.GetCallBuffer().empty());
+    for (int i = 0; i < 20; ++i) Round();
+    EXPECT_EQ(NetworkCallsSeen().size(), 1u);
+
+    ASSERT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0);
+    Client third;
+    ASSERT_TRUE(Join(third, 4));
+    for (int i = 0; i < 20; ++i) Round();
+    EXPECT_TRUE(third.callStamps.empty());
+    EXPECT_EQ(m_Manager.GetPlayerCount(), 1);
+}
+
 TEST_F(RemoteCallScriptTest, TheManagedViewAndViewIDAnswerFromTheEngine) {
     auto* view = static_cast<OrvexEngine::NetworkView*>(ObjectToScriptingObject(m_View));
     const OrvexEngine::NetworkViewID allocated = OrvexEngine::Network::AllocateViewID();
