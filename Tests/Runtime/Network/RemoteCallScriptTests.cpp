@@ -61,6 +61,14 @@ protected:
     bool Invoke(const std::string& name, NetKit::BitStream bits) {
         return InvokeCallOnGameObject(*m_Object, name, bits, m_Info, *m_View);
     }
+    // A client's call of the view in a mode that needs no relay bit, with a damage.
+    NetKit::BitStream ViewCall(int mode, int32_t damage) const {
+        NetKit::BitStream bits;
+        WriteNetworkViewID(bits, m_View->GetViewID());
+        bits.WriteField(uint64_t(mode), 3);
+        bits.WriteI32(damage);
+        return bits;
+    }
     static NetKit::BitStream Damage(int32_t damage) {
         NetKit::BitStream bits;
         bits.WriteI32(damage);
@@ -174,11 +182,7 @@ TEST_F(RemoteCallScriptTest, AClientsCallReachesTheScriptByTheNameTheBridgeRegis
     Attach<NetworkTestScripts::Receiver>();
     Client client;
     ASSERT_TRUE(Join(client, 2));
-    NetKit::BitStream bits;
-    WriteNetworkViewID(bits, m_View->GetViewID());
-    bits.WriteField(0, 3);
-    bits.WriteI32(21);
-    Call(client, "Hit", bits);
+    Call(client, "Hit", ViewCall(0, 21));
     ASSERT_TRUE(RunUntil([] { return !NetworkCallsSeen().empty(); }));
     EXPECT_EQ(NetworkCallsSeen(), Calls{"Receiver.Hit(21)"});
 }
@@ -201,11 +205,7 @@ TEST_F(RemoteCallScriptTest, AForwardedCallIsNotRunOnTheServerAndADisabledViewRu
     EXPECT_TRUE(NetworkCallsSeen().empty());
 
     m_View->SetEnabled(false);
-    NetKit::BitStream toServer;
-    WriteNetworkViewID(toServer, m_View->GetViewID());
-    toServer.WriteField(0, 3);
-    toServer.WriteI32(5);
-    Call(a, "Hit", toServer);
+    Call(a, "Hit", ViewCall(0, 5));
     ASSERT_TRUE(RunUntil([] { return Logged("Could't invoke RPC function 'Hit' because the networkView 'AllocatedID: 7' doesn't exist"); }));
     EXPECT_TRUE(NetworkCallsSeen().empty());
 }
@@ -266,11 +266,7 @@ TEST_F(RemoteCallScriptTest, ASessionEndedFromInsideAnArrivingCallIsGoneWhole) {
     ASSERT_TRUE(Join(first, 2));
     ASSERT_TRUE(Join(second, 3));
     OrvexTest::HitAction() = [&] { m_Manager.Disconnect(0); };
-    NetKit::BitStream bits;
-    WriteNetworkViewID(bits, m_View->GetViewID());
-    bits.WriteField(6, 3);
-    bits.WriteI32(3);
-    Call(first, "Hit", bits);
+    Call(first, "Hit", ViewCall(6, 3));
     ASSERT_TRUE(RunUntil([] { return !NetworkCallsSeen().empty(); }));
     OrvexTest::HitAction() = nullptr;
     EXPECT_EQ(NetworkCallsSeen(), Calls{"Receiver.Hit(3)"});
