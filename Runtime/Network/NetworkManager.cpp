@@ -231,6 +231,8 @@ bool NetworkManager::BeginClientSession() {
         NET_ERROR("Network.Connect refused: this peer is already running as a %s. Disconnect first.", IsServer() ? "server" : "client");
         return false;
     }
+    // A new connect supersedes the wait for a NAT host's internal addresses.
+    m_PendingInternalConnect = false;
     ++m_SessionsBegun;
     return true;
 }

@@ -374,6 +374,30 @@ TEST_F(NetworkManagerTest, ASecondConnectBeforeTheFirstIsAnsweredJoinsOnlyTheSec
     EXPECT_FALSE(client.GetPeer().IsConnected(firstAddress));
 }
 
+// A direct connect made while a connect through NAT waits for the host's internal addresses
+// ends that wait: the session it began is not reported failed five seconds on, nor taken over
+// by a late answer from an internal address.
+TEST_F(NetworkManagerTest, ADirectConnectEndsTheWaitForANatHostsInternalAddresses) {
+    NetworkManager client(kMemNetwork, Manual());
+    ASSERT_EQ(client.ConnectThroughNat(7, {"127.0.0.9"}, 4000, nullptr, "127.0.0.2"), 0);
+    ASSERT_TRUE(client.IsInternalConnectPending());
+    NetKit::Peer server(Manual());
+    ASSERT_TRUE(server.Startup(4, 0, 0, "127.0.0.5"));
+    server.SetMaximumIncomingConnections(4);
+    ASSERT_EQ(client.Connect("127.0.0.5", server.GetMyBoundAddress().port, nullptr), 0);
+    EXPECT_FALSE(client.IsInternalConnectPending());
+    NetKit::Address joined;
+    for (int round = 0; round < 700; ++round) {
+        server.Step();
+        NetworkTest::AnswerJoins(server, joined);
+        client.GetPeer().Step();
+        client.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        m_ClockMs += 10;
+    }
+    EXPECT_TRUE(client.IsClient());
+    EXPECT_FALSE(Logged("Unable to connect internally to NAT target(s), no response."));
+}
+
 TEST_F(NetworkManagerTest, ABatchBeyondTheLastEncodableIDIsRefusedEvenFromTheServer) {
     NetworkManager server(kMemNetwork, Manual());
     NetworkManager client(kMemNetwork, Manual());
