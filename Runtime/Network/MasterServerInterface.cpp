@@ -65,6 +65,11 @@ constexpr NetKit::Priority kLow = NetKit::Priority::kLow;
 
 MasterServerInterface* g_OwnInterface = nullptr;
 
+bool EndsConnectAttempt(uint8_t number) {
+    return number == NetKit::kMessageConnectionAttemptFailed || number == NetKit::kMessageNoFreeIncomingConnections ||
+           number == NetKit::kMessageBanned;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 MasterServerInterface::MasterServerInterface(MemoryLabel label, NetKit::PeerSettings querySettings)
@@ -237,6 +242,8 @@ void MasterServerInterface::QueryHostList(const std::string& gameType) {
 void MasterServerInterface::StopQuery() {
     m_QueryPeer->Shutdown(200, 0, ORVEX_FILE_ID::kLow);
     m_QueryPeer->DetachPlugin(&m_QueryClient);
+    // No connection is left to send a waiting query: pending, it would drop every later one.
+    m_QueryPending = false;
 }
 
 bool MasterServerInterface::ResolveMasterAddress() {
@@ -341,6 +348,8 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet) {
         case kMessageBanned:
             NET_ERROR("Temporarily banned from the master server");
             ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, number);
+            // The refused connection sends no waiting registration; the next one, once the ban ends, must go out.
+            m_RegistrationPending = false;
             break;
         case kMessageDatabaseQueryReply: ReceiveHostList(packet); break;
         case kMessageDatabaseUnknownTable: NET_ERROR("Unkown game type"); break;
@@ -453,7 +462,11 @@ void MasterServerInterface::Update() {
         m_QueryPeer->Shutdown(50, 0, ORVEX_FILE_ID::kLow);
         return;
     }
-    while (NetKit::PacketPtr packet = m_QueryPeer->Receive()) HandlePacket(*packet);
+    while (NetKit::PacketPtr packet = m_QueryPeer->Receive()) {
+        // The query's own connection was refused or failed: nothing will send the waiting query, and the next must go out.
+        if (!packet->data.empty() && ORVEX_FILE_ID::EndsConnectAttempt(packet->data[0])) m_QueryPending = false;
+        HandlePacket(*packet);
+    }
 }
 
 void MasterServerInterface::ApplicationQuit() {

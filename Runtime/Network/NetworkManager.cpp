@@ -224,14 +224,21 @@ int NetworkManager::InitializeServer(int connections, uint16_t port, const char*
     return 0;
 }
 
-void NetworkManager::BeginClientSession() {
+bool NetworkManager::BeginClientSession() {
     // A session that ends and is being told to the scripts is let go whole before a new one begins.
     if (m_TellingDisconnect) Disconnect(0, true);
+    if (m_PeerType != kDisconnected) {
+        NET_ERROR("Network.Connect refused: this peer is already running as a %s. Disconnect first.", IsServer() ? "server" : "client");
+        return false;
+    }
+    // A new connect supersedes the wait for a NAT host's internal addresses.
+    m_PendingInternalConnect = false;
     ++m_SessionsBegun;
+    return true;
 }
 
 int NetworkManager::Connect(const char* ip, uint16_t port, const char* password, const char* bindHost) {
-    BeginClientSession();
+    if (!BeginClientSession()) return -3;
     // Room for the server and for the connection tester reaching back.
     if (!m_Peer->IsActive() && !m_Peer->Startup(2, 0, 0, bindHost)) {
         NET_ERROR("Failed to initialize network interface. Is the listen port already in use?");
@@ -249,6 +256,7 @@ int NetworkManager::ConnectToServer(const char* ip, uint16_t port, const char* p
             return -2;
         }
         NET_LOG("Sent connect request to proxy at %s\n", m_ProxyAddress.ToString().c_str());
+        m_JoiningAddress = m_ProxyAddress;
         if (!m_ServerAddress.SetDotted(ip, port)) NetKit::ResolveHostName(ip, port, m_ServerAddress);
         if (*text != '\0') m_ServerPassword = text;
     } else {
@@ -256,6 +264,7 @@ int NetworkManager::ConnectToServer(const char* ip, uint16_t port, const char* p
             NET_ERROR("Failed to connect. This is caused by an incorrect parameters, internal error or too many existing connections.");
             return -3;
         }
+        NetKit::ResolveHostName(ip, port, m_JoiningAddress);
         m_ServerPassword = text;
     }
     NET_LOG("Running as client. No player ID set yet.");
@@ -280,6 +289,7 @@ void NetworkManager::ResetSession(int blockMs, bool reset) {
     m_SendGroups = 0;
     m_LevelPrefix = 0;
     m_ServerAddress = NetKit::Address::Unassigned();
+    m_JoiningAddress = NetKit::Address::Unassigned();
     m_ServerPassword.clear();
     m_PlayerID = -1;
     m_LastPlayerID = 0;
@@ -393,6 +403,13 @@ bool NetworkManager::IsRelayedRefusal(const NetKit::Packet& packet) const {
 void NetworkManager::FailedToConnect(int code) { ORVEX_FILE_ID::SendToEveryone(kMsgOnFailedToConnect, MessageData::Int(code)); }
 
 void NetworkManager::ConnectionAccepted(const NetKit::Packet& packet) {
+    // An earlier connect that this peer moved on from, or one to itself: joining there too would
+    // leave this peer a player of a server it is not a client of.
+    if (m_PeerType != kDisconnected || packet.sender != m_JoiningAddress) {
+        NET_ERROR("Connection to %s accepted, but it is not the server this peer is joining; closed.", packet.sender.ToString().c_str());
+        m_Peer->CloseConnection(packet.sender, true, 0, NetKit::Priority::kLow);
+        return;
+    }
     NetKit::BitStream join;
     if (m_UseProxy && packet.sender == m_ProxyAddress) {
         NetworkMessages::WriteProxiedJoinRequest(join, m_ServerAddress, m_ServerPassword, m_UseNat);

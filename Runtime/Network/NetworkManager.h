@@ -228,7 +228,9 @@ private:
     // which the caller then leaves alone. Told once, however often a script ends it again.
     bool TellDisconnected(int number);
     void FailedToConnect(int code);
-    void BeginClientSession();
+    // False, with an error, while this peer is a server or a client: a second connect would make
+    // another system its server under the running session.
+    bool BeginClientSession();
     // A wrong-password outcome the proxy passes on from the server a client joins through it.
     bool IsRelayedRefusal(const NetKit::Packet& packet) const;
     // Removes a player that left, telling the scripts first.
@@ -309,6 +311,8 @@ private:
     int m_LevelPrefix = 0;
     const NetKit::Packet* m_Packet = nullptr;
     NetKit::Address m_ServerAddress;
+    // The system the last connect went to: only its acceptance starts the join.
+    NetKit::Address m_JoiningAddress;
     std::string m_ServerPassword;
     std::vector<Player> m_Players;
     int m_DebugLevel = 0;

@@ -40,7 +40,7 @@ bool NetworkManager::ConnectToFacilitator() {
 
 int NetworkManager::ConnectThroughNat(uint64_t targetId, const std::vector<std::string>& internalIPs, uint16_t port, const char* password,
                                       const char* bindHost) {
-    BeginClientSession();
+    if (!BeginClientSession()) return -3;
     // Room for the facilitator, the server and the connection tester reaching back.
     if (!m_Peer->IsActive() && !m_Peer->Startup(3, 0, 0, bindHost)) {
         NET_ERROR("Failed to initialize network interface. Is the listen port already in use?");
@@ -156,6 +156,7 @@ void NetworkManager::ReceiveNatMessage(const NetKit::Packet& packet, uint8_t num
     }
     NET_LOG("Successfully performed NAT punchthrough to %s\n", sender.c_str());
     m_ServerAddress = packet.sender;
+    m_JoiningAddress = packet.sender;
     const std::string host = packet.sender.ToString(false);
     if (!m_Peer->Connect(host.c_str(), packet.sender.port, m_ServerPassword.c_str(), int(m_ServerPassword.size())))
         NET_ERROR("Failed to connect. This is caused by an incorrect parameters, internal error or too many existing connections.");

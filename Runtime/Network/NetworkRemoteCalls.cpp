@@ -33,8 +33,9 @@ bool NetworkManager::SendCall(const std::string& name, NetworkView& view, int mo
     WriteNetworkViewID(bits, view.GetViewID());
     bits.WriteField(uint64_t(mode & 7), 3);
     const bool toOne = (mode & 3) == ORVEX_FILE_ID::kOnePlayer;
-    // A client asks the server to forward a one-player call; the server sends it straight.
-    if (toOne && IsClient()) {
+    // A client asks the server to forward a one-player call, unless the player is the server
+    // itself, which runs it; the server sends it straight.
+    if (toOne && IsClient() && targetPlayer != GetPlayerIDOf(m_ServerAddress)) {
         bits.WriteBit(true);
         bits.WriteU32(uint32_t(targetPlayer));
     } else if (toOne) {

@@ -28,7 +28,11 @@ public:
     const std::vector<uint32_t>& GetOwnBatches() const { return m_OwnBatches; }
     const std::vector<Range>& GetAvailableRanges() const { return m_AvailableRanges; }
     int GetRequestsInFlight() const { return m_RequestsInFlight; }
-    void AnswerRequest() { --m_RequestsInFlight; }
+    // A batch nobody asked for answers no request: counted, it would leave one that was never sent
+    // in flight, and no batch would be asked for again.
+    void AnswerRequest() {
+        if (m_RequestsInFlight > 0) --m_RequestsInFlight;
+    }
     void AddRequest() { ++m_RequestsInFlight; }
     // The next unused ID of this peer's batches; the all-zero ID when none is left.
     NetworkViewID TakeViewID();

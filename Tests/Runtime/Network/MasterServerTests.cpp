@@ -209,6 +209,53 @@ TEST_F(MasterServerTest, ARegistrationOrQueryThatCouldNotConnectLeavesTheNextOne
     EXPECT_EQ(m_Interface->GetHostList()[0].gameName, "Night match");
 }
 
+// A query whose connection failed, or was stopped with the session, waits for nothing: the next
+// query goes out, as the game asks again until its host is listed.
+TEST_F(MasterServerTest, AQueryWhoseConnectionFailedOrWasStoppedLeavesTheNextOneFree) {
+    const uint16_t port = m_Server.GetPeer().GetMyBoundAddress().port;
+    ASSERT_TRUE(m_Interface->SetMasterAddress("127.0.0.9", port));
+    m_Interface->QueryHostList("Nobody");
+    ASSERT_TRUE(m_Interface->IsQueryPending());
+    ASSERT_TRUE(RunUntil([&] { return Logged("Failed to connect to master server at 127.0.0.9"); }));
+    EXPECT_FALSE(m_Interface->IsQueryPending());
+    ASSERT_TRUE(m_Interface->SetMasterAddress("127.0.0.2", port));
+    m_Interface->QueryHostList("Nobody");
+    EXPECT_TRUE(RunUntil([&] { return Logged("Unkown game type"); }));
+
+    NetworkTest::Log()->Clear();
+    m_Interface->StopQuery();
+    m_Interface->QueryHostList("Nobody");
+    ASSERT_TRUE(m_Interface->IsQueryPending());
+    m_Manager.Disconnect(0);
+    EXPECT_FALSE(m_Interface->IsQueryPending());
+    m_Interface->QueryHostList("Nobody");
+    EXPECT_TRUE(RunUntil([&] { return Logged("Unkown game type"); }));
+
+    // Refused by a master server that bans this host.
+    m_Interface->StopQuery();
+    m_Server.GetPeer().AddToBanList("127.0.0.1", 0);
+    m_Interface->QueryHostList("Nobody");
+    ASSERT_TRUE(RunUntil([&] { return Logged("Temporarily banned from the master server"); }));
+    EXPECT_FALSE(m_Interface->IsQueryPending());
+    m_Server.GetPeer().RemoveFromBanList("127.0.0.1");
+    NetworkTest::Log()->Clear();
+    m_Interface->QueryHostList("Nobody");
+    EXPECT_TRUE(RunUntil([&] { return Logged("Unkown game type"); }));
+}
+
+// A registration refused by a master server that bans this host waits for nothing: once the ban
+// is lifted the host registers.
+TEST_F(MasterServerTest, ARegistrationRefusedByABanLeavesTheNextOneFree) {
+    m_Server.GetPeer().AddToBanList("127.0.0.1", 0);
+    m_Interface->RegisterHost("OrvexArena", "Night match", "first");
+    ASSERT_TRUE(RunUntil([&] { return Logged("Temporarily banned from the master server"); }));
+    EXPECT_FALSE(m_Interface->IsRegistrationPending());
+    m_Server.GetPeer().RemoveFromBanList("127.0.0.1");
+    m_ClockMs += 3000;
+    ASSERT_TRUE(Register());
+    EXPECT_EQ(CellText("OrvexArena", "Game name"), "Night match");
+}
+
 TEST_F(MasterServerTest, TheIdleQueryPeerStopsAfterTwentySecondsAndTheNextQueryStartsIt) {
     m_Interface->QueryHostList("Nobody");
     ASSERT_TRUE(RunUntil([&] { return Logged("Unkown game type"); }));

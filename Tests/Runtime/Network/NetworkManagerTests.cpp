@@ -87,6 +87,29 @@ protected:
         });
     }
 
+    // One round of a server manager and a client manager.
+    void Step(NetworkManager& server, NetworkManager& client) {
+        server.GetPeer().Step();
+        client.GetPeer().Step();
+        server.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        client.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        m_ClockMs += 10;
+    }
+    // The server running on 127.0.0.1 and the client on 127.0.0.2 joined to it.
+    bool JoinManagers(NetworkManager& server, NetworkManager& client) {
+        if (server.InitializeServer(4, 0, "127.0.0.1") != 0 || client.Connect("127.0.0.1", server.GetPort(), nullptr, "127.0.0.2") != 0)
+            return false;
+        for (int round = 0; round < 2000 && !client.IsClient(); ++round) Step(server, client);
+        return client.IsClient();
+    }
+    // The server hands its first player a view-ID batch, asked for or not.
+    static bool SendBatch(NetworkManager& server, uint32_t batch) {
+        NetKit::BitStream bits;
+        bits.WriteU32(batch);
+        return server.GetPeer().Call("__RPCReceiveViewIDBatch", bits.GetData(), bits.GetNumberOfBitsUsed(), NetKit::Priority::kHigh,
+                                     NetKit::Reliability::kReliableOrdered, 0, server.GetPlayers()[0].address, false, nullptr);
+    }
+
     static NetKit::Address ServerAddress(NetworkManager& server) {
         NetKit::Address address;
         address.SetDotted("127.0.0.1", server.GetPort());
@@ -284,29 +307,129 @@ TEST_F(NetworkManagerTest, ClientTakesItsSetUpOnlyFromItsServer) {
     EXPECT_EQ(client.GetPlayerCount(), 0);
 }
 
-TEST_F(NetworkManagerTest, ABatchBeyondTheLastEncodableIDIsRefusedEvenFromTheServer) {
+// A connect made while a session runs is refused and leaves the session as it was: a server
+// connecting to its own address would join itself as a player, and a client connecting to a
+// second server would take that one for its server and no longer hear its own go away.
+TEST_F(NetworkManagerTest, AConnectWhileASessionRunsIsRefusedAndTheSessionStaysWhole) {
     NetworkManager server(kMemNetwork, Manual());
-    ASSERT_EQ(server.InitializeServer(4, 0, "127.0.0.1"), 0);
     NetworkManager client(kMemNetwork, Manual());
-    ASSERT_EQ(client.Connect("127.0.0.1", server.GetPort(), nullptr, "127.0.0.2"), 0);
+    ASSERT_TRUE(JoinManagers(server, client));
+    EXPECT_EQ(server.Connect("127.0.0.1", server.GetPort(), nullptr), -3);
+    EXPECT_TRUE(NetworkTest::LoggedError("Network.Connect refused: this peer is already running as a server"));
+    NetKit::Peer other(Manual());
+    ASSERT_TRUE(other.Startup(4, 0, 0, "127.0.0.5"));
+    other.SetMaximumIncomingConnections(4);
+    int otherJoins = 0;
     const auto step = [&] {
-        server.GetPeer().Step();
+        other.Step();
+        while (NetKit::PacketPtr packet = other.Receive()) otherJoins += packet->data[0] == NetworkMessages::kJoinRequest;
+        Step(server, client);
+    };
+    EXPECT_EQ(server.GetPlayerCount(), 1);
+    EXPECT_EQ(client.Connect("127.0.0.5", other.GetMyBoundAddress().port, nullptr), -3);
+    EXPECT_TRUE(NetworkTest::LoggedError("Network.Connect refused: this peer is already running as a client"));
+    for (int round = 0; round < 50; ++round) step();
+    EXPECT_EQ(server.GetPlayerCount(), 1);
+    EXPECT_EQ(server.GetPlayers()[0].playerID, 1);
+    EXPECT_EQ(otherJoins, 0);
+
+    server.Disconnect(0);
+    for (int round = 0; round < 2000 && client.IsClient(); ++round) step();
+    EXPECT_FALSE(client.IsClient());
+}
+
+// A second connect made before the first was answered is the one joined: the first server's
+// acceptance is closed, so it never holds this peer as a player of its own.
+TEST_F(NetworkManagerTest, ASecondConnectBeforeTheFirstIsAnsweredJoinsOnlyTheSecondServer) {
+    NetKit::Peer first(Manual()), second(Manual());
+    for (auto [peer, host] : {std::pair{&first, "127.0.0.5"}, std::pair{&second, "127.0.0.6"}}) {
+        ASSERT_TRUE(peer->Startup(4, 0, 0, host));
+        peer->SetMaximumIncomingConnections(4);
+    }
+    NetworkManager client(kMemNetwork, Manual());
+    ASSERT_EQ(client.Connect("127.0.0.5", first.GetMyBoundAddress().port, nullptr, "127.0.0.2"), 0);
+    ASSERT_EQ(client.Connect("127.0.0.6", second.GetMyBoundAddress().port, nullptr), 0);
+    int firstJoins = 0;
+    NetKit::Address joined;
+    for (int round = 0; round < 2000 && !client.IsClient(); ++round) {
+        first.Step();
+        second.Step();
         client.GetPeer().Step();
-        server.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        while (NetKit::PacketPtr packet = first.Receive()) firstJoins += packet->data[0] == NetworkMessages::kJoinRequest;
+        NetworkTest::AnswerJoins(second, joined);
         client.NetworkUpdate(double(m_ClockMs) / 1000.0);
         m_ClockMs += 10;
-    };
-    for (int round = 0; round < 2000 && !client.IsClient(); ++round) step();
+    }
     ASSERT_TRUE(client.IsClient());
+    EXPECT_EQ(client.GetPlayers()[0].address.port, second.GetMyBoundAddress().port);
+    EXPECT_EQ(firstJoins, 0);
+    EXPECT_TRUE(NetworkTest::LoggedError("it is not the server this peer is joining; closed."));
+    NetKit::Address firstAddress;
+    firstAddress.SetDotted("127.0.0.5", first.GetMyBoundAddress().port);
+    for (int round = 0; round < 2000 && client.GetPeer().IsConnected(firstAddress); ++round) {
+        first.Step();
+        client.GetPeer().Step();
+        m_ClockMs += 10;
+    }
+    EXPECT_FALSE(client.GetPeer().IsConnected(firstAddress));
+}
+
+// A direct connect made while a connect through NAT waits for the host's internal addresses
+// ends that wait: the session it began is not reported failed five seconds on, nor taken over
+// by a late answer from an internal address.
+TEST_F(NetworkManagerTest, ADirectConnectEndsTheWaitForANatHostsInternalAddresses) {
+    NetworkManager client(kMemNetwork, Manual());
+    ASSERT_EQ(client.ConnectThroughNat(7, {"127.0.0.9"}, 4000, nullptr, "127.0.0.2"), 0);
+    ASSERT_TRUE(client.IsInternalConnectPending());
+    NetKit::Peer server(Manual());
+    ASSERT_TRUE(server.Startup(4, 0, 0, "127.0.0.5"));
+    server.SetMaximumIncomingConnections(4);
+    ASSERT_EQ(client.Connect("127.0.0.5", server.GetMyBoundAddress().port, nullptr), 0);
+    EXPECT_FALSE(client.IsInternalConnectPending());
+    NetKit::Address joined;
+    for (int round = 0; round < 700; ++round) {
+        server.Step();
+        NetworkTest::AnswerJoins(server, joined);
+        client.GetPeer().Step();
+        client.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        m_ClockMs += 10;
+    }
+    EXPECT_TRUE(client.IsClient());
+    EXPECT_FALSE(Logged("Unable to connect internally to NAT target(s), no response."));
+}
+
+TEST_F(NetworkManagerTest, ABatchBeyondTheLastEncodableIDIsRefusedEvenFromTheServer) {
+    NetworkManager server(kMemNetwork, Manual());
+    NetworkManager client(kMemNetwork, Manual());
+    ASSERT_TRUE(JoinManagers(server, client));
     const uint32_t available = client.GetViewIDAllocator().GetAvailableCount();
     // The last batch number: one past it wraps to 0, and its IDs wrap around the 32 bits.
-    NetKit::BitStream bits;
-    bits.WriteU32(0xFFFFFFFFu);
-    ASSERT_TRUE(server.GetPeer().Call("__RPCReceiveViewIDBatch", bits.GetData(), bits.GetNumberOfBitsUsed(), NetKit::Priority::kHigh,
-                                      NetKit::Reliability::kReliableOrdered, 0, server.GetPlayers()[0].address, false, nullptr));
-    for (int round = 0; round < 2000 && !Logged("Failed receiving RPC batch index"); ++round) step();
+    ASSERT_TRUE(SendBatch(server, 0xFFFFFFFFu));
+    for (int round = 0; round < 2000 && !Logged("Failed receiving RPC batch index"); ++round) Step(server, client);
     EXPECT_TRUE(Logged("Failed receiving RPC batch index"));
     EXPECT_EQ(client.GetViewIDAllocator().GetAvailableCount(), available);
+}
+
+// A batch the client did not ask for is taken without counting as the answer to a request: one
+// counted so left the client waiting for an answer it never asked, and it never asked again.
+TEST_F(NetworkManagerTest, ABatchNobodyAskedForLeavesTheClientAskingForMore) {
+    NetworkManager server(kMemNetwork, Manual());
+    NetworkManager client(kMemNetwork, Manual());
+    ASSERT_TRUE(JoinManagers(server, client));
+    const ViewIDAllocator& allocator = client.GetViewIDAllocator();
+    const uint32_t joined = allocator.GetAvailableCount();
+    ASSERT_TRUE(SendBatch(server, 40));
+    for (int round = 0; round < 2000 && allocator.GetAvailableCount() == joined; ++round) Step(server, client);
+    ASSERT_EQ(allocator.GetAvailableCount(), joined + allocator.GetBatchSize());
+    EXPECT_EQ(allocator.GetRequestsInFlight(), 0);
+
+    // Taken down below the minimum, the client asks for a batch and gets it.
+    while (allocator.GetAvailableCount() >= allocator.GetMinimumAvailable()) client.AllocateViewID();
+    EXPECT_EQ(allocator.GetRequestsInFlight(), 1);
+    const uint32_t low = allocator.GetAvailableCount();
+    for (int round = 0; round < 2000 && allocator.GetAvailableCount() == low; ++round) Step(server, client);
+    EXPECT_EQ(allocator.GetAvailableCount(), low + allocator.GetBatchSize());
+    EXPECT_EQ(allocator.GetRequestsInFlight(), 0);
 }
 
 TEST_F(NetworkManagerTest, ASendTestForAnAddressWithoutAPlayerIsAPlainLogLine) {

@@ -42,6 +42,11 @@ std::function<void()>& ConnectedAction() {
     return action;
 }
 
+std::function<void()>& HitAction() {
+    static std::function<void()> action;
+    return action;
+}
+
 }  // namespace OrvexTest
 
 namespace { namespace ORVEX_FILE_ID {
@@ -83,7 +88,10 @@ void EveryType::WithInfo(int32_t damage, OrvexEngine::NetworkMessageInfo info) {
     ORVEX_FILE_ID::Record(out.str());
 }
 
-void Receiver::Hit(int32_t damage) { ORVEX_FILE_ID::Record("Receiver.Hit(" + std::to_string(damage) + ")"); }
+void Receiver::Hit(int32_t damage) {
+    ORVEX_FILE_ID::Record("Receiver.Hit(" + std::to_string(damage) + ")");
+    if (OrvexTest::HitAction()) OrvexTest::HitAction()();
+}
 void Receiver::Fail(int32_t damage) {
     ORVEX_FILE_ID::Record("Receiver.Fail(" + std::to_string(damage) + ")");
     RaiseSystemException("InvalidOperationException", "the call failed");

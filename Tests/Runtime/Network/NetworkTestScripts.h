@@ -29,6 +29,8 @@ bool& DestroyOnAwake();
 std::function<void()>& DisconnectedAction();
 // Run when a session began: a player joined this server, or this client reached its server.
 std::function<void()>& ConnectedAction();
+// Run by Receiver.Hit after it recorded the call.
+std::function<void()>& HitAction();
 
 }  // namespace OrvexTest
 

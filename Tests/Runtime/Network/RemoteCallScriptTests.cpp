@@ -61,6 +61,14 @@ protected:
     bool Invoke(const std::string& name, NetKit::BitStream bits) {
         return InvokeCallOnGameObject(*m_Object, name, bits, m_Info, *m_View);
     }
+    // A client's call of the view in a mode that needs no relay bit, with a damage.
+    NetKit::BitStream ViewCall(int mode, int32_t damage) const {
+        NetKit::BitStream bits;
+        WriteNetworkViewID(bits, m_View->GetViewID());
+        bits.WriteField(uint64_t(mode), 3);
+        bits.WriteI32(damage);
+        return bits;
+    }
     static NetKit::BitStream Damage(int32_t damage) {
         NetKit::BitStream bits;
         bits.WriteI32(damage);
@@ -174,11 +182,7 @@ TEST_F(RemoteCallScriptTest, AClientsCallReachesTheScriptByTheNameTheBridgeRegis
     Attach<NetworkTestScripts::Receiver>();
     Client client;
     ASSERT_TRUE(Join(client, 2));
-    NetKit::BitStream bits;
-    WriteNetworkViewID(bits, m_View->GetViewID());
-    bits.WriteField(0, 3);
-    bits.WriteI32(21);
-    Call(client, "Hit", bits);
+    Call(client, "Hit", ViewCall(0, 21));
     ASSERT_TRUE(RunUntil([] { return !NetworkCallsSeen().empty(); }));
     EXPECT_EQ(NetworkCallsSeen(), Calls{"Receiver.Hit(21)"});
 }
@@ -201,11 +205,7 @@ TEST_F(RemoteCallScriptTest, AForwardedCallIsNotRunOnTheServerAndADisabledViewRu
     EXPECT_TRUE(NetworkCallsSeen().empty());
 
     m_View->SetEnabled(false);
-    NetKit::BitStream toServer;
-    WriteNetworkViewID(toServer, m_View->GetViewID());
-    toServer.WriteField(0, 3);
-    toServer.WriteI32(5);
-    Call(a, "Hit", toServer);
+    Call(a, "Hit", ViewCall(0, 5));
     ASSERT_TRUE(RunUntil([] { return Logged("Could't invoke RPC function 'Hit' because the networkView 'AllocatedID: 7' doesn't exist"); }));
     EXPECT_TRUE(NetworkCallsSeen().empty());
 }
@@ -235,6 +235,53 @@ TEST_F(RemoteCallScriptTest, AScriptsCallToAllRunsHereAndReachesTheClients) {
     EXPECT_TRUE(Logged("RPC call 'Hit' failed because its argument 0 is of a type a remote call cannot carry."));
     for (int i = 0; i < 20; ++i) Round();
     EXPECT_EQ(client.callStamps.size(), 2u);
+}
+
+// A client's call to one player that names the server runs on the server: forwarded, it would
+// look for the server among the server's own players and be lost as "not connected".
+TEST_F(RemoteCallScriptTest, AClientsCallToTheServerAsOnePlayerRunsOnTheServer) {
+    Attach<NetworkTestScripts::Receiver>();
+    NetworkManager client(kMemNetwork, Manual());
+    ASSERT_EQ(client.Connect("127.0.0.1", m_Manager.GetPort(), nullptr, "127.0.0.2"), 0);
+    const auto step = [&] {
+        client.GetPeer().Step();
+        client.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        Round();
+    };
+    for (int round = 0; round < 2000 && !client.IsClient(); ++round) step();
+    ASSERT_TRUE(client.IsClient());
+    NetKit::BitStream damage = Damage(9);
+    ASSERT_TRUE(client.SendCall("Hit", *m_View, 3, m_Manager.GetPlayerID(), damage));
+    for (int round = 0; round < 2000 && NetworkCallsSeen().empty(); ++round) step();
+    EXPECT_EQ(NetworkCallsSeen(), Calls{"Receiver.Hit(9)"});
+    EXPECT_FALSE(Logged("because the player 0 is not connected"));
+    client.Disconnect(0);
+}
+
+// A script that ends the session from inside an arriving call ends it whole: the call was relayed
+// and buffered first, the buffer goes with the session, and the next session replays nothing.
+TEST_F(RemoteCallScriptTest, ASessionEndedFromInsideAnArrivingCallIsGoneWhole) {
+    Attach<NetworkTestScripts::Receiver>();
+    Client first, second;
+    ASSERT_TRUE(Join(first, 2));
+    ASSERT_TRUE(Join(second, 3));
+    OrvexTest::HitAction() = [&] { m_Manager.Disconnect(0); };
+    Call(first, "Hit", ViewCall(6, 3));
+    ASSERT_TRUE(RunUntil([] { return !NetworkCallsSeen().empty(); }));
+    OrvexTest::HitAction() = nullptr;
+    EXPECT_EQ(NetworkCallsSeen(), Calls{"Receiver.Hit(3)"});
+    EXPECT_FALSE(m_Manager.IsServer());
+    EXPECT_EQ(m_Manager.GetPlayerCount(), 0);
+    EXPECT_TRUE(m_Manager.GetCallBuffer().empty());
+    for (int i = 0; i < 20; ++i) Round();
+    EXPECT_EQ(NetworkCallsSeen().size(), 1u);
+
+    ASSERT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0);
+    Client third;
+    ASSERT_TRUE(Join(third, 4));
+    for (int i = 0; i < 20; ++i) Round();
+    EXPECT_TRUE(third.callStamps.empty());
+    EXPECT_EQ(m_Manager.GetPlayerCount(), 1);
 }
 
 TEST_F(RemoteCallScriptTest, TheManagedViewAndViewIDAnswerFromTheEngine) {
