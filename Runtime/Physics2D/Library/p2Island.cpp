@@ -84,6 +84,27 @@ void p2Island::IntegratePositions(float h) {
     }
 }
 
+void p2Island::KeepKinematicVelocities() {
+    for (int32_t i = 0; i < m_bodyCount; ++i) {
+        const p2Body* b = m_bodies[i];
+        if (b->m_type != p2_kinematicBody)
+            continue;
+        m_velocities[i].v = b->m_linearVelocity;
+        m_velocities[i].w = b->m_angularVelocity;
+    }
+}
+
+// The place the body's sweep holds, moved on by its kept velocity over h.
+void p2Island::KeepKinematicPlaces(float h) {
+    for (int32_t i = 0; i < m_bodyCount; ++i) {
+        const p2Body* b = m_bodies[i];
+        if (b->m_type != p2_kinematicBody)
+            continue;
+        m_positions[i].c = b->m_sweep.c + h * m_velocities[i].v;
+        m_positions[i].a = b->m_sweep.a + h * m_velocities[i].w;
+    }
+}
+
 void p2Island::Solve(const p2StepInfo& step, const p2Vec2& gravity, bool allowSleep) {
     using namespace ORVEX_FILE_ID;
     float h = step.dt;
@@ -135,6 +156,7 @@ void p2Island::Solve(const p2StepInfo& step, const p2Vec2& gravity, bool allowSl
     }
     contactSolver.StoreImpulses();
 
+    KeepKinematicVelocities();
     IntegratePositions(h);
 
     bool positionSolved = false;
@@ -150,6 +172,7 @@ void p2Island::Solve(const p2StepInfo& step, const p2Vec2& gravity, bool allowSl
             break;
         }
     }
+    KeepKinematicPlaces(h);
 
     for (int32_t i = 0; i < m_bodyCount; ++i) {
         p2PrefetchAhead(m_bodies, i, m_bodyCount, kBodiesAhead);
@@ -212,6 +235,7 @@ void p2Island::SolveTOI(const p2StepInfo& subStep, int32_t toiIndexA, int32_t to
         if (contactSolver.SolveTOIPositionConstraints(toiIndexA, toiIndexB))
             break;
     }
+    KeepKinematicPlaces(0.0f);
 
     // The impact bodies' sweeps restart at the corrected positions. A static one has not moved but
     // for a value of no number (no mass times an overflowing impulse), which its next impact would
@@ -228,6 +252,7 @@ void p2Island::SolveTOI(const p2StepInfo& subStep, int32_t toiIndexA, int32_t to
     for (int32_t i = 0; i < subStep.velocityIterations; ++i)
         contactSolver.SolveVelocityConstraints();
 
+    KeepKinematicVelocities();
     IntegratePositions(subStep.dt);
     for (int32_t i = 0; i < m_bodyCount; ++i) {
         p2Body* body = m_bodies[i];

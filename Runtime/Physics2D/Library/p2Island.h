@@ -46,4 +46,8 @@ public:
 
 private:
     void IntegratePositions(float h);
+    // A kinematic body has no mass for the solvers, and only an impulse of no number changed what
+    // they hold of it: its own velocity, or its own place, goes back there.
+    void KeepKinematicVelocities();
+    void KeepKinematicPlaces(float h);
 };

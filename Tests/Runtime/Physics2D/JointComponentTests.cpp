@@ -275,6 +275,30 @@ TEST_F(TwoBodies, BodiesGivenAPoseOfNoNumberAsTheyFallAsleepAreStillPutBack) {
     EXPECT_NE(spring.GetLibraryJoint(), nullptr);
 }
 
+// The same overflow with the connected body kinematic: the solvers give such a body no mass, but no
+// mass times an impulse of no number is no number, and the kinematic body was put back at the origin
+// with the dynamic one, away from where its script had put it and was moving it.
+TEST_F(TwoBodies, AKinematicBodyKeepsItsOwnMotionWhenItsJointsImpulseIsNoNumber) {
+    SpringJoint2D& spring = AddJoint<SpringJoint2D>(kClassSpringJoint2D);
+    Rigidbody2D& kinematic = Body(*other);
+    kinematic.SetIsKinematic(true);
+    spring.SetConnectedBody(&kinematic);
+    ASSERT_NE(spring.GetLibraryJoint(), nullptr);
+    other->GetTransformPtr()->SetPosition(Vector3f(1e20f, 2, 0));
+    kinematic.GetBody()->SetLinearVelocity(p2Vec2(0, 1));
+    scene.Step();
+    const p2Body& body = *kinematic.GetBody();
+    EXPECT_EQ(body.GetPosition().x, 1e20f);
+    EXPECT_FLOAT_EQ(body.GetPosition().y, 2.02f);
+    EXPECT_EQ(body.GetLinearVelocity().x, 0.0f);
+    EXPECT_EQ(body.GetLinearVelocity().y, 1.0f);
+    EXPECT_EQ(body.GetAngle(), 0.0f);
+    EXPECT_EQ(other->GetTransformPtr()->GetPosition().x, 1e20f);
+    // The dynamic body took the impulse, and is put back.
+    EXPECT_EQ(Body(*own).GetBody()->GetPosition().x, 0.0f);
+    EXPECT_EQ(Body(*own).GetBody()->GetPosition().y, 0.0f);
+}
+
 // A joint built between bodies at rest wakes both, or it would hold nothing until a contact woke them.
 TEST_F(TwoBodies, AJointBuiltBetweenSleepingBodiesWakesBoth) {
     scene.Step(60);
