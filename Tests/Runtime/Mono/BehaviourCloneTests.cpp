@@ -196,3 +196,48 @@ TEST(BehaviourClone, AnAwakeThatDestroysPartOfTheCloneOrItsSourceLeavesTheRestWh
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+
+namespace { namespace ORVEX_FILE_ID {
+
+// A copy made from a disable or destroy callback of the hierarchy being destroyed is whole and
+// its own: its root copies the source root's cleared active flag, and it wakes when activated.
+TEST(BehaviourClone, ACopyMadeWhileItsSourceIsDestroyedIsWholeAndWakesWhenActivated) {
+    using TestScripts::EventScript;
+    for (const char* when : {"OnDisable", "OnDestroy"}) {
+        SCOPED_TRACE(when);
+        BehaviourScene scene;
+        GameObject& root = scene.Make("p");
+        GameObject& child = scene.MakeChild("c", root);
+        for (GameObject* g : {&root, &child}) scene.Add(*g, ClassOf<EventScript>());
+        scene.RunFrame();
+        static std::string s_When;
+        static int s_Clone;
+        s_When = when;
+        s_Clone = 0;
+        OrvexTest::ScriptEventAction() = [](MonoBehaviour& behaviour, const std::string& event) {
+            if (event != s_When || std::string(behaviour.GetName()) != "c") return;
+            OrvexTest::ScriptEventAction() = nullptr;
+            Object* clone = InstantiateObject(behaviour.GetGameObject().GetTransformPtr()->GetRoot().GetGameObject(),
+                                              Vector3f(0, 0, 0), Quaternionf(0, 0, 0, 1));
+            s_Clone = clone != nullptr ? clone->GetInstanceID() : 0;
+        };
+        OrvexTest::LogCapture log;
+        DestroyObjectHighLevel(&root);
+        OrvexTest::ScriptEventAction() = nullptr;
+        EXPECT_TRUE(log.Get().empty());
+        auto* clone = dynamic_cast<GameObject*>(Object::IDToPointer(s_Clone));
+        ASSERT_NE(clone, nullptr);
+        scene.Track(*clone);
+        EXPECT_FALSE(clone->IsSelfActive());
+        EXPECT_FALSE(clone->IsDestroying());
+        ASSERT_EQ(clone->GetTransformPtr()->GetChildrenCount(), 1);
+        EXPECT_EQ(clone->GetComponentCount(), 2);
+        OrvexTest::ScriptEvents().clear();
+        clone->Activate();
+        EXPECT_EQ(OrvexTest::ScriptEvents(),
+                  (std::vector<std::string>{"p(Clone):Awake", "p(Clone):OnEnable", "c:Awake", "c:OnEnable"}));
+        scene.RunFrame();
+    }
+}
+
+}}  // namespace ::ORVEX_FILE_ID

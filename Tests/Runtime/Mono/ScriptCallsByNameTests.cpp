@@ -349,6 +349,30 @@ TEST_F(ScriptCallsTest, ADelayedDestroyLeavesTheObjectWorkingUntilItIsDue) {
     EXPECT_EQ(Object::IDToPointer(id), nullptr);
 }
 
+// A delay of no number or of infinity never passes: the object keeps working and its behaviours
+// stay enabled, and a destroy given any other delay still comes due beside it.
+TEST_F(ScriptCallsTest, ADestroyWhoseDelayNeverPassesLeavesTheObjectWorking) {
+    for (const float delay : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        GameObject& kept = scene.Make("kept");
+        GameObject& doomed = scene.Make("doomed");
+        for (GameObject* g : {&kept, &doomed}) scene.Add(*g, ClassOf<TestScripts::EventScript>());
+        scene.RunFrame();
+        Take();
+        const int keptID = kept.GetInstanceID();
+        const int doomedID = doomed.GetInstanceID();
+        ScriptingDestroy(&kept, delay);
+        ScriptingDestroy(&doomed, 0.5f);
+        EXPECT_EQ(Take(), Events{}) << delay;
+        RunSeconds(1.0f);
+        EXPECT_EQ(Object::IDToPointer(doomedID), nullptr) << delay;
+        ASSERT_NE(Object::IDToPointer(keptID), nullptr) << delay;
+        const Events events = Take();
+        EXPECT_GT(Count(events, "kept:Update"), 0) << delay;
+        EXPECT_EQ(Count(events, "kept:OnDisable"), 0) << delay;
+        DestroyObjectHighLevel(&kept);
+    }
+}
+
 TEST_F(ScriptCallsTest, DestroyIsRefusedWhileTheWorldIsNotPlayingButDestroyImmediateIsNot) {
     GameObject& a = scene.Make("a");
     scene.Add(a, ClassOf<TestScripts::EventScript>());

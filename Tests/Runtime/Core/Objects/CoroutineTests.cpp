@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
 #include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
@@ -73,6 +75,15 @@ public:
             ScriptRef<ScriptObject> value = yielded;
             co_yield value;
         }
+    }
+    // Yields `yielded`, then runs the hook and ends.
+    static std::function<void()>& OnResume() { static std::function<void()> hook; return hook; }
+    Enumerator YieldThenRun() {
+        ++steps;
+        ScriptRef<ScriptObject> value = yielded;
+        co_yield value;
+        ++steps;
+        if (OnResume()) OnResume()();
     }
     Enumerator Explode() {
         ++steps;
@@ -195,13 +206,13 @@ protected:
         runner->yielded = yielded;
         return runner;
     }
-    // A record for the enumerator, stepped once, as starting a coroutine does; it may be gone
-    // already unless a handle owns it.
+    // A record for the enumerator, stepped once, as starting a coroutine does (also from inside
+    // another's step); it may be gone already unless a handle owns it.
     Coroutine* Start(Enumerator enumerator, bool handleOwned = false) {
         ScriptRef<CoroutineEnumerator> object = enumerator.TakeObject();
         Coroutine* coroutine = Record(object.Object());
         coroutine->handleOwned = handleOwned;
-        Coroutine::RunCoroutine(*coroutine);
+        Coroutine::RunFirstStep(*coroutine);
         Coroutine::ReleaseCoroutine(coroutine);
         return coroutine;
     }
@@ -491,6 +502,41 @@ TEST_F(CoroutineTest, HandleDestruction) {
     EXPECT_FALSE(running->handleOwned);
     RunFrame();
     EXPECT_TRUE(behaviour->coroutines.IsEmpty());
+}
+
+// Started from a step at the end of the frame, each runs its first step at once: one that waits
+// for a coroutine that already has its waiter is refused as the earlier second waiter was, and one
+// that yields null resumes in the next frame.
+TEST_F(CoroutineTest, CoroutinesStartedFromAStepAtTheEndOfTheFrameHandleTheirFirstYield) {
+    ScriptRef<Runner> awaitedRunner = NewRunner();
+    awaitedRunner->repeats = 3;
+    Coroutine* awaited = Start(awaitedRunner->YieldRepeatedly(), true);
+    ScriptRef<ScriptObject> handle = HandleOf(awaited);
+    ScriptRef<Runner> waiter = NewRunner(handle);
+    Start(waiter->YieldOnce());
+    ScriptRef<Runner> refused = NewRunner(handle);
+    ScriptRef<Runner> refusedLater = NewRunner(handle);
+    ScriptRef<Runner> nextFrame = NewRunner();
+    ScriptRef<Runner> starter = NewRunner(New<WaitForEndOfFrame>());
+    Runner::OnResume() = [&] {
+        Start(refusedLater->YieldOnce());
+        Start(nextFrame->YieldOnce());
+    };
+    LogCapture log;
+    Start(refused->YieldOnce());
+    Start(starter->YieldThenRun());
+    RunFrame();
+    Runner::OnResume() = nullptr;
+    EXPECT_EQ(log.Get().size(), 2u);
+    EXPECT_EQ(starter->steps, 2);
+    EXPECT_EQ(nextFrame->steps, 1);
+    for (int frame = 0; frame < 3; ++frame) RunFrame();
+    EXPECT_EQ(waiter->steps, 2);
+    EXPECT_EQ(refused->steps, 1);
+    EXPECT_EQ(refusedLater->steps, 1);
+    EXPECT_EQ(nextFrame->steps, 2);
+    EXPECT_TRUE(behaviour->coroutines.IsEmpty());
+    Coroutine::DestroyCoroutineHandle(*awaited);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -11,6 +11,7 @@
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Player/LevelLoading.h"
+#include "Runtime/Core/Player/PlayerState.h"
 #include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Shaders/Renderer.h"
 #include "Runtime/Terrain/Terrain.h"
@@ -80,6 +81,37 @@ TEST_F(LevelLoadingTest, TheFirstLevelTellsThePhysicsManagerItLoadedBeforeTheCal
     AwakeFromLoadQueue queues(kMemTempAlloc);
     LoadFirstLevel(queues);
     EXPECT_EQ(BehaviourCalls(), (Calls{"physics:FinishLoad 0", "afterLoad"}));
+}
+
+// Marked objects outlive a load, and a second one, with what they hold: a marked component keeps
+// its game object and that one's children. A marked child goes with its unmarked root, and an ID
+// whose object is gone leaves the list at the next load.
+TEST_F(LevelLoadingTest, MarkedObjectsOutliveLoadsWithWhatTheyHold) {
+    GameObject& keptRoot = scene.Make("keptRoot");
+    GameObject& keptRootChild = scene.Make("keptRootChild", &keptRoot);
+    GameObject& byComponent = scene.Make("byComponent");
+    GameObject& byComponentChild = scene.Make("byComponentChild", &byComponent);
+    GameObject& plainRoot = scene.Make("plainRoot");
+    GameObject& keptChild = scene.Make("keptChild", &plainRoot);
+    GameObject& gone = scene.Make("gone");
+    const int survivors[] = {keptRoot.GetInstanceID(), keptRootChild.GetInstanceID(), byComponent.GetInstanceID(),
+                             byComponentChild.GetInstanceID()};
+    const int unloaded[] = {plainRoot.GetInstanceID(), keptChild.GetInstanceID(), behaviour->GetInstanceID()};
+    DontDestroyOnLoad(keptRoot);
+    DontDestroyOnLoad(keptRoot);
+    DontDestroyOnLoad(*byComponent.GetTransformPtr());
+    DontDestroyOnLoad(keptChild);
+    DontDestroyOnLoad(gone);
+    DestroyObjectHighLevel(&gone);
+    for (const size_t listed : {4u, 3u}) {
+        AwakeFromLoadQueue queues(kMemTempAlloc);
+        LoadLevel(3, "level3", queues);
+        EXPECT_EQ(GetLoadedLevelIndex(), 3);
+        for (const int id : survivors) EXPECT_NE(Object::IDToPointer(id), nullptr) << id;
+        for (const int id : unloaded) EXPECT_EQ(Object::IDToPointer(id), nullptr) << id;
+        EXPECT_EQ(GetPlayerState().dontDestroyOnLoad.size(), listed);
+    }
+    ResetLevelState(-1);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
