@@ -447,8 +447,12 @@ Ray Camera::ScreenPointToRay(const Vector3f& s) const {
     bool okA = false, okB = false;
     const Vector3f a = ScreenToWorldPoint(Vector3f(s.x, s.y, m_NearClip), &okA);
     const Vector3f b = ScreenToWorldPoint(Vector3f(s.x, s.y, m_NearClip + 1.0f), &okB);
-    if (!okA || !okB) return Ray{GetCameraToWorldMatrix().GetPosition(), Vector3f(0.0f, 0.0f, 1.0f)};
-    return Ray{a, Normalize(b - a)};
+    // Two points that fall together (a near plane too far out for one more unit to count) have no
+    // direction between them either: the ray is the failed one, not a direction of no number.
+    const Vector3f direction = okA && okB ? Normalize(b - a) : Vector3f();
+    if (!IsFinite(direction) || direction == Vector3f())
+        return Ray{GetCameraToWorldMatrix().GetPosition(), Vector3f(0.0f, 0.0f, 1.0f)};
+    return Ray{a, direction};
 }
 
 Vector3f Camera::ViewportToCameraPoint(const Vector3f& v) const {

@@ -129,7 +129,12 @@ void RenderManager::RenderOffscreenCameras() {
 
 void RenderManager::RenderCameras() { RenderCameraList(m_ScreenCameras, true); }
 
-void RenderManager::UpdateRenderersBeforeRendering() { Renderer::UpdateAllRenderers(); }
+// A camera rendered by hand from a script told of a cull finds the scene locked: a renderer that
+// could not join it now would leave the update list and never join it. They all wait, still linked,
+// for the next refresh.
+void RenderManager::UpdateRenderersBeforeRendering() {
+    if (!GetRendererScene().IsLocked()) Renderer::UpdateAllRenderers();
+}
 
 void RenderManager::SetWindowRect(const RenderWindowRect& rect) {
     m_WindowRect = rect;

@@ -307,6 +307,31 @@ TEST_F(CameraMathTest, AViewOfNoPixelsHasNoWorldPointBehindTheScreen) {
     }
 }
 
+// A near plane so far out that one more unit is lost in its digits, or an orthographic depth range
+// so deep that the two points fall together, leaves no direction between the ray's two points: the
+// ray is the failed one instead of one of no number.
+TEST_F(CameraMathTest, ARayWhosePointsFallTogetherIsTheFailedRay) {
+    m_Object->GetTransformPtr()->SetLocalPosition(Vector3f(1, 2, -10));
+    struct Case {
+        const char* name;
+        bool orthographic;
+        float nearPlane, farPlane;
+    } cases[] = {
+        {"a near plane of 1e30", false, 1e30f, 10},
+        {"an orthographic near plane of 1e30", true, 1e30f, 1000},
+        {"an orthographic far plane of 1e30", true, 0.3f, 1e30f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Camera->SetOrthographic(c.orthographic);
+        m_Camera->SetNear(c.nearPlane);
+        m_Camera->SetFar(c.farPlane);
+        const Ray ray = m_Camera->ScreenPointToRay(Vector3f(60, 30, 0));
+        EXPECT_EQ(ray.origin, Vector3f(1, 2, -10));
+        EXPECT_EQ(ray.direction, Vector3f(0, 0, 1));
+    }
+}
+
 // The line and particle renderers see the camera that is rendering, and nothing when none is.
 TEST_F(CameraMathTest, TheViewSourcesAnswerForTheCurrentCamera) {
     Matrix4x4f worldToCamera, cameraToWorld;

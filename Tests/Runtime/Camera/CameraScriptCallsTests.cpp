@@ -690,6 +690,41 @@ TEST_F(CameraScriptCallsTest, CamerasThatRenderEachOtherFromTheirScriptsEnd) {
     EXPECT_EQ(RenderFrame().size(), 6u);
 }
 
+// A script told that its renderer will render, or that it became visible, may enable another
+// renderer and render a second camera by hand (a mirror's pattern) while the render scene is locked:
+// the renderer it enabled joins the scene at the next refresh instead of being dropped for good.
+TEST_F(CameraScriptCallsTest, ARendererEnabledWhileTheSceneIsLockedJoinsItAtTheNextRefresh) {
+    for (const std::string event : {"OnWillRenderObject", "OnBecameVisible"}) {
+        SCOPED_TRACE(event);
+        MakeCamera("camera");
+        Camera& mirror = MakeCamera("mirror");
+        mirror.SetEnabled(false);
+        GameObject& first = event == "OnBecameVisible" ? MakeRenderer<CameraTestScripts::VisibilityRecorder>("first")
+                                                        : MakeRenderer("first");
+        GameObject& second = MakeRenderer("second");
+        auto& hidden = *static_cast<MeshRenderer*>(second.QueryComponentExactClassID(kClassMeshRenderer));
+        hidden.SetEnabled(false);
+        GetRenderManager().UpdateRenderersBeforeRendering();
+        ASSERT_EQ(hidden.GetSceneHandle(), -1);
+        bool done = false;
+        CameraTestScripts::CameraEventAction() = [&](MonoBehaviour& behaviour, const std::string& now) {
+            if (done || now != event || &behaviour.GetGameObject() != &first) return;
+            done = true;
+            hidden.SetEnabled(true);
+            mirror.StandaloneRender(0, nullptr, -1, true);
+        };
+        RenderFrame();
+        EXPECT_TRUE(done);
+        GetRenderManager().UpdateRenderersBeforeRendering();
+        EXPECT_NE(hidden.GetSceneHandle(), -1);
+        const EventList events = RenderFrame();
+        EXPECT_NE(std::find(events.begin(), events.end(), "second:OnWillRenderObject"), events.end());
+        CameraTestScripts::CameraEventAction() = nullptr;
+        for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
+        m_Objects.clear();
+    }
+}
+
 // A camera's script that changes the camera's depth or target while it culls or renders moves it
 // in the lists after the pass; for the rest of its render it stays the current camera, whose view
 // the particles, lines, halos and flares it draws face and whose size its temporary textures take.
