@@ -1,5 +1,6 @@
 #include "Platform/ScriptRuntime/ClassLibrary/StringFormat.h"
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
+#include "Platform/ScriptRuntime/ClassLibrary/DateTime.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Decimal.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Enum.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
@@ -364,6 +365,15 @@ std::string FormatInteger(int64_t value, std::string_view format, int bits, bool
 bool FormatValueText(const ScriptClass* k, void* data, std::string_view format, std::string& out) {
     if (k == Orvex::Script::ClassOfType<System::Decimal>()) {
         out = static_cast<System::Decimal*>(data)->ToText();
+        return true;
+    }
+    // A date takes the format, as its ToString(format) does; a time span has none and ignores it.
+    if (k == Orvex::Script::ClassOfType<System::DateTime>()) {
+        out = static_cast<System::DateTime*>(data)->ToString(std::string(format));
+        return true;
+    }
+    if (k == Orvex::Script::ClassOfType<System::TimeSpan>()) {
+        out = static_cast<System::TimeSpan*>(data)->ToString();
         return true;
     }
     if (k->isEnum) {
