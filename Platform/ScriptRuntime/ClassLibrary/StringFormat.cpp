@@ -1,8 +1,10 @@
 #include "Platform/ScriptRuntime/ClassLibrary/StringFormat.h"
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
+#include "Platform/ScriptRuntime/Calls/ReflectionInvoke.h"
 #include "Platform/ScriptRuntime/ClassLibrary/DateTime.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Decimal.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Enum.h"
+#include "Platform/ScriptRuntime/ClassLibrary/KeyValuePair.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/ClassLibrary/ObjectEquality.h"
 
@@ -374,6 +376,16 @@ bool FormatValueText(const ScriptClass* k, void* data, std::string_view format, 
     }
     if (k == Orvex::Script::ClassOfType<System::TimeSpan>()) {
         out = static_cast<System::TimeSpan*>(data)->ToString();
+        return true;
+    }
+    // A pair shows "[key, value]", an empty place for null.
+    if (k->genericDefinition == Orvex::Script::ClassSlot<System::KeyValuePairBase>::value) {
+        std::string part[2];
+        for (int i = 0; i < 2; ++i) {
+            const ScriptField& f = k->fields[size_t(i)];
+            part[i] = FormatScriptValue(LoadBoxedValue(f.kind, f.GetFieldClass(), static_cast<char*>(data) + f.offset).Object(), "");
+        }
+        out = "[" + part[0] + ", " + part[1] + "]";
         return true;
     }
     if (k->isEnum) {
