@@ -2,6 +2,7 @@
 
 #include "Managed/OrvexEngine/Debug.h"
 #include "Managed/SecondaryScripts/InstancePoolManager.h"
+#include "Managed/SecondaryScripts/RingIndex.h"
 #include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/SecondaryScripts/LateBinding.h"
@@ -35,6 +36,9 @@ ScriptRef<OrvexEngine::GameObject> InstancePool::next() {
     // The ring is the clones made: a size a script raised after the warm-up makes no more of them
     // (Spawn never grows a pool), and walking past them would fail every Spawn.
     const int32_t ring = std::min(size, instances->GetLength());
+    // The cursor is a serialized field: one outside the ring (from scene data or a script) starts
+    // the scan at its place in the ring, rather than failing every Spawn on an index error.
+    cursor = RingIndex(cursor, ring);
     ScriptRef<OrvexEngine::GameObject> candidate;
     for (int32_t count = 0; count < ring; ++count) {
         candidate = instances->Get(cursor);

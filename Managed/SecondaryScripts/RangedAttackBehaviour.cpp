@@ -4,6 +4,7 @@
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/SecondaryScripts/EnemyAlertController.h"
+#include "Managed/SecondaryScripts/RingIndex.h"
 #include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
 #include "Managed/SecondaryScripts/SteeringMotor.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -72,6 +73,9 @@ bool RangedAttackBehaviour::isAimed() {
 }
 
 void RangedAttackBehaviour::fire() {
+    // The turn is a serialized field, and a script may shorten the muzzles under it: an index past
+    // them (or below) takes its place in the turn rather than failing every shot on an index error.
+    if (const int32_t count = muzzles->GetLength(); count > 0) nextMuzzle = RingIndex(nextMuzzle, count);
     ScriptRef<OrvexEngine::Component> muzzle = muzzles->Get(nextMuzzle);
     if (!OrvexEngine::Object::op_Implicit(muzzle)) return;
     muzzle->get_gameObject()->SendMessage("Fire"_s, OrvexEngine::SendMessageOptions::RequireReceiver);

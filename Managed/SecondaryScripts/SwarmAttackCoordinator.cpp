@@ -16,6 +16,7 @@
 #include "Managed/OrvexEngine/Vector2.h"
 #include "Managed/SecondaryScripts/Damageable.h"
 #include "Managed/SecondaryScripts/LaserFlicker.h"
+#include "Managed/SecondaryScripts/RingIndex.h"
 #include "Managed/SecondaryScripts/EnemyAlertController.h"
 #include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
 #include "Managed/SecondaryScripts/SteeringMotor.h"
@@ -69,8 +70,7 @@ void SwarmAttackCoordinator::initialise() {
     if (entries->get_Count() == 0) return;
     // A turn the scene set past the entries (a member left out shifts them) is taken modulo their
     // count, as a removal does, so the attack never indexes past the list.
-    attackerIndex %= entries->get_Count();
-    if (attackerIndex < 0) attackerIndex += entries->get_Count();
+    attackerIndex = RingIndex(attackerIndex, entries->get_Count());
     entries->get_Item(attackerIndex)->charge = 0.5f;
 }
 

@@ -4,6 +4,14 @@
 #include <cstring>
 #include <memory>
 
+namespace { namespace ORVEX_FILE_ID {
+// An enum and its underlying integer (or two enums over the same one) share their element bytes,
+// so their arrays copy into each other unchanged.
+bool SameIntegerStorage(const ScriptClass* from, const ScriptClass* to) {
+    return (from->isEnum || to->isEnum) && from->isValueType && to->isValueType && from->StorageKind() == to->StorageKind();
+}
+}}  // namespace ::ORVEX_FILE_ID
+
 namespace System {
 
 void Array::RaiseNull(const char* parameter) {
@@ -31,7 +39,8 @@ void Array::Copy(const ScriptRef<ScriptArray>& sourceArray, int32_t sourceIndex,
     ScriptClass* from = sourceArray->GetElementClass();
     ScriptClass* to = destinationArray->GetElementClass();
     if (from->isValueType || to->isValueType) {
-        if (from != to) RaiseSystemException("ArrayTypeMismatchException", "Source array type cannot be assigned to destination array type.");
+        if (from != to && !ORVEX_FILE_ID::SameIntegerStorage(from, to))
+            RaiseSystemException("ArrayTypeMismatchException", "Source array type cannot be assigned to destination array type.");
         const size_t size = sourceArray->GetElementSize();
         char* target = destinationArray->Data() + uint64_t(destinationIndex) * size;
         const char* source = sourceArray->Data() + uint64_t(sourceIndex) * size;

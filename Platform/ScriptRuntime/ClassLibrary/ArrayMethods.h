@@ -14,7 +14,8 @@ public:
     // Elements of one array into another, as if through a temporary copy (overlap is safe).
     // ArgumentNullException, ArgumentOutOfRangeException (negative), ArgumentException (past
     // an end), ArrayTypeMismatchException (value and reference elements, or two value
-    // classes), InvalidCastException for a reference that does not fit the target.
+    // classes, save an enum and its underlying integer), InvalidCastException for a reference
+    // that does not fit the target.
     static void Copy(const ScriptRef<ScriptArray>& sourceArray, int32_t sourceIndex, const ScriptRef<ScriptArray>& destinationArray,
                      int32_t destinationIndex, int32_t length);
     static void Copy(const ScriptRef<ScriptArray>& sourceArray, const ScriptRef<ScriptArray>& destinationArray, int32_t length);

@@ -1,7 +1,10 @@
 #include "Platform/ScriptRuntime/ClassLibrary/StringFormat.h"
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
+#include "Platform/ScriptRuntime/Calls/ReflectionInvoke.h"
+#include "Platform/ScriptRuntime/ClassLibrary/DateTime.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Decimal.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Enum.h"
+#include "Platform/ScriptRuntime/ClassLibrary/KeyValuePair.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/ClassLibrary/ObjectEquality.h"
 
@@ -364,6 +367,25 @@ std::string FormatInteger(int64_t value, std::string_view format, int bits, bool
 bool FormatValueText(const ScriptClass* k, void* data, std::string_view format, std::string& out) {
     if (k == Orvex::Script::ClassOfType<System::Decimal>()) {
         out = static_cast<System::Decimal*>(data)->ToText();
+        return true;
+    }
+    // A date takes the format, as its ToString(format) does; a time span has none and ignores it.
+    if (k == Orvex::Script::ClassOfType<System::DateTime>()) {
+        out = static_cast<System::DateTime*>(data)->ToString(std::string(format));
+        return true;
+    }
+    if (k == Orvex::Script::ClassOfType<System::TimeSpan>()) {
+        out = static_cast<System::TimeSpan*>(data)->ToString();
+        return true;
+    }
+    // A pair shows "[key, value]", an empty place for null.
+    if (k->genericDefinition == Orvex::Script::ClassSlot<System::KeyValuePairBase>::value) {
+        std::string part[2];
+        for (int i = 0; i < 2; ++i) {
+            const ScriptField& f = k->fields[size_t(i)];
+            part[i] = FormatScriptValue(LoadBoxedValue(f.kind, f.GetFieldClass(), static_cast<char*>(data) + f.offset).Object(), "");
+        }
+        out = "[" + part[0] + ", " + part[1] + "]";
         return true;
     }
     if (k->isEnum) {

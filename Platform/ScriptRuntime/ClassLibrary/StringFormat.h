@@ -17,8 +17,8 @@ std::string FormatUtf8(std::string_view format, const std::vector<ScriptRef<Scri
 // The text of a value as ToString(format) gives it: boxed numbers and booleans, strings,
 // objects by their ToString method or else their class's full name; null is "".
 std::string FormatScriptValue(const ScriptObject* value, std::string_view format);
-// The text of a primitive, enum or Decimal value of class k at data; false for other
-// classes, whose text is their ToString.
+// The text of a primitive, enum, Decimal, DateTime, TimeSpan or KeyValuePair value of class k at
+// data; false for other classes, whose text is their ToString.
 bool FormatValueText(const ScriptClass* k, void* data, std::string_view format, std::string& out);
 // Standard ("F2", "N0", "X8", "E", "G", "P1", "R", "D5") and custom ("0.00", "#,##0") formats.
 std::string FormatDouble(double value, std::string_view format);   // "" is G15

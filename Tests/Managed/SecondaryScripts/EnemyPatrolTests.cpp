@@ -232,6 +232,7 @@ TEST(RangedAttack, ItClosesInBelowNearHoldsUntilPastFarAndFiresItsMuzzlesInTurn)
         GameObject& muzzle = scene.Make(i == 0 ? "m0" : i == 1 ? "m1" : "m2", Vector3f(0, 0, 0), nullptr);
         attack->muzzles->Set(i, Managed<OrvexEngine::Component>(&scene.AddScript(muzzle, SecondaryTests::MuzzleRecorder::StaticClass())));
     }
+    const ScriptRef<OrvexEngine::Component> first = attack->muzzles->Get(0), second = attack->muzzles->Get(1);
     SecondaryTests::MuzzleRecorder::fired.clear();
     for (int i = 0; i < 4; ++i) attack->fire();
     EXPECT_EQ(SecondaryTests::MuzzleRecorder::fired, (std::vector<std::string>{"m0", "m1", "m2", "m0"}));
@@ -242,6 +243,18 @@ TEST(RangedAttack, ItClosesInBelowNearHoldsUntilPastFarAndFiresItsMuzzlesInTurn)
     attack->fire();
     EXPECT_EQ(SecondaryTests::MuzzleRecorder::fired.size(), 5u);
     EXPECT_EQ(attack->nextMuzzle, 2);
+    // A turn past the muzzles (a shorter array put in, or scene data) or below them takes its place
+    // in the turn: 5 of 2 is muzzle 1, -1 of 2 is muzzle 1 too.
+    attack->muzzles = ScriptArrayOf<ScriptRef<OrvexEngine::Component>>::Create(2);
+    attack->muzzles->Set(0, first);
+    attack->muzzles->Set(1, second);
+    SecondaryTests::MuzzleRecorder::fired.clear();
+    for (int32_t turn : {2, 5, -1, INT32_MIN}) {
+        attack->nextMuzzle = turn;
+        attack->fire();
+    }
+    EXPECT_EQ(SecondaryTests::MuzzleRecorder::fired, (std::vector<std::string>{"m0", "m1", "m1", "m0"}));
+    EXPECT_EQ(attack->nextMuzzle, 1);
     SecondaryTests::MuzzleRecorder::fired.clear();
 }
 

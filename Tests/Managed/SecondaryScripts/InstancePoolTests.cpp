@@ -188,6 +188,22 @@ TEST_F(InstancePools, APoolWhoseSizeWasRaisedKeepsToTheClonesItMade) {
     EXPECT_NE(log.Get()[0].message.find("of 2 "), std::string::npos) << log.Get()[0].message;
 }
 
+// The cursor is serialized with the pool: one past the ring or below it, as scene data or a script
+// may leave it, takes its place in the ring instead of failing each Spawn on an index error.
+TEST_F(InstancePools, ACursorOutsideTheRingStartsAtItsPlaceInTheRing) {
+    ScriptRef<InstancePoolManager> manager = StartManager({3});
+    ScriptRef<InstancePool> pool = manager->pools->Get(0);
+    const struct { int32_t cursor; int32_t handed; } cases[] = {{4, 1}, {-1, 2}, {INT32_MIN, 1}, {INT32_MAX, 1}};
+    for (const auto& c : cases) {
+        pool->cursor = c.cursor;
+        ManagedObject clone;
+        EXPECT_EQ(OrvexTest::RaisedMessage([&] { clone = Spawn(prefab, 1); }), "") << c.cursor;
+        EXPECT_EQ(clone.Object(), pool->instances->Get(c.handed).Object()) << c.cursor;
+        EXPECT_EQ(pool->cursor, (c.handed + 1) % 3) << c.cursor;
+        InstancePoolManager::Despawn(clone);
+    }
+}
+
 TEST_F(InstancePools, OfTwoPoolsForOnePrefabTheLaterServes) {
     ScriptRef<InstancePoolManager> manager = StartManager({2, 2});
     const ManagedObject clone = Spawn(prefab, 0);

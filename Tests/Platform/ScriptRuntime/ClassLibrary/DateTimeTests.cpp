@@ -1,5 +1,6 @@
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
 #include "Platform/ScriptRuntime/ClassLibrary/DateTime.h"
+#include "Platform/ScriptRuntime/ClassLibrary/StringFormat.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 
@@ -150,6 +151,19 @@ TEST(DateTime, TypesAreRegisteredAsValueTypes) {
     ScriptRef<ScriptObject> boxed = Invoke(span->FindMethod("FromSeconds"), nullptr, args, &exception);
     EXPECT_FALSE(exception);
     EXPECT_EQ(Unbox<TimeSpan>(boxed)._ticks, 25000000);
+}
+
+// A boxed date or time span (a String.Format argument, a concatenated value, a logged object)
+// shows its own text, a date taking the format of its placeholder.
+TEST(DateTime, BoxedDatesAndTimeSpansShowTheirText) {
+    const DateTime date = DateTime::FromParts(2020, 1, 2, 3, 4, 5);
+    const TimeSpan span = TimeSpan::FromParts(1, 2, 3, 4, 5);
+    const ScriptRef<ScriptObject> boxedDate = Orvex::Script::BoxValue(Orvex::Script::ClassOfType<DateTime>(), &date);
+    const ScriptRef<ScriptObject> boxedSpan = Orvex::Script::BoxValue(Orvex::Script::ClassOfType<TimeSpan>(), &span);
+    EXPECT_EQ(ToUtf8(boxedDate->ToString()), date.ToString());
+    EXPECT_EQ(ToUtf8(boxedSpan->ToString()), "1.02:03:04.0050000");
+    EXPECT_EQ(System::String::FormatUtf8("{0:yyyy-MM-dd} after {1}", {boxedDate, boxedSpan}), "2020-01-02 after 1.02:03:04.0050000");
+    EXPECT_EQ(System::String::FormatUtf8("{0}|{1:c}", {boxedDate, boxedSpan}), "01/02/2020 03:04:05|1.02:03:04.0050000");
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -1,5 +1,6 @@
 #include "Platform/ScriptRuntime/ClassLibrary/Dictionary.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Hashtable.h"
+#include "Platform/ScriptRuntime/ClassLibrary/StringFormat.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +179,18 @@ TEST(Dictionary, AKeyComparisonThatChangesTheTableIsRefusedAndLeavesItWhole) {
 
 // A hash table hashes a key it adds once, before it counts its room: a key's GetHashCode that
 // filled the table on a second take had the entry written one past the end of its arrays.
+// A pair taken from a dictionary and shown as an object (a format argument, a concatenated value)
+// is "[key, value]", an empty place standing for null.
+TEST(Dictionary, ABoxedPairShowsItsKeyAndValue) {
+    using Pair = System::KeyValuePair<ScriptRef<ScriptString>, float>;
+    const Pair named{ScriptString::FromUtf8("speed"), 2.5f};
+    const Pair unnamed{nullptr, -1};
+    const ScriptRef<ScriptObject> boxed = Orvex::Script::BoxValue(Orvex::Script::ClassOfType<Pair>(), &named);
+    EXPECT_EQ(ToUtf8(boxed->ToString()), "[speed, 2.5]");
+    EXPECT_EQ(System::String::FormatUtf8("{0};{1}", {boxed, Orvex::Script::BoxValue(Orvex::Script::ClassOfType<Pair>(), &unnamed)}),
+              "[speed, 2.5];[, -1]");
+}
+
 TEST(Hashtable, AnAddHashesItsKeyOnceBeforeItCountsItsRoom) {
     auto table = New<System::Hashtable>();
     g_MeddledTable = table.Get();

@@ -1,4 +1,5 @@
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
+#include "Platform/ScriptRuntime/ClassLibrary/ArrayMethods.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Enum.h"
 #include "Platform/ScriptRuntime/ClassLibrary/ObjectEquality.h"
 #include "Platform/ScriptRuntime/ClassLibrary/StringFormat.h"
@@ -104,6 +105,25 @@ TEST(Enum, NamesAndValuesInDeclarationOrder) {
     EXPECT_EQ(values->At<Access>(3), Access::ReadWrite);
     EXPECT_EQ(values->At<Access>(4), Access::Run);
     EXPECT_EQ(RaisedExceptionName([] { System::Enum::ToInt64(ScriptString::FromUtf8("x")); }), "InvalidCastException");
+}
+
+// An enum array and an array of its underlying integer copy into each other; another width does not.
+TEST(Enum, ArraysCopyToAndFromTheirUnderlyingInteger) {
+    auto colors = ScriptArrayOf<Color>::Create(3);
+    (*colors)[0] = Color::Blue;
+    (*colors)[2] = Color::Green;
+    auto ints = ScriptArrayOf<int32_t>::Create(3);
+    const auto raw = [](const auto& array) { return ScriptRef<ScriptArray>::FromObject(array.Object()); };
+    System::Array::Copy(raw(colors), raw(ints), 3);
+    EXPECT_EQ((*ints)[0], 5);
+    EXPECT_EQ((*ints)[2], 1);
+    (*ints)[1] = 5;
+    System::Array::Copy(raw(ints), 1, raw(colors), 0, 1);
+    EXPECT_EQ((*colors)[0], Color::Blue);
+    EXPECT_EQ(RaisedExceptionName([&] { System::Array::Copy(raw(ScriptArrayOf<Access>::Create(3)), raw(ints), 3); }),
+              "ArrayTypeMismatchException");
+    EXPECT_EQ(RaisedExceptionName([&] { System::Array::Copy(raw(ScriptArrayOf<int64_t>::Create(3)), raw(colors), 3); }),
+              "ArrayTypeMismatchException");
 }
 
 TEST(Enum, UnboxesAsItsUnderlyingIntegerAndBack) {
