@@ -65,6 +65,19 @@ bool RefuseNonFinite(const Vector3f& v, const char* what) {
     return true;
 }
 
+// An impulse's change of velocity, refused when it would carry the body past the float range: the
+// velocity read back as infinity until the next step stopped the body.
+bool AddVelocities(btRigidBody& body, const btVector3& linear, const btVector3& angular) {
+    const btVector3 v = body.getLinearVelocity() + linear, w = body.getAngularVelocity() + angular;
+    if (!IsFinite(FromBt(v)) || !IsFinite(FromBt(w))) {
+        PHYSICS_KIT_ERROR("Physics kit: refused a push that would move the body past the number range");
+        return false;
+    }
+    body.setLinearVelocity(v);
+    body.setAngularVelocity(w);
+    return true;
+}
+
 // Setting and moving refuse a pose alike, so a script sees the same error for either.
 bool RefuseNonFinite(const Pose& pose) {
     if (Finite(pose)) return false;
@@ -392,11 +405,17 @@ void Actor::ApplyForce(const Vector3f& force, ForceMode mode, const Vector3f* po
         }
         case kImpulse:
         case kVelocityChange: {
-            if (mode == kVelocityChange) f *= m_Mass;
-            if (position)
-                m_Body->applyImpulse(f, arm);
-            else
-                m_Body->applyCentralImpulse(f);
+            if (m_Body->getInvMass() == 0.0f) break;
+            // A velocity change is not made an impulse through the mass: for a heavy body the
+            // product overflowed, though the change itself was in range.
+            const btVector3 pushed = f * m_Body->getLinearFactor();
+            const btVector3 linear = mode == kVelocityChange ? pushed : pushed * m_Body->getInvMass();
+            btVector3 angular(0, 0, 0);
+            if (position) {
+                angular = m_Body->getInvInertiaTensorWorld() * arm.cross(pushed) * m_Body->getAngularFactor();
+                if (mode == kVelocityChange) angular *= m_Mass;
+            }
+            if (!AddVelocities(*m_Body, linear, angular)) return;
             break;
         }
         default: PHYSICS_KIT_ERROR("Physics kit: unknown force mode"); return;
@@ -407,18 +426,24 @@ void Actor::ApplyForce(const Vector3f& force, ForceMode mode, const Vector3f* po
 void Actor::ApplyTorque(const Vector3f& torque, ForceMode mode, bool wakeUp) {
     if (!m_Body || IsKinematic() || ORVEX_FILE_ID::RefuseNonFinite(torque, "torque")) return;
     btVector3 t = ToBt(torque);
-    // Accelerations and velocity changes scale by the world inertia.
-    btMatrix3x3 inertia;
-    if (mode == kAcceleration || mode == kVelocityChange) {
-        const btMatrix3x3& basis = m_Body->getWorldTransform().getBasis();
-        btMatrix3x3 diag(m_Inertia.x, 0, 0, 0, m_Inertia.y, 0, 0, 0, m_Inertia.z);
-        t = basis * diag * basis.transpose() * t;
-    }
+    // Accelerations and velocity changes scale by the world inertia; a velocity change is scaled on
+    // its direction alone and by its size after the inertia is taken out again, so that a heavy
+    // body's inertia times a large change does not overflow on the way.
+    const btMatrix3x3& basis = m_Body->getWorldTransform().getBasis();
+    const btMatrix3x3 inertia =
+        basis * btMatrix3x3(m_Inertia.x, 0, 0, 0, m_Inertia.y, 0, 0, 0, m_Inertia.z) * basis.transpose();
+    const float size = std::fabs(t[t.closestAxis()]);
     switch (mode) {
-        case kForce:
-        case kAcceleration: m_Torque = m_Torque + FromBt(t); break;
+        case kForce: m_Torque = m_Torque + FromBt(t); break;
+        case kAcceleration: m_Torque = m_Torque + FromBt(inertia * t); break;
         case kImpulse:
-        case kVelocityChange: m_Body->applyTorqueImpulse(t); break;
+        case kVelocityChange: {
+            const btVector3 unit = size > 0.0f ? t / size : t;
+            const btVector3 turned = mode == kImpulse ? unit : inertia * unit;
+            const btVector3 change = m_Body->getInvInertiaTensorWorld() * turned * size * m_Body->getAngularFactor();
+            if (!ORVEX_FILE_ID::AddVelocities(*m_Body, btVector3(0, 0, 0), change)) return;
+            break;
+        }
         default: PHYSICS_KIT_ERROR("Physics kit: unknown force mode"); return;
     }
     if (wakeUp) WakeUp();

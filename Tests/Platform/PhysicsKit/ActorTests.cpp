@@ -331,6 +331,40 @@ TEST_F(ActorTest, APushPastTheNumberRangeStopsTheBodiesItReachesWhereTheyWere) {
     }
 }
 
+// An impulse whose velocity leaves the float range is refused when it is given, not a step later:
+// until then a script read a velocity of infinity. A velocity change of a heavy body is the change
+// itself; made an impulse through its mass first, it overflowed on the way.
+TEST_F(ActorTest, APushWhoseVelocityLeavesTheNumberRangeIsRefusedAtOnce) {
+    struct Case {
+        const char* name;
+        float mass;
+        void (*push)(Actor&);
+        Vector3f linear, angular;  // the velocities right after the push; infinity: refused
+    };
+    const float big = 1e30f;
+    const Case cases[] = {
+        {"impulse on a light body", 1e-7f, [](Actor& a) { a.AddForce(Vector3f(3e38f, 0, 0), kImpulse); }, {}, {}},
+        {"impulse far off the centre", 1.0f,
+         [](Actor& a) { a.AddForceAtPosition(Vector3f(0, 3e38f, 0), Vector3f(1e10f, 10, 0), kImpulse); }, {}, {}},
+        {"torque impulse on a light body", 1e-7f, [](Actor& a) { a.AddTorque(Vector3f(0, 0, 3e38f), kImpulse); }, {}, {}},
+        {"velocity change of a heavy body", 1e10f, [](Actor& a) { a.AddForce(Vector3f(1e30f, 0, 0), kVelocityChange); },
+         {big, 0, 0}, {}},
+        {"turning change of a heavy body", 1e10f,
+         [](Actor& a) { a.AddTorque(Vector3f(0, 0, 1e30f), kVelocityChange); }, {}, {0, 0, big}},
+    };
+    for (const Case& c : cases) {
+        Actor* actor = Dynamic(Sphere(0.5f), Vector3f(0, 10, 0), c.mass, kBodyDisableGravity);
+        OrvexTest::LogCapture log;
+        c.push(*actor);
+        const Vector3f linear = actor->GetLinearVelocity(), angular = actor->GetAngularVelocity();
+        EXPECT_TRUE(IsFinite(linear) && IsFinite(angular)) << c.name;
+        const auto near = [](const Vector3f& a, const Vector3f& b) { return Magnitude(a - b) <= Magnitude(b) * 1e-5f; };
+        EXPECT_TRUE(near(linear, c.linear) && near(angular, c.angular)) << c.name;
+        EXPECT_EQ(log.Get().empty(), c.linear != Vector3f() || c.angular != Vector3f()) << c.name;
+        scene->ReleaseActor(*actor);
+    }
+}
+
 // A stored mass near the top of the float range gives an inertia past it: the mass before stays.
 TEST_F(ActorTest, AMassWhoseInertiaOverflowsIsRefusedAndThePoseStays) {
     Actor* actor = Dynamic(Sphere(2.0f), Vector3f(0, 10, 0));
