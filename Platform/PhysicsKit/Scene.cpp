@@ -140,6 +140,10 @@ SceneWorld::SceneWorld(Scene& owner)
     gCompoundChildShapePairCallback = ChildPairAllowed;
     gCompoundCompoundChildShapePairCallback = ChildPairAllowed;
     gDeactivationTime = 0.4f;
+    // Continuous collision is the kit's own (see Actor::PrepareStep). With the library's, a body's
+    // broad-phase box spans its whole step, and one that crosses a million units in it was taken out
+    // of the simulation for good.
+    world.getDispatchInfo().m_useContinuous = false;
     world.setInternalTickCallback(BeforeClothSolve, this, false);
     btSoftBodyWorldInfo& info = world.getWorldInfo();
     info.m_broadphase = &broadphase;

@@ -14,6 +14,13 @@ namespace { namespace ORVEX_FILE_ID {
 
 class ActorTest : public OrvexTest::PhysicsKitTest {};
 
+// Each component within a part in 10^4 of the expected one, measured without squares that would
+// overflow near the top of the float range.
+bool NearlyEqual(const Vector3f& a, const Vector3f& b) {
+    const auto near = [](float x, float y) { return std::fabs(x - y) <= std::fabs(y) * 1e-4f; };
+    return near(a.x, b.x) && near(a.y, b.y) && near(a.z, b.z);
+}
+
 TEST_F(ActorTest, BoxFallsOntoPlaneComesToRestAndSleeps) {
     Ground();
     Actor* box = Dynamic(Box(Vector3f(0.5f, 0.5f, 0.5f)), Vector3f(0, 3, 0));
@@ -358,11 +365,24 @@ TEST_F(ActorTest, APushWhoseVelocityLeavesTheNumberRangeIsRefusedAtOnce) {
         c.push(*actor);
         const Vector3f linear = actor->GetLinearVelocity(), angular = actor->GetAngularVelocity();
         EXPECT_TRUE(IsFinite(linear) && IsFinite(angular)) << c.name;
-        const auto near = [](const Vector3f& a, const Vector3f& b) { return Magnitude(a - b) <= Magnitude(b) * 1e-5f; };
-        EXPECT_TRUE(near(linear, c.linear) && near(angular, c.angular)) << c.name;
+        EXPECT_TRUE(NearlyEqual(linear, c.linear) && NearlyEqual(angular, c.angular)) << c.name;
         EXPECT_EQ(log.Get().empty(), c.linear != Vector3f() || c.angular != Vector3f()) << c.name;
         scene->ReleaseActor(*actor);
     }
+}
+
+// A body that moves more than a million units in a step goes on being simulated: the library took
+// it out of the simulation for good, and it hung where it was, asleep to every push and move after.
+TEST_F(ActorTest, ABodyFastEnoughToCrossAMillionUnitsInAStepKeepsMoving) {
+    Actor* actor = Dynamic(Sphere(0.5f), Vector3f(0, 10, 0), 1.0f, kBodyDisableGravity);
+    actor->SetLinearVelocity(Vector3f(1e8f, 0, 0));
+    Step(1);
+    EXPECT_NEAR(actor->GetGlobalPose().position.x, 2e6f, 1.0f);
+    EXPECT_FALSE(actor->IsSleeping());
+    actor->SetGlobalPosition(Vector3f(0, 10, 0));
+    actor->SetLinearVelocity(Vector3f(1, 0, 0));
+    Step(10);
+    EXPECT_NEAR(actor->GetGlobalPose().position.x, 0.2f, 1e-3f);
 }
 
 // A stored mass near the top of the float range gives an inertia past it: the mass before stays.
