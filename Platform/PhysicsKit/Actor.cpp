@@ -1,6 +1,7 @@
 #include "Platform/PhysicsKit/Actor.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -63,6 +64,31 @@ bool RefuseNonFinite(const Vector3f& v, const char* what) {
     if (IsFinite(v)) return false;
     PHYSICS_KIT_ERROR(std::string("Physics kit: refused a non-finite ") + what);
     return true;
+}
+
+using Rate = std::array<double, 3>;
+
+Rate InDouble(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+
+// Per axis, as the library's linear and angular factors apply.
+Rate Scaled(const Rate& v, const btVector3& factor) { return {v[0] * factor.x(), v[1] * factor.y(), v[2] * factor.z()}; }
+
+Rate Times(const btMatrix3x3& m, const Rate& v) {
+    Rate out;
+    for (int row = 0; row < 3; ++row) out[row] = m[row].x() * v[0] + m[row].y() * v[1] + m[row].z() * v[2];
+    return out;
+}
+
+Rate Cross(const Rate& a, const Rate& b) {
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+void Add(Rate& sum, const Rate& v, double scale) {
+    for (int axis = 0; axis < 3; ++axis) sum[axis] += v[axis] * scale;
+}
+
+btVector3 OverStep(const Rate& rate, float dt) {
+    return btVector3(float(rate[0] * dt), float(rate[1] * dt), float(rate[2] * dt));
 }
 
 // An impulse's change of velocity, refused when it would carry the body past the float range: the
@@ -398,9 +424,13 @@ void Actor::ApplyForce(const Vector3f& force, ForceMode mode, const Vector3f* po
     switch (mode) {
         case kForce:
         case kAcceleration: {
-            if (mode == kAcceleration) f *= m_Mass;
-            m_Force = m_Force + FromBt(f);
-            if (position) m_Torque = m_Torque + FromBt(arm.cross(f));
+            const Rate pushed = InDouble(f);
+            const double mass = mode == kAcceleration ? double(m_Mass) : 1.0;
+            Add(m_LinearRate, Scaled(pushed, m_Body->getLinearFactor()), mass * m_Body->getInvMass());
+            if (position) {
+                const Rate torque = Scaled(Cross(InDouble(arm), pushed), m_Body->getAngularFactor());
+                Add(m_AngularRate, Times(m_Body->getInvInertiaTensorWorld(), torque), mass);
+            }
             break;
         }
         case kImpulse:
@@ -434,8 +464,13 @@ void Actor::ApplyTorque(const Vector3f& torque, ForceMode mode, bool wakeUp) {
         basis * btMatrix3x3(m_Inertia.x, 0, 0, 0, m_Inertia.y, 0, 0, 0, m_Inertia.z) * basis.transpose();
     const float size = std::fabs(t[t.closestAxis()]);
     switch (mode) {
-        case kForce: m_Torque = m_Torque + FromBt(t); break;
-        case kAcceleration: m_Torque = m_Torque + FromBt(inertia * t); break;
+        case kForce:
+        case kAcceleration: {
+            using namespace ORVEX_FILE_ID;
+            const Rate turning = mode == kForce ? InDouble(t) : Times(inertia, InDouble(t));
+            Add(m_AngularRate, Times(m_Body->getInvInertiaTensorWorld(), Scaled(turning, m_Body->getAngularFactor())), 1.0);
+            break;
+        }
         case kImpulse:
         case kVelocityChange: {
             const btVector3 unit = size > 0.0f ? t / size : t;
@@ -543,8 +578,13 @@ void Actor::PrepareStep(float dt, float fraction) {
     }
     for (const std::unique_ptr<Shape>& shape : m_Shapes)
         if (shape->GetType() == kShapeWheel) shape->UpdateWheel(dt);
-    if (m_Force.x != 0.0f || m_Force.y != 0.0f || m_Force.z != 0.0f) m_Body->applyCentralForce(ToBt(m_Force));
-    if (m_Torque.x != 0.0f || m_Torque.y != 0.0f || m_Torque.z != 0.0f) m_Body->applyTorque(ToBt(m_Torque));
+}
+
+void Actor::ApplyPushes(float dt) {
+    // As the library integrates its own forces: only into a body that is awake.
+    if (!m_Body || IsKinematic() || !m_Body->isActive()) return;
+    m_Body->setLinearVelocity(m_Body->getLinearVelocity() + ORVEX_FILE_ID::OverStep(m_LinearRate, dt));
+    m_Body->setAngularVelocity(m_Body->getAngularVelocity() + ORVEX_FILE_ID::OverStep(m_AngularRate, dt));
 }
 
 void Actor::FinishStep(float dt) {
@@ -565,8 +605,8 @@ void Actor::FinishStep(float dt) {
 }
 
 void Actor::ClearForces() {
-    m_Force = Vector3f();
-    m_Torque = Vector3f();
+    m_LinearRate = {};
+    m_AngularRate = {};
     if (IsKinematic()) {
         if (m_HasTarget && m_Body) {
             m_Body->setLinearVelocity(btVector3(0, 0, 0));

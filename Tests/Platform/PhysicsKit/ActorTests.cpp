@@ -371,6 +371,48 @@ TEST_F(ActorTest, APushWhoseVelocityLeavesTheNumberRangeIsRefusedAtOnce) {
     }
 }
 
+// Forces near the top of the float range whose velocity stays inside it: summed, or made a force
+// through a mass above 1, they overflowed, and the step stopped the body with an error.
+TEST_F(ActorTest, ForcesNearTheTopOfTheNumberRangeMoveTheBodyAsTheirSumSays) {
+    struct Case {
+        const char* name;
+        float mass;
+        void (*push)(Actor&);
+        Vector3f linear, angular;  // the velocities after one step of 0.02 s
+    };
+    const Case cases[] = {
+        {"two forces", 4.0f,
+         [](Actor& a) {
+             a.AddForce(Vector3f(FLT_MAX, 0, 0), kForce);
+             a.AddForce(Vector3f(FLT_MAX, 0, 0), kForce);
+         },
+         {FLT_MAX * 0.01f, 0, 0}, {}},
+        {"acceleration of a heavy body", 2.0f, [](Actor& a) { a.AddForce(Vector3f(0, 0, FLT_MAX), kAcceleration); },
+         {0, 0, FLT_MAX * 0.02f}, {}},
+        {"two accelerations", 1.0f,
+         [](Actor& a) {
+             a.AddForce(Vector3f(0, -FLT_MAX, 0), kAcceleration);
+             a.AddForce(Vector3f(0, -FLT_MAX, 0), kAcceleration);
+         },
+         {0, -FLT_MAX * 0.04f, 0}, {}},
+        {"turning acceleration of a heavy body", 1e20f,
+         [](Actor& a) { a.AddTorque(Vector3f(0, 1e20f, 0), kAcceleration); }, {}, {0, 2e18f, 0}},
+    };
+    scene->SetTiming(1.0f, 8);
+    for (const Case& c : cases) {
+        Actor* actor = Dynamic(Sphere(0.5f), Vector3f(0, 10, 0), c.mass, kBodyDisableGravity);
+        actor->SetMaxAngularVelocity(FLT_MAX);
+        actor->SetAngularDamping(0.0f);
+        OrvexTest::LogCapture log;
+        c.push(*actor);
+        Step(1);
+        EXPECT_TRUE(NearlyEqual(actor->GetLinearVelocity(), c.linear)) << c.name;
+        EXPECT_TRUE(NearlyEqual(actor->GetAngularVelocity(), c.angular)) << c.name;
+        EXPECT_TRUE(log.Get().empty()) << c.name;
+        scene->ReleaseActor(*actor);
+    }
+}
+
 // A body that moves more than a million units in a step goes on being simulated: the library took
 // it out of the simulation for good, and it hung where it was, asleep to every push and move after.
 TEST_F(ActorTest, ABodyFastEnoughToCrossAMillionUnitsInAStepKeepsMoving) {
