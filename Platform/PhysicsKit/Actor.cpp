@@ -185,6 +185,7 @@ void Actor::Attach() {
 
 void Actor::Detach() {
     if (!m_Attached) return;
+    WakeTouching();
     btDiscreteDynamicsWorld& world = m_Scene.GetWorld().world;
     if (m_Body)
         world.removeRigidBody(m_Body);
@@ -261,7 +262,24 @@ void Actor::ReleaseShape(Shape& shape) {
     RebuildCompound();
 }
 
+// A body that sleeps on this actor keeps its contacts with it: when this actor's shapes change or
+// it leaves the scene, such a body is woken to fall or settle again, or it hung in the air.
+void Actor::WakeTouching() {
+    if (!m_Attached) return;
+    btDispatcher& dispatcher = m_Scene.GetWorld().dispatcher;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        if (manifold->getNumContacts() == 0) continue;
+        const btCollisionObject* other = manifold->getBody0() == m_Object.get()   ? manifold->getBody1()
+                                         : manifold->getBody1() == m_Object.get() ? manifold->getBody0()
+                                                                                   : nullptr;
+        Actor* actor = other != nullptr ? ActorOf(other) : nullptr;
+        if (actor != nullptr && actor != this && actor->IsSleeping()) actor->WakeUp();
+    }
+}
+
 void Actor::RebuildCompound() {
+    WakeTouching();
     while (m_Compound->getNumChildShapes() > 0) m_Compound->removeChildShapeByIndex(m_Compound->getNumChildShapes() - 1);
     btTransform toMass = ToBt(m_MassLocalPose).inverse();
     for (const std::unique_ptr<Shape>& shape : m_Shapes) {

@@ -108,6 +108,7 @@ public:
     bool MovedSinceCreation() const { return m_Moved; }
     uint32_t SolidGroupMask() const;
     void RebuildCompound();
+    void WakeTouching();
     void PrepareStep(float dt, float fraction);
     // The step's forces and torques into the velocities, after the joints have read them.
     void ApplyPushes(float dt);

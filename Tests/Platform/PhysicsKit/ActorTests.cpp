@@ -48,6 +48,31 @@ TEST_F(ActorTest, BoxFallsOntoPlaneComesToRestAndSleeps) {
     EXPECT_LT(box->GetGlobalPose().position.y, y);
 }
 
+// A body asleep on what holds it up falls once that goes or changes: it hung in the air where the
+// ground had been.
+TEST_F(ActorTest, ASleepingBodyFallsWhenWhatHoldsItUpGoesOrShrinks) {
+    struct Case {
+        const char* name;
+        void (*take)(Actor& ground);
+    };
+    const Case cases[] = {
+        {"ground released", [](Actor& ground) { ground.GetScene().ReleaseActor(ground); }},
+        {"ground's shape released", [](Actor& ground) { ground.ReleaseShape(*ground.GetShape(0)); }},
+        {"ground made thinner", [](Actor& ground) { ground.GetShape(0)->SetDimensions(Vector3f(50, 0.1f, 50)); }},
+    };
+    for (const Case& c : cases) {
+        Actor* ground = Ground();
+        Actor* box = Dynamic(Box(Vector3f(0.5f, 0.5f, 0.5f)), Vector3f(0, 0.6f, 0));
+        Step(300);
+        ASSERT_TRUE(box->IsSleeping()) << c.name;
+        c.take(*ground);
+        Step(20);
+        EXPECT_LT(box->GetGlobalPose().position.y, 0.3f) << c.name;
+        scene->ReleaseActor(*box);
+        if (std::string(c.name) != "ground released") scene->ReleaseActor(*ground);
+    }
+}
+
 TEST_F(ActorTest, ActorPoseStaysWhileTheCentreOfMassFollowsTheShapes) {
     ShapeDesc shape = Box(Vector3f(0.5f, 0.5f, 0.5f));
     shape.localPose.position = Vector3f(2, 0, 0);
