@@ -204,6 +204,7 @@ bool Actor::SetGlobalPose(const Pose& pose) {
     m_Object->setWorldTransform(world);
     m_Object->setInterpolationWorldTransform(world);
     m_Moved = true;
+    WakeTouching();
     if (m_Attached) m_Scene.GetWorld().world.updateSingleAabb(m_Object.get());
     return true;
 }
@@ -262,8 +263,9 @@ void Actor::ReleaseShape(Shape& shape) {
     RebuildCompound();
 }
 
-// A body that sleeps on this actor keeps its contacts with it: when this actor's shapes change or
-// it leaves the scene, such a body is woken to fall or settle again, or it hung in the air.
+// A body that sleeps on this actor keeps its contacts with it: when this actor is placed anew, its
+// shapes change or it leaves the scene, such a body is woken to fall or settle again, or it hung in
+// the air.
 void Actor::WakeTouching() {
     if (!m_Attached) return;
     btDispatcher& dispatcher = m_Scene.GetWorld().dispatcher;

@@ -48,9 +48,9 @@ TEST_F(ActorTest, BoxFallsOntoPlaneComesToRestAndSleeps) {
     EXPECT_LT(box->GetGlobalPose().position.y, y);
 }
 
-// A body asleep on what holds it up falls once that goes or changes: it hung in the air where the
-// ground had been.
-TEST_F(ActorTest, ASleepingBodyFallsWhenWhatHoldsItUpGoesOrShrinks) {
+// A body asleep on what holds it up falls once that goes, moves or changes: it hung in the air
+// where the ground had been.
+TEST_F(ActorTest, ASleepingBodyFallsWhenWhatHoldsItUpGoesMovesOrShrinks) {
     struct Case {
         const char* name;
         void (*take)(Actor& ground);
@@ -59,6 +59,7 @@ TEST_F(ActorTest, ASleepingBodyFallsWhenWhatHoldsItUpGoesOrShrinks) {
         {"ground released", [](Actor& ground) { ground.GetScene().ReleaseActor(ground); }},
         {"ground's shape released", [](Actor& ground) { ground.ReleaseShape(*ground.GetShape(0)); }},
         {"ground made thinner", [](Actor& ground) { ground.GetShape(0)->SetDimensions(Vector3f(50, 0.1f, 50)); }},
+        {"ground moved down", [](Actor& ground) { ground.SetGlobalPosition(Vector3f(0, -5, 0)); }},
     };
     for (const Case& c : cases) {
         Actor* ground = Ground();

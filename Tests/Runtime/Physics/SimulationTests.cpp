@@ -39,8 +39,8 @@ TEST(Simulation, ABoxFallsOntoThePlaneAndSleeps) {
     EXPECT_TRUE(body.IsSleeping());
 }
 
-// A box asleep on a collider falls once a script disables, shrinks or destroys that collider: it
-// hung in the air where the ground had been.
+// A box asleep on a collider falls once a script disables, shrinks, destroys or moves that collider:
+// it hung in the air where the ground had been.
 TEST(Simulation, ABoxAsleepOnAColliderFallsWhenTheColliderGoes) {
     struct Case {
         const char* name;
@@ -54,6 +54,7 @@ TEST(Simulation, ABoxAsleepOnAColliderFallsWhenTheColliderGoes) {
              static_cast<BoxCollider*>(ground.QueryComponentDerived(kClassBoxCollider))->SetSize(Vector3f(20, 0.2f, 20));
          }},
         {"destroyed", [](GameObject& ground) { DestroyObjectHighLevel(&ground); }},
+        {"moved down", [](GameObject& ground) { ground.GetTransformPtr()->SetPosition(Vector3f(0, -5, 0)); }},
     };
     for (const Case& c : cases) {
         PhysicsScene scene;
