@@ -267,7 +267,8 @@ void Actor::ReleaseShape(Shape& shape) {
 // shapes change or it leaves the scene, such a body is woken to fall or settle again, or it hung in
 // the air.
 void Actor::WakeTouching() {
-    if (!m_Attached) return;
+    // An awake dynamic body shares its island with what it touches, which the next step wakes with it.
+    if (!m_Attached || (m_Body && m_Body->getInvMass() != 0.0f && m_Body->isActive())) return;
     btDispatcher& dispatcher = m_Scene.GetWorld().dispatcher;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
