@@ -1,6 +1,7 @@
 #include "Platform/PhysicsKit/Actor.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -62,6 +63,44 @@ bool Finite(const Pose& p) {
 bool RefuseNonFinite(const Vector3f& v, const char* what) {
     if (IsFinite(v)) return false;
     PHYSICS_KIT_ERROR(std::string("Physics kit: refused a non-finite ") + what);
+    return true;
+}
+
+using Rate = std::array<double, 3>;
+
+Rate InDouble(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+
+// Per axis, as the library's linear and angular factors apply.
+Rate Scaled(const Rate& v, const btVector3& factor) { return {v[0] * factor.x(), v[1] * factor.y(), v[2] * factor.z()}; }
+
+Rate Times(const btMatrix3x3& m, const Rate& v) {
+    Rate out;
+    for (int row = 0; row < 3; ++row) out[row] = m[row].x() * v[0] + m[row].y() * v[1] + m[row].z() * v[2];
+    return out;
+}
+
+Rate Cross(const Rate& a, const Rate& b) {
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+void Add(Rate& sum, const Rate& v, double scale) {
+    for (int axis = 0; axis < 3; ++axis) sum[axis] += v[axis] * scale;
+}
+
+btVector3 OverStep(const Rate& rate, float dt) {
+    return btVector3(float(rate[0] * dt), float(rate[1] * dt), float(rate[2] * dt));
+}
+
+// An impulse's change of velocity, refused when it would carry the body past the float range: the
+// velocity read back as infinity until the next step stopped the body.
+bool AddVelocities(btRigidBody& body, const btVector3& linear, const btVector3& angular) {
+    const btVector3 v = body.getLinearVelocity() + linear, w = body.getAngularVelocity() + angular;
+    if (!IsFinite(FromBt(v)) || !IsFinite(FromBt(w))) {
+        PHYSICS_KIT_ERROR("Physics kit: refused a push that would move the body past the number range");
+        return false;
+    }
+    body.setLinearVelocity(v);
+    body.setAngularVelocity(w);
     return true;
 }
 
@@ -146,6 +185,7 @@ void Actor::Attach() {
 
 void Actor::Detach() {
     if (!m_Attached) return;
+    WakeTouching();
     btDiscreteDynamicsWorld& world = m_Scene.GetWorld().world;
     if (m_Body)
         world.removeRigidBody(m_Body);
@@ -164,6 +204,7 @@ bool Actor::SetGlobalPose(const Pose& pose) {
     m_Object->setWorldTransform(world);
     m_Object->setInterpolationWorldTransform(world);
     m_Moved = true;
+    WakeTouching();
     if (m_Attached) m_Scene.GetWorld().world.updateSingleAabb(m_Object.get());
     return true;
 }
@@ -222,7 +263,26 @@ void Actor::ReleaseShape(Shape& shape) {
     RebuildCompound();
 }
 
+// A body that sleeps on this actor keeps its contacts with it: when this actor is placed anew, its
+// shapes change or it leaves the scene, such a body is woken to fall or settle again, or it hung in
+// the air.
+void Actor::WakeTouching() {
+    // An awake dynamic body shares its island with what it touches, which the next step wakes with it.
+    if (!m_Attached || (m_Body && m_Body->getInvMass() != 0.0f && m_Body->isActive())) return;
+    btDispatcher& dispatcher = m_Scene.GetWorld().dispatcher;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        if (manifold->getNumContacts() == 0) continue;
+        const btCollisionObject* other = manifold->getBody0() == m_Object.get()   ? manifold->getBody1()
+                                         : manifold->getBody1() == m_Object.get() ? manifold->getBody0()
+                                                                                   : nullptr;
+        Actor* actor = other != nullptr ? ActorOf(other) : nullptr;
+        if (actor != nullptr && actor != this && actor->IsSleeping()) actor->WakeUp();
+    }
+}
+
 void Actor::RebuildCompound() {
+    WakeTouching();
     while (m_Compound->getNumChildShapes() > 0) m_Compound->removeChildShapeByIndex(m_Compound->getNumChildShapes() - 1);
     btTransform toMass = ToBt(m_MassLocalPose).inverse();
     for (const std::unique_ptr<Shape>& shape : m_Shapes) {
@@ -385,18 +445,28 @@ void Actor::ApplyForce(const Vector3f& force, ForceMode mode, const Vector3f* po
     switch (mode) {
         case kForce:
         case kAcceleration: {
-            if (mode == kAcceleration) f *= m_Mass;
-            m_Force = m_Force + FromBt(f);
-            if (position) m_Torque = m_Torque + FromBt(arm.cross(f));
+            const Rate pushed = InDouble(f);
+            const double mass = mode == kAcceleration ? double(m_Mass) : 1.0;
+            Add(m_LinearRate, Scaled(pushed, m_Body->getLinearFactor()), mass * m_Body->getInvMass());
+            if (position) {
+                const Rate torque = Scaled(Cross(InDouble(arm), pushed), m_Body->getAngularFactor());
+                Add(m_AngularRate, Times(m_Body->getInvInertiaTensorWorld(), torque), mass);
+            }
             break;
         }
         case kImpulse:
         case kVelocityChange: {
-            if (mode == kVelocityChange) f *= m_Mass;
-            if (position)
-                m_Body->applyImpulse(f, arm);
-            else
-                m_Body->applyCentralImpulse(f);
+            if (m_Body->getInvMass() == 0.0f) break;
+            // A velocity change is not made an impulse through the mass: for a heavy body the
+            // product overflowed, though the change itself was in range.
+            const btVector3 pushed = f * m_Body->getLinearFactor();
+            const btVector3 linear = mode == kVelocityChange ? pushed : pushed * m_Body->getInvMass();
+            btVector3 angular(0, 0, 0);
+            if (position) {
+                angular = m_Body->getInvInertiaTensorWorld() * arm.cross(pushed) * m_Body->getAngularFactor();
+                if (mode == kVelocityChange) angular *= m_Mass;
+            }
+            if (!AddVelocities(*m_Body, linear, angular)) return;
             break;
         }
         default: PHYSICS_KIT_ERROR("Physics kit: unknown force mode"); return;
@@ -407,18 +477,29 @@ void Actor::ApplyForce(const Vector3f& force, ForceMode mode, const Vector3f* po
 void Actor::ApplyTorque(const Vector3f& torque, ForceMode mode, bool wakeUp) {
     if (!m_Body || IsKinematic() || ORVEX_FILE_ID::RefuseNonFinite(torque, "torque")) return;
     btVector3 t = ToBt(torque);
-    // Accelerations and velocity changes scale by the world inertia.
-    btMatrix3x3 inertia;
-    if (mode == kAcceleration || mode == kVelocityChange) {
-        const btMatrix3x3& basis = m_Body->getWorldTransform().getBasis();
-        btMatrix3x3 diag(m_Inertia.x, 0, 0, 0, m_Inertia.y, 0, 0, 0, m_Inertia.z);
-        t = basis * diag * basis.transpose() * t;
-    }
+    // Accelerations and velocity changes scale by the world inertia; a velocity change is scaled on
+    // its direction alone and by its size after the inertia is taken out again, so that a heavy
+    // body's inertia times a large change does not overflow on the way.
+    const btMatrix3x3& basis = m_Body->getWorldTransform().getBasis();
+    const btMatrix3x3 inertia =
+        basis * btMatrix3x3(m_Inertia.x, 0, 0, 0, m_Inertia.y, 0, 0, 0, m_Inertia.z) * basis.transpose();
+    const float size = std::fabs(t[t.closestAxis()]);
     switch (mode) {
         case kForce:
-        case kAcceleration: m_Torque = m_Torque + FromBt(t); break;
+        case kAcceleration: {
+            using namespace ORVEX_FILE_ID;
+            const Rate turning = mode == kForce ? InDouble(t) : Times(inertia, InDouble(t));
+            Add(m_AngularRate, Times(m_Body->getInvInertiaTensorWorld(), Scaled(turning, m_Body->getAngularFactor())), 1.0);
+            break;
+        }
         case kImpulse:
-        case kVelocityChange: m_Body->applyTorqueImpulse(t); break;
+        case kVelocityChange: {
+            const btVector3 unit = size > 0.0f ? t / size : t;
+            const btVector3 turned = mode == kImpulse ? unit : inertia * unit;
+            const btVector3 change = m_Body->getInvInertiaTensorWorld() * turned * size * m_Body->getAngularFactor();
+            if (!ORVEX_FILE_ID::AddVelocities(*m_Body, btVector3(0, 0, 0), change)) return;
+            break;
+        }
         default: PHYSICS_KIT_ERROR("Physics kit: unknown force mode"); return;
     }
     if (wakeUp) WakeUp();
@@ -518,8 +599,13 @@ void Actor::PrepareStep(float dt, float fraction) {
     }
     for (const std::unique_ptr<Shape>& shape : m_Shapes)
         if (shape->GetType() == kShapeWheel) shape->UpdateWheel(dt);
-    if (m_Force.x != 0.0f || m_Force.y != 0.0f || m_Force.z != 0.0f) m_Body->applyCentralForce(ToBt(m_Force));
-    if (m_Torque.x != 0.0f || m_Torque.y != 0.0f || m_Torque.z != 0.0f) m_Body->applyTorque(ToBt(m_Torque));
+}
+
+void Actor::ApplyPushes(float dt) {
+    // As the library integrates its own forces: only into a body that is awake.
+    if (!m_Body || IsKinematic() || !m_Body->isActive()) return;
+    m_Body->setLinearVelocity(m_Body->getLinearVelocity() + ORVEX_FILE_ID::OverStep(m_LinearRate, dt));
+    m_Body->setAngularVelocity(m_Body->getAngularVelocity() + ORVEX_FILE_ID::OverStep(m_AngularRate, dt));
 }
 
 void Actor::FinishStep(float dt) {
@@ -540,8 +626,8 @@ void Actor::FinishStep(float dt) {
 }
 
 void Actor::ClearForces() {
-    m_Force = Vector3f();
-    m_Torque = Vector3f();
+    m_LinearRate = {};
+    m_AngularRate = {};
     if (IsKinematic()) {
         if (m_HasTarget && m_Body) {
             m_Body->setLinearVelocity(btVector3(0, 0, 0));

@@ -2,6 +2,7 @@
 // mass sits at the mass local pose inside that frame.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -107,7 +108,10 @@ public:
     bool MovedSinceCreation() const { return m_Moved; }
     uint32_t SolidGroupMask() const;
     void RebuildCompound();
+    void WakeTouching();
     void PrepareStep(float dt, float fraction);
+    // The step's forces and torques into the velocities, after the joints have read them.
+    void ApplyPushes(float dt);
     void FinishStep(float dt);
     void ClearForces();
     void Attach();
@@ -136,7 +140,10 @@ private:
     float m_Density = 1.0f;
     Vector3f m_Inertia = Vector3f(1.0f, 1.0f, 1.0f);
     Pose m_MassLocalPose;
-    Vector3f m_Force, m_Torque;
+    // The step's forces and torques as the rates at which they change the velocities, summed in
+    // double: a sum of forces near the float range, or one made a force through a mass above 1,
+    // overflowed though the velocity it gave did not.
+    std::array<double, 3> m_LinearRate{}, m_AngularRate{};
     bool m_HasTarget = false;
     Pose m_TargetStart;
     Pose m_Target;

@@ -140,6 +140,10 @@ SceneWorld::SceneWorld(Scene& owner)
     gCompoundChildShapePairCallback = ChildPairAllowed;
     gCompoundCompoundChildShapePairCallback = ChildPairAllowed;
     gDeactivationTime = 0.4f;
+    // Continuous collision is the kit's own (see Actor::PrepareStep). With the library's, a body's
+    // broad-phase box spans its whole step, and one that crosses a million units in it was taken out
+    // of the simulation for good.
+    world.getDispatchInfo().m_useContinuous = false;
     world.setInternalTickCallback(BeforeClothSolve, this, false);
     btSoftBodyWorldInfo& info = world.getWorldInfo();
     info.m_broadphase = &broadphase;
@@ -384,6 +388,7 @@ void Scene::StepOnce(float dt, float fraction) {
     }
     for (const std::unique_ptr<Joint>& joint : m_Joints) joint->PrepareStep(dt);
     for (const std::unique_ptr<Cloth>& cloth : m_Cloths) cloth->PrepareStep();
+    for (const std::unique_ptr<Actor>& actor : m_Actors) actor->ApplyPushes(dt);
     btContactSolverInfo& info = m_World->world.getSolverInfo();
     info.m_numIterations = std::max(iterations, 4) * 2;
     // Anisotropic contacts set their own two friction directions (see ContactSolver).

@@ -14,6 +14,13 @@ namespace { namespace ORVEX_FILE_ID {
 
 class ActorTest : public OrvexTest::PhysicsKitTest {};
 
+// Each component within a part in 10^4 of the expected one, measured without squares that would
+// overflow near the top of the float range.
+bool NearlyEqual(const Vector3f& a, const Vector3f& b) {
+    const auto near = [](float x, float y) { return std::fabs(x - y) <= std::fabs(y) * 1e-4f; };
+    return near(a.x, b.x) && near(a.y, b.y) && near(a.z, b.z);
+}
+
 TEST_F(ActorTest, BoxFallsOntoPlaneComesToRestAndSleeps) {
     Ground();
     Actor* box = Dynamic(Box(Vector3f(0.5f, 0.5f, 0.5f)), Vector3f(0, 3, 0));
@@ -39,6 +46,32 @@ TEST_F(ActorTest, BoxFallsOntoPlaneComesToRestAndSleeps) {
     box->WakeUp();
     Step(5);
     EXPECT_LT(box->GetGlobalPose().position.y, y);
+}
+
+// A body asleep on what holds it up falls once that goes, moves or changes: it hung in the air
+// where the ground had been.
+TEST_F(ActorTest, ASleepingBodyFallsWhenWhatHoldsItUpGoesMovesOrShrinks) {
+    struct Case {
+        const char* name;
+        void (*take)(Actor& ground);
+    };
+    const Case cases[] = {
+        {"ground released", [](Actor& ground) { ground.GetScene().ReleaseActor(ground); }},
+        {"ground's shape released", [](Actor& ground) { ground.ReleaseShape(*ground.GetShape(0)); }},
+        {"ground made thinner", [](Actor& ground) { ground.GetShape(0)->SetDimensions(Vector3f(50, 0.1f, 50)); }},
+        {"ground moved down", [](Actor& ground) { ground.SetGlobalPosition(Vector3f(0, -5, 0)); }},
+    };
+    for (const Case& c : cases) {
+        Actor* ground = Ground();
+        Actor* box = Dynamic(Box(Vector3f(0.5f, 0.5f, 0.5f)), Vector3f(0, 0.6f, 0));
+        Step(300);
+        ASSERT_TRUE(box->IsSleeping()) << c.name;
+        c.take(*ground);
+        Step(20);
+        EXPECT_LT(box->GetGlobalPose().position.y, 0.3f) << c.name;
+        scene->ReleaseActor(*box);
+        if (std::string(c.name) != "ground released") scene->ReleaseActor(*ground);
+    }
 }
 
 TEST_F(ActorTest, ActorPoseStaysWhileTheCentreOfMassFollowsTheShapes) {
@@ -329,6 +362,95 @@ TEST_F(ActorTest, APushPastTheNumberRangeStopsTheBodiesItReachesWhereTheyWere) {
         EXPECT_NEAR(top->GetGlobalPose().position.y, 1.5f, 0.05f) << c.name;
         for (Actor* actor : {top, bottom, ground}) scene->ReleaseActor(*actor);
     }
+}
+
+// An impulse whose velocity leaves the float range is refused when it is given, not a step later:
+// until then a script read a velocity of infinity. A velocity change of a heavy body is the change
+// itself; made an impulse through its mass first, it overflowed on the way.
+TEST_F(ActorTest, APushWhoseVelocityLeavesTheNumberRangeIsRefusedAtOnce) {
+    struct Case {
+        const char* name;
+        float mass;
+        void (*push)(Actor&);
+        Vector3f linear, angular;  // the velocities right after the push; infinity: refused
+    };
+    const float big = 1e30f;
+    const Case cases[] = {
+        {"impulse on a light body", 1e-7f, [](Actor& a) { a.AddForce(Vector3f(3e38f, 0, 0), kImpulse); }, {}, {}},
+        {"impulse far off the centre", 1.0f,
+         [](Actor& a) { a.AddForceAtPosition(Vector3f(0, 3e38f, 0), Vector3f(1e10f, 10, 0), kImpulse); }, {}, {}},
+        {"torque impulse on a light body", 1e-7f, [](Actor& a) { a.AddTorque(Vector3f(0, 0, 3e38f), kImpulse); }, {}, {}},
+        {"velocity change of a heavy body", 1e10f, [](Actor& a) { a.AddForce(Vector3f(1e30f, 0, 0), kVelocityChange); },
+         {big, 0, 0}, {}},
+        {"turning change of a heavy body", 1e10f,
+         [](Actor& a) { a.AddTorque(Vector3f(0, 0, 1e30f), kVelocityChange); }, {}, {0, 0, big}},
+    };
+    for (const Case& c : cases) {
+        Actor* actor = Dynamic(Sphere(0.5f), Vector3f(0, 10, 0), c.mass, kBodyDisableGravity);
+        OrvexTest::LogCapture log;
+        c.push(*actor);
+        const Vector3f linear = actor->GetLinearVelocity(), angular = actor->GetAngularVelocity();
+        EXPECT_TRUE(IsFinite(linear) && IsFinite(angular)) << c.name;
+        EXPECT_TRUE(NearlyEqual(linear, c.linear) && NearlyEqual(angular, c.angular)) << c.name;
+        EXPECT_EQ(log.Get().empty(), c.linear != Vector3f() || c.angular != Vector3f()) << c.name;
+        scene->ReleaseActor(*actor);
+    }
+}
+
+// Forces near the top of the float range whose velocity stays inside it: summed, or made a force
+// through a mass above 1, they overflowed, and the step stopped the body with an error.
+TEST_F(ActorTest, ForcesNearTheTopOfTheNumberRangeMoveTheBodyAsTheirSumSays) {
+    struct Case {
+        const char* name;
+        float mass;
+        void (*push)(Actor&);
+        Vector3f linear, angular;  // the velocities after one step of 0.02 s
+    };
+    const Case cases[] = {
+        {"two forces", 4.0f,
+         [](Actor& a) {
+             a.AddForce(Vector3f(FLT_MAX, 0, 0), kForce);
+             a.AddForce(Vector3f(FLT_MAX, 0, 0), kForce);
+         },
+         {FLT_MAX * 0.01f, 0, 0}, {}},
+        {"acceleration of a heavy body", 2.0f, [](Actor& a) { a.AddForce(Vector3f(0, 0, FLT_MAX), kAcceleration); },
+         {0, 0, FLT_MAX * 0.02f}, {}},
+        {"two accelerations", 1.0f,
+         [](Actor& a) {
+             a.AddForce(Vector3f(0, -FLT_MAX, 0), kAcceleration);
+             a.AddForce(Vector3f(0, -FLT_MAX, 0), kAcceleration);
+         },
+         {0, -FLT_MAX * 0.04f, 0}, {}},
+        {"turning acceleration of a heavy body", 1e20f,
+         [](Actor& a) { a.AddTorque(Vector3f(0, 1e20f, 0), kAcceleration); }, {}, {0, 2e18f, 0}},
+    };
+    scene->SetTiming(1.0f, 8);
+    for (const Case& c : cases) {
+        Actor* actor = Dynamic(Sphere(0.5f), Vector3f(0, 10, 0), c.mass, kBodyDisableGravity);
+        actor->SetMaxAngularVelocity(FLT_MAX);
+        actor->SetAngularDamping(0.0f);
+        OrvexTest::LogCapture log;
+        c.push(*actor);
+        Step(1);
+        EXPECT_TRUE(NearlyEqual(actor->GetLinearVelocity(), c.linear)) << c.name;
+        EXPECT_TRUE(NearlyEqual(actor->GetAngularVelocity(), c.angular)) << c.name;
+        EXPECT_TRUE(log.Get().empty()) << c.name;
+        scene->ReleaseActor(*actor);
+    }
+}
+
+// A body that moves more than a million units in a step goes on being simulated: the library took
+// it out of the simulation for good, and it hung where it was, asleep to every push and move after.
+TEST_F(ActorTest, ABodyFastEnoughToCrossAMillionUnitsInAStepKeepsMoving) {
+    Actor* actor = Dynamic(Sphere(0.5f), Vector3f(0, 10, 0), 1.0f, kBodyDisableGravity);
+    actor->SetLinearVelocity(Vector3f(1e8f, 0, 0));
+    Step(1);
+    EXPECT_NEAR(actor->GetGlobalPose().position.x, 2e6f, 1.0f);
+    EXPECT_FALSE(actor->IsSleeping());
+    actor->SetGlobalPosition(Vector3f(0, 10, 0));
+    actor->SetLinearVelocity(Vector3f(1, 0, 0));
+    Step(10);
+    EXPECT_NEAR(actor->GetGlobalPose().position.x, 0.2f, 1e-3f);
 }
 
 // A stored mass near the top of the float range gives an inertia past it: the mass before stays.

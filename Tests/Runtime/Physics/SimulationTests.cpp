@@ -39,6 +39,35 @@ TEST(Simulation, ABoxFallsOntoThePlaneAndSleeps) {
     EXPECT_TRUE(body.IsSleeping());
 }
 
+// A box asleep on a collider falls once a script disables, shrinks, destroys or moves that collider:
+// it hung in the air where the ground had been.
+TEST(Simulation, ABoxAsleepOnAColliderFallsWhenTheColliderGoes) {
+    struct Case {
+        const char* name;
+        void (*take)(GameObject& ground);
+    };
+    const Case cases[] = {
+        {"disabled",
+         [](GameObject& ground) { static_cast<Collider*>(ground.QueryComponentDerived(kClassCollider))->SetEnabled(false); }},
+        {"shrunk",
+         [](GameObject& ground) {
+             static_cast<BoxCollider*>(ground.QueryComponentDerived(kClassBoxCollider))->SetSize(Vector3f(20, 0.2f, 20));
+         }},
+        {"destroyed", [](GameObject& ground) { DestroyObjectHighLevel(&ground); }},
+        {"moved down", [](GameObject& ground) { ground.GetTransformPtr()->SetPosition(Vector3f(0, -5, 0)); }},
+    };
+    for (const Case& c : cases) {
+        PhysicsScene scene;
+        GameObject& ground = scene.MakeGround();
+        GameObject& box = scene.Make("box", Vector3f(0, 0.6f, 0), "BoxCollider", "Rigidbody", nullptr);
+        scene.Step(300);
+        ASSERT_TRUE(scene.Get<Rigidbody>(box, kClassRigidbody).IsSleeping()) << c.name;
+        c.take(ground);
+        scene.Step(20);
+        EXPECT_LT(box.GetTransformPtr()->GetPosition().y, 0.3f) << c.name;
+    }
+}
+
 // A script's velocity too large for the float range must not take the body it rests on, nor the
 // transforms written back from them, out of the number line.
 TEST(Simulation, AVelocityPastTheNumberRangeLeavesTheStackWhole) {
