@@ -340,6 +340,29 @@ TEST_F(HUDControllerTest, TwoFingersOnBothTurnButtonsLeaveNoTurnHeldOnceLifted) 
     EXPECT_EQ(hud->turningRight, 0);
 }
 
+// A thumb on each button: lifting the one that turns stopped the vehicle though the other was held.
+TEST_F(HUDControllerTest, LiftingTheTurningThumbHandsTheTurnToTheThumbStillOnTheOtherButton) {
+    RaiseEvent(TouchGestures::FingerDown, 1, Over(left));
+    RaiseEvent(TouchGestures::FingerDown, 2, Over(right));
+    RaiseEvent(TouchGestures::FingerUp, 2, Over(right), 0.2f);
+    EXPECT_EQ(hud->turningLeft, 1);
+    EXPECT_EQ(hud->turnFinger, 1);
+    RaiseEvent(TouchGestures::FingerUp, 1, Over(left), 0.2f);
+    EXPECT_EQ(hud->turningLeft, 0);
+    EXPECT_EQ(hud->turningRight, 0);
+    EXPECT_EQ(hud->turnFinger, -1);
+    EXPECT_EQ(TakeLines(), (Lines{"TurnLeftPressed", "TurnRightPressed", "TurnLeftPressed"}));
+
+    // The held thumb slid off its button takes nothing back.
+    RaiseEvent(TouchGestures::FingerDown, 1, Over(right));
+    RaiseEvent(TouchGestures::FingerDown, 2, Over(left));
+    RaiseEvent(TouchGestures::FingerDragMove, 1, Over(fire), Vector2(1, 0));
+    RaiseEvent(TouchGestures::FingerUp, 2, Over(left), 0.2f);
+    EXPECT_EQ(hud->turningLeft, 0);
+    EXPECT_EQ(hud->turningRight, 0);
+    EXPECT_EQ(hud->turnFinger, -1);
+}
+
 TEST_F(HUDControllerTest, AFireAreaFingerWithNobodyListeningIsNotTheFireFinger) {
     HUDController::remove_FireAreaDown(BindDelegate<System::Action<>>(recorder, "OnDown"));
     RaiseEvent(TouchGestures::FingerDown, 0, Over(fire));
