@@ -324,6 +324,17 @@ TEST_F(PlanetPanelTest, ASaveWithNoSlotOpenPricesTheSlotAfterTheDefaultWeaponAnd
     EXPECT_EQ(panel->selectedSlot, 1);
 }
 
+TEST_F(PlanetPanelTest, ASlotTappedWhileTheWeaponBarSlidesShutLeavesNoMarkerAndNoSelection) {
+    Build(1);
+    SelectSlot(0);
+    panel->ToggleLoadout();
+    panel->OnSlotTapped(0);
+    Frames(40);
+    EXPECT_TRUE(panel->IsLoadoutClosed());
+    EXPECT_FALSE(panel->selectionMarker->get_activeSelf());
+    EXPECT_EQ(panel->selectedSlot, -1);
+}
+
 TEST_F(PlanetPanelTest, AFailedSlotPurchaseReportsWhatIsMissing) {
     Build(2);
     LevelManager::set_Coins(100);
