@@ -111,6 +111,7 @@ void HUDController::ctor() {
     fireFinger = -1;
     turnFinger = -1;
     heldTurnFinger = -1;
+    heldTurnSide = 0;
     rayLength = 8448;
     openPopups = New<System::Dictionary<Str, GameObjectRef>>();
 }
@@ -717,11 +718,12 @@ void HUDController::StopTurningIfHeld() {
     }
 }
 
-// With a thumb on each button, lifting the one that turns hands the turn to the one still held.
+// With two fingers on the turn buttons, lifting the one that turns hands the turn to the one still
+// held, and lifting the held one leaves the turn to the other.
 bool HUDController::ReleaseTurnFinger(int32_t finger) {
     if (finger == heldTurnFinger) {
         heldTurnFinger = -1;
-        return false;
+        return true;
     }
     if (finger != turnFinger) return false;
     turnFinger = -1;
@@ -731,17 +733,22 @@ bool HUDController::ReleaseTurnFinger(int32_t finger) {
         StopTurningIfHeld();
         return true;
     }
-    if (IsLive(battleController)) battleController->PlayRestPose();
-    StartTurning(turningLeft >= 1 ? 1 : 0, 1.0f);
+    if ((heldTurnSide == 0 ? turningLeft : turningRight) == 0 && IsLive(battleController)) battleController->PlayRestPose();
+    StartTurning(heldTurnSide, 1.0f);
     turnFinger = held;
     return true;
 }
 
 void HUDController::TakeTurn(int32_t finger, int32_t side) {
-    const bool otherHeld = turnFinger != -1 && turnFinger != finger && (side == 0 ? turningRight : turningLeft) >= 1;
-    heldTurnFinger = otherHeld ? turnFinger : -1;
+    if (turnFinger != -1 && turnFinger != finger && (turningLeft >= 1 || turningRight >= 1))
+        HoldTurn(turnFinger, turningLeft >= 1 ? 0 : 1);
     StartTurning(side, 1.0f);
     turnFinger = finger;
+}
+
+void HUDController::HoldTurn(int32_t finger, int32_t side) {
+    heldTurnFinger = finger;
+    heldTurnSide = side;
 }
 
 void HUDController::ReleaseTurnButtonUnder(Vector2 position) {
@@ -826,13 +833,15 @@ void HUDController::OnFingerDragBegin(int32_t, Vector2, Vector2) {}
 void HUDController::OnFingerDragMove(int32_t finger, Vector2 position, Vector2) {
     GameObjectRef hit = PickObject(position);
     const bool hitLive = IsLive(hit);
-    if (finger == heldTurnFinger && !(hitLive && hit == (turningLeft >= 1 ? turnRightButton : turnLeftButton)))
+    if (finger == heldTurnFinger && !(hitLive && hit == (heldTurnSide == 0 ? turnLeftButton : turnRightButton)))
         heldTurnFinger = -1;
     if ((hitLive ? hit.Object() : nullptr) == (IsLive(dragTarget) ? dragTarget.Object() : nullptr)) return;
     if (hitLive && hit == turnLeftButton) {
         if (turningLeft == 0) {
             if (turningRight > 0 && IsLive(battleController)) battleController->PlayRestPose();
             TakeTurn(finger, 0);
+        } else if (finger != turnFinger) {
+            HoldTurn(finger, 0);
         }
         return;
     }
@@ -840,6 +849,8 @@ void HUDController::OnFingerDragMove(int32_t finger, Vector2 position, Vector2) 
         if (turningRight == 0) {
             if (turningLeft > 0 && IsLive(battleController)) battleController->PlayRestPose();
             TakeTurn(finger, 1);
+        } else if (finger != turnFinger) {
+            HoldTurn(finger, 1);
         }
         return;
     }
@@ -859,7 +870,8 @@ void HUDController::OnFingerDragMove(int32_t finger, Vector2 position, Vector2) 
 }
 
 void HUDController::OnFingerDragEnd(int32_t finger, Vector2 position) {
-    ReleaseTurnButtonUnder(position);
+    // The button under a finger that does not turn is held by the one that does.
+    if (turnFinger == -1 || turnFinger == finger) ReleaseTurnButtonUnder(position);
     ReleaseTurnFinger(finger);
     dragTarget = nullptr;
 }
@@ -900,6 +912,7 @@ ORVEX_REGISTER(Game::HUDController, Game::kGameImage, "", "HUDController") {
      .field(ORVEX_FIELD(Private, pendingHintIndex)).field(ORVEX_FIELD(Public, hintDelay)).field(ORVEX_FIELD(Private, fireFinger))
      .field(ORVEX_FIELD(Private, turningLeft)).field(ORVEX_FIELD(Private, turningRight)).field(ORVEX_FIELD(Private, turnFinger))
      .field(ORVEX_FIELD(Private, heldTurnFinger))
+     .field(ORVEX_FIELD(Private, heldTurnSide))
      .field(ORVEX_FIELD(Public, rayLength)).field(ORVEX_FIELD(Private, gesturesSubscribed)).field(ORVEX_FIELD(Private, hintOpen))
      .field(ORVEX_FIELD(Private, levelResultShown)).field(ORVEX_FIELD(Private, levelWinReported))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Private, Awake))
