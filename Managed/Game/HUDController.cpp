@@ -110,6 +110,8 @@ void HUDController::ctor() {
     hintDelay = 0.75f;
     fireFinger = -1;
     turnFinger = -1;
+    heldTurnFinger = -1;
+    heldTurnSide = 0;
     rayLength = 8448;
     openPopups = New<System::Dictionary<Str, GameObjectRef>>();
 }
@@ -644,6 +646,7 @@ void HUDController::ReleaseBattleFingers() {
         StopTurning();
     }
     turnFinger = -1;
+    heldTurnFinger = -1;
     dragTarget = nullptr;
 }
 
@@ -715,11 +718,37 @@ void HUDController::StopTurningIfHeld() {
     }
 }
 
+// With two fingers on the turn buttons, lifting the one that turns hands the turn to the one still
+// held, and lifting the held one leaves the turn to the other.
 bool HUDController::ReleaseTurnFinger(int32_t finger) {
+    if (finger == heldTurnFinger) {
+        heldTurnFinger = -1;
+        return true;
+    }
     if (finger != turnFinger) return false;
-    StopTurningIfHeld();
     turnFinger = -1;
+    const int32_t held = heldTurnFinger;
+    heldTurnFinger = -1;
+    if (held == -1 || (turningLeft == 0 && turningRight == 0)) {
+        StopTurningIfHeld();
+        return true;
+    }
+    if ((heldTurnSide == 0 ? turningLeft : turningRight) == 0 && IsLive(battleController)) battleController->PlayRestPose();
+    StartTurning(heldTurnSide, 1.0f);
+    turnFinger = held;
     return true;
+}
+
+void HUDController::TakeTurn(int32_t finger, int32_t side) {
+    if (turnFinger != -1 && turnFinger != finger && (turningLeft >= 1 || turningRight >= 1))
+        HoldTurn(turnFinger, turningLeft >= 1 ? 0 : 1);
+    StartTurning(side, 1.0f);
+    turnFinger = finger;
+}
+
+void HUDController::HoldTurn(int32_t finger, int32_t side) {
+    heldTurnFinger = finger;
+    heldTurnSide = side;
 }
 
 void HUDController::ReleaseTurnButtonUnder(Vector2 position) {
@@ -770,13 +799,8 @@ void HUDController::OnFingerDown(int32_t finger, Vector2 position) {
             RaiseEvent(FireAreaDown);
         }
         if (hit == modeButton) RaiseEvent(ModeButtonChanged, true);
-        if (hit == turnLeftButton) {
-            StartTurning(0, 1.0f);
-            turnFinger = finger;
-        } else if (hit == turnRightButton) {
-            StartTurning(1, 1.0f);
-            turnFinger = finger;
-        }
+        if (hit == turnLeftButton) TakeTurn(finger, 0);
+        else if (hit == turnRightButton) TakeTurn(finger, 1);
     }
     RaiseScreenTouched(position);
 }
@@ -809,22 +833,24 @@ void HUDController::OnFingerDragBegin(int32_t, Vector2, Vector2) {}
 void HUDController::OnFingerDragMove(int32_t finger, Vector2 position, Vector2) {
     GameObjectRef hit = PickObject(position);
     const bool hitLive = IsLive(hit);
+    if (finger == heldTurnFinger && !(hitLive && hit == (heldTurnSide == 0 ? turnLeftButton : turnRightButton)))
+        heldTurnFinger = -1;
     if ((hitLive ? hit.Object() : nullptr) == (IsLive(dragTarget) ? dragTarget.Object() : nullptr)) return;
     if (hitLive && hit == turnLeftButton) {
         if (turningLeft == 0) {
             if (turningRight > 0 && IsLive(battleController)) battleController->PlayRestPose();
-            turningRight = 0;
-            StartTurning(0, 1.0f);
-            turnFinger = finger;
+            TakeTurn(finger, 0);
+        } else if (finger != turnFinger) {
+            HoldTurn(finger, 0);
         }
         return;
     }
     if (hitLive && hit == turnRightButton) {
         if (turningRight == 0) {
             if (turningLeft > 0 && IsLive(battleController)) battleController->PlayRestPose();
-            turningLeft = 0;
-            StartTurning(1, 1.0f);
-            turnFinger = finger;
+            TakeTurn(finger, 1);
+        } else if (finger != turnFinger) {
+            HoldTurn(finger, 1);
         }
         return;
     }
@@ -844,7 +870,8 @@ void HUDController::OnFingerDragMove(int32_t finger, Vector2 position, Vector2) 
 }
 
 void HUDController::OnFingerDragEnd(int32_t finger, Vector2 position) {
-    ReleaseTurnButtonUnder(position);
+    // The button under a finger that does not turn is held by the one that does.
+    if (turnFinger == -1 || turnFinger == finger) ReleaseTurnButtonUnder(position);
     ReleaseTurnFinger(finger);
     dragTarget = nullptr;
 }
@@ -884,6 +911,7 @@ ORVEX_REGISTER(Game::HUDController, Game::kGameImage, "", "HUDController") {
      .field(ORVEX_FIELD(Private, levelCompleted)).field(ORVEX_FIELD(Private, selectedIndex)).field(ORVEX_FIELD(Private, menuContext))
      .field(ORVEX_FIELD(Private, pendingHintIndex)).field(ORVEX_FIELD(Public, hintDelay)).field(ORVEX_FIELD(Private, fireFinger))
      .field(ORVEX_FIELD(Private, turningLeft)).field(ORVEX_FIELD(Private, turningRight)).field(ORVEX_FIELD(Private, turnFinger))
+     .field(ORVEX_FIELD(Private, heldTurnFinger)).field(ORVEX_FIELD(Private, heldTurnSide))
      .field(ORVEX_FIELD(Public, rayLength)).field(ORVEX_FIELD(Private, gesturesSubscribed)).field(ORVEX_FIELD(Private, hintOpen))
      .field(ORVEX_FIELD(Private, levelResultShown)).field(ORVEX_FIELD(Private, levelWinReported))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Private, Awake))

@@ -106,6 +106,10 @@ public:
     int32_t turningLeft;
     int32_t turningRight;
     int32_t turnFinger;
+    // A finger still on a turn button when another took the turn, which takes it back when the
+    // turning finger lets go (-1 when none), and the side it holds.
+    int32_t heldTurnFinger;
+    int32_t heldTurnSide;
     int32_t rayLength;
     // Whether the finger events reach the display now, so that they are never added twice.
     bool gesturesSubscribed;
@@ -197,6 +201,8 @@ private:
     void StartTurning(int32_t side, float strength);
     void StopTurningIfHeld();
     bool ReleaseTurnFinger(int32_t finger);
+    void TakeTurn(int32_t finger, int32_t side);
+    void HoldTurn(int32_t finger, int32_t side);
     void ReleaseTurnButtonUnder(OrvexEngine::Vector2 position);
     void RaiseScreenTouched(OrvexEngine::Vector2 position);
     // A touch on the fire area aims the vehicle's mount at it and offers an enemy under it to the

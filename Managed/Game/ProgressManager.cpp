@@ -1,5 +1,6 @@
 #include "Managed/Game/ProgressManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Managed/Game/AnalyticsManager.h"
@@ -57,15 +58,17 @@ void ProgressManager::SetSlotCount(int32_t n) {
 }
 
 // A stored count outside the slots there are comes from a damaged or edited save: the screens
-// build one slot per count, so it is refused and the default taken.
+// build one slot per count, so it is refused and the default taken. So is a count of none: the
+// default weapon is carried all the same, and the briefing would show it in a slot not owned, with
+// every price after it one slot out, so that a slot bought there could not be used.
 int32_t ProgressManager::GetSlotCount() {
     if (slotCount == -1) slotCount = SaveStateManager::GetSlotCount();
-    if (slotCount != -1 && (slotCount < 0 || slotCount > maxSlotCount)) {
+    if (slotCount != -1 && (slotCount < 1 || slotCount > maxSlotCount)) {
         LogWarningLine("ProgressManager: the saved slot count " + std::to_string(slotCount) +
                        " is out of range; the default is used");
         slotCount = -1;
     }
-    if (slotCount == -1) SetSlotCount(defaultSlotCount);
+    if (slotCount == -1) SetSlotCount(std::max(defaultSlotCount, 1));
     return slotCount;
 }
 

@@ -285,6 +285,9 @@ void SectorMap_PlanetPanel::OnSlotTapped(int32_t index) {
         if (SlotState(index) == kPriceState) BuySlot(index);
         return;
     }
+    // While the weapon bar slides a tap does nothing: during its closing it would leave the marker
+    // shown on a slot under a closed bar.
+    if (loadoutState == kLoadoutAnimating) return;
     if (loadoutState == kLoadoutOpen) {
         if (selectedSlot == index) CloseLoadout();
         else MoveMarkerTo(index);

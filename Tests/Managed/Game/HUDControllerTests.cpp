@@ -340,6 +340,63 @@ TEST_F(HUDControllerTest, TwoFingersOnBothTurnButtonsLeaveNoTurnHeldOnceLifted) 
     EXPECT_EQ(hud->turningRight, 0);
 }
 
+// A thumb on each button: lifting the one that turns stopped the vehicle though the other was held.
+TEST_F(HUDControllerTest, LiftingTheTurningFingerHandsTheTurnToTheFingerStillOnAButton) {
+    RaiseEvent(TouchGestures::FingerDown, 1, Over(left));
+    RaiseEvent(TouchGestures::FingerDown, 2, Over(right));
+    RaiseEvent(TouchGestures::FingerUp, 2, Over(right), 0.2f);
+    EXPECT_EQ(hud->turningLeft, 1);
+    EXPECT_EQ(hud->turnFinger, 1);
+    RaiseEvent(TouchGestures::FingerUp, 1, Over(left), 0.2f);
+    EXPECT_EQ(hud->turningLeft, 0);
+    EXPECT_EQ(hud->turningRight, 0);
+    EXPECT_EQ(hud->turnFinger, -1);
+    EXPECT_EQ(TakeLines(), (Lines{"TurnLeftPressed", "TurnRightPressed", "TurnLeftPressed"}));
+
+    // Two fingers on one button, or a finger slid onto the button that turns: the one left keeps it.
+    struct Case {
+        const char* name;
+        std::function<void()> fingers;
+        int32_t turningLeft, turningRight;
+    };
+    const auto down = [this](GameObject& box, int finger) { RaiseEvent(TouchGestures::FingerDown, finger, Over(box)); };
+    const auto drag = [this](GameObject& box, int finger) { RaiseEvent(TouchGestures::FingerDragMove, finger, Over(box), Vector2(1, 0)); };
+    const auto up = [this](GameObject& box, int finger) { RaiseEvent(TouchGestures::FingerUp, finger, Over(box), 0.2f); };
+    const auto dragUp = [&](GameObject& box, int finger) {
+        up(box, finger);
+        RaiseEvent(TouchGestures::FingerDragEnd, finger, Over(box));
+    };
+    const Case cases[] = {
+        {"a second finger on the held button, lifted", [&] { down(right, 1); down(right, 2); up(right, 2); }, 0, 1},
+        {"a finger slid onto the held button, then the first lifted",
+         [&] { down(right, 1); down(fire, 0); drag(right, 0); up(right, 1); }, 0, 1},
+        {"a finger slid onto a button, a second on it, the first lifted",
+         [&] { down(plain, 1); drag(left, 1); down(left, 2); dragUp(left, 1); }, 1, 0},
+        {"a finger slid onto a button, a second on the other, lifted",
+         [&] { down(right, 1); drag(right, 1); down(left, 0); up(left, 0); }, 0, 1},
+    };
+    for (const Case& c : cases) {
+        c.fingers();
+        EXPECT_EQ(hud->turningLeft, c.turningLeft) << c.name;
+        EXPECT_EQ(hud->turningRight, c.turningRight) << c.name;
+        for (int finger = 0; finger < 3; ++finger) dragUp(fire, finger);
+        for (int finger = 0; finger < 3; ++finger) dragUp(left, finger);
+        EXPECT_EQ(hud->turningLeft + hud->turningRight, 0) << c.name;
+        EXPECT_EQ(hud->turnFinger, -1) << c.name;
+        hud->dragTarget = nullptr;
+    }
+    TakeLines();
+
+    // The held thumb slid off its button takes nothing back.
+    RaiseEvent(TouchGestures::FingerDown, 1, Over(right));
+    RaiseEvent(TouchGestures::FingerDown, 2, Over(left));
+    RaiseEvent(TouchGestures::FingerDragMove, 1, Over(fire), Vector2(1, 0));
+    RaiseEvent(TouchGestures::FingerUp, 2, Over(left), 0.2f);
+    EXPECT_EQ(hud->turningLeft, 0);
+    EXPECT_EQ(hud->turningRight, 0);
+    EXPECT_EQ(hud->turnFinger, -1);
+}
+
 TEST_F(HUDControllerTest, AFireAreaFingerWithNobodyListeningIsNotTheFireFinger) {
     HUDController::remove_FireAreaDown(BindDelegate<System::Action<>>(recorder, "OnDown"));
     RaiseEvent(TouchGestures::FingerDown, 0, Over(fire));

@@ -56,6 +56,7 @@ ScriptRef<OrvexEngine::GameObject> Handle(GameObject& gameObject) {
 
 class PlanetPanelTest : public OrvexTest::GameWorldTest {
 protected:
+    static constexpr int32_t kSavedSlots = -1;   // Build keeps the count the save gave
     void SetUp() override {
         GameWorldTest::SetUp();
         for (const char* path : {"weapons/gun0", "weapons/laser0"}) {
@@ -81,7 +82,7 @@ protected:
 
     // The panel as the map loads it, on the planet and with that many slots open, started.
     void Build(int32_t openSlots, const ScriptRef<PlanetDataVO>& planet = nullptr) {
-        ProgressManager::Instance()->SetSlotCount(openSlots);
+        if (openSlots != kSavedSlots) ProgressManager::Instance()->SetSlotCount(openSlots);
         panelObject = &scene.Make("planet panel", false);
         panel = Add<SectorMap_PlanetPanel>(*panelObject);
         panel->nameLabel = Add<UIToolkit::UILabel>(scene.MakeChild("name", *panelObject));
@@ -302,6 +303,36 @@ TEST_F(PlanetPanelTest, AFreeNextSlotShowsAPriceOfNothing) {
     panel->OnSlotTapped(1);
     EXPECT_EQ(ProgressManager::Instance()->get_SlotCount(), 1);
     EXPECT_EQ(LevelManager::get_Coins(), 0);
+}
+
+// A save with no slot open showed the default weapon in the first slot and the first slot's price
+// on the second, which once bought still could not be tapped.
+TEST_F(PlanetPanelTest, ASaveWithNoSlotOpenPricesTheSlotAfterTheDefaultWeaponAndABoughtOneTakesAWeapon) {
+    SaveStateManager::SetSlotCount(0);
+    ClearManagers();
+    ASSERT_TRUE(Restart());
+    MakeConfig();
+    AppManager::Instance();
+    Build(kSavedSlots);
+    EXPECT_EQ(Held(0), "gun");
+    ASSERT_EQ(Slot(1)->state, kPriceState);
+    EXPECT_EQ(ToUtf8(Slot(1)->amountLabel->get_text()), "200");
+    LevelManager::set_Coins(200);
+    panel->OnSlotTapped(1);
+    ASSERT_EQ(Slot(1)->state, kEmptyState);
+    SelectSlot(1);
+    EXPECT_EQ(panel->selectedSlot, 1);
+}
+
+TEST_F(PlanetPanelTest, ASlotTappedWhileTheWeaponBarSlidesShutLeavesNoMarkerAndNoSelection) {
+    Build(1);
+    SelectSlot(0);
+    panel->ToggleLoadout();
+    panel->OnSlotTapped(0);
+    Frames(40);
+    EXPECT_TRUE(panel->IsLoadoutClosed());
+    EXPECT_FALSE(panel->selectionMarker->get_activeSelf());
+    EXPECT_EQ(panel->selectedSlot, -1);
 }
 
 TEST_F(PlanetPanelTest, AFailedSlotPurchaseReportsWhatIsMissing) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "Managed/Game/AppManager.h"
+#include "Managed/Game/GameConfig.h"
+#include "Managed/Game/GameDataVO.h"
 #include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/PrefsStore.h"
+#include "Managed/Game/ProgressSettingsVO.h"
 #include "Managed/Game/SaveStateManager.h"
 #include "Managed/Game/WeaponBehaviour.h"
 #include "Managed/Game/WeaponDataVO.h"
@@ -68,7 +71,7 @@ TEST_F(ProgressManagerTest, TheSlotCountIsClampedToZeroAndTheLargestCountAndStor
 
 TEST_F(ProgressManagerTest, ASavedSlotCountOutOfRangeIsReportedAndTheDefaultTaken) {
     ScriptRef<ProgressManager> progress = Start();
-    for (const int32_t saved : {2000000000, -7}) {
+    for (const int32_t saved : {2000000000, -7, 0}) {
         SaveStateManager::SetSlotCount(saved);
         ClearManagers();
         ASSERT_TRUE(Restart());
@@ -78,6 +81,15 @@ TEST_F(ProgressManagerTest, ASavedSlotCountOutOfRangeIsReportedAndTheDefaultTake
         EXPECT_EQ(progress->get_SlotCount(), 1) << saved;
         EXPECT_EQ(SaveStateManager::GetSlotCount(), 1) << saved;
     }
+}
+
+// A configuration that opens no slot still gives the default weapon one to be shown in.
+TEST_F(ProgressManagerTest, ADefaultOfNoSlotsOpensOne) {
+    MakeConfig()->data->progress->defaultSlotCount = 0;
+    Game::AppManager::Instance();
+    ScriptRef<ProgressManager> progress = ProgressManager::Instance();
+    EXPECT_EQ(progress->get_SlotCount(), 1);
+    EXPECT_EQ(SaveStateManager::GetSlotCount(), 1);
 }
 
 // A damaged save's lives below 0 never ran out in a battle, above the most a battle's result paid
