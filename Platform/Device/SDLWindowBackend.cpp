@@ -190,11 +190,12 @@ bool SDLWindowBackend::RunRefresh() {
     while (SDL_PollEvent(&event)) TranslateEvent(event, events);
     for (const DeviceEvent& e : events) m_Device->DeliverEvent(e);
     ReportControllers();
-    // The on-screen keyboard takes the window's text input while it is up.
-    const bool typing = GetDeviceKeyboard().Visible();
-    if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) typing ? SDL_StartTextInput() : SDL_StopTextInput();
     if (m_Quit) return false;
     m_Device->Tick();
+    // The on-screen keyboard takes the window's text input while it is up: the tick is where a
+    // script brings it up or takes it down, so the keys of the next refresh already type into it.
+    const bool typing = GetDeviceKeyboard().Visible();
+    if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) typing ? SDL_StartTextInput() : SDL_StopTextInput();
     WaitForNextRefresh();
     return !m_Quit;
 }

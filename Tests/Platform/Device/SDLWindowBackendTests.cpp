@@ -21,6 +21,7 @@
 #include "Platform/Device/DeviceGameControllers.h"
 #include "Platform/Device/DeviceKeyboard.h"
 #include "Platform/Device/HeadlessDevice.h"
+#include "Platform/Device/MainThreadQueue.h"
 #include "Platform/Device/SDLWindowBackend.h"
 #include "Platform/GL/GLContext.h"
 #include "Platform/GL/GLFunctions.h"
@@ -452,6 +453,19 @@ TEST_F(SDLWindowBackendTest, KeysTypedIntoTheOnScreenKeyboardNeverReachTheGame) 
         }
         EXPECT_EQ(m_Events[i].text, expected[i].text) << i;
     }
+}
+
+// A keyboard a script brings up in a tick takes the window's typing from the next refresh on, so
+// the first key typed into it is text, not a key swallowed without any; taken down, it gives it back.
+TEST_F(SDLWindowBackendTest, TheKeyboardTakesTheTypingFromTheRefreshAfterTheTickItCameUpIn) {
+    DeviceTextInput field;
+    SDL_StopTextInput();
+    GetMainThreadQueue().Post([&field] { GetDeviceKeyboard().BecomeFirstResponder(&field); });
+    ASSERT_TRUE(m_Backend.RunRefresh());
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    GetMainThreadQueue().Post([&field] { GetDeviceKeyboard().ResignFirstResponder(&field); });
+    ASSERT_TRUE(m_Backend.RunRefresh());
+    EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
 // A virtual gamepad stands in for a connected one.
