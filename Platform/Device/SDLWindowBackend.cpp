@@ -176,7 +176,7 @@ void SDLWindowBackend::Close() {
     SDL_DestroyWindow(m_Window);
     m_Window = nullptr;
     m_Device = nullptr;
-    m_KeysSentDown.clear();
+    m_KeysTyped.clear();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     // With nothing else of SDL running, its shared state (the desktop bus connection) goes too.
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
@@ -190,11 +190,12 @@ bool SDLWindowBackend::RunRefresh() {
     while (SDL_PollEvent(&event)) TranslateEvent(event, events);
     for (const DeviceEvent& e : events) m_Device->DeliverEvent(e);
     ReportControllers();
-    // The on-screen keyboard takes the window's text input while it is up.
-    const bool typing = GetDeviceKeyboard().Visible();
-    if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) typing ? SDL_StartTextInput() : SDL_StopTextInput();
     if (m_Quit) return false;
     m_Device->Tick();
+    // The on-screen keyboard takes the window's text input while it is up: the tick is where a
+    // script brings it up or takes it down, so the keys of the next refresh already type into it.
+    const bool typing = GetDeviceKeyboard().Visible();
+    if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) typing ? SDL_StartTextInput() : SDL_StopTextInput();
     WaitForNextRefresh();
     return !m_Quit;
 }
@@ -348,29 +349,29 @@ void SDLWindowBackend::TranslateEvent(const SDL_Event& e, std::vector<DeviceEven
         case SDL_KEYUP: {
             if (e.key.repeat) break;
             const SDL_Keycode sym = e.key.keysym.sym;
-            // While the keyboard is up Return and Escape are its keys; the release of one that
-            // went down before it came up is still the game's, or the game would hold it on.
-            const bool keyboardKey = GetDeviceKeyboard().Visible() && (sym == SDLK_RETURN || sym == SDLK_ESCAPE);
-            if (keyboardKey && (e.type == SDL_KEYDOWN || m_KeysSentDown.count(sym) == 0)) {
-                if (e.type == SDL_KEYDOWN) {
-                    out.push_back(KeyboardEvent(sym == SDLK_RETURN ? kDeviceKeyboardReturn : kDeviceKeyboardCancel));
-                    m_KeysSentDown.erase(sym);
-                }
-                break;
-            }
             const std::string name = EngineKeyName(sym);
-            if (name.empty()) break;
+            // The rotate key turns the device whoever has the keys.
             if (name == kWindowRotateKeyName) {
                 if (e.type == SDL_KEYDOWN) Rotate(out);
                 break;
             }
+            // While the keyboard is up every key is typed into it, Return and Escape as its own
+            // keys: none reaches the game, nor does its release, which may come after Return or
+            // Escape took the keyboard down. A key that went down to the game before the
+            // keyboard came up is still released to it, or the game would hold it on.
+            if (e.type == SDL_KEYDOWN && GetDeviceKeyboard().Visible()) {
+                if (sym == SDLK_RETURN || sym == SDLK_ESCAPE)
+                    out.push_back(KeyboardEvent(sym == SDLK_RETURN ? kDeviceKeyboardReturn : kDeviceKeyboardCancel));
+                m_KeysTyped.insert(sym);
+                break;
+            }
+            if (e.type == SDL_KEYUP && m_KeysTyped.erase(sym) != 0) break;
+            if (name.empty()) break;
             DeviceEvent event;
             event.kind = DeviceEventKind::kKey;
             event.action = e.type == SDL_KEYDOWN ? kDeviceKeyDown : kDeviceKeyUp;
             event.text = name;
             out.push_back(event);
-            if (e.type == SDL_KEYDOWN) m_KeysSentDown.insert(sym);
-            else m_KeysSentDown.erase(sym);
             break;
         }
         default: break;

@@ -79,7 +79,7 @@ private:
     bool m_OpensLinks = false;
     float m_Scale = 1.0f;           // window pixels per point
     bool m_MouseDown = false;
-    std::set<int32_t> m_KeysSentDown;  // SDL keys the device was told went down and are not up yet
+    std::set<int32_t> m_KeysTyped;  // SDL keys pressed into the on-screen keyboard and not up yet
     bool m_MirrorDown = false;      // the second finger of the modifier
     std::vector<Finger> m_Fingers;  // SDL fingers that are down
     uint64_t m_NextRefresh = 0;     // performance-counter time of the next refresh

@@ -21,6 +21,7 @@
 #include "Platform/Device/DeviceGameControllers.h"
 #include "Platform/Device/DeviceKeyboard.h"
 #include "Platform/Device/HeadlessDevice.h"
+#include "Platform/Device/MainThreadQueue.h"
 #include "Platform/Device/SDLWindowBackend.h"
 #include "Platform/GL/GLContext.h"
 #include "Platform/GL/GLFunctions.h"
@@ -412,6 +413,59 @@ TEST_F(SDLWindowBackendTest, AKeyHeldAsTheKeyboardComesUpIsReleasedToTheGame) {
             EXPECT_EQ(m_Events[i].text, expected[i].name) << i;
         }
     }
+}
+
+// On the device typing goes to the keyboard alone: a letter, a modifier or Return typed there is
+// no key of the game's, nor is its release after Return took the keyboard down; the rotate key
+// still turns the device, and a key the game held from before is released to it.
+TEST_F(SDLWindowBackendTest, KeysTypedIntoTheOnScreenKeyboardNeverReachTheGame) {
+    Translate(Key(SDL_KEYDOWN, SDLK_b));
+    DeviceTextInput field;
+    GetDeviceKeyboard().BecomeFirstResponder(&field);
+    Translate(Key(SDL_KEYDOWN, SDLK_LSHIFT));
+    Translate(Key(SDL_KEYDOWN, SDLK_a));
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::strcpy(text.text.text, "A");
+    Translate(text);
+    Translate(Key(SDL_KEYUP, SDLK_a));
+    Translate(Key(SDL_KEYUP, SDLK_b));
+    Translate(Key(SDL_KEYDOWN, SDLK_F12));
+    Translate(Key(SDL_KEYDOWN, SDLK_RETURN));
+    GetDeviceKeyboard().ResignFirstResponder(&field);  // Return took the keyboard down
+    Translate(Key(SDL_KEYUP, SDLK_RETURN));
+    Translate(Key(SDL_KEYUP, SDLK_LSHIFT));
+    Translate(Key(SDL_KEYDOWN, SDLK_a));  // the game's again
+    const struct {
+        DeviceEventKind kind;
+        int action;
+        const char* text;
+    } expected[] = {
+        {DeviceEventKind::kKey, kDeviceKeyDown, "b"},  {DeviceEventKind::kText, 0, "A"},
+        {DeviceEventKind::kKey, kDeviceKeyUp, "b"},    {DeviceEventKind::kRotation, 1, ""},
+        {DeviceEventKind::kKeyboard, kDeviceKeyboardReturn, ""}, {DeviceEventKind::kKey, kDeviceKeyDown, "a"},
+    };
+    ASSERT_EQ(m_Events.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(m_Events[i].kind, expected[i].kind) << i;
+        if (expected[i].kind != DeviceEventKind::kText) {
+            EXPECT_EQ(m_Events[i].action, expected[i].action) << i;
+        }
+        EXPECT_EQ(m_Events[i].text, expected[i].text) << i;
+    }
+}
+
+// A keyboard a script brings up in a tick takes the window's typing from the next refresh on, so
+// the first key typed into it is text, not a key swallowed without any; taken down, it gives it back.
+TEST_F(SDLWindowBackendTest, TheKeyboardTakesTheTypingFromTheRefreshAfterTheTickItCameUpIn) {
+    DeviceTextInput field;
+    SDL_StopTextInput();
+    GetMainThreadQueue().Post([&field] { GetDeviceKeyboard().BecomeFirstResponder(&field); });
+    ASSERT_TRUE(m_Backend.RunRefresh());
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    GetMainThreadQueue().Post([&field] { GetDeviceKeyboard().ResignFirstResponder(&field); });
+    ASSERT_TRUE(m_Backend.RunRefresh());
+    EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
 // A virtual gamepad stands in for a connected one.
