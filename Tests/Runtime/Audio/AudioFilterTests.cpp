@@ -332,6 +332,31 @@ TEST(AudioFilters, ASourceOfNoRangeAtTheListenerDrivesTheLowPassFromTheCurveStar
     scene.Finish();
 }
 
+// A range so short that the distance over it passes the float range: the curves read their last
+// key there, as at any distance past the range, where reading them at infinity gave no number
+// (the rolloff silenced the source, the low-pass kept the cutoff of the frame before).
+TEST(AudioFilters, ADistanceBeyondTheFloatRangeOfItsRangeReadsTheCurvesLastKeys) {
+    AudioScene scene;
+    scene.Make("listener", Vector3f(), "AudioListener", nullptr);
+    GameObject& g = scene.Make("s", Vector3f(10.0f, 0.0f, 0.0f), "AudioSource", "AudioLowPassFilter", nullptr);
+    auto& lowPass = scene.Get<AudioLowPassFilter>(g, kClassAudioLowPassFilter);
+    SetLevelCurve(lowPass, 0.0f, 0.5f);
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    source.SetMinDistance(0.0f);
+    source.SetMaxDistance(1e-38f);
+    source.SetRolloffMode(AudioSource::kCustom);
+    AnimationCurve& rolloff = source.GetRolloffCurve();
+    rolloff.GetKeys()[1].value = 0.3f;
+    rolloff.ResetCaches();
+    source.RolloffCurveChanged();
+    EXPECT_FLOAT_EQ(source.ComputeRolloffGain(10.0f), 0.3f);
+    source.SetClip(&scene.MakeConstantClip(0.25f, 44100));
+    source.Play();
+    scene.Ticks(3);
+    EXPECT_FLOAT_EQ(lowPass.m_CutoffFrequency, 22000.0f - 21990.0f * 0.5f);
+    scene.Finish();
+}
+
 TEST(AudioFilters, ALowPassCurveThatGivesNoNumberLeavesTheCutoffAsItWas) {
     AudioScene scene;
     scene.Make("listener", Vector3f(), "AudioListener", nullptr);
