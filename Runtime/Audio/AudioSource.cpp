@@ -59,6 +59,13 @@ void LimitCurve(AnimationCurve& curve, std::initializer_list<std::pair<float, fl
     }
 }
 
+// The distance over the range, at the listener 0 also for a range of 0 (whose 0 ÷ 0 is no number).
+// A quotient past the float range (or infinity over an endless range) is held at the largest
+// float: a curve read at infinity gives no number, where it should give its last key.
+float DistanceRatio(float distance, float maxDistance) {
+    return distance > 0.0f ? std::fmin(distance / maxDistance, std::numeric_limits<float>::max()) : 0.0f;
+}
+
 float EvaluateOverDistance(const AnimationCurve& curve, float ratio) {
     if (curve.GetKeyCount() == 1) return curve.GetKey(0).value;
     return curve.EvaluateClamped(ratio);
@@ -293,7 +300,7 @@ float AudioSource::ComputeRolloffGain(float distance) const {
             break;
         // A range without end falls nowhere; its ∞ ÷ ∞ is no number, which the kit takes as silence.
         case kLinear: gain = M - m > 0.0f && std::isfinite(M) ? (M - distance) / (M - m) : 1.0f; break;
-        case kCustom: gain = M > 0.0f ? m_Rolloff.curve.Evaluate(distance / M) : 1.0f; break;
+        case kCustom: gain = M > 0.0f ? m_Rolloff.curve.Evaluate(ORVEX_FILE_ID::DistanceRatio(distance, M)) : 1.0f; break;
         default: break;
     }
     return std::clamp(gain, 0.0f, 1.0f);
@@ -335,9 +342,7 @@ bool AudioSource::UpdateChannel3D(const AudioKit::Voice& channel) {
     channel.SetSpatialAttributes(&p, &v);
     AudioManager* manager = GetAudioManagerPtr();
     if (AudioListener* listener = manager != nullptr ? manager->GetCurrentListener() : nullptr) {
-        // At the listener the ratio is 0 also for a range of 0, whose 0 ÷ 0 is no number.
-        const float distance = Magnitude(position - listener->GetLastPosition());
-        const float ratio = distance > 0.0f ? distance / m_MaxDistance : 0.0f;
+        const float ratio = DistanceRatio(Magnitude(position - listener->GetLastPosition()), m_MaxDistance);
         channel.SetSpatialPanLevel(EvaluateOverDistance(m_PanLevelCustomCurve, ratio));
         if (GetClip() != nullptr) channel.SetSpread(360.0f * EvaluateOverDistance(m_SpreadCustomCurve, ratio));
         auto* lowPass = static_cast<AudioLowPassFilter*>(GetGameObject().QueryComponentDerived(kClassAudioLowPassFilter));

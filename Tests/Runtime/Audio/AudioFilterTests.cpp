@@ -314,22 +314,36 @@ void SetLevelCurve(AudioLowPassFilter& lowPass, float start, float end) {
     }
 }
 
-// A source whose distances are both 0, at the listener: the distance over the range is 0 ÷ 0.
-// Its curves read their start there, and the low-pass cutoff they drive stays a number.
-TEST(AudioFilters, ASourceOfNoRangeAtTheListenerDrivesTheLowPassFromTheCurveStart) {
-    AudioScene scene;
-    scene.Make("listener", Vector3f(), "AudioListener", nullptr);
-    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", "AudioLowPassFilter", nullptr);
-    auto& lowPass = scene.Get<AudioLowPassFilter>(g, kClassAudioLowPassFilter);
-    SetLevelCurve(lowPass, 0.5f, 1.0f);
-    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
-    source.SetMinDistance(0.0f);
-    source.SetMaxDistance(0.0f);
-    source.SetClip(&scene.MakeConstantClip(0.25f, 44100));
-    source.Play();
-    scene.Ticks(3);
-    EXPECT_FLOAT_EQ(lowPass.m_CutoffFrequency, 22000.0f - 21990.0f * 0.5f);
-    scene.Finish();
+// The distance curves read where the distance over the range is no plain number: a source whose
+// distances are both 0, at the listener (0 ÷ 0), reads their start; one whose range is so short
+// that the quotient passes the float range reads their last keys, as at any distance past the
+// range (read at infinity they gave no number: the custom rolloff silenced the source and the
+// low-pass kept the cutoff of the frame before).
+TEST(AudioFilters, ADistanceOverARangeOfNoneOrAlmostNoneReadsTheCurvesAtTheirEnds) {
+    struct Case {
+        float distance, maxDistance, levelStart, levelEnd, gain;
+    };
+    for (const Case& c : {Case{0.0f, 0.0f, 0.5f, 1.0f, 1.0f}, Case{10.0f, 1e-38f, 0.0f, 0.5f, 0.3f}}) {
+        SCOPED_TRACE(c.distance);
+        AudioScene scene;
+        scene.Make("listener", Vector3f(), "AudioListener", nullptr);
+        GameObject& g = scene.Make("s", Vector3f(c.distance, 0.0f, 0.0f), "AudioSource", "AudioLowPassFilter", nullptr);
+        auto& lowPass = scene.Get<AudioLowPassFilter>(g, kClassAudioLowPassFilter);
+        SetLevelCurve(lowPass, c.levelStart, c.levelEnd);
+        auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+        source.SetMinDistance(0.0f);
+        source.SetMaxDistance(c.maxDistance);
+        source.SetRolloffMode(AudioSource::kCustom);
+        source.GetRolloffCurve().GetKeys()[1].value = 0.3f;
+        source.GetRolloffCurve().ResetCaches();
+        source.RolloffCurveChanged();
+        EXPECT_FLOAT_EQ(source.ComputeRolloffGain(c.distance), c.gain);
+        source.SetClip(&scene.MakeConstantClip(0.25f, 44100));
+        source.Play();
+        scene.Ticks(3);
+        EXPECT_FLOAT_EQ(lowPass.m_CutoffFrequency, 22000.0f - 21990.0f * 0.5f);
+        scene.Finish();
+    }
 }
 
 TEST(AudioFilters, ALowPassCurveThatGivesNoNumberLeavesTheCutoffAsItWas) {
