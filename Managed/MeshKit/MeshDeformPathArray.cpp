@@ -118,6 +118,8 @@ void MeshDeformPathArray::RebuildCopies(const ScriptRef<MeshDeformShape>& target
     DestroyChildrenFrom(own, count);
     copies = ScriptArrayOf<ScriptRef<Transform>>::Create(count);
     const int32_t children = own->get_childCount();
+    // A source without a renderer still lends its mesh; its copies have no materials to take. The
+    // row was counted before the copies were made, so failing here left it empty for good.
     const ScriptRef<OrvexEngine::MeshRenderer> sourceRenderer = source->GetComponent<OrvexEngine::MeshRenderer>();
     for (int32_t j = 0; j < count; ++j) {
         if (j < children) {
@@ -129,7 +131,7 @@ void MeshDeformPathArray::RebuildCopies(const ScriptRef<MeshDeformShape>& target
         const ScriptRef<OrvexEngine::GameObject> copy = New<OrvexEngine::GameObject>("PathArrayCopy"_s);
         const ScriptRef<OrvexEngine::MeshRenderer> renderer = copy->AddComponent<OrvexEngine::MeshRenderer>();
         copy->AddComponent<OrvexEngine::MeshFilter>()->set_sharedMesh(MeshDeformUtility::GetSharedMesh(source));
-        renderer->set_sharedMaterial(sourceRenderer->get_sharedMaterial());
+        if (sourceRenderer) renderer->set_sharedMaterial(sourceRenderer->get_sharedMaterial());
         copy->get_transform()->set_parent(own);
         copies->Set(j, copy->get_transform());
     }
@@ -137,7 +139,7 @@ void MeshDeformPathArray::RebuildCopies(const ScriptRef<MeshDeformShape>& target
     for (int32_t j = 0; j < count; ++j) {
         const ScriptRef<OrvexEngine::GameObject> child = own->GetChild(j)->get_gameObject();
         child->GetComponent<OrvexEngine::MeshFilter>()->set_sharedMesh(MeshDeformUtility::GetSharedMesh(source));
-        child->GetComponent<OrvexEngine::MeshRenderer>()->set_sharedMaterials(sourceRenderer->get_sharedMaterials());
+        if (sourceRenderer) child->GetComponent<OrvexEngine::MeshRenderer>()->set_sharedMaterials(sourceRenderer->get_sharedMaterials());
     }
 }
 

@@ -15,6 +15,7 @@
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Tests/Managed/MeshKit/MeshKitLogging.h"
 #include "Tests/Managed/MeshKit/MeshKitTestSupport.h"
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -155,6 +156,25 @@ TEST_F(PathArrayTest, ALongerSplineInTheFrameThatDroppedCopiesKeepsEveryCopy) {
         ASSERT_TRUE(OrvexEngine::Object::op_Implicit(Copy(i))) << i;
         EXPECT_EQ(Copy(i)->get_parent().Get(), array->get_transform().Get()) << i;
         ExpectNear(Copy(i)->get_localPosition(), Vector3(1.09f * i, 0, 0), 1e-3f);
+    }
+}
+
+// A source without a renderer still lends its mesh to every copy, as a rope's link template does;
+// the row, counted before its copies are made, was left empty and stayed so at every rebuild.
+TEST_F(PathArrayTest, ASourceWithoutARendererGivesEveryCopyItsMesh) {
+    const ScriptRef<OrvexEngine::GameObject> bare = Handle(m_Scene.Make("bare"));
+    bare->AddComponent<OrvexEngine::MeshFilter>()->set_sharedMesh(mesh);
+    array->source = bare;
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { array->Rebuild(); }), "") << pass;
+        ASSERT_EQ(array->count, 10) << pass;
+        EXPECT_EQ(Children(), 10) << pass;
+        for (int32_t i = 0; i < 10; ++i) {
+            ASSERT_TRUE(OrvexEngine::Object::op_Implicit(Copy(i))) << pass << " " << i;
+            EXPECT_EQ(Copy(i)->get_parent().Get(), array->get_transform().Get());
+            EXPECT_EQ(Copy(i)->get_gameObject()->GetComponent<OrvexEngine::MeshFilter>()->get_sharedMesh().Get(), mesh.Get());
+            ExpectNear(Copy(i)->get_localPosition(), Vector3(1.09f * i, 0, 0), 1e-3f);
+        }
     }
 }
 
