@@ -138,8 +138,12 @@ void MeshDeformPathArray::RebuildCopies(const ScriptRef<MeshDeformShape>& target
     // The shared random generator is left alone: nothing here draws from it.
     for (int32_t j = 0; j < count; ++j) {
         const ScriptRef<OrvexEngine::GameObject> child = own->GetChild(j)->get_gameObject();
-        child->GetComponent<OrvexEngine::MeshFilter>()->set_sharedMesh(MeshDeformUtility::GetSharedMesh(source));
-        if (sourceRenderer) child->GetComponent<OrvexEngine::MeshRenderer>()->set_sharedMaterials(sourceRenderer->get_sharedMaterials());
+        // A child put under the row by other means is taken for a copy; lacking a filter or a
+        // renderer it shows nothing, and the copies after it still take the source's look.
+        const ScriptRef<OrvexEngine::MeshFilter> filter = child->GetComponent<OrvexEngine::MeshFilter>();
+        if (filter) filter->set_sharedMesh(MeshDeformUtility::GetSharedMesh(source));
+        const ScriptRef<OrvexEngine::MeshRenderer> renderer = child->GetComponent<OrvexEngine::MeshRenderer>();
+        if (renderer && sourceRenderer) renderer->set_sharedMaterials(sourceRenderer->get_sharedMaterials());
     }
 }
 

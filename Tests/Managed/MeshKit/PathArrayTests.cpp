@@ -178,6 +178,21 @@ TEST_F(PathArrayTest, ASourceWithoutARendererGivesEveryCopyItsMesh) {
     }
 }
 
+// A plain child under the row is taken for its first copy; the copies after it still get the
+// source's mesh and every one is laid out, where the missing filter raised midway and left them so.
+TEST_F(PathArrayTest, APlainChildUnderTheRowIsTakenForACopyAndTheOthersStillGetTheMesh) {
+    const ScriptRef<OrvexEngine::GameObject> label = New<OrvexEngine::GameObject>("label"_s);
+    label->get_transform()->set_parent(array->get_transform());
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { array->Rebuild(); }), "");
+    ASSERT_EQ(array->count, 10);
+    EXPECT_EQ(Copy(0)->get_gameObject().Get(), label.Get());
+    for (int32_t i = 0; i < 10; ++i) {
+        const ScriptRef<OrvexEngine::MeshFilter> filter = Copy(i)->get_gameObject()->GetComponent<OrvexEngine::MeshFilter>();
+        EXPECT_EQ(filter ? filter->get_sharedMesh().Get() : nullptr, i == 0 ? nullptr : mesh.Get()) << i;
+        ExpectNear(Copy(i)->get_localPosition(), Vector3(1.09f * i, 0, 0), 1e-3f);
+    }
+}
+
 TEST_F(PathArrayTest, RebuildsLeaveTheSharedRandomGeneratorAlone) {
     OrvexEngine::Random::set_seed(3);
     const float expected = OrvexEngine::Random::get_value();
