@@ -118,6 +118,8 @@ void MeshDeformPathArray::RebuildCopies(const ScriptRef<MeshDeformShape>& target
     DestroyChildrenFrom(own, count);
     copies = ScriptArrayOf<ScriptRef<Transform>>::Create(count);
     const int32_t children = own->get_childCount();
+    // A source without a renderer still lends its mesh; its copies have no materials to take. The
+    // row was counted before the copies were made, so failing here left it empty for good.
     const ScriptRef<OrvexEngine::MeshRenderer> sourceRenderer = source->GetComponent<OrvexEngine::MeshRenderer>();
     for (int32_t j = 0; j < count; ++j) {
         if (j < children) {
@@ -129,15 +131,19 @@ void MeshDeformPathArray::RebuildCopies(const ScriptRef<MeshDeformShape>& target
         const ScriptRef<OrvexEngine::GameObject> copy = New<OrvexEngine::GameObject>("PathArrayCopy"_s);
         const ScriptRef<OrvexEngine::MeshRenderer> renderer = copy->AddComponent<OrvexEngine::MeshRenderer>();
         copy->AddComponent<OrvexEngine::MeshFilter>()->set_sharedMesh(MeshDeformUtility::GetSharedMesh(source));
-        renderer->set_sharedMaterial(sourceRenderer->get_sharedMaterial());
+        if (sourceRenderer) renderer->set_sharedMaterial(sourceRenderer->get_sharedMaterial());
         copy->get_transform()->set_parent(own);
         copies->Set(j, copy->get_transform());
     }
     // The shared random generator is left alone: nothing here draws from it.
     for (int32_t j = 0; j < count; ++j) {
         const ScriptRef<OrvexEngine::GameObject> child = own->GetChild(j)->get_gameObject();
-        child->GetComponent<OrvexEngine::MeshFilter>()->set_sharedMesh(MeshDeformUtility::GetSharedMesh(source));
-        child->GetComponent<OrvexEngine::MeshRenderer>()->set_sharedMaterials(sourceRenderer->get_sharedMaterials());
+        // A child put under the row by other means is taken for a copy; lacking a filter or a
+        // renderer it shows nothing, and the copies after it still take the source's look.
+        const ScriptRef<OrvexEngine::MeshFilter> filter = child->GetComponent<OrvexEngine::MeshFilter>();
+        if (filter) filter->set_sharedMesh(MeshDeformUtility::GetSharedMesh(source));
+        const ScriptRef<OrvexEngine::MeshRenderer> renderer = child->GetComponent<OrvexEngine::MeshRenderer>();
+        if (renderer && sourceRenderer) renderer->set_sharedMaterials(sourceRenderer->get_sharedMaterials());
     }
 }
 

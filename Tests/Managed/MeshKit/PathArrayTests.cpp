@@ -15,6 +15,7 @@
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Tests/Managed/MeshKit/MeshKitLogging.h"
 #include "Tests/Managed/MeshKit/MeshKitTestSupport.h"
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -154,6 +155,40 @@ TEST_F(PathArrayTest, ALongerSplineInTheFrameThatDroppedCopiesKeepsEveryCopy) {
     for (int32_t i = 0; i < 10; ++i) {
         ASSERT_TRUE(OrvexEngine::Object::op_Implicit(Copy(i))) << i;
         EXPECT_EQ(Copy(i)->get_parent().Get(), array->get_transform().Get()) << i;
+        ExpectNear(Copy(i)->get_localPosition(), Vector3(1.09f * i, 0, 0), 1e-3f);
+    }
+}
+
+// A source without a renderer still lends its mesh to every copy, as a rope's link template does;
+// the row, counted before its copies are made, was left empty and stayed so at every rebuild.
+TEST_F(PathArrayTest, ASourceWithoutARendererGivesEveryCopyItsMesh) {
+    const ScriptRef<OrvexEngine::GameObject> bare = Handle(m_Scene.Make("bare"));
+    bare->AddComponent<OrvexEngine::MeshFilter>()->set_sharedMesh(mesh);
+    array->source = bare;
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { array->Rebuild(); }), "") << pass;
+        ASSERT_EQ(array->count, 10) << pass;
+        EXPECT_EQ(Children(), 10) << pass;
+        for (int32_t i = 0; i < 10; ++i) {
+            ASSERT_TRUE(OrvexEngine::Object::op_Implicit(Copy(i))) << pass << " " << i;
+            EXPECT_EQ(Copy(i)->get_parent().Get(), array->get_transform().Get());
+            EXPECT_EQ(Copy(i)->get_gameObject()->GetComponent<OrvexEngine::MeshFilter>()->get_sharedMesh().Get(), mesh.Get());
+            ExpectNear(Copy(i)->get_localPosition(), Vector3(1.09f * i, 0, 0), 1e-3f);
+        }
+    }
+}
+
+// A plain child under the row is taken for its first copy; the copies after it still get the
+// source's mesh and every one is laid out, where the missing filter raised midway and left them so.
+TEST_F(PathArrayTest, APlainChildUnderTheRowIsTakenForACopyAndTheOthersStillGetTheMesh) {
+    const ScriptRef<OrvexEngine::GameObject> label = New<OrvexEngine::GameObject>("label"_s);
+    label->get_transform()->set_parent(array->get_transform());
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { array->Rebuild(); }), "");
+    ASSERT_EQ(array->count, 10);
+    EXPECT_EQ(Copy(0)->get_gameObject().Get(), label.Get());
+    for (int32_t i = 0; i < 10; ++i) {
+        const ScriptRef<OrvexEngine::MeshFilter> filter = Copy(i)->get_gameObject()->GetComponent<OrvexEngine::MeshFilter>();
+        EXPECT_EQ(filter ? filter->get_sharedMesh().Get() : nullptr, i == 0 ? nullptr : mesh.Get()) << i;
         ExpectNear(Copy(i)->get_localPosition(), Vector3(1.09f * i, 0, 0), 1e-3f);
     }
 }
