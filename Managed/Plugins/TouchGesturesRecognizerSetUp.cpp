@@ -3,6 +3,7 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/Plugins/Announce.h"
 #include "Managed/Plugins/DragGestureRecognizer.h"
 #include "Managed/Plugins/FingerMotionDetector.h"
 #include "Managed/Plugins/FingerRecognizerSet.h"
@@ -235,11 +236,13 @@ ScriptRef<Finger> TouchGestures::GetRecognizerFinger(const ScriptRef<GestureReco
     return single ? single->get_finger() : ScriptRef<Finger>();
 }
 
+// The fingers go down and up inside the frame's finger update: a handler that threw there would
+// keep the other fingers of the frame from going down or up, and the recognizers from the frame.
 void TouchGestures::OnFingerPressed(const ScriptRef<Finger>& finger) {
-    RaiseEvent(FingerDown, finger->get_index(), finger->get_position());
+    Announce(this, FingerDown, finger->get_index(), finger->get_position());
 }
 void TouchGestures::OnFingerReleased(const ScriptRef<Finger>& finger) {
-    RaiseEvent(FingerUp, finger->get_index(), finger->get_position(), OrvexEngine::Time::get_time() - finger->get_startTime());
+    Announce(this, FingerUp, finger->get_index(), finger->get_position(), OrvexEngine::Time::get_time() - finger->get_startTime());
 }
 
 void TouchGestures::OnStationaryStarted(const ScriptRef<FingerMotionDetector>& d) {

@@ -238,6 +238,24 @@ TEST_F(GestureSetUp, ATapPrefabAskingForTwoTapsStillCountsTapsUntilAPause) {
     EXPECT_EQ(TouchGestures::get_Recognizers()->tap->requiredTaps, 0);
 }
 
+// A finger down or up handler that throws is the game's fault alone: the other fingers of that
+// frame still go down and up, and the recognizers still run in it.
+TEST_F(GestureSetUp, AThrowingFingerDownOrUpHandlerLosesNoOtherFingerAndNoFrame) {
+    StartGestures();
+    const ScriptRef<TestScripts::FaultyFingerHandler> faulty = New<TestScripts::FaultyFingerHandler>();
+    TouchGestures::add_FingerDown(BindDelegate<TouchGestures::FingerPositionHandler>(faulty, "OnFingerDown"));
+    TouchGestures::add_FingerUp(BindDelegate<TouchGestures::FingerPositionTimeHandler>(faulty, "OnFingerUp"));
+    Strings heard = RunAndHear("0 touch began 0 40 64\n0 touch began 1 60 64\n1 touch ended 1 60 64\n"
+                               "3 touch ended 0 40 64\n",
+                               6, {"FingerDown", "FingerUp", "FingerStationaryBegin"});
+    TouchGestures::remove_FingerDown(BindDelegate<TouchGestures::FingerPositionHandler>(faulty, "OnFingerDown"));
+    TouchGestures::remove_FingerUp(BindDelegate<TouchGestures::FingerPositionTimeHandler>(faulty, "OnFingerUp"));
+    for (std::string& line : heard)
+        if (line.find("FingerUp") != std::string::npos) line.erase(line.rfind(' '));   // the seconds held
+    EXPECT_EQ(heard, (Strings{"0: FingerDown 0 (40,64)", "0: FingerDown 1 (60,64)", "0: FingerStationaryBegin 0 (40,64)",
+                              "0: FingerStationaryBegin 1 (60,64)", "1: FingerUp 1 (60,64)", "3: FingerUp 0 (40,64)"}));
+}
+
 TEST_F(GestureSetUp, DownAndUpEventsCanBeSwitchedOffWhileTheFingersStillWork) {
     m_GesturePrefab->flags->perFinger->downUpEvents = false;
     StartGestures();

@@ -54,6 +54,9 @@ void ToolboxMessageRecorder::OnDragBegin() { RecordEvent(this, "OnDragBegin"); }
 void ToolboxMessageRecorder::OnDragMove() { RecordEvent(this, "OnDragMove"); }
 void ToolboxMessageRecorder::OnDragEnd() { RecordEvent(this, "OnDragEnd"); }
 
+void FaultyFingerHandler::OnFingerDown(int32_t, OrvexEngine::Vector2) { Orvex::Script::ThrowNullReference(); }
+void FaultyFingerHandler::OnFingerUp(int32_t, OrvexEngine::Vector2, float) { Orvex::Script::ThrowNullReference(); }
+
 int& GestureReinitializer::SetUpAtTick() {
     static int tick = -1;
     return tick;
@@ -156,6 +159,10 @@ ORVEX_REGISTER(TestScripts::ToolboxMessageRecorder, OrvexTest::kTestScriptsImage
 }
 ORVEX_REGISTER(TestScripts::GestureReinitializer, OrvexTest::kTestScriptsImage, "Gestures", "GestureReinitializer") {
     c.method(ORVEX_METHOD(Public, Update));
+}
+ORVEX_REGISTER(TestScripts::FaultyFingerHandler, OrvexTest::kTestScriptsImage, "Gestures", "FaultyFingerHandler") {
+    c.method(ORVEX_METHOD(Public, OnFingerDown), {"index", "position"})
+     .method(ORVEX_METHOD(Public, OnFingerUp), {"index", "position", "held"});
 }
 ORVEX_REGISTER(TestScripts::GestureEventListener, OrvexTest::kTestScriptsImage, "Gestures", "GestureEventListener") {
     c.method(ORVEX_METHOD(Public, OnEnable)).method(ORVEX_METHOD(Public, OnDisable))

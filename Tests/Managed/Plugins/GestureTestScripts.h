@@ -37,6 +37,14 @@ public:
     void Update();
 };
 
+// Handlers of the finger down and up events with a fault of their own: each throws.
+class FaultyFingerHandler final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(FaultyFingerHandler);
+public:
+    void OnFingerDown(int32_t index, OrvexEngine::Vector2 position);
+    void OnFingerUp(int32_t index, OrvexEngine::Vector2 position, float held);
+};
+
 // "Tap (10,20) 1": the event's name, then its values (positions as (x,y), numbers to 4 digits).
 class GestureEventListener final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(GestureEventListener);

@@ -199,6 +199,20 @@ TEST_F(Recognizers, ACompletedRecognizerStaysSoUntilTheNextTouchWhichMayBeginItA
     EXPECT_EQ(From(7), (Heard{"t30 Completed->Idle", "t30 Idle->Active", "t31 Active->Failed"}));
 }
 
+// Reset when the fingers lift: the completed press is idle in the frame its finger goes up, not
+// when the next touch comes.
+TEST_F(Recognizers, ResetOnAllFingersLiftedMakesACompletedRecognizerIdleAsItsFingerLifts) {
+    LongPressGestureRecognizer& press = Add<LongPressGestureRecognizer>("LongPressGestureRecognizer", 0);
+    press.duration = 0.1f;
+    press.resetMode = RecognizerResetMode::OnAllFingersLifted;
+    Run("0 touch began 0 10 50\n"
+        "20 touch ended 0 10 50\n"
+        "30 touch began 0 40 40\n"
+        "31 touch ended 0 40 40\n",
+        33);
+    EXPECT_EQ(From(7), (Heard{"t20 Completed->Idle", "t30 Idle->Active", "t31 Active->Failed", "t31 Failed->Idle"}));
+}
+
 // New contacts take the lowest free finger: the touch at 25 is finger 0, the one at 30 finger 1.
 TEST_F(Recognizers, APerFingerRecognizerResetsOnlyWhenItsOwnFingerTouchesAgain) {
     LongPressGestureRecognizer& press = Add<LongPressGestureRecognizer>("LongPressGestureRecognizer", 1);
@@ -298,7 +312,10 @@ TEST_F(Recognizers, ASwipeCompletesOnReleaseInOneAllowedDirection) {
 
 // A quarter second is 15 ticks; a sequence times out on the first frame past it.
 TEST_F(Recognizers, TapsCountUntilAPauseOrUpToTheRequiredTaps) {
-    struct Case { const char* name; const char* events; int32_t requiredTaps; Heard expected; bool raiseOnEachTap = false; };
+    struct Case {
+        const char* name; const char* events; int32_t requiredTaps; Heard expected; bool raiseOnEachTap = false;
+        float maxDuration = 0.0f;   // with it, no wait between taps ends the sequence
+    };
     const Case cases[] = {
         {"one quick tap", "1 touch began 0 10 50\n5 touch ended 0 10 50\n", 0,
          {"t1 Idle->Active", "t21 Tapped 1 at (10,78)", "t21 Active->Completed"}},
@@ -312,6 +329,10 @@ TEST_F(Recognizers, TapsCountUntilAPauseOrUpToTheRequiredTaps) {
         {"two of two taps", "1 touch began 0 10 50\n3 touch ended 0 10 50\n6 touch began 0 10 50\n8 touch ended 0 10 50\n", 2,
          {"t1 Idle->Active", "t8 Tapped 2 at (10,78)", "t8 Active->Completed"}},
         {"one of two taps", "1 touch began 0 10 50\n3 touch ended 0 10 50\n", 2, {"t1 Idle->Active", "t19 Active->Failed"}},
+        {"taps past the whole sequence's limit",
+         "1 touch began 0 10 50\n3 touch ended 0 10 50\n5 touch began 0 10 50\n7 touch ended 0 10 50\n"
+         "9 touch began 0 10 50\n11 touch ended 0 10 50\n13 touch began 0 10 50\n15 touch ended 0 10 50\n", 0,
+         {"t1 Idle->Active", "t13 Tapped 3 at (10,78)", "t13 Active->Completed"}, false, 0.19f},
         {"each of two taps", "1 touch began 0 10 50\n3 touch ended 0 10 50\n6 touch began 0 10 50\n8 touch ended 0 10 50\n", 0,
          {"t1 Idle->Active", "t3 Tapped 1 at (10,78)", "t8 Tapped 2 at (10,78)", "t24 Active->Completed"}, true},
     };
@@ -320,6 +341,10 @@ TEST_F(Recognizers, TapsCountUntilAPauseOrUpToTheRequiredTaps) {
         TapGestureRecognizer& tap = Add<TapGestureRecognizer>("TapGestureRecognizer", 0);
         tap.requiredTaps = c.requiredTaps;
         tap.raiseOnEachTap = c.raiseOnEachTap;
+        if (c.maxDuration > 0.0f) {
+            tap.maxDuration = c.maxDuration;
+            tap.maxTapDelay = 0.0f;
+        }
         Run(c.events, 40);
         EXPECT_EQ(GestureListener::Heard(), c.expected) << c.name;
         OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>(&tap));
