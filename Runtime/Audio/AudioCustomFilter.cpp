@@ -38,12 +38,16 @@ CustomFilterBuffers::CustomFilterBuffers(AudioKit::Mixer* mixer) {
         mixer->GetDspBufferSize(blockLength, blocks);
         mixer->GetSoftwareFormat(rate, outputs, inputs);
     }
-    reader = MakeFloatArray(kReaderCapacity);
-    filter = MakeFloatArray(blockLength * unsigned(std::max(outputs, inputs)));
+    readerCapacity = kReaderCapacity;
+    reader = MakeFloatArray(readerCapacity);
+    filterCapacity = blockLength * unsigned(std::max(outputs, inputs));
+    filter = MakeFloatArray(filterCapacity);
 }
 
-ScriptArray* CustomFilterBuffers::Take(ScriptRef<ScriptArray>& array, unsigned int samples) {
-    if (!array || static_cast<unsigned int>(array->GetLength()) != samples) array = ORVEX_FILE_ID::MakeFloatArray(samples);
+ScriptArray* CustomFilterBuffers::Take(ScriptRef<ScriptArray>& array, unsigned int& capacity, unsigned int samples) {
+    if (array && samples <= capacity && array->SetVisibleLength(static_cast<int32_t>(samples))) return array.Get();
+    array = ORVEX_FILE_ID::MakeFloatArray(samples);
+    capacity = samples;
     return array.Get();
 }
 

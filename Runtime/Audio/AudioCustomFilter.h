@@ -52,12 +52,16 @@ private:
 // before gets a longer array instead of overrunning.
 struct CustomFilterBuffers {
     explicit CustomFilterBuffers(AudioKit::Mixer* mixer);
-    ScriptArray* ReaderArray(unsigned int samples) { return Take(reader, samples); }
-    ScriptArray* FilterArray(unsigned int samples) { return Take(filter, samples); }
+    // The array shown at `samples` floats: the same one each call while it holds them, so a mix
+    // block makes no managed array; a larger one only past its capacity.
+    ScriptArray* ReaderArray(unsigned int samples) { return Take(reader, readerCapacity, samples); }
+    ScriptArray* FilterArray(unsigned int samples) { return Take(filter, filterCapacity, samples); }
 
     ScriptRef<ScriptArray> reader;
+    unsigned int readerCapacity = 0;
     ScriptRef<ScriptArray> filter;
+    unsigned int filterCapacity = 0;
 
 private:
-    static ScriptArray* Take(ScriptRef<ScriptArray>& array, unsigned int samples);
+    static ScriptArray* Take(ScriptRef<ScriptArray>& array, unsigned int& capacity, unsigned int samples);
 };

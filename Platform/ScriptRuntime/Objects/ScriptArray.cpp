@@ -103,6 +103,12 @@ ScriptArray::~ScriptArray() {
 
 bool ScriptArray::HoldsReferences() const { return !m_ElementClass->isValueType; }
 
+bool ScriptArray::SetVisibleLength(int32_t length) {
+    if (length < 0 || GetRank() != 1 || HoldsReferences() || m_ElementClass->destroyValue) return false;
+    m_Length = length;
+    return true;
+}
+
 void* ScriptArray::ElementAddress(int32_t index) {
     if (index < 0 || index >= m_Length) RaiseSystemException("IndexOutOfRangeException", "Array index is out of range.");
     return Data() + uint64_t(index) * m_ElementSize;

@@ -41,6 +41,10 @@ public:
     // through their class.
     ScriptRef<ScriptArray> Clone();
     char* Data();
+    // A one-dimensional array of plain values (no references, no destructors) shown at `length`
+    // elements, at most those it was made with, which the caller keeps: one array serves reads of
+    // changing sizes without a new one each time. False, with nothing changed, for another array.
+    bool SetVisibleLength(int32_t length);
 
 private:
     void StoreReference(void* slot, const ScriptRef<ScriptObject>& value);

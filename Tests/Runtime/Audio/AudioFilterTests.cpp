@@ -14,6 +14,7 @@
 #include "Platform/AudioKit/Bus.h"
 #include "Platform/AudioKit/Effect.h"
 #include "Platform/AudioKit/SpaceReverb.h"
+#include "Runtime/Audio/AudioCustomFilter.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioFilter.h"
 #include "Runtime/Audio/AudioManager.h"
@@ -411,6 +412,27 @@ TEST(AudioFilters, BypassingEffectsDeactivatesThemAndHangsTheDryGroupUnderTheLis
     EXPECT_EQ(parent, source.GetWetGroup());
     source.GetWetGroup()->GetParent(parent);
     EXPECT_EQ(parent, scene.audio.GetNoFXUseVolumeGroup());
+}
+
+// A block of any size within the arrays' capacities is shown through the same array: a mix makes
+// no managed array, also when a mono source's filter and the listener's take turns.
+TEST(AudioFilters, TheFilterAndReaderArraysServeEveryBlockSizeWithoutANewArray) {
+    AudioScene scene;
+    CustomFilterBuffers& buffers = scene.audio.GetCustomFilterBuffers();
+    const unsigned int capacity = buffers.filterCapacity;
+    ScriptArray* filter = buffers.FilterArray(capacity);
+    for (unsigned int samples : {capacity / 2, 1u, 0u, capacity}) {
+        EXPECT_EQ(buffers.FilterArray(samples), filter) << samples;
+        EXPECT_EQ(filter->GetLength(), int32_t(samples));
+    }
+    ScriptArray* reader = buffers.ReaderArray(100);
+    EXPECT_EQ(buffers.ReaderArray(4096), reader);
+    // Past its capacity a larger array is made, and serves from then on.
+    ScriptArray* larger = buffers.ReaderArray(5000);
+    EXPECT_EQ(larger->GetLength(), 5000);
+    EXPECT_EQ(buffers.ReaderArray(4097), larger);
+    EXPECT_EQ(larger->GetLength(), 4097);
+    scene.Finish();
 }
 
 class ScriptFilterTest : public testing::Test {
