@@ -351,6 +351,12 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet) {
             // The refused connection sends no waiting registration; the next one, once the ban ends, must go out.
             m_RegistrationPending = false;
             break;
+        case kMessageNoFreeIncomingConnections:
+            NET_ERROR("The master server at %s has no free incoming connections", sender.c_str());
+            ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, number);
+            // As for a ban: the next registration, once there is room, must go out.
+            m_RegistrationPending = false;
+            break;
         case kMessageDatabaseQueryReply: ReceiveHostList(packet); break;
         case kMessageDatabaseUnknownTable: NET_ERROR("Unkown game type"); break;
         case kMessageDatabaseIncorrectPassword: NET_ERROR("Incorrect master server password"); break;

@@ -256,6 +256,20 @@ TEST_F(MasterServerTest, ARegistrationRefusedByABanLeavesTheNextOneFree) {
     EXPECT_EQ(CellText("OrvexArena", "Game name"), "Night match");
 }
 
+// A master server without room refuses the connection: the registration waits for nothing, and
+// the next one goes out once there is room.
+TEST_F(MasterServerTest, ARegistrationRefusedForWantOfRoomLeavesTheNextOneFree) {
+    const int room = m_Server.GetPeer().GetMaximumIncomingConnections();
+    m_Server.GetPeer().SetMaximumIncomingConnections(0);
+    m_Interface->RegisterHost("OrvexArena", "Night match", "first");
+    ASSERT_TRUE(RunUntil([&] { return Logged("has no free incoming connections"); }));
+    EXPECT_FALSE(m_Interface->IsRegistrationPending());
+    m_Server.GetPeer().SetMaximumIncomingConnections(room);
+    m_ClockMs += 3000;
+    ASSERT_TRUE(Register());
+    EXPECT_EQ(CellText("OrvexArena", "Game name"), "Night match");
+}
+
 TEST_F(MasterServerTest, TheIdleQueryPeerStopsAfterTwentySecondsAndTheNextQueryStartsIt) {
     m_Interface->QueryHostList("Nobody");
     ASSERT_TRUE(RunUntil([&] { return Logged("Unkown game type"); }));
