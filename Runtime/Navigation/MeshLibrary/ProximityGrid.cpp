@@ -8,14 +8,11 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-// An infinite radius makes the cell infinite and the box edge times its inverse no number; such a
-// coordinate lands in cell 0, where every finite box of that grid lands too. Beyond the range of an
-// int a cell saturates, so the conversion is always defined.
+// An infinite radius makes the cells infinite and the box edges times their inverse no number:
+// such an edge lands in cell 0, where every finite box of that grid lands too.
 int cellOf(float coordinate, float inverseCellSize) {
-    const float cell = std::floor(coordinate * inverseCellSize);
-    if (!(cell == cell)) return 0;
-    constexpr float kLimit = 1073741824.0f;
-    return int(std::clamp(cell, -kLimit, kLimit));
+    const float scaled = coordinate * inverseCellSize;
+    return scaled == scaled ? navClampedCell(scaled) : 0;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
