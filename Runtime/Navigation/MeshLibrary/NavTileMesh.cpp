@@ -103,19 +103,15 @@ void NavTileMesh::bumpModificationCount() {
     if (++m_ModificationCount == 0) m_ModificationCount = 1;
 }
 
-namespace { namespace ORVEX_FILE_ID {
-
-int clampedCell(float value) {
+int navClampedCell(float value) {
     constexpr float kLimit = 1073741824.0f;
     if (!(value > -kLimit)) return -(1 << 30);
     if (!(value < kLimit)) return 1 << 30;
     return int(std::floor(value));
 }
 
-}}  // namespace ::ORVEX_FILE_ID
-
-int NavTileMesh::cellX(float x) const { return ORVEX_FILE_ID::clampedCell((x - m_Origin.x) / m_TileWidth); }
-int NavTileMesh::cellY(float z) const { return ORVEX_FILE_ID::clampedCell((z - m_Origin.z) / m_TileDepth); }
+int NavTileMesh::cellX(float x) const { return navClampedCell((x - m_Origin.x) / m_TileWidth); }
+int NavTileMesh::cellY(float z) const { return navClampedCell((z - m_Origin.z) / m_TileDepth); }
 
 NavStatus NavTileMesh::initFromParams(const NavMeshGridParams& params, int maxTiles) {
     if (maxTiles < 0) return kNavFailed | kNavBadParameter;

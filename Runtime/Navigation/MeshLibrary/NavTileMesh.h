@@ -209,4 +209,7 @@ inline int oppositeSide(int side) { return (side + 4) & 7; }
 // The grid hash of a cell, in wrapping 32-bit arithmetic on the signed coordinates.
 inline uint32_t tileCellHash(int x, int y) { return uint32_t(x) * 0x8da6b343u + uint32_t(y) * 0xd8163841u; }
 uint32_t navNextPow2(uint32_t v);
+// The grid cell of a coordinate already divided by the cell size, saturated to ±2^30 so that the
+// conversion is defined for any float; no number gives the low end.
+int navClampedCell(float value);
 uint32_t navLog2(uint32_t v);

@@ -6,6 +6,17 @@
 #include "Runtime/Navigation/MeshLibrary/NavMemory.h"
 #include "Runtime/Navigation/MeshLibrary/NavTileMesh.h"
 
+namespace { namespace ORVEX_FILE_ID {
+
+// An infinite radius makes the cells infinite and the box edges times their inverse no number:
+// such an edge lands in cell 0, where every finite box of that grid lands too.
+int cellOf(float coordinate, float inverseCellSize) {
+    const float scaled = coordinate * inverseCellSize;
+    return scaled == scaled ? navClampedCell(scaled) : 0;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
 bool ProximityGrid::initGrid(int capacity) {
     releaseGrid();
     capacity = std::min(std::max(capacity, 1), 0xFFFF);
@@ -48,8 +59,9 @@ int ProximityGrid::bucketOf(int x, int y) const {
 }
 
 void ProximityGrid::addItem(uint16_t id, float minX, float minZ, float maxX, float maxZ) {
-    const int x0 = int(std::floor(minX * m_InvCellSizeX)), x1 = int(std::floor(maxX * m_InvCellSizeX));
-    const int z0 = int(std::floor(minZ * m_InvCellSizeZ)), z1 = int(std::floor(maxZ * m_InvCellSizeZ));
+    using namespace ORVEX_FILE_ID;
+    const int x0 = cellOf(minX, m_InvCellSizeX), x1 = cellOf(maxX, m_InvCellSizeX);
+    const int z0 = cellOf(minZ, m_InvCellSizeZ), z1 = cellOf(maxZ, m_InvCellSizeZ);
     m_Bounds[0] = std::min(m_Bounds[0], x0);
     m_Bounds[1] = std::min(m_Bounds[1], z0);
     m_Bounds[2] = std::max(m_Bounds[2], x1);
@@ -68,10 +80,11 @@ void ProximityGrid::addItem(uint16_t id, float minX, float minZ, float maxX, flo
 int ProximityGrid::queryItems(float minX, float minZ, float maxX, float maxZ, uint16_t* outIds, int maxIds, int direction) const {
     // A grid left without storage by a failed resize still widened its bounds as boxes came in.
     if (m_Buckets == nullptr) return 0;
-    const int x0 = std::max(m_Bounds[0], int(std::floor(minX * m_InvCellSizeX)));
-    const int z0 = std::max(m_Bounds[1], int(std::floor(minZ * m_InvCellSizeZ)));
-    const int x1 = std::min(m_Bounds[2], int(std::floor(maxX * m_InvCellSizeX)));
-    const int z1 = std::min(m_Bounds[3], int(std::floor(maxZ * m_InvCellSizeZ)));
+    using namespace ORVEX_FILE_ID;
+    const int x0 = std::max(m_Bounds[0], cellOf(minX, m_InvCellSizeX));
+    const int z0 = std::max(m_Bounds[1], cellOf(minZ, m_InvCellSizeZ));
+    const int x1 = std::min(m_Bounds[2], cellOf(maxX, m_InvCellSizeX));
+    const int z1 = std::min(m_Bounds[3], cellOf(maxZ, m_InvCellSizeZ));
     int count = 0;
     if (x0 == x1 && z0 == z1) {
         for (uint16_t i = m_Buckets[bucketOf(x0, z0)]; i != 0xFFFF && count < maxIds; i = m_Items[i].next)

@@ -144,6 +144,33 @@ TEST(CrowdNeighbours, AgentsFarFromTheOriginStillMeet) {
     }
 }
 
+// A script can give an agent an infinite radius: the grid's cells grow infinite with it and the
+// agent still touches, and so meets, its neighbour.
+TEST(CrowdNeighbours, AnAgentOfInfiniteRadiusIsSeenByItsNeighbour) {
+    PairFixture f;
+    const int a = f.add(Vector3f(5, 0, 5), 50, Vector3f());
+    const int b = f.add(Vector3f(8, 0, 5), 50, Vector3f());
+    CrowdAgentParams params = f.crowd.agent(a)->params;
+    params.radius = INFINITY;
+    f.crowd.updateAgentParams(a, params);
+    f.crowd.updateCrowd(0.0f, nullptr);
+    ASSERT_EQ(f.crowd.agent(b)->neighbourCount, 1);
+    EXPECT_EQ(f.crowd.agent(b)->neighbours[0].time, 0.0f);
+    EXPECT_EQ(f.crowd.agent(a)->neighbourCount, 1);
+}
+
+TEST(ProximityGrid, AnInfiniteCellHoldsEveryBoxInOne) {
+    ProximityGrid grid;
+    ASSERT_TRUE(grid.initGrid(16));
+    grid.clearGrid(INFINITY, INFINITY);
+    grid.addItem(1, -INFINITY, -INFINITY, INFINITY, INFINITY);
+    grid.addItem(2, 3.0f, 3.0f, 4.0f, 4.0f);
+    uint16_t ids[4];
+    EXPECT_EQ(grid.queryItems(3.0f, 3.0f, 4.0f, 4.0f, ids, 4, 0), 2);
+    EXPECT_EQ(grid.queryItems(-INFINITY, -INFINITY, INFINITY, INFINITY, ids, 4, 0), 2);
+    grid.releaseGrid();
+}
+
 TEST(CrowdNeighbours, ObstaclesAddedAfterAgentsStillFitTheGrid) {
     PairFixture f;
     f.add(Vector3f(5, 0, 5), 50, Vector3f(1, 0, 0));
