@@ -7,6 +7,7 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/WWW.h"
 #include "Runtime/Graphics/ImageFileLoading.h"
+#include "Runtime/Graphics/ScreenReadPermission.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/ScriptingArrays.h"
@@ -92,7 +93,11 @@ ORVEX_INTERNAL_CALL("OrvexEngine.WWW::GetTexture", ScriptObject*, (ScriptObject*
     const bool done = download.IsDone();
     LoadImageIntoTexture(*texture, done ? download.GetData() : nullptr, done ? download.GetSize() : 0, false,
                          markNonReadable);
-    if (!download.HasCrossDomainPermission()) texture->SetIsReadable(false);
+    // A picture the server did not permit may now be on screen: reading the screen back is refused.
+    if (!download.HasCrossDomainPermission()) {
+        texture->SetIsReadable(false);
+        SetScreenReadAllowed(false);
+    }
     return ObjectToScriptingObject(texture);
 }
 

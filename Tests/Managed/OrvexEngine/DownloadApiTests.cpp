@@ -8,9 +8,11 @@
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Encoding.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Runtime/Graphics/ScreenReadPermission.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Core/Platform/TestDownload.h"
 #include "Tests/Runtime/Graphics/ImageFileFixtures.h"
 #include "Tests/Runtime/Mono/RaisedMessage.h"
 #include "Tests/Support/TestHttpServer.h"
@@ -207,6 +209,38 @@ TEST_F(WWWApiTest, TexturesComeFromTheDownloadedPictureOrShowTheErrorImageBefore
     auto readable = ScriptingObjectToObject<::Texture2D>(www->get_texture().Object());
     EXPECT_TRUE(readable->IsReadable());
     for (::Texture2D* made : {early, texture, readable}) Object::DestroySingleObject(made);
+}
+
+// A download the server gave no permission for: its picture is unreadable, and since it may be on
+// screen, reading the screen back is refused from then on.
+OrvexTest::TestDownload* s_Unpermitted = nullptr;
+::WWW* CreateUnpermittedDownload(const char* url, const char*, int, const ::WWW::RequestHeaders&, bool, int, uint32_t) {
+    s_Unpermitted = new OrvexTest::TestDownload(url);
+    s_Unpermitted->SetCrossDomainPermission(false);
+    return s_Unpermitted;
+}
+
+TEST_F(WWWApiTest, APictureWithoutTheServersPermissionTurnsScreenReadingOff) {
+    OrvexTest::PNGFixture picture;
+    picture.width = 2;
+    picture.height = 3;
+    picture.samples.assign(2 * 3 * 4, 0x80);
+    ::WWW::SetPlatformFactory(&CreateUnpermittedDownload);
+    ScriptRef<WWW> www = New<WWW>(Text("http://elsewhere/picture.png"));
+    ::WWW::SetPlatformFactory(nullptr);
+    ASSERT_NE(s_Unpermitted, nullptr);
+    s_Unpermitted->Receive(OrvexTest::WritePNG(picture), true);
+    ASSERT_TRUE(IsScreenReadAllowed());
+    auto texture = ScriptingObjectToObject<::Texture2D>(www->get_texture().Object());
+    const bool screenReadable = IsScreenReadAllowed();
+    SetScreenReadAllowed(true);
+    EXPECT_FALSE(screenReadable);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->GetDataWidth(), 2);
+    EXPECT_FALSE(texture->IsReadable());
+    Object::DestroySingleObject(texture);
+    www->Dispose();
+    s_Unpermitted = nullptr;
 }
 
 TEST_F(WWWApiTest, ADisposedHandleRaisesOnEveryRead) {

@@ -36,6 +36,8 @@ public:
     bool IsDownloaded() override { return m_Done; }
     void FinishWebStream() override {}
     int GetDownloadType() override { return 1; }
+    bool HasCrossDomainPermission() override { return m_Permitted; }
+    void SetCrossDomainPermission(bool permitted) { m_Permitted = permitted; }
 
 protected:
     bool IsDownloadingDone() override { return m_Done; }
@@ -45,6 +47,7 @@ private:
     int* m_Destroyed;
     std::vector<uint8_t> m_Bytes;
     bool m_Done = false;
+    bool m_Permitted = true;
 };
 
 }  // namespace OrvexTest
