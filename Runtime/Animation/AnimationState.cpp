@@ -150,10 +150,13 @@ void AnimationState::SetEnabled(bool enabled) {
 
 void AnimationState::Fade(float target, float length, bool stopWhenFaded) {
     using namespace ORVEX_FILE_ID;
-    float rate = static_cast<double>(length) > 0.001 ? (target - m_Weight) / length : (target - m_Weight) * kImmediateFadeSpeed;
+    // Taken in double: between weights near the largest float of either sign the difference
+    // overflowed, and over an infinite length that infinity gave a speed of no number.
+    const double difference = double(target) - double(m_Weight);
+    const double exact = static_cast<double>(length) > 0.001 ? difference / length : difference * kImmediateFadeSpeed;
     // A fade toward a weight near the largest float overflowed to an infinite speed, which an
     // update of no time turned into a weight of no number.
-    rate = std::clamp(rate, -kLargestFloat, kLargestFloat);
+    const float rate = float(std::clamp(exact, double(-kLargestFloat), double(kLargestFloat)));
     const bool keepRunning = HasFlag(kFading) && std::fabs(m_FadeTarget - target) < 0.0001f && std::fabs(m_FadeSpeed) > std::fabs(rate);
     if (!keepRunning) m_FadeSpeed = rate;
     if (std::fabs(m_FadeSpeed) < 0.0001f) m_FadeSpeed = kImmediateFadeSpeed;
@@ -364,6 +367,9 @@ bool AnimationState::UpdateTime(double globalTime, Animation& owner) {
                 ErrorString("Unknown wrapMode");
                 break;
         }
+        // An unwrapped step past the largest float stops at it: the curves read an infinite time
+        // as no number, where the clip's end (or start) was due.
+        wrapped = std::clamp(wrapped, -kLargestFloat, kLargestFloat);
         // What an event handler set stands; a rewind to where the step began moves only the time.
         if (m_WrappedTime == old && m_Time == stepped) m_WrappedTime = wrapped;
     }
