@@ -1227,6 +1227,15 @@ TEST_F(LegacyAnimationTest, AStepPastTheLargestFloatShowsTheClipsEnd) {
         animation.UpdateAnimation(t + 1.0);
         EXPECT_FALSE(state->GetEnabled()) << speed;
         EXPECT_EQ(X(), speed > 0.0f ? 1.0f : 0.0f) << speed;
+        // A loop runs on past the largest float; turned back to the default wrap mode, it shows
+        // the clip's end too.
+        animation.Play("slide", kPlayModeSameLayer);
+        state->SetWrapMode(kWrapLoop);
+        state->SetTime(speed * 0.9f);
+        animation.UpdateAnimation(t + 1.0);
+        animation.SetWrapMode(kWrapDefault);
+        animation.Sample();
+        EXPECT_EQ(X(), speed > 0.0f ? 1.0f : 0.0f) << speed;
         DestroyObjectHighLevel(m_Root, true);
         m_Root = CreateGameObject("Quad", "Transform", nullptr);
     }
