@@ -252,7 +252,7 @@ ORVEX_REGISTER(MeshKit::MeshDeformTube, MeshKit::kMeshKitImage, "", "MeshDeformT
      .field(ORVEX_FIELD(Public, topologyDirty)).field(ORVEX_FIELD(Public, profileVertexCount)).field(ORVEX_FIELD(Public, vertexCount))
      .field(ORVEX_FIELD(Public, upReference)).field(ORVEX_FIELD(Public, twistStartUp)).field(ORVEX_FIELD(Public, twistAxis))
      .field(ORVEX_FIELD(Public, twistAngle)).field(ORVEX_FIELD(Public, pathMatrix))
-     .field(ORVEX_FIELD(Private, builtIntervals)).field(ORVEX_FIELD(Private, builtCaps))
+     .field(ORVEX_FIELD(Private, builtIntervals)).field(ORVEX_FIELD(Private, builtCaps)).field(ORVEX_FIELD(Private, builtNormals))
      .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Public, Rebuild)).method(ORVEX_METHOD(Public, RebuildAll)).method(ORVEX_METHOD(Public, RebuildNow))
      .method(ORVEX_METHOD(Public, SetAnchor), {"end", "anchor"}).method(ORVEX_METHOD(Public, EnableAutoUpdate))

@@ -119,9 +119,10 @@ public:
     static void MultiplyVector4(Vector4 v, Matrix4x4 m, Vector4& r);
 
 private:
-    // The ring intervals and caps the last topology rebuild fixed; later builds keep them.
+    // The ring intervals, caps and normals the last topology rebuild fixed; later builds keep them.
     int32_t builtIntervals;
     bool builtCaps;
+    bool builtNormals;
 
     void Update() { UpdateTube(); }
     void LateUpdate() { LateUpdateTube(); }

@@ -75,6 +75,8 @@ void MeshDeformTube::Build() {
     if (topologyDirty && !RebuildTopology()) return;
     const int32_t n = profileVertexCount, o = builtIntervals;
     const bool capped = builtCaps;
+    // Normals switched on after the last topology rebuild have no buffers yet: every build raised.
+    const bool withNormals = builtNormals;
     const bool twisted = twistAngle > 0.0001f;
     for (int32_t j = 0; j <= o; ++j) {
         const float t = float(j) / float(o);
@@ -107,7 +109,7 @@ void MeshDeformTube::Build() {
             const Vector3 local = sigma != 0 ? (*profilePoints)[k] * sigma : (*profilePoints)[k];
             (*vertices)[j * n + k] = h.MultiplyPoint(local);
             if (generateUVs) (*uvs)[j * n + k] = Vector2(u, (*profileUVs)[k].y);
-            if (explicitNormals) (*normals)[j * n + k] = Vector3::Normalize(normalFrame.MultiplyPoint((*profileNormals)[k]));
+            if (withNormals) (*normals)[j * n + k] = Vector3::Normalize(normalFrame.MultiplyPoint((*profileNormals)[k]));
         }
         if (capped && (j == 0 || j == o)) {
             const int32_t centre = (o + 1) * n + (j == 0 ? 0 : 1);
@@ -199,6 +201,7 @@ bool MeshDeformTube::RebuildTopology() {
     profileVertexCount = n;
     builtIntervals = o;
     builtCaps = caps;
+    builtNormals = explicitNormals;
     vertexCount = (o + 1) * n + (caps ? 2 : 0);
     const int32_t indexCount = 6 * (n - 1) * o + (caps ? 2 * 3 * (n - 1) : 0);
     ReuseArray(profilePoints, n);
@@ -218,7 +221,7 @@ void MeshDeformTube::WriteMesh() {
     mesh->set_vertices(vertices);
     mesh->set_uv(uvs);
     mesh->set_triangles(triangles);
-    if (explicitNormals) mesh->set_normals(normals);
+    if (builtNormals) mesh->set_normals(normals);
     else mesh->RecalculateNormals();
     mesh->RecalculateBounds();
     if (optimizeMesh) mesh->Optimize();

@@ -22,6 +22,10 @@ constexpr float kLargestFloat = std::numeric_limits<float>::max();
 
 int Sign(float value) { return value > 0.0f ? 1 : (value < 0.0f ? -1 : 0); }
 
+// A time kept unwrapped runs on past the largest float in double; as a float it would be
+// infinite, and the curves read an infinite time as no number where the clip's end was due.
+float FiniteTime(double time) { return static_cast<float>(std::clamp(time, double(-kLargestFloat), double(kLargestFloat))); }
+
 bool ClampsAtEnds(int wrapMode) { return wrapMode == kWrapOnce || wrapMode == kWrapClampForever; }
 
 // Loop and ping-pong over [start, start + length]; a clip of no length stays at its start, and one
@@ -30,7 +34,7 @@ bool ClampsAtEnds(int wrapMode) { return wrapMode == kWrapOnce || wrapMode == kW
 // the wrapped time came out infinite or no number.
 float LoopTime(double start, double length, double time) {
     if (length <= 0.0) return static_cast<float>(start);
-    if (!std::isfinite(length)) return static_cast<float>(time);
+    if (!std::isfinite(length)) return FiniteTime(time);
     const double a = std::fmod(time - start, length);
     return static_cast<float>(start + (a < 0.0 ? a + length : a));
 }
@@ -134,13 +138,13 @@ float AnimationState::WrapTime(double time) const {
     if (time >= stop) {
         if (ClampsAtEnds(m_WrapMode)) return stop;
     } else if (time >= start) {
-        return static_cast<float>(time);
+        return FiniteTime(time);
     } else if (ClampsAtEnds(m_WrapMode)) {
         return start;
     }
     if (m_WrapMode == kWrapLoop) return LoopTime(start, double(stop) - double(start), time);
     if (m_WrapMode == kWrapPingPong) return PingPongTime(start, double(stop) - double(start), time);
-    return static_cast<float>(time);
+    return FiniteTime(time);
 }
 
 void AnimationState::SetEnabled(bool enabled) {
@@ -150,10 +154,13 @@ void AnimationState::SetEnabled(bool enabled) {
 
 void AnimationState::Fade(float target, float length, bool stopWhenFaded) {
     using namespace ORVEX_FILE_ID;
-    float rate = static_cast<double>(length) > 0.001 ? (target - m_Weight) / length : (target - m_Weight) * kImmediateFadeSpeed;
+    // Taken in double: between weights near the largest float of either sign the difference
+    // overflowed, and over an infinite length that infinity gave a speed of no number.
+    const double difference = double(target) - double(m_Weight);
+    const double exact = static_cast<double>(length) > 0.001 ? difference / length : difference * kImmediateFadeSpeed;
     // A fade toward a weight near the largest float overflowed to an infinite speed, which an
     // update of no time turned into a weight of no number.
-    rate = std::clamp(rate, -kLargestFloat, kLargestFloat);
+    const float rate = float(std::clamp(exact, double(-kLargestFloat), double(kLargestFloat)));
     const bool keepRunning = HasFlag(kFading) && std::fabs(m_FadeTarget - target) < 0.0001f && std::fabs(m_FadeSpeed) > std::fabs(rate);
     if (!keepRunning) m_FadeSpeed = rate;
     if (std::fabs(m_FadeSpeed) < 0.0001f) m_FadeSpeed = kImmediateFadeSpeed;
@@ -300,7 +307,8 @@ bool AnimationState::UpdateTime(double globalTime, Animation& owner) {
         m_Time += step;
         const double stepped = m_Time;
         const float old = m_WrappedTime;
-        const float next = old + step;
+        // An unwrapped step past the largest float stops at it.
+        const float next = FiniteTime(double(old) + step);
         const float start = m_ClipRange.first, stop = m_ClipRange.second;
         const double length = double(stop) - double(start);
         const bool events = HasFlag(kHasEvents);

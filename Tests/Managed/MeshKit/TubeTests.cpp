@@ -104,6 +104,26 @@ TEST_F(TubeTest, OptionsThatLeaveTheSweepAsItWas) {
     ExpectNear((*tube->profileNormals)[8], Vector3(0, 0, 0));
 }
 
+// Explicit normals take effect at the next topology rebuild, as the counts do: switched on after
+// a build, the sweep wrote into normal buffers that did not exist yet, and every build raised.
+TEST_F(TubeTest, ExplicitNormalsSwitchedOnTakeEffectAtTheNextTopologyRebuild) {
+    ScriptRef<MeshDeformTube> tube = MakeTube();
+    tube->RebuildAll();
+    tube->explicitNormals = true;
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { tube->Rebuild(); }), "");
+    EXPECT_EQ(tube->mesh->get_vertexCount(), 416);
+    EXPECT_EQ(tube->mesh->get_normals()->GetLength(), 416);
+    tube->RebuildAll();
+    ExpectNear((*tube->mesh->get_normals())[8], Vector3(0, 0, 0));
+    // Switched off and on again around a rebuild of more sides: the old buffers are too short.
+    tube->explicitNormals = false;
+    tube->circleSides = 12;
+    tube->RebuildAll();
+    tube->explicitNormals = true;
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { tube->Rebuild(); }), "");
+    EXPECT_EQ(tube->mesh->get_normals()->GetLength(), 46 * 13 + 2);
+}
+
 TEST_F(TubeTest, UpdateColliderHandsTheSweptMeshToTheMeshCollider) {
     OrvexTest::ScopedPhysicsManager physics;
     ScriptRef<MeshDeformTube> tube = MakeTube();

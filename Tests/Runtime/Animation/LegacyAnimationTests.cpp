@@ -1188,6 +1188,59 @@ TEST_F(LegacyAnimationTest, AFadeTowardTheLargestWeightEndsAtThatWeight) {
     }
 }
 
+// Between weights near the largest float of either sign the fade's difference overflowed, and
+// over an infinite length that infinity gave a speed, and then a weight, of no number for good.
+TEST_F(LegacyAnimationTest, AnEndlessFadeBetweenTheLargestWeightsKeepsAWeight) {
+    constexpr float huge = std::numeric_limits<float>::max();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    for (float target : {huge, -huge}) {
+        Animation& animation = AddAnimation({&MakeSlideClip("slide", kWrapLoop)});
+        AnimationState* state = animation.GetState("slide");
+        state->SetWeight(-target);
+        const double t = GetTimeManager().GetCurTime();
+        animation.Blend("slide", target, inf);
+        animation.UpdateAnimation(t);
+        animation.UpdateAnimation(t + 1.0);
+        EXPECT_TRUE(std::isfinite(state->GetWeight())) << target << ": " << state->GetWeight();
+        // At the largest speed the way back from one end of the floats takes two seconds.
+        animation.Blend("slide", 0.5f, 0.0f);
+        animation.UpdateAnimation(t + 4.0);
+        EXPECT_EQ(state->GetWeight(), 0.5f) << target;
+        DestroyObjectHighLevel(m_Root, true);
+        m_Root = CreateGameObject("Quad", "Transform", nullptr);
+    }
+}
+
+// A clip played in its default wrap mode keeps its time unwrapped: a step from near the largest
+// float past it made the time infinite, and the clip sampled there gave a position of no number
+// where its end (or start, backwards) was due.
+TEST_F(LegacyAnimationTest, AStepPastTheLargestFloatShowsTheClipsEnd) {
+    constexpr float huge = std::numeric_limits<float>::max();
+    for (float speed : {huge, -huge}) {
+        Animation& animation = AddAnimation({&MakeSlideClip("slide")});
+        animation.Play("slide", kPlayModeSameLayer);
+        AnimationState* state = animation.GetState("slide");
+        const double t = GetTimeManager().GetCurTime();
+        animation.UpdateAnimation(t);
+        state->SetTime(speed * 0.9f);
+        state->SetSpeed(speed);
+        animation.UpdateAnimation(t + 1.0);
+        EXPECT_FALSE(state->GetEnabled()) << speed;
+        EXPECT_EQ(X(), speed > 0.0f ? 1.0f : 0.0f) << speed;
+        // A loop runs on past the largest float; turned back to the default wrap mode, it shows
+        // the clip's end too.
+        animation.Play("slide", kPlayModeSameLayer);
+        state->SetWrapMode(kWrapLoop);
+        state->SetTime(speed * 0.9f);
+        animation.UpdateAnimation(t + 1.0);
+        animation.SetWrapMode(kWrapDefault);
+        animation.Sample();
+        EXPECT_EQ(X(), speed > 0.0f ? 1.0f : 0.0f) << speed;
+        DestroyObjectHighLevel(m_Root, true);
+        m_Root = CreateGameObject("Quad", "Transform", nullptr);
+    }
+}
+
 // A weight of no number or infinite set by a script is refused, as a blend toward one is: it was
 // stored and read back, and an infinite one on a blended state took every state of the component
 // out of the mix, so the animated position went to 0.
