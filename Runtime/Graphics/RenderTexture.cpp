@@ -97,7 +97,9 @@ void RenderTexture::SetDepthFormat(int format) {
 
 void RenderTexture::SetColorFormat(int format) {
     if (RefuseOnceCreated("Changing format of render texture that is loaded not supported!")) return;
+    // The two default codes stand for the device's own formats (the ES 2.0 device makes no surface of either).
     if (format == kRTFormatDefault && IsGfxDevice()) format = GetGfxDevice().GetDefaultRenderTextureFormat();
+    if (format == kRTFormatDefaultHDR && IsGfxDevice()) format = GetGfxDevice().GetDefaultHDRRenderTextureFormat();
     m_ColorFormat = format;
     if (IsDepthRenderTextureFormat(format)) m_TextureSettings.m_Aniso = 0;
 }

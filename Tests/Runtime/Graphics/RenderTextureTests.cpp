@@ -163,6 +163,31 @@ TEST_F(RenderTextureTest, ATextureReleasedAndMadeAgainInAFrameIsTheTargetAgain) 
     device.EndFrame();
 }
 
+// The default and default HDR codes a script gives take the device's formats, so the texture is
+// made in a format the device draws into: on the ES 2.0 device the HDR code made a texture of no
+// GL format, which drew nothing and raised GL errors.
+TEST_F(RenderTextureTest, TheDefaultFormatCodesTakeTheDevicesFormats) {
+    GfxDevice& device = GetGfxDevice();
+    const int cases[][2] = {{kRTFormatDefault, device.GetDefaultRenderTextureFormat()},
+                            {kRTFormatDefaultHDR, device.GetDefaultHDRRenderTextureFormat()}};
+    device.BeginFrame();
+    for (const auto& c : cases) {
+        RenderTexture& texture = Make(16, 16);
+        texture.SetColorFormat(c[0]);
+        EXPECT_EQ(texture.GetColorFormat(), c[1]) << c[0];
+        texture.FinishLoad(kAwakeFromInstantiate);
+        LogCapture log;
+        RenderTexture::SetActive(&texture);
+        ASSERT_EQ(RenderTexture::GetActive(), &texture) << c[0];
+        const float colour[4] = {0.0f, 1.0f, 0.0f, 1.0f};
+        device.Clear(kGfxClearAll, colour, 1.0f, 0);
+        RenderTexture::SetActive(nullptr);
+        // GL reports a texture of no format, and a clear of a framebuffer that is incomplete.
+        EXPECT_TRUE(log.Get().empty()) << c[0] << ": " << log.Get().front().message;
+    }
+    device.EndFrame();
+}
+
 class TemporaryPoolTest : public DrawingTest {
 protected:
     void SetUp() override {
