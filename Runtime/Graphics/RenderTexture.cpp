@@ -388,6 +388,9 @@ void RenderTexture::SetGlobalProperty(const char* name) {
 }
 
 void RenderTexture::ReleaseAll() {
+    // Every surface goes, so the active one's samples are not resolved first: after a lost context
+    // that blitted between framebuffers around names the new context does not have.
+    ORVEX_FILE_ID::s_Active = nullptr;
     SetActive(nullptr, 0, -1, 0);
     for (ListElement* element = ORVEX_FILE_ID::s_RenderTextureList.Begin(); element != ORVEX_FILE_ID::s_RenderTextureList.End();
          element = element->GetNext())
