@@ -187,14 +187,16 @@ bool RenderTexture::Create() {
         return fail("RenderTexture.Create failed: cubemap not supported.");
     if (volume && !gGraphicsCaps.has3DTextures) return fail("RenderTexture.Create failed: volume texture not supported.");
 
+    const bool sampledDepth = (m_ColorFormat == kRTFormatDepth && gGraphicsCaps.depthTextures) ||
+                              (m_ColorFormat == kRTFormatShadowMap && gGraphicsCaps.shadowSamplers);
     bool mips = m_MipMap && kMipmappedTargets && pot && (!volume || kVolumeMips);
     int samples = std::clamp(m_AntiAliasing, 1, 8);
-    if (!gGraphicsCaps.multisampleAvailable || m_Dimension != kTexDim2D) samples = 1;
+    // No device here samples a multisampled depth texture: such a depth surface would be a
+    // renderbuffer, and the texture would never get storage.
+    if (!gGraphicsCaps.multisampleAvailable || m_Dimension != kTexDim2D || sampledDepth) samples = 1;
     if (samples > 1) mips = false;
     const bool resolve = samples > 1;
 
-    const bool sampledDepth = (m_ColorFormat == kRTFormatDepth && gGraphicsCaps.depthTextures) ||
-                              (m_ColorFormat == kRTFormatShadowMap && gGraphicsCaps.shadowSamplers);
     TextureID colorID = sampledDepth || resolve ? 0 : m_TexID;
     TextureID depthID = sampledDepth ? m_TexID : 0;
     m_DepthIsTexture = false;

@@ -188,6 +188,31 @@ TEST_F(RenderTextureTest, TheDefaultFormatCodesTakeTheDevicesFormats) {
     device.EndFrame();
 }
 
+// A depth texture asked for with anti-aliasing renders single-sampled into a depth texture that
+// can be sampled: on the ES 3.0 device its depth went into a multisampled renderbuffer, the texture
+// never got storage, and every change of target tried to resolve a colour surface it has not,
+// through a framebuffer with nothing attached.
+TEST_F(RenderTextureTest, AnAntiAliasedDepthTextureIsMadeSingleSampled) {
+    GfxDevice& device = GetGfxDevice();
+    device.BeginFrame();
+    for (int format : {int(kRTFormatDepth), int(kRTFormatShadowMap)}) {
+        if (!gGraphicsCaps.renderableFormats[format]) continue;
+        RenderTexture& texture = Make(16, 16);
+        texture.SetColorFormat(format);
+        texture.SetDepthFormat(kRTDepth24);
+        texture.SetAntiAliasing(4);
+        texture.FinishLoad(kAwakeFromInstantiate);
+        LogCapture log;
+        RenderTexture::SetActive(&texture);
+        ASSERT_EQ(RenderTexture::GetActive(), &texture) << format;
+        const float colour[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        device.Clear(kGfxClearDepth, colour, 0.5f, 0);
+        RenderTexture::SetActive(nullptr);
+        EXPECT_TRUE(log.Get().empty()) << format << ": " << log.Get().front().message;
+    }
+    device.EndFrame();
+}
+
 class TemporaryPoolTest : public DrawingTest {
 protected:
     void SetUp() override {
