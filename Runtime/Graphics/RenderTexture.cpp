@@ -195,6 +195,7 @@ bool RenderTexture::Create() {
     // renderbuffer, and the texture would never get storage.
     if (!gGraphicsCaps.multisampleAvailable || m_Dimension != kTexDim2D || sampledDepth) samples = 1;
     if (samples > 1) mips = false;
+    m_SurfaceHasMips = mips;
     const bool resolve = samples > 1;
 
     TextureID colorID = sampledDepth || resolve ? 0 : m_TexID;
@@ -278,8 +279,9 @@ int RenderTexture::GetRuntimeMemorySize() const {
 void RenderTexture::ApplySettings() {
     if (IsDepthRenderTextureFormat(m_ColorFormat) || m_DepthIsTexture) m_TextureSettings.m_Aniso = 0;
     const int colorSpace = GetActiveUploadColorSpace();
-    m_TextureSettings.Apply(m_TexID, m_Dimension, m_MipMap, colorSpace);
-    if (m_DepthIsTexture) m_TextureSettings.Apply(m_DepthTextureID, m_Dimension, m_MipMap, colorSpace);
+    // A mip filter on a texture of one level leaves it incomplete: it samples black.
+    m_TextureSettings.Apply(m_TexID, m_Dimension, m_SurfaceHasMips, colorSpace);
+    if (m_DepthIsTexture) m_TextureSettings.Apply(m_DepthTextureID, m_Dimension, m_SurfaceHasMips, colorSpace);
     NotifyUsersOfID();
 }
 

@@ -6,8 +6,10 @@
 #include <limits>
 #include <string>
 
+#include "Platform/GL/GLFunctions.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/TextureIdMap.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -211,6 +213,28 @@ TEST_F(RenderTextureTest, AnAntiAliasedDepthTextureIsMadeSingleSampled) {
         EXPECT_TRUE(log.Get().empty()) << format << ": " << log.Get().front().message;
     }
     device.EndFrame();
+}
+
+// A texture asked for with mip maps that its surface cannot have (a side other than a power of two,
+// or multisampling) is sampled without mip filtering: with it, GL took the one-level texture for
+// incomplete and every draw that sampled it read black.
+TEST_F(RenderTextureTest, ATargetMadeWithoutMipsIsNotSampledThroughThem) {
+    struct Case {
+        int side, samples;
+        bool mips;
+    } cases[] = {{32, 1, true}, {33, 1, false}, {32, 4, !gGraphicsCaps.multisampleAvailable}};
+    for (const Case& c : cases) {
+        RenderTexture& texture = Make(c.side, c.side);
+        texture.SetMipMap(true);
+        texture.SetAntiAliasing(c.samples);
+        texture.FinishLoad(kAwakeFromInstantiate);
+        ASSERT_TRUE(texture.Create());
+        gGL.BindTexture(GL_TEXTURE_2D, TextureIdMap::QueryNativeTexture(texture.GetTextureID()));
+        GLint filter = 0;
+        gGL.GetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+        gGL.BindTexture(GL_TEXTURE_2D, 0);
+        EXPECT_EQ(filter != GL_LINEAR && filter != GL_NEAREST, c.mips) << c.side << " x " << c.samples;
+    }
 }
 
 class TemporaryPoolTest : public DrawingTest {
