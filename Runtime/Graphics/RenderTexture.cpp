@@ -44,6 +44,15 @@ bool IsPOT(int width, int height) { return IsPowerOfTwo(uint32_t(width)) && IsPo
 
 bool IsLinearColorSpace() { return GetActiveColorSpace() == 1; }
 
+// The two default codes stand for the device's own formats (the ES 2.0 device makes no surface of
+// either).
+int DeviceFormatOf(int format) {
+    if (!IsGfxDevice()) return format;
+    if (format == kRTFormatDefault) return GetGfxDevice().GetDefaultRenderTextureFormat();
+    if (format == kRTFormatDefaultHDR) return GetGfxDevice().GetDefaultHDRRenderTextureFormat();
+    return format;
+}
+
 // Both devices resolve multisampled surfaces explicitly, and mipmapped 2-D and cube targets work on
 // both; neither can sample a packed depth-stencil surface.
 constexpr bool kMipmappedTargets = true;
@@ -97,9 +106,7 @@ void RenderTexture::SetDepthFormat(int format) {
 
 void RenderTexture::SetColorFormat(int format) {
     if (RefuseOnceCreated("Changing format of render texture that is loaded not supported!")) return;
-    // The two default codes stand for the device's own formats (the ES 2.0 device makes no surface of either).
-    if (format == kRTFormatDefault && IsGfxDevice()) format = GetGfxDevice().GetDefaultRenderTextureFormat();
-    if (format == kRTFormatDefaultHDR && IsGfxDevice()) format = GetGfxDevice().GetDefaultHDRRenderTextureFormat();
+    format = ORVEX_FILE_ID::DeviceFormatOf(format);
     m_ColorFormat = format;
     if (IsDepthRenderTextureFormat(format)) m_TextureSettings.m_Aniso = 0;
 }
@@ -141,6 +148,7 @@ void RenderTexture::FinishLoad(int) {
     m_Height = std::max(m_Height, 1);
     m_VolumeDepth = std::max(m_VolumeDepth, 1);
     m_AntiAliasing = std::clamp(m_AntiAliasing, 1, 8);
+    m_ColorFormat = ORVEX_FILE_ID::DeviceFormatOf(m_ColorFormat);
     if (IsDepthRenderTextureFormat(m_ColorFormat)) m_MipMap = false;
     if (m_Dimension == kTexDimCUBE) m_Height = m_Width;
     const bool npot = !ORVEX_FILE_ID::IsPOT(m_Width, m_Height);

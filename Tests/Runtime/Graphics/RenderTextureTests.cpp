@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -165,28 +166,47 @@ TEST_F(RenderTextureTest, ATextureReleasedAndMadeAgainInAFrameIsTheTargetAgain) 
     device.EndFrame();
 }
 
-// The default and default HDR codes a script gives take the device's formats, so the texture is
-// made in a format the device draws into: on the ES 2.0 device the HDR code made a texture of no
-// GL format, which drew nothing and raised GL errors.
+// A texture read from a file with one of the default codes, its bytes written with the code in
+// place of a plain format.
+RenderTexture& ReadWithFormatCode(RenderTexture& source, RenderTexture& copy, int code) {
+    source.SetColorFormat(kRTFormatRGHalf);
+    dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(source);
+    const int32_t fields[5] = {source.GetDataWidth(), source.GetDataHeight(), 1, source.GetDepthFormat(), kRTFormatRGHalf};
+    auto at = std::search(bytes.begin(), bytes.end(), reinterpret_cast<const uint8_t*>(fields),
+                          reinterpret_cast<const uint8_t*>(fields + 5));
+    EXPECT_NE(at, bytes.end());
+    if (at != bytes.end()) std::memcpy(&*at + 4 * sizeof(int32_t), &code, sizeof(code));
+    EXPECT_FALSE(SerializeTest::ReadFromBytes(copy, bytes).corrupt);
+    return copy;
+}
+
+// The default and default HDR codes a script or a file gives take the device's formats, so the
+// texture is made in a format the device draws into: on the ES 2.0 device they made a texture of
+// no GL format, which drew nothing and raised GL errors.
 TEST_F(RenderTextureTest, TheDefaultFormatCodesTakeTheDevicesFormats) {
     GfxDevice& device = GetGfxDevice();
     const int cases[][2] = {{kRTFormatDefault, device.GetDefaultRenderTextureFormat()},
                             {kRTFormatDefaultHDR, device.GetDefaultHDRRenderTextureFormat()}};
     device.BeginFrame();
-    for (const auto& c : cases) {
-        RenderTexture& texture = Make(16, 16);
-        texture.SetColorFormat(c[0]);
-        EXPECT_EQ(texture.GetColorFormat(), c[1]) << c[0];
-        texture.FinishLoad(kAwakeFromInstantiate);
-        LogCapture log;
-        RenderTexture::SetActive(&texture);
-        ASSERT_EQ(RenderTexture::GetActive(), &texture) << c[0];
-        const float colour[4] = {0.0f, 1.0f, 0.0f, 1.0f};
-        device.Clear(kGfxClearAll, colour, 1.0f, 0);
-        RenderTexture::SetActive(nullptr);
-        // GL reports a texture of no format, and a clear of a framebuffer that is incomplete.
-        EXPECT_TRUE(log.Get().empty()) << c[0] << ": " << log.Get().front().message;
-    }
+    for (const auto& c : cases)
+        for (bool fromFile : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c[0] << (fromFile ? " from a file" : " from a script"));
+            RenderTexture* texture = &Make(16, 16);
+            if (fromFile)
+                texture = &ReadWithFormatCode(*texture, Make(1, 1), c[0]);
+            else
+                texture->SetColorFormat(c[0]);
+            texture->FinishLoad(kAwakeFromInstantiate);
+            EXPECT_EQ(texture->GetColorFormat(), c[1]);
+            LogCapture log;
+            RenderTexture::SetActive(texture);
+            ASSERT_EQ(RenderTexture::GetActive(), texture);
+            const float colour[4] = {0.0f, 1.0f, 0.0f, 1.0f};
+            device.Clear(kGfxClearAll, colour, 1.0f, 0);
+            RenderTexture::SetActive(nullptr);
+            // GL reports a texture of no format, and a clear of a framebuffer that is incomplete.
+            EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
+        }
     device.EndFrame();
 }
 
