@@ -44,6 +44,15 @@ bool IsPOT(int width, int height) { return IsPowerOfTwo(uint32_t(width)) && IsPo
 
 bool IsLinearColorSpace() { return GetActiveColorSpace() == 1; }
 
+// The two default codes stand for the device's own formats (the ES 2.0 device makes no surface of
+// either).
+int DeviceFormatOf(int format) {
+    if (!IsGfxDevice()) return format;
+    if (format == kRTFormatDefault) return GetGfxDevice().GetDefaultRenderTextureFormat();
+    if (format == kRTFormatDefaultHDR) return GetGfxDevice().GetDefaultHDRRenderTextureFormat();
+    return format;
+}
+
 // Both devices resolve multisampled surfaces explicitly, and mipmapped 2-D and cube targets work on
 // both; neither can sample a packed depth-stencil surface.
 constexpr bool kMipmappedTargets = true;
@@ -97,7 +106,7 @@ void RenderTexture::SetDepthFormat(int format) {
 
 void RenderTexture::SetColorFormat(int format) {
     if (RefuseOnceCreated("Changing format of render texture that is loaded not supported!")) return;
-    if (format == kRTFormatDefault && IsGfxDevice()) format = GetGfxDevice().GetDefaultRenderTextureFormat();
+    format = ORVEX_FILE_ID::DeviceFormatOf(format);
     m_ColorFormat = format;
     if (IsDepthRenderTextureFormat(format)) m_TextureSettings.m_Aniso = 0;
 }
@@ -139,6 +148,7 @@ void RenderTexture::FinishLoad(int) {
     m_Height = std::max(m_Height, 1);
     m_VolumeDepth = std::max(m_VolumeDepth, 1);
     m_AntiAliasing = std::clamp(m_AntiAliasing, 1, 8);
+    m_ColorFormat = ORVEX_FILE_ID::DeviceFormatOf(m_ColorFormat);
     if (IsDepthRenderTextureFormat(m_ColorFormat)) m_MipMap = false;
     if (m_Dimension == kTexDimCUBE) m_Height = m_Width;
     const bool npot = !ORVEX_FILE_ID::IsPOT(m_Width, m_Height);
@@ -185,14 +195,17 @@ bool RenderTexture::Create() {
         return fail("RenderTexture.Create failed: cubemap not supported.");
     if (volume && !gGraphicsCaps.has3DTextures) return fail("RenderTexture.Create failed: volume texture not supported.");
 
-    bool mips = m_MipMap && kMipmappedTargets && pot && (!volume || kVolumeMips);
-    int samples = std::clamp(m_AntiAliasing, 1, 8);
-    if (!gGraphicsCaps.multisampleAvailable || m_Dimension != kTexDim2D) samples = 1;
-    if (samples > 1) mips = false;
-    const bool resolve = samples > 1;
-
     const bool sampledDepth = (m_ColorFormat == kRTFormatDepth && gGraphicsCaps.depthTextures) ||
                               (m_ColorFormat == kRTFormatShadowMap && gGraphicsCaps.shadowSamplers);
+    bool mips = m_MipMap && kMipmappedTargets && pot && (!volume || kVolumeMips);
+    int samples = std::clamp(m_AntiAliasing, 1, 8);
+    // No device here samples a multisampled depth texture: such a depth surface would be a
+    // renderbuffer, and the texture would never get storage.
+    if (!gGraphicsCaps.multisampleAvailable || m_Dimension != kTexDim2D || sampledDepth) samples = 1;
+    if (samples > 1) mips = false;
+    m_SurfaceHasMips = mips;
+    const bool resolve = samples > 1;
+
     TextureID colorID = sampledDepth || resolve ? 0 : m_TexID;
     TextureID depthID = sampledDepth ? m_TexID : 0;
     m_DepthIsTexture = false;
@@ -274,8 +287,9 @@ int RenderTexture::GetRuntimeMemorySize() const {
 void RenderTexture::ApplySettings() {
     if (IsDepthRenderTextureFormat(m_ColorFormat) || m_DepthIsTexture) m_TextureSettings.m_Aniso = 0;
     const int colorSpace = GetActiveUploadColorSpace();
-    m_TextureSettings.Apply(m_TexID, m_Dimension, m_MipMap, colorSpace);
-    if (m_DepthIsTexture) m_TextureSettings.Apply(m_DepthTextureID, m_Dimension, m_MipMap, colorSpace);
+    // A mip filter on a texture of one level leaves it incomplete: it samples black.
+    m_TextureSettings.Apply(m_TexID, m_Dimension, m_SurfaceHasMips, colorSpace);
+    if (m_DepthIsTexture) m_TextureSettings.Apply(m_DepthTextureID, m_Dimension, m_SurfaceHasMips, colorSpace);
     NotifyUsersOfID();
 }
 
@@ -386,6 +400,9 @@ void RenderTexture::SetGlobalProperty(const char* name) {
 }
 
 void RenderTexture::ReleaseAll() {
+    // Every surface goes, so the active one's samples are not resolved first: after a lost context
+    // that blitted between framebuffers around names the new context does not have.
+    ORVEX_FILE_ID::s_Active = nullptr;
     SetActive(nullptr, 0, -1, 0);
     for (ListElement* element = ORVEX_FILE_ID::s_RenderTextureList.Begin(); element != ORVEX_FILE_ID::s_RenderTextureList.End();
          element = element->GetNext())

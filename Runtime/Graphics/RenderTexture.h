@@ -119,4 +119,7 @@ private:
     RenderSurfaceBase* m_DepthSurface = nullptr;
     int64_t m_MemorySize = 0;
     bool m_DepthIsTexture = false;
+    // The sampled surface was made with a mip chain (not for a size other than a power of two, nor
+    // with multisampling).
+    bool m_SurfaceHasMips = false;
 };

@@ -195,6 +195,29 @@ TEST_F(ContextLossTest, AContextLostInMidFrameLeavesTheNextFrameDrawingTheSame) 
     EXPECT_TRUE(log.Get().empty()) << Describe(log.Get());
 }
 
+// Lost while an anti-aliased render texture is the target: its surfaces are let go with the lost
+// context, not resolved first, which on the ES 3.0 device blitted between framebuffers made in the
+// new context around renderbuffer names it does not have.
+TEST_F(ContextLossTest, AnAntiAliasedTargetLostInMidFrameIsLetGoWithoutAResolve) {
+    BuildScene();
+    RenderTexture& target = MakeTarget();
+    target.Release();
+    target.SetAntiAliasing(4);
+    LogCapture log;
+    const ChannelBindingSet* channels = BeginTargetFrame(target);
+    DrawAlone(*m_Alone[0], *channels);
+    ASSERT_TRUE(DropTestContext());
+    EXPECT_TRUE(log.Get().empty()) << Describe(log.Get());
+    EXPECT_FALSE(target.IsCreated());
+    EXPECT_EQ(RenderTexture::GetActive(), nullptr);
+    EndTargetFrame();
+    BeginTargetFrame(target);
+    EXPECT_EQ(RenderTexture::GetActive(), &target);
+    EndTargetFrame();
+    EXPECT_EQ(DrawScene()[0], (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_TRUE(log.Get().empty()) << Describe(log.Get());
+}
+
 // A texture that gave its pixels up cannot come back after the loss. The name it had belongs to
 // the lost context, and the new one gives it out again: textures made after the loss must not
 // share it, nor may destroying the lost texture delete theirs.

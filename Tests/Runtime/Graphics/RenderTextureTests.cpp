@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <string>
 
+#include "Platform/GL/GLFunctions.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/TextureIdMap.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -161,6 +164,97 @@ TEST_F(RenderTextureTest, ATextureReleasedAndMadeAgainInAFrameIsTheTargetAgain) 
         }
     }
     device.EndFrame();
+}
+
+// A texture read from a file with one of the default codes, its bytes written with the code in
+// place of a plain format.
+RenderTexture& ReadWithFormatCode(RenderTexture& source, RenderTexture& copy, int code) {
+    source.SetColorFormat(kRTFormatRGHalf);
+    dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(source);
+    const int32_t fields[5] = {source.GetDataWidth(), source.GetDataHeight(), 1, source.GetDepthFormat(), kRTFormatRGHalf};
+    auto at = std::search(bytes.begin(), bytes.end(), reinterpret_cast<const uint8_t*>(fields),
+                          reinterpret_cast<const uint8_t*>(fields + 5));
+    EXPECT_NE(at, bytes.end());
+    if (at != bytes.end()) std::memcpy(&*at + 4 * sizeof(int32_t), &code, sizeof(code));
+    EXPECT_FALSE(SerializeTest::ReadFromBytes(copy, bytes).corrupt);
+    return copy;
+}
+
+// The default and default HDR codes a script or a file gives take the device's formats, so the
+// texture is made in a format the device draws into: on the ES 2.0 device they made a texture of
+// no GL format, which drew nothing and raised GL errors.
+TEST_F(RenderTextureTest, TheDefaultFormatCodesTakeTheDevicesFormats) {
+    GfxDevice& device = GetGfxDevice();
+    const int cases[][2] = {{kRTFormatDefault, device.GetDefaultRenderTextureFormat()},
+                            {kRTFormatDefaultHDR, device.GetDefaultHDRRenderTextureFormat()}};
+    device.BeginFrame();
+    for (const auto& c : cases)
+        for (bool fromFile : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c[0] << (fromFile ? " from a file" : " from a script"));
+            RenderTexture* texture = &Make(16, 16);
+            if (fromFile)
+                texture = &ReadWithFormatCode(*texture, Make(1, 1), c[0]);
+            else
+                texture->SetColorFormat(c[0]);
+            texture->FinishLoad(kAwakeFromInstantiate);
+            EXPECT_EQ(texture->GetColorFormat(), c[1]);
+            LogCapture log;
+            RenderTexture::SetActive(texture);
+            ASSERT_EQ(RenderTexture::GetActive(), texture);
+            const float colour[4] = {0.0f, 1.0f, 0.0f, 1.0f};
+            device.Clear(kGfxClearAll, colour, 1.0f, 0);
+            RenderTexture::SetActive(nullptr);
+            // GL reports a texture of no format, and a clear of a framebuffer that is incomplete.
+            EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
+        }
+    device.EndFrame();
+}
+
+// A depth texture asked for with anti-aliasing renders single-sampled into a depth texture that
+// can be sampled: on the ES 3.0 device its depth went into a multisampled renderbuffer, the texture
+// never got storage, and every change of target tried to resolve a colour surface it has not,
+// through a framebuffer with nothing attached.
+TEST_F(RenderTextureTest, AnAntiAliasedDepthTextureIsMadeSingleSampled) {
+    GfxDevice& device = GetGfxDevice();
+    device.BeginFrame();
+    for (int format : {int(kRTFormatDepth), int(kRTFormatShadowMap)}) {
+        if (!gGraphicsCaps.renderableFormats[format]) continue;
+        RenderTexture& texture = Make(16, 16);
+        texture.SetColorFormat(format);
+        texture.SetDepthFormat(kRTDepth24);
+        texture.SetAntiAliasing(4);
+        texture.FinishLoad(kAwakeFromInstantiate);
+        LogCapture log;
+        RenderTexture::SetActive(&texture);
+        ASSERT_EQ(RenderTexture::GetActive(), &texture) << format;
+        const float colour[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        device.Clear(kGfxClearDepth, colour, 0.5f, 0);
+        RenderTexture::SetActive(nullptr);
+        EXPECT_TRUE(log.Get().empty()) << format << ": " << log.Get().front().message;
+    }
+    device.EndFrame();
+}
+
+// A texture asked for with mip maps that its surface cannot have (a side other than a power of two,
+// or multisampling) is sampled without mip filtering: with it, GL took the one-level texture for
+// incomplete and every draw that sampled it read black.
+TEST_F(RenderTextureTest, ATargetMadeWithoutMipsIsNotSampledThroughThem) {
+    struct Case {
+        int side, samples;
+        bool mips;
+    } cases[] = {{32, 1, true}, {33, 1, false}, {32, 4, !gGraphicsCaps.multisampleAvailable}};
+    for (const Case& c : cases) {
+        RenderTexture& texture = Make(c.side, c.side);
+        texture.SetMipMap(true);
+        texture.SetAntiAliasing(c.samples);
+        texture.FinishLoad(kAwakeFromInstantiate);
+        ASSERT_TRUE(texture.Create());
+        gGL.BindTexture(GL_TEXTURE_2D, TextureIdMap::QueryNativeTexture(texture.GetTextureID()));
+        GLint filter = 0;
+        gGL.GetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+        gGL.BindTexture(GL_TEXTURE_2D, 0);
+        EXPECT_EQ(filter != GL_LINEAR && filter != GL_NEAREST, c.mips) << c.side << " x " << c.samples;
+    }
 }
 
 class TemporaryPoolTest : public DrawingTest {
