@@ -141,7 +141,14 @@ float Mathf::SmoothDampAngle(float current, float target, float& currentVelocity
     return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
-float Mathf::Repeat(float t, float length) { return ToSingle(double(t) - std::floor(double(t) / length) * length); }
+// t - floor(t / length) * length, with the remainder taken exactly: far from 0 the quotient times
+// the length rounds by more than the length, and the result left [0, length) by as much as t.
+float Mathf::Repeat(float t, float length) {
+    double remainder = std::fmod(double(t), double(length));
+    if (remainder == 0) return 0.0f;
+    if ((remainder < 0) != (length < 0)) remainder += length;
+    return ToSingle(remainder);
+}
 
 float Mathf::PingPong(float t, float length) {
     t = Repeat(t, ToSingle(double(length) * 2));

@@ -70,6 +70,12 @@ void SetConstantSegment(typename AnimationCurveTpl<T>::Cache& cache, float time,
     cache.d = value;
 }
 
+// An infinite time would start the lower clamp segment at -infinity, and every later time before
+// the first key would read it at 0 times infinity.
+float LowerClampStart(float time) {
+    return std::max(time - kLowerClampReach, std::numeric_limits<float>::lowest());
+}
+
 int32_t WrapCodeFromMode(int wrapMode) {
     if (wrapMode == kWrapModeLoop) return AnimationCurve::kRepeat;
     if (wrapMode == kWrapModePingPong) return AnimationCurve::kPingPong;
@@ -138,15 +144,21 @@ T AnimationCurveTpl<T>::Evaluate(float time) const requires std::is_same_v<T, fl
 
     const KeyframeType& first = m_Curve.front();
     const KeyframeType& last = m_Curve.back();
+    // A clamped end gives its key's value as is: read through the cubic, an infinite time gives
+    // 0 times infinity.
     int32_t wrap = -1;
     if (time >= last.time) {
         wrap = m_PostInfinity;
-        if (wrap != kRepeat && wrap != kPingPong)
+        if (wrap != kRepeat && wrap != kPingPong) {
             SetConstantSegment<T>(m_Cache, last.time, kInfinity, last.value);
+            return last.value;
+        }
     } else if (time < first.time) {
         wrap = m_PreInfinity;
-        if (wrap != kRepeat && wrap != kPingPong)
-            SetConstantSegment<T>(m_Cache, time - kLowerClampReach, first.time, first.value);
+        if (wrap != kRepeat && wrap != kPingPong) {
+            SetConstantSegment<T>(m_Cache, LowerClampStart(time), first.time, first.value);
+            return first.value;
+        }
     }
 
     int left, right;
@@ -177,15 +189,18 @@ T AnimationCurveTpl<T>::EvaluateClamped(float time) const {
     if (m_Curve.empty()) return Zero<T>();
     const KeyframeType& first = m_Curve.front();
     const KeyframeType& last = m_Curve.back();
+    // As in Evaluate, the ends give their keys' values as they are.
     if (time > last.time) {
         SetConstantSegment<T>(m_ClampCache, last.time, kInfinity, last.value);
-    } else if (time < first.time) {
-        SetConstantSegment<T>(m_ClampCache, time - kLowerClampReach, first.time, first.value);
-    } else {
-        int left, right;
-        FindSegment(m_ClampCache, time, left, right);
-        FillSegmentCache(m_ClampCache, left, right, 0.0f);
+        return last.value;
     }
+    if (time < first.time) {
+        SetConstantSegment<T>(m_ClampCache, LowerClampStart(time), first.time, first.value);
+        return first.value;
+    }
+    int left, right;
+    FindSegment(m_ClampCache, time, left, right);
+    FillSegmentCache(m_ClampCache, left, right, 0.0f);
     return EvaluateCache<T>(m_ClampCache, time);
 }
 

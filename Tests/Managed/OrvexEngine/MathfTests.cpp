@@ -73,6 +73,23 @@ TEST(Mathf, AnglesWrapTheShortWay) {
     EXPECT_EQ(Mathf::PingPong(5, 2), 1.0f);
 }
 
+// Far from 0 the wrap rounded its quotient times the length by more than the length: 3e38 wrapped
+// into 360 gave -3.8e22 in place of 152, and the angle helpers built on it gave angles as far out.
+TEST(Mathf, WrapsOfHugeValuesStayInRange) {
+    struct Case { float t, length, repeat; } cases[] = {
+        {3e38f, 360, 152}, {-3e38f, 360, 208}, {1e20f, 360, 272}, {4294967296.0f, 0.9999f, 0.96812892f},
+        {1e20f, -360, -88}, {5, -3, -1}, {-1, 3, 2}, {-0.0f, 360, 0},
+    };
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(Mathf::Repeat(c.t, c.length), c.repeat) << c.t << " in " << c.length;
+    EXPECT_FALSE(std::signbit(Mathf::Repeat(-0.0f, 360)));
+    EXPECT_EQ(Mathf::DeltaAngle(0, 3e38f), 152.0f);
+    EXPECT_EQ(Mathf::DeltaAngle(0, -3e38f), -152.0f);
+    EXPECT_EQ(Mathf::LerpAngle(0, 3e38f, 0.5f), 76.0f);
+    const float bounce = Mathf::PingPong(1e20f, 3);
+    EXPECT_TRUE(bounce >= 0 && bounce <= 3) << bounce;
+    for (float bad : {std::numeric_limits<float>::infinity(), kNaN}) EXPECT_TRUE(std::isnan(Mathf::Repeat(bad, 360)));
+}
+
 TEST(Mathf, ApproximatelyHasARelativeToleranceAndAFloor) {
     EXPECT_TRUE(Mathf::Approximately(0, 1e-38f));
     EXPECT_FALSE(Mathf::Approximately(0, 1e-37f));

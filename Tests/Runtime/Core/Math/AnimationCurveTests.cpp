@@ -131,6 +131,31 @@ TEST(AnimationCurve, ClampedEnds) {
     EXPECT_EQ(curve.GetClampCache().time, -1002.0f);
 }
 
+// The constant end segments were read through the cubic: at an infinite time that is 0 times
+// infinity, and a fill at -infinity left a segment from -infinity that every later time before the
+// first key read as no number.
+TEST(AnimationCurve, InfiniteTimesGiveTheClampedEnds) {
+    const AnimationCurve curve = WavyCurve(8, 8);
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(curve.Evaluate(kInf), 0.5f) << pass;
+        EXPECT_EQ(curve.Evaluate(-kInf), 0.0f) << pass;
+        EXPECT_EQ(curve.EvaluateClamped(kInf), 0.5f) << pass;
+        EXPECT_EQ(curve.EvaluateClamped(-kInf), 0.0f) << pass;
+    }
+    EXPECT_TRUE(std::isfinite(curve.GetEvaluationCache().time));
+    EXPECT_EQ(curve.Evaluate(-5.0f), 0.0f);
+    EXPECT_EQ(curve.EvaluateClamped(-5.0f), 0.0f);
+    EXPECT_EQ(curve.EvaluateClamped(kInf), 0.5f);
+    EXPECT_EQ(curve.EvaluateClamped(50.0f), 0.5f);
+
+    AnimationCurveVec3 path(kMemAnimation);
+    path.AddKey(KeyframeTpl<Vector3f>(0.0f, Vector3f(1.0f, 2.0f, 3.0f)));
+    path.AddKey(KeyframeTpl<Vector3f>(1.0f, Vector3f(4.0f, 5.0f, 6.0f)));
+    EXPECT_EQ(path.EvaluateClamped(kInf), Vector3f(4.0f, 5.0f, 6.0f));
+    EXPECT_EQ(path.EvaluateClamped(-kInf), Vector3f(1.0f, 2.0f, 3.0f));
+    EXPECT_EQ(path.EvaluateClamped(-1.0f), Vector3f(1.0f, 2.0f, 3.0f));
+}
+
 TEST(AnimationCurve, RepeatCachesTheShiftedSegment) {
     const AnimationCurve reference = WavyCurve(8, 8);
     const AnimationCurve curve = WavyCurve(2, 2);
