@@ -283,17 +283,15 @@ void SoundManager::StopLoopSource(const Source& source) {
 
 // A single load takes away the scene whose objects started the loops, and a battle is left under
 // its pause, which no resume then ends: nothing would stop those loops, and the pause held the next
-// scene's music again on every return from the background.
+// scene's music again on every return from the background. The music the pause holds stays held
+// (a failed level's jingle that has played would start again); the next scene's track fades in.
 void SoundManager::OnLevelWasLoaded(int32_t) {
     if (loops) {
         for (const auto& pair : *loops) StopLoopSource(pair.Value);
         loops->Clear();
     }
     loopsPaused = false;
-    if (!gamePaused) return;
     gamePaused = false;
-    // Away, the engine holds every source and plays them all on the return.
-    if (!appAway) SetPaused(false, true, false);
 }
 
 void SoundManager::ChangeMusic(int32_t track, float stepInterval) {
