@@ -270,12 +270,28 @@ void SoundManager::PlayRandom(const ScriptRef<ClipList>& clips) {
 void SoundManager::StopLoopKey(const Str& key) {
     Source source;
     if (!loops || !loops->TryGetValue(key, source)) return;
-    if (IsLive(source)) {
-        source->Stop();
-        source->set_loop(false);
-        source->set_clip(nullptr);
-    }
+    StopLoopSource(source);
     loops->Remove(key);
+}
+
+void SoundManager::StopLoopSource(const Source& source) {
+    if (!IsLive(source)) return;
+    source->Stop();
+    source->set_loop(false);
+    source->set_clip(nullptr);
+}
+
+// A single load takes away the scene whose objects started the loops, and a battle is left under
+// its pause, which no resume then ends: nothing would stop those loops, and the pause held the next
+// scene's music again on every return from the background. The music the pause holds stays held
+// (a failed level's jingle that has played would start again); the next scene's track fades in.
+void SoundManager::OnLevelWasLoaded(int32_t) {
+    if (loops) {
+        for (const auto& pair : *loops) StopLoopSource(pair.Value);
+        loops->Clear();
+    }
+    loopsPaused = false;
+    gamePaused = false;
 }
 
 void SoundManager::ChangeMusic(int32_t track, float stepInterval) {
@@ -409,6 +425,7 @@ ORVEX_REGISTER(Game::SoundManager, Game::kGameImage, "", "SoundManager") {
      .method(ORVEX_METHOD(Private, Awake)).method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnDestroy))
      .method(ORVEX_METHOD(Private, OnGamePaused)).method(ORVEX_METHOD(Private, OnGameResumed))
      .method(ORVEX_METHOD(Private, OnApplicationPause), {"paused"})
+     .method(ORVEX_METHOD(Private, OnLevelWasLoaded), {"level"})
      .method(ORVEX_STATIC_METHOD(Public, Instance)).method(ORVEX_STATIC_METHOD(Public, Exists))
      .method(ORVEX_STATIC_METHOD(Public, CreateFromPrefab), {"prefab"})
      .method(ORVEX_STATIC_METHOD(Public, PlaySound), {"kind", "key"})

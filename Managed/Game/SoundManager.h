@@ -87,6 +87,7 @@ private:
     void OnGamePaused();
     void OnGameResumed();
     void OnApplicationPause(bool paused);
+    void OnLevelWasLoaded(int32_t level);
     Source GetFreeSource();
     Source CreateSource(const Str& name, bool isMusic);
     void PlayOneShot(const Clip& clip);
@@ -102,6 +103,7 @@ private:
     // The source becomes the music source; the old one is stopped and its object destroyed.
     void ReplaceMusicSource(const Source& source);
     void StopLoopKey(const Str& key);
+    void StopLoopSource(const Source& source);
 };
 
 }  // namespace Game

@@ -442,4 +442,52 @@ TEST_F(SoundManagerTest, AGamePauseMadeWhileTheAppIsAwayHoldsTheMusicAndLoopsPas
     EXPECT_TRUE(manager->musicSource->get_isPlaying());
 }
 
+// A battle is left under its pause (the pause menu's map or restart, a result panel's buttons), so
+// the next scene loads with the game still paused: the loops the pause held, whose makers went
+// with the battle, are stopped and forgotten, and the pause ends with it, so that the map's music
+// plays on past a trip to the background and the next battle's resume brings no old loop back.
+// A failed level's jingle, played once under its pause, does not play again at the load.
+TEST_F(SoundManagerTest, ABattleLeftUnderItsPauseLeavesNeitherThePauseNorItsLoopsBehind) {
+    manager->kind2Clip = MakeClip(1);
+    manager->musicTrack0 = MakeClip(30);
+    manager->musicTrack1 = MakeClip(30);
+    manager->musicTrack4 = MakeClip(0.2f);
+    SoundManager::PlayMusic(0, 0.1f);
+    SoundManager::PlaySound(2, "bomb"_s);
+    Seconds(0.1);
+    RaiseEvent(Game::HUDController::GamePaused);   // the level is lost
+    SoundManager::PlayMusic(4, 0.1f);
+    Seconds(0.5);
+    ASSERT_FALSE(manager->musicSource->get_isPlaying());
+    const SoundManager::Source bomb = LoopSource("bomb");
+    ASSERT_TRUE(bomb);
+    auto send = [&](const char* message, auto value) {
+        manager->get_gameObject()->SendMessage(ScriptString::FromUtf8(message),
+                                               Orvex::Script::BoxValue(Orvex::Script::ClassOfType<decltype(value)>(), &value),
+                                               OrvexEngine::SendMessageOptions::RequireReceiver);
+    };
+    send("OnLevelWasLoaded", int32_t{1});   // the loading scene comes in
+    EXPECT_EQ(Loops(), 0);
+    EXPECT_FALSE(bomb->get_isPlaying());
+    EXPECT_FALSE(Native(bomb).GetLoop());
+    EXPECT_FALSE(IsLive(bomb->get_clip()));
+    EXPECT_FALSE(manager->musicSource->get_isPlaying());
+
+    SoundManager::PlayMusic(1, 0.1f);   // the map's track
+    Seconds(1.5);
+    ASSERT_TRUE(manager->musicSource->get_isPlaying());
+    for (const bool away : {true, false}) {
+        m_Audio.audio.SetPause(away);
+        send("OnApplicationPause", away);
+    }
+    EXPECT_TRUE(manager->musicSource->get_isPlaying());
+
+    RaiseEvent(Game::HUDController::GamePaused);
+    RaiseEvent(Game::HUDController::GameResumed);
+    EXPECT_FALSE(bomb->get_isPlaying());
+    SoundManager::PlaySound(2, "bomb"_s);   // the key is free for a loop of the next battle
+    ASSERT_TRUE(LoopSource("bomb"));
+    EXPECT_TRUE(LoopSource("bomb")->get_isPlaying());
+}
+
 }}  // namespace ::ORVEX_FILE_ID
