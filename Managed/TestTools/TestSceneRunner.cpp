@@ -116,6 +116,8 @@ void TestSceneRunner::Initialize(const ScriptRef<TestResultList>& tests) {
 
 Enumerator TestSceneRunner::RunSequence() {
     listeners->OnRunBegin(ORVEX_FILE_ID::Text(ORVEX_FILE_ID::PlatformName()), allTests);
+    // A listener that stopped the run as it began leaves no test to start.
+    if (!OrvexEngine::IsLiveReference(ScriptRef<TestSceneRunner>(this))) co_return;
     for (;;) {
         if (waitingTests->get_Count() == 0 && !currentTest) {
             FinishRun();

@@ -14,6 +14,7 @@
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Tests/Managed/TestTools/GrowingRunListener.h"
 #include "Tests/Managed/TestTools/RunStopper.h"
+#include "Tests/Managed/TestTools/StoppingRunListener.h"
 #include "Tests/Managed/TestTools/TestToolsSupport.h"
 #include "Tests/Managed/TestTools/VanishingOnAwake.h"
 
@@ -224,6 +225,24 @@ TEST_P(StoppedRunTest, ARunStoppedAsATestIsSwitchedOnOrOffEndsThatTestOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RunnerTest, StoppedRunTest, testing::Bool());
+
+// Stopped as its run begins, the runner starts no test: none is switched on or left running.
+TEST_F(RunnerTest, ARunStoppedAsItBeginsStartsNoTest) {
+    ScriptRef<TestComponent> first = AddTest("First");
+    StartRunner();
+    ScriptRef<TestSceneRunner> runner = std::exchange(m_Runner, nullptr);
+    ScriptRef<OrvexTest::StoppingRunListener> listener = New<OrvexTest::StoppingRunListener>();
+    listener->runner = runner->get_gameObject();
+    runner->get_Listeners()->AddListener(listener);
+    m_Scene.RunFrame();
+    const ScriptRef<TestResult> result = runner->FindTestFor(first->get_gameObject());
+    for (int frame = 0; frame < 5 && OrvexEngine::IsLiveReference(runner); ++frame) m_Scene.RunFrame();
+    EXPECT_FALSE(OrvexEngine::IsLiveReference(runner));
+    EXPECT_FALSE(NativeOf(first).IsActive());
+    EXPECT_FALSE(result->isRunning);
+    EXPECT_EQ(result->outcome, Outcome::Pending);
+    EXPECT_EQ(CountContaining(m_Log, "Test started"), 0u);
+}
 
 TEST_F(RunnerTest, SeveralRunnersGiveNoneAndOneIsMadeWhenThereIsNone) { Describing([&] {
     const ScriptRef<TestSceneRunner> made = TestSceneRunner::GetOrCreateRunner();
