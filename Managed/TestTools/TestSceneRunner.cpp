@@ -116,6 +116,8 @@ void TestSceneRunner::Initialize(const ScriptRef<TestResultList>& tests) {
 
 Enumerator TestSceneRunner::RunSequence() {
     listeners->OnRunBegin(ORVEX_FILE_ID::Text(ORVEX_FILE_ID::PlatformName()), allTests);
+    // A listener that stopped the run as it began leaves no test to start.
+    if (!OrvexEngine::IsLiveReference(ScriptRef<TestSceneRunner>(this))) co_return;
     for (;;) {
         if (waitingTests->get_Count() == 0 && !currentTest) {
             FinishRun();
@@ -169,11 +171,14 @@ void TestSceneRunner::StartNextTest() {
     runState = RunState::Running;
     pendingAssertions = nullptr;
     testStartTime = double(OrvexEngine::Time::get_time());
-    currentTest = waitingTests->Dequeue();
-    currentTest->isRunning = true;
+    const ScriptRef<TestResult> test = waitingTests->Dequeue();
+    currentTest = test;
+    test->isRunning = true;
     // A test whose object or component is gone starts without them; its first check fails it.
     if (const ScriptRef<TestComponent> component = RunningComponent()) {
-        currentTest->gameObject->SetActive(true);
+        test->gameObject->SetActive(true);
+        // Switching it on may have stopped the run, and the stop has ended the test already.
+        if (currentTest.Get() != test.Get()) return;
         // Switching it on may have destroyed it; a query on it would then end the run.
         if (component->passWhenAssertionsComplete && OrvexEngine::IsLiveReference(currentTest->gameObject))
             pendingAssertions = EnabledAssertions(currentTest->gameObject);
@@ -187,15 +192,18 @@ void TestSceneRunner::StartNextTest() {
     listeners->OnTestBegin(currentTest);
 }
 
+// The test stops running before its object is switched off: a handler that stops the run from
+// there finds no test to interrupt, and the test ends once, with its own outcome.
 void TestSceneRunner::FinishTest(TestResult::Outcome outcome) {
+    const ScriptRef<TestResult> test = currentTest;
     for (int32_t i = 0; i < allTests->get_Count(); ++i)
-        if (allTests->get_Item(i).Get() == currentTest.Get()) allTests->get_Item(i)->outcome = outcome;
-    if (OrvexEngine::IsLiveReference(currentTest->gameObject)) currentTest->gameObject->SetActive(false);
-    currentTest->isRunning = false;
-    currentTest->durationSeconds = double(OrvexEngine::Time::get_time()) - testStartTime;
-    currentTest->message = runLog;
-    currentTest->stackTrace = errorTrace;
-    listeners->OnTestEnd(currentTest);
+        if (allTests->get_Item(i).Get() == test.Get()) allTests->get_Item(i)->outcome = outcome;
+    test->isRunning = false;
+    if (OrvexEngine::IsLiveReference(test->gameObject)) test->gameObject->SetActive(false);
+    test->durationSeconds = double(OrvexEngine::Time::get_time()) - testStartTime;
+    test->message = runLog;
+    test->stackTrace = errorTrace;
+    listeners->OnTestEnd(test);
     currentTest = nullptr;
 }
 
@@ -304,7 +312,7 @@ ScriptRef<TestResult> TestSceneRunner::FindTestFor(const ScriptRef<OrvexEngine::
 }
 
 void TestSceneRunner::OnDestroy() {
-    const bool wasRunning = currentTest != nullptr;
+    const bool wasRunning = currentTest && currentTest->isRunning;
     if (wasRunning) {
         LogForTest(ORVEX_FILE_ID::Text(ORVEX_FILE_ID::kInterruptedText));
         FinishTest(TestResult::Outcome::Failed);

@@ -129,3 +129,16 @@ TEST(TestReport, AReportWhoseFolderIsMissingRaisesToItsCaller) {
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+
+namespace { namespace ORVEX_FILE_ID {
+
+// Names and messages are the tests' own texts: what XML reserves in them is escaped or kept in a section.
+TEST(TestReport, NamesHoldingReservedCharactersAreEscaped) {
+    ScriptRef<TestResult> odd = Result("a<b>&\"c'", Outcome::Skipped);
+    const std::string xml = WriteAndRead(AsResults({odd, Result("x]]>y<z", Outcome::Failed, "m<&>")}));
+    EXPECT_EQ(xml.find("a<b>"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("name=\"a&lt;b&gt;&amp;&quot;c'\""), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<![CDATA[m<&>]]>"), std::string::npos) << xml;
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "Managed/OrvexEngine/ReferenceLiveness.h"
 #include "Managed/TestTools/ExceptionRaiser.h"
@@ -11,6 +12,9 @@
 #include "Managed/TestTools/TestSignals.h"
 #include "Managed/TestTools/VerdictTrigger.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Tests/Managed/TestTools/GrowingRunListener.h"
+#include "Tests/Managed/TestTools/RunStopper.h"
+#include "Tests/Managed/TestTools/StoppingRunListener.h"
 #include "Tests/Managed/TestTools/TestToolsSupport.h"
 #include "Tests/Managed/TestTools/VanishingOnAwake.h"
 
@@ -189,6 +193,55 @@ TEST_F(RunnerTest, ASceneWithoutTestsLogsTheSummaryWhenTheRunStarts) {
     m_Scene.RunFrame();
     EXPECT_EQ(CountContaining(m_Log, "Test run finished. Passed: 0"), 1u);
     EXPECT_EQ(CountContaining(m_Log, "Failed tests"), 0u);
+}
+
+// The runner destroyed at once from inside its own step, as a test is switched on or off: the
+// test ends once, with the outcome it had earned, and the run ends without an error of its own.
+class StoppedRunTest : public RunnerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(StoppedRunTest, ARunStoppedAsATestIsSwitchedOnOrOffEndsThatTestOnce) {
+    const bool onEnable = GetParam();
+    ScriptRef<TestComponent> stopper = AddTest("Stopper");
+    AddTrigger(stopper, Kind::Start, VerdictTrigger::Verdict::Pass);
+    ScriptRef<OrvexTest::RunStopper> stop = AddScript<OrvexTest::RunStopper>(m_Scene, NativeOf(stopper));
+    StartRunner();
+    ScriptRef<TestSceneRunner> runner = std::exchange(m_Runner, nullptr);
+    ScriptRef<OrvexTest::GrowingRunListener> listener = New<OrvexTest::GrowingRunListener>();
+    runner->get_Listeners()->AddListener(listener);
+    stop->runner = runner->get_gameObject();
+    stop->onEnable = onEnable;
+    stop->onDisable = !onEnable;
+    m_Scene.RunFrame();
+    const ScriptRef<TestResult> result = runner->FindTestFor(stopper->get_gameObject());
+    for (int frame = 0; frame < 20 && OrvexEngine::IsLiveReference(runner); ++frame) m_Scene.RunFrame();
+    EXPECT_FALSE(OrvexEngine::IsLiveReference(runner));
+    // Switched off, it had passed; switched on, the stop interrupted it.
+    EXPECT_EQ(result->outcome, onEnable ? Outcome::Failed : Outcome::Passed);
+    EXPECT_FALSE(result->isRunning);
+    // Switched off: the run and the test begin and the test ends, once. Switched on: the run begins,
+    // the test ends and the run is aborted, with no begin of the test after its end.
+    EXPECT_EQ(listener->told, 3);
+    EXPECT_EQ(CountContaining(m_Log, "NullReferenceException"), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(RunnerTest, StoppedRunTest, testing::Bool());
+
+// Stopped as its run begins, the runner starts no test: none is switched on or left running.
+TEST_F(RunnerTest, ARunStoppedAsItBeginsStartsNoTest) {
+    ScriptRef<TestComponent> first = AddTest("First");
+    StartRunner();
+    ScriptRef<TestSceneRunner> runner = std::exchange(m_Runner, nullptr);
+    ScriptRef<OrvexTest::StoppingRunListener> listener = New<OrvexTest::StoppingRunListener>();
+    listener->runner = runner->get_gameObject();
+    runner->get_Listeners()->AddListener(listener);
+    m_Scene.RunFrame();
+    const ScriptRef<TestResult> result = runner->FindTestFor(first->get_gameObject());
+    for (int frame = 0; frame < 5 && OrvexEngine::IsLiveReference(runner); ++frame) m_Scene.RunFrame();
+    EXPECT_FALSE(OrvexEngine::IsLiveReference(runner));
+    EXPECT_FALSE(NativeOf(first).IsActive());
+    EXPECT_FALSE(result->isRunning);
+    EXPECT_EQ(result->outcome, Outcome::Pending);
+    EXPECT_EQ(CountContaining(m_Log, "Test started"), 0u);
 }
 
 TEST_F(RunnerTest, SeveralRunnersGiveNoneAndOneIsMadeWhenThereIsNone) { Describing([&] {
