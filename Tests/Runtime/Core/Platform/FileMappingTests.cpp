@@ -1,7 +1,6 @@
 #include "Runtime/Core/Platform/FileMapping.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <cstring>
@@ -10,35 +9,43 @@
 #include "Runtime/Core/Platform/FileUtilities.h"
 #include "Tests/Support/TemporaryFolder.h"
 
+namespace { namespace ORVEX_FILE_ID {
+
+// A file of the given bytes, open for reading, and a mapping of all of it.
+struct MappedFile {
+    explicit MappedFile(const std::string& contents) : path(folder.Join("data.bin")) {
+        EXPECT_TRUE(WriteBytesToFile(contents.data(), contents.size(), path));
+        file = std::fopen(path.c_str(), "rb");
+        EXPECT_NE(file, nullptr);
+        EXPECT_TRUE(mapping.Map(file, contents.size()));
+    }
+    ~MappedFile() {
+        mapping.Unmap();
+        if (file != nullptr) std::fclose(file);
+    }
+    OrvexTest::TemporaryFolder folder;
+    std::string path;
+    FILE* file = nullptr;
+    FileMapping mapping;
+};
+
+}}  // namespace ::ORVEX_FILE_ID
+
 // The mapping holds the file's bytes; writes to it stay in memory and never reach the file.
 TEST(FileMapping, HoldsTheFilesBytesAndKeepsWritesFromTheFile) {
-    OrvexTest::TemporaryFolder folder;
-    const std::string path = folder.Join("data.bin");
-    ASSERT_TRUE(WriteBytesToFile("mapped bytes", 12, path));
-    FILE* file = std::fopen(path.c_str(), "rb");
-    ASSERT_NE(file, nullptr);
-    {
-        FileMapping mapping;
-        ASSERT_TRUE(mapping.Map(file, 12));
-        EXPECT_EQ(std::memcmp(mapping.Data(), "mapped bytes", 12), 0);
-        mapping.Data()[0] = 'M';
-    }
-    std::fclose(file);
+    ORVEX_FILE_ID::MappedFile mapped("mapped bytes");
+    ASSERT_NE(mapped.mapping.Data(), nullptr);
+    EXPECT_EQ(std::memcmp(mapped.mapping.Data(), "mapped bytes", 12), 0);
+    mapped.mapping.Data()[0] = 'M';
+    mapped.mapping.Unmap();
     std::string contents;
-    ASSERT_TRUE(ReadStringFromFile(contents, path));
+    ASSERT_TRUE(ReadStringFromFile(contents, mapped.path));
     EXPECT_EQ(contents, "mapped bytes");
 }
 
 // Only a file's lost pages are mended: any other bus error still ends the process.
 TEST(FileMapping, ABusErrorElsewhereStillEndsTheProcess) {
-    OrvexTest::TemporaryFolder folder;
-    const std::string path = folder.Join("data.bin");
-    ASSERT_TRUE(WriteBytesToFile("x", 1, path));
-    FILE* file = std::fopen(path.c_str(), "rb");
-    ASSERT_NE(file, nullptr);
-    FileMapping mapping;
-    ASSERT_TRUE(mapping.Map(file, 1));
+    ORVEX_FILE_ID::MappedFile mapped("x");
+    ASSERT_NE(mapped.mapping.Data(), nullptr);
     EXPECT_EXIT(std::raise(SIGBUS), ::testing::KilledBySignal(SIGBUS), "");
-    mapping.Unmap();
-    std::fclose(file);
 }
