@@ -85,9 +85,7 @@ float Mathf::Clamp01(float value) {
 float Mathf::Lerp(float from, float to, float t) { return ToSingle(double(from) + (double(to) - from) * Clamp01(t)); }
 
 float Mathf::LerpAngle(float a, float b, float t) {
-    float d = Repeat(ToSingle(double(b) - a), 360);
-    if (d > 180) d = ToSingle(double(d) - 360);
-    return ToSingle(double(a) + double(d) * Clamp01(t));
+    return ToSingle(double(a) + double(DeltaAngle(a, b)) * Clamp01(t));
 }
 
 float Mathf::MoveTowards(float current, float target, float maxDelta) {
@@ -169,8 +167,13 @@ float Mathf::InverseLerp(float from, float to, float value) {
     return 0;
 }
 
+// Repeat(target - current, 360) moved into (-180, 180]; a difference past the float range (of two
+// angles of either sign near its end) is first taken modulo 360 in double, which leaves its repeat
+// as it is, where as a float it was infinite and the angle no number.
 float Mathf::DeltaAngle(float current, float target) {
-    float d = Repeat(ToSingle(double(target) - current), 360);
+    const double difference = double(target) - current;
+    const float wrappable = ToSingle(std::fabs(difference) <= std::numeric_limits<float>::max() ? difference : std::fmod(difference, 360.0));
+    float d = Repeat(wrappable, 360);
     if (d > 180) d = ToSingle(double(d) - 360);
     return d;
 }

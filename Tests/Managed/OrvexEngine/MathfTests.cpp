@@ -85,6 +85,10 @@ TEST(Mathf, WrapsOfHugeValuesStayInRange) {
     EXPECT_EQ(Mathf::DeltaAngle(0, 3e38f), 152.0f);
     EXPECT_EQ(Mathf::DeltaAngle(0, -3e38f), -152.0f);
     EXPECT_EQ(Mathf::LerpAngle(0, 3e38f, 0.5f), 76.0f);
+    // Angles of either sign near the float's end: their difference passes its range.
+    EXPECT_EQ(Mathf::DeltaAngle(3e38f, -3e38f), 56.0f);
+    EXPECT_EQ(Mathf::DeltaAngle(-3e38f, 3e38f), -56.0f);
+    EXPECT_EQ(Mathf::LerpAngle(-3e38f, 3e38f, 1), -3e38f);
     const float bounce = Mathf::PingPong(1e20f, 3);
     EXPECT_TRUE(bounce >= 0 && bounce <= 3) << bounce;
     for (float bad : {std::numeric_limits<float>::infinity(), kNaN}) EXPECT_TRUE(std::isnan(Mathf::Repeat(bad, 360)));
