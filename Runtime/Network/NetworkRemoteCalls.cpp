@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/NetKit/BitStream.h"
+#include "Platform/NetKit/RemoteCallFormat.h"
 #include "Runtime/Network/NetworkCallInvocation.h"
 #include "Runtime/Network/NetworkLog.h"
 #include "Runtime/Network/NetworkManager.h"
@@ -29,6 +30,12 @@ void NetworkManager::RegisterRemoteCall(const std::string& name) {
 }
 
 bool NetworkManager::SendCall(const std::string& name, NetworkView& view, int mode, int targetPlayer, const NetKit::BitStream& arguments) {
+    // The kit carries no call without a name or with a longer one: a client's went nowhere in
+    // silence, and a server's was buffered to fail at every join.
+    if (name.empty() || name.size() > NetKit::kMaxRemoteCallName) {
+        NET_ERROR("RPC call '%s' failed: a function name of 1 to %d characters is needed.", name.c_str(), int(NetKit::kMaxRemoteCallName));
+        return false;
+    }
     NetKit::BitStream bits;
     WriteNetworkViewID(bits, view.GetViewID());
     bits.WriteField(uint64_t(mode & 7), 3);

@@ -10,6 +10,7 @@
 #include "Managed/OrvexEngine/Network.h"
 #include "Managed/OrvexEngine/NetworkView.h"
 #include "Platform/NetKit/BitStream.h"
+#include "Platform/NetKit/RemoteCallFormat.h"
 #include "Platform/NetKit/StringCompressor.h"
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -304,6 +305,16 @@ TEST_F(RemoteCallScriptTest, TheManagedViewAndViewIDAnswerFromTheEngine) {
     EXPECT_TRUE(OrvexEngine::Network::get_isServer());
     // No player 9 is connected: it has no scope to set.
     EXPECT_FALSE(view->SetScope(OrvexEngine::NetworkPlayer{9}, false));
+}
+
+// A name the kit cannot carry is refused when the call is made, not buffered to fail at every join.
+TEST_F(RemoteCallScriptTest, ACallWithoutANameOrWithTooLongAOneIsRefusedAndNotBuffered) {
+    for (const std::string& name : {std::string(), std::string(NetKit::kMaxRemoteCallName + 1, 'h')})
+        EXPECT_FALSE(m_Manager.SendCall(name, *m_View, 4, -1, NetKit::BitStream())) << name.size();
+    EXPECT_TRUE(m_Manager.GetCallBuffer().empty());
+    EXPECT_TRUE(LoggedError("RPC call '' failed: a function name of 1 to 255 characters is needed."));
+    EXPECT_TRUE(m_Manager.SendCall(std::string(NetKit::kMaxRemoteCallName, 'h'), *m_View, 4, -1, NetKit::BitStream()));
+    EXPECT_EQ(m_Manager.GetCallBuffer().size(), 1u);
 }
 
 TEST_F(RemoteCallScriptTest, RemovingAPlayersCallsInANumberThatIsNoGroupRemovesNoneWithAnError) {
