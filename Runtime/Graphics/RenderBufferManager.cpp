@@ -52,16 +52,18 @@ void RenderBufferManager::RemoveEntry(FreeEntry& entry) {
     m_EntryPool.Deallocate(&entry);
 }
 
-RenderTexture* RenderBufferManager::TakeFreeTexture(int width, int height, int depthFormat, int colorFormat,
+RenderTexture* RenderBufferManager::TakeFreeTexture(RequestedSize size, int depthFormat, int colorFormat,
                                                     int dimension, bool sRGB, int antiAliasing, bool depthVariant) {
     for (FreeEntry* candidate = m_FirstFree; candidate != nullptr; candidate = candidate->next) {
         FreeEntry& entry = *candidate;
         RenderTexture* texture = dynamic_cast<RenderTexture*>(Object::IDToPointer(entry.instanceID));
         if (texture == nullptr || texture->GetDepthFormat() != depthFormat || texture->GetColorFormat() != colorFormat ||
             texture->GetDimension() != dimension || texture->GetSRGBReadWrite() != sRGB ||
-            texture->GetAntiAliasing() != antiAliasing || texture->GetDepthVariant() != depthVariant ||
-            texture->GetDataWidth() != width || texture->GetDataHeight() != height)
+            texture->GetAntiAliasing() != antiAliasing || texture->GetDepthVariant() != depthVariant)
             continue;
+        const bool madeSize = texture->GetDataWidth() == size.width && texture->GetDataHeight() == size.height;
+        const bool askedSize = entry.requested.width == size.width && entry.requested.height == size.height;
+        if (!madeSize && !askedSize) continue;
         RemoveEntry(entry);
         return texture;
     }
@@ -92,9 +94,10 @@ RenderTexture* RenderBufferManager::GetTempBuffer(int width, int height, int dep
     const bool depthVariant = (flags & kTempBufferDepthVariant) != 0;
     const bool scriptUse = (flags & kTempBufferScriptUse) != 0;
 
+    const RequestedSize size{width, height};
     if (RenderTexture* texture =
-            TakeFreeTexture(width, height, depthFormat, colorFormat, dimension, sRGB, antiAliasing, depthVariant)) {
-        m_HandedOut.insert(texture->GetInstanceID());
+            TakeFreeTexture(size, depthFormat, colorFormat, dimension, sRGB, antiAliasing, depthVariant)) {
+        m_HandedOut.emplace(texture->GetInstanceID(), size);
         texture->GetSettings().Reset();
         texture->GetSettings().m_WrapMode = kTexWrapClamp;
         texture->GetSettings().m_Aniso = 0;
@@ -117,18 +120,22 @@ RenderTexture* RenderBufferManager::GetTempBuffer(int width, int height, int dep
     texture->SetAntiAliasing(antiAliasing);
     texture->SetDepthVariant(depthVariant);
     texture->FinishLoad(kAwakeFromInstantiate);
-    m_HandedOut.insert(texture->GetInstanceID());
+    m_HandedOut.emplace(texture->GetInstanceID(), size);
     return texture;
 }
 
 void RenderBufferManager::ReleaseTempBuffer(RenderTexture* texture) {
     if (texture == nullptr) return;
-    if (m_HandedOut.erase(texture->GetInstanceID()) == 0) {
+    const auto handedOut = m_HandedOut.find(texture->GetInstanceID());
+    if (handedOut == m_HandedOut.end()) {
         ErrorStringObject("Attempting to release RenderTexture that were not gotten as a temp buffer",
                           texture->GetInstanceID());
         return;
     }
-    FreeEntry* entry = new (m_EntryPool.Allocate()) FreeEntry{m_LastFree, nullptr, m_FrameCount, texture->GetInstanceID()};
+    const RequestedSize requested = handedOut->second;
+    m_HandedOut.erase(handedOut);
+    FreeEntry* entry =
+        new (m_EntryPool.Allocate()) FreeEntry{m_LastFree, nullptr, m_FrameCount, texture->GetInstanceID(), requested};
     (m_LastFree != nullptr ? m_LastFree->next : m_FirstFree) = entry;
     m_LastFree = entry;
 }
@@ -146,7 +153,8 @@ void RenderBufferManager::GarbageCollect(int framesToKeep) {
 }
 
 void RenderBufferManager::Cleanup() {
-    for (int id : std::set<int>(std::move(m_HandedOut))) ORVEX_FILE_ID::DestroyTexture(id);
+    for (const auto& handedOut : std::map<int, RequestedSize>(std::move(m_HandedOut)))
+        ORVEX_FILE_ID::DestroyTexture(handedOut.first);
     m_HandedOut.clear();
     while (m_FirstFree != nullptr) {
         FreeEntry& entry = *m_FirstFree;

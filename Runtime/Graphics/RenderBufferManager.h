@@ -2,7 +2,7 @@
 // to the next request with the same description; textures nobody asked for during a number of
 // collections are destroyed.
 #pragma once
-#include <set>
+#include <map>
 
 #include "Runtime/Core/Memory/MemoryPool.h"
 
@@ -39,21 +39,29 @@ public:
     size_t GetHandedOutCount() const { return m_HandedOut.size(); }
 
 private:
+    // The size a texture was asked for: making its surfaces may shrink a size the device cannot
+    // take, and the texture must still match the request that made it.
+    struct RequestedSize {
+        int width;
+        int height;
+    };
     // Oldest release first.
     struct FreeEntry {
         FreeEntry* previous;
         FreeEntry* next;
         int releaseFrame;
         int instanceID;
+        RequestedSize requested;
     };
-    RenderTexture* TakeFreeTexture(int width, int height, int depthFormat, int colorFormat, int dimension, bool sRGB,
+    RenderTexture* TakeFreeTexture(RequestedSize size, int depthFormat, int colorFormat, int dimension, bool sRGB,
                                    int antiAliasing, bool depthVariant);
     void RemoveEntry(FreeEntry& entry);
 
     FreeEntry* m_FirstFree = nullptr;
     FreeEntry* m_LastFree = nullptr;
     MemoryPool m_EntryPool;
-    std::set<int> m_HandedOut;
+    // Instance ID to the size it was asked for.
+    std::map<int, RequestedSize> m_HandedOut;
     int m_CreationCount = 0;
     int m_FrameCount = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "Managed/OrvexEngine/RenderTexture.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
@@ -57,6 +58,31 @@ TEST_F(ManagedRenderTextureApi, AReleasedTemporaryIsReusedAndDroppedFifteenFrame
 
     EXPECT_FALSE(OrvexEngine::Object::op_Implicit(
         ManagedRenderTexture::GetTemporary(64, 64, 0, RenderTextureFormat::Default, RenderTextureReadWrite::Default, 3)));
+}
+
+// A size past the device's largest is halved when the texture is first drawn into; the pooled
+// texture still answers the request that made it, and its own size, so a script asking for it
+// each frame makes it once.
+TEST_F(ManagedRenderTextureApi, ATemporaryShrunkForTheDeviceIsReusedFrameAfterFrame) {
+    const int limit = gGraphicsCaps.renderBufferSizeLimit;
+    gGraphicsCaps.renderBufferSizeLimit = 256;
+    RenderBufferManager& pool = GetRenderBufferManager();
+    ScriptRef<ManagedRenderTexture> first;
+    for (int frame = 0; frame < 4; ++frame) {
+        ScriptRef<ManagedRenderTexture> texture = ManagedRenderTexture::GetTemporary(1024, 1024);
+        ManagedRenderTexture::set_active(texture);
+        ManagedRenderTexture::set_active(nullptr);
+        EXPECT_EQ(texture->get_width(), 256);
+        if (frame == 0) first = texture;
+        EXPECT_EQ(texture.Object(), first.Object()) << "frame " << frame;
+        ManagedRenderTexture::ReleaseTemporary(texture);
+        pool.GarbageCollect(kTemporaryTextureFrames);
+    }
+    EXPECT_EQ(pool.GetFreeCount(), 1u);
+    ScriptRef<ManagedRenderTexture> madeSize = ManagedRenderTexture::GetTemporary(256, 256);
+    EXPECT_EQ(madeSize.Object(), first.Object());
+    ManagedRenderTexture::ReleaseTemporary(madeSize);
+    gGraphicsCaps.renderBufferSizeLimit = limit;
 }
 
 TEST_F(ManagedRenderTextureApi, ACreatedTextureRefusesNewSettings) {
