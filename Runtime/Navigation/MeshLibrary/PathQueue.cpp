@@ -47,6 +47,7 @@ PathQueueHandle PathQueue::requestPath(NavPolyRef startRef, NavPolyRef endRef, c
         slot.status = 0;
         slot.keepAlive = 0;
         slot.stamp = 0;
+        slot.invalidated = false;
         return handle;
     }
     return 0;
@@ -64,7 +65,8 @@ void PathQueue::updateQueue(int maxIterations) {
         if (slot.status < kNavSucceeded) {
             if (slot.status == 0) {
                 slot.status = m_Query->beginPathSearch(slot.startRef, slot.endRef, slot.startPoint, slot.endPoint, &slot.filter);
-                slot.stamp = m_Mesh->modificationCount();
+                // A request invalidated while it waited was filed with a filter that no longer holds.
+                slot.stamp = slot.invalidated ? 0 : m_Mesh->modificationCount();
             }
             if (NavStatusInProgress(slot.status)) {
                 int iterations = 0;
@@ -107,5 +109,8 @@ NavStatus PathQueue::takeResult(PathQueueHandle handle, NavPolyRef* outPath, int
 
 void PathQueue::invalidateRequest(PathQueueHandle handle) {
     for (Slot& slot : m_Slots)
-        if (slot.handle == handle && handle != 0) slot.stamp = 0;
+        if (slot.handle == handle && handle != 0) {
+            slot.stamp = 0;
+            slot.invalidated = true;
+        }
 }

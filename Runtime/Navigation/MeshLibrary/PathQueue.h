@@ -39,6 +39,7 @@ private:
         int32_t keepAlive;
         uint32_t stamp;
         NavQueryFilter filter;
+        bool invalidated;
     };
     Slot m_Slots[kSlotCount] = {};
     PathQueueHandle m_NextHandle = 1;

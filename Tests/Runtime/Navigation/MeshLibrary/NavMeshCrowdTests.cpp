@@ -24,8 +24,8 @@ CrowdAgentParams walker(uint8_t flags = kCrowdAvoidOthers | kCrowdTraverseOffMes
 }
 
 struct CrowdFixture : MeshFixture {
-    explicit CrowdFixture(const NavAuthoredTileSet& set, int workers = 0) : MeshFixture(set), scheduler(workers, 8, 0) {
-        EXPECT_TRUE(crowd.initCrowd(4, 100));
+    explicit CrowdFixture(const NavAuthoredTileSet& set, int workers = 0, int iterations = 100) : MeshFixture(set), scheduler(workers, 8, 0) {
+        EXPECT_TRUE(crowd.initCrowd(4, iterations));
         EXPECT_TRUE(crowd.setCrowdMesh(mesh, 1.0f));
         crowd.setJobScheduler(&scheduler);
     }
@@ -228,6 +228,30 @@ TEST(NavMeshCrowd, TwoRequestsShareTheIterationBudget) {
     EXPECT_EQ(f.crowd.moveRequestCount(), 0);
     EXPECT_GT(f.crowd.agent(a)->corridor.pathCount(), 3);
     EXPECT_GT(f.crowd.agent(b)->corridor.pathCount(), 3);
+}
+
+// A mask changed while the request still waits behind another search: the path found with the old
+// filter must come back stale, so the agent plans again, even though nothing checks its far end yet.
+TEST(NavMeshCrowd, AMaskChangedWhileTheRequestWaitsLeavesTheCorridorStale) {
+    NavAuthoredTileSet set = wallGapLayout();
+    for (NavAuthoredPolygon& poly : set.tiles[2].polygons) poly.area = 2;
+    CrowdFixture f(set, 0, 2);
+    const int other = f.add(Vector3f(17.5f, 0, 2.5f));
+    const int a = f.add(Vector3f(2.5f, 0, 2.5f));
+    f.moveTo(other, Vector3f(17.5f, 0, 17.5f));
+    f.moveTo(a, Vector3f(2.5f, 0, 17.5f));
+    f.run(1);
+    ASSERT_EQ(f.crowd.moveRequestCount(), 2);  // both still waiting: the first search took the budget
+    CrowdAgentParams params = walker();
+    params.walkableMask = ~(1u << 2);
+    f.crowd.updateAgentParams(a, params);
+    for (int i = 0; i < 40 && f.crowd.agent(a)->corridor.pathCount() <= 1; ++i) f.run(1);
+    const PathCorridor& corridor = f.crowd.agent(a)->corridor;
+    ASSERT_GT(corridor.pathCount(), 1);
+    const NavPolyRef last = corridor.lastPoly();
+    EXPECT_FALSE(f.query->passFilter(last, *f.crowd.agentFilter(a)));  // searched with the old mask
+    EXPECT_TRUE(corridor.isPathUsable());  // the forbidden polygons lie past the first corner
+    EXPECT_TRUE(corridor.isStale());
 }
 
 TEST(NavMeshCrowd, TwoAgentsOnOneSpotSeparate) {

@@ -66,6 +66,23 @@ TEST(PathQueue, BudgetSpentOnTheFirstSearchMakesTheSecondWait) {
     EXPECT_EQ(stamp, 0u);
 }
 
+TEST(PathQueue, ARequestInvalidatedBeforeItsSearchBeganComesBackStale) {
+    QueueFixture f;
+    const PathQueueHandle first = f.request(kStart, kGoal);
+    const PathQueueHandle waiting = f.request(Vector3f(17.5f, 0, 2.5f), Vector3f(17.5f, 0, 17.5f));
+    f.queue.updateQueue(3);
+    ASSERT_EQ(f.queue.requestStatus(waiting), 0u);
+    f.queue.invalidateRequest(waiting);
+    for (int i = 0; i < 20 && !NavStatusSucceeded(f.queue.requestStatus(waiting)); ++i) f.queue.updateQueue(10);
+    NavPolyRef path[64];
+    int count = 0;
+    uint32_t stamp = 1;
+    EXPECT_EQ(f.queue.takeResult(waiting, path, &count, &stamp, 64), kNavSucceeded);
+    EXPECT_EQ(stamp, 0u);
+    EXPECT_EQ(f.queue.takeResult(first, path, &count, &stamp, 64), kNavSucceeded);
+    EXPECT_EQ(stamp, f.mesh->modificationCount());
+}
+
 TEST(PathQueue, LongPathsComeBackTruncated) {
     QueueFixture f(3);
     const PathQueueHandle handle = f.request(kStart, kGoal);
