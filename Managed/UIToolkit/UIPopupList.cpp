@@ -233,7 +233,8 @@ float UIPopupList::LineHeight() const { return float(font->get_size()) * font->g
 void UIPopupList::OnClick() {
     // Lines of no height (or of none a number) show no row to pick, and the rows' colliders,
     // sized in line heights, would be of no finite size.
-    if (IsAlive(mChild) || !IsAlive(atlas) || !IsAlive(font) || items->get_Count() == 0 || !std::isnormal(LineHeight())) {
+    if (IsAlive(mChild) || !IsAlive(atlas) || !IsAlive(font) || items->get_Count() == 0 ||
+        !std::isnormal(LineHeight())) {
         OnSelect(false);
         return;
     }
