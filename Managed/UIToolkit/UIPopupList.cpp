@@ -1,6 +1,7 @@
 #include "Managed/UIToolkit/UIPopupList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Managed/OrvexEngine/Application.h"
 #include "Managed/OrvexEngine/BoxCollider.h"
@@ -227,8 +228,13 @@ bool UIPopupList::OpensAbove() {
     return cam->get_cachedCamera()->WorldToViewportPoint(get_transform()->get_position()).y < 0.5f;
 }
 
+float UIPopupList::LineHeight() const { return float(font->get_size()) * font->get_pixelSize() * textScale; }
+
 void UIPopupList::OnClick() {
-    if (IsAlive(mChild) || !IsAlive(atlas) || !IsAlive(font) || items->get_Count() == 0) {
+    // Lines of no height (or of none a number) show no row to pick, and the rows' colliders,
+    // sized in line heights, would be of no finite size.
+    if (IsAlive(mChild) || !IsAlive(atlas) || !IsAlive(font) || items->get_Count() == 0 ||
+        !std::isnormal(LineHeight())) {
         OnSelect(false);
         return;
     }
@@ -261,7 +267,7 @@ void UIPopupList::OnClick() {
     if (!hlsp) return;
 
     const float hlspHeight = hlsp->inner.y - hlsp->outer.y;
-    const float fontScale = float(font->get_size()) * font->get_pixelSize() * textScale;
+    const float fontScale = LineHeight();
     const float inset = border.x + padding.x;
     float x = 0;
     float y = -padding.y;

@@ -96,6 +96,7 @@ private:
     void AnimateScale(const ScriptRef<UIWidget>& widget, bool placeAbove);
     void Animate(const ScriptRef<UIWidget>& widget, bool placeAbove, float bottom);
     bool OpensAbove();
+    float LineHeight() const;
 };
 
 }  // namespace UIToolkit

@@ -84,19 +84,29 @@ void UIEventRecorder::OnDrag(Vector2 delta) {
 void UIEventRecorder::OnDrop(const ScriptRef<GameObject>& go) { Record("OnDrop(" + go->get_name()->ToUtf8() + ")"); }
 void UIEventRecorder::OnKey(OrvexEngine::KeyCode key) { Record("OnKey(" + std::to_string(int(key)) + ")"); }
 
+void UITestPhysics::Start() {
+    ORVEX_FILE_ID::StartPhysics();
+    m_Manager = static_cast<PhysicsManager*>(Object::Produce(kClassPhysicsManager, 0, kMemManager, kCreateDefault));
+    SetManagerPtrInContext(kPhysicsManagerIndex, m_Manager);
+    m_Manager->Reset();
+    m_Manager->FinishLoad(kAwakeFromCode);
+}
+
+void UITestPhysics::Stop() {
+    SetManagerPtrInContext(kPhysicsManagerIndex, nullptr);
+    Object::DestroySingleObject(m_Manager);
+    m_Manager = nullptr;
+}
+
 void UIEventTest::SetUp() {
     UIToolkitTest::SetUp();
-    ORVEX_FILE_ID::StartPhysics();
     GetRenderManager().SetWindowRect(Rectf(0, 0, kScreenSize, kScreenSize));
     GetScreenManager().SetScreenSize(kScreenSize, kScreenSize);
     m_PreviousInput = GetInputManagerPtr();
     m_Input = std::make_unique<InputManager>(kMemManager);
     m_Input->Reset();
     SetManagerPtrInContext(kInputManagerIndex, m_Input.get());
-    m_Physics = static_cast<PhysicsManager*>(Object::Produce(kClassPhysicsManager, 0, kMemManager, kCreateDefault));
-    SetManagerPtrInContext(kPhysicsManagerIndex, m_Physics);
-    m_Physics->Reset();
-    m_Physics->FinishLoad(kAwakeFromCode);
+    m_Physics.Start();
     // The scene's clock starts with the device's.
     m_Scene.reset();
     m_Device.emplace(*m_Input, kScreenSize);
@@ -109,8 +119,7 @@ void UIEventTest::TearDown() {
     UIToolkit::UICamera::set_selectedObject(nullptr);
     UIToolkitTest::TearDown();
     m_Device.reset();
-    SetManagerPtrInContext(kPhysicsManagerIndex, nullptr);
-    Object::DestroySingleObject(m_Physics);
+    m_Physics.Stop();
     SetManagerPtrInContext(kInputManagerIndex, m_PreviousInput);
     m_Input.reset();
     ReceivedEvents().clear();

@@ -41,6 +41,17 @@ private:
     void Record(const std::string& event);
 };
 
+// The physics manager the event camera's hit test reads, for a test's colliders: started before
+// the test's objects are made and stopped after they are gone.
+class UITestPhysics {
+public:
+    void Start();
+    void Stop();
+
+private:
+    PhysicsManager* m_Manager = nullptr;
+};
+
 class UIEventTest : public UIToolkitTest {
 protected:
     void SetUp() override;
@@ -60,7 +71,7 @@ protected:
 
 private:
     InputManager* m_PreviousInput = nullptr;
-    PhysicsManager* m_Physics = nullptr;
+    UITestPhysics m_Physics;
     std::optional<OrvexTest::ScriptedDeviceInput> m_Device;
 };
 

@@ -28,6 +28,8 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Runtime/Core/Objects/ClassIDs.h"
 #include "Tests/Managed/UIToolkit/UIAtlasTestSupport.h"
+#include "Tests/Managed/UIToolkit/UIEventTestSupport.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 
 namespace UIToolkitTests {
 
@@ -105,6 +107,15 @@ protected:
         list->onSelectionChange = BindDelegate<UIPopupList::OnSelectionChange>(listener, "Changed");
         return list;
     }
+    // An event camera on an orthographic camera that shows world (-100, -100) to (100, 100).
+    ScriptRef<UIToolkit::UICamera> MakeEventCamera() {
+        ScriptRef<GameObject> eye = MakeObject("eye");
+        eye->get_transform()->set_position(Vector3(0, 0, -10));
+        ScriptRef<OrvexEngine::Camera> camera = eye->AddComponent<OrvexEngine::Camera>();
+        camera->set_orthographic(true);
+        camera->set_orthographicSize(100);
+        return eye->AddComponent<UIToolkit::UICamera>();
+    }
     static ScriptRef<OrvexEngine::Transform> Child(const ScriptRef<UIPopupList>& list) {
         return list->get_transform()->get_parent()->Find(Text("Drop-down List"));
     }
@@ -118,6 +129,22 @@ protected:
 private:
     std::unique_ptr<InputManager> m_Input;
     InputManager* m_PreviousInput = nullptr;
+};
+
+// With the physics the event camera's hit test reads, for the rows' colliders.
+class UIPopupListHitTest : public UIPopupListTest {
+protected:
+    void SetUp() override {
+        UIPopupListTest::SetUp();
+        m_Physics.Start();
+    }
+    void TearDown() override {
+        UIPopupListTest::TearDown();
+        m_Physics.Stop();
+    }
+
+private:
+    UIToolkitTests::UITestPhysics m_Physics;
 };
 
 TEST_F(UIPopupListTest, AChoiceIsAnnouncedOnceWhileTheListIsCurrent) {
@@ -251,12 +278,7 @@ TEST_F(UIPopupListTest, AListWithNothingToShowNeverOpens) {
 // With an event camera on the list's layer, a button in the lower half of the view opens its list
 // above itself; in the upper half below.
 TEST_F(UIPopupListTest, AutomaticPlacementOpensAboveInTheLowerHalf) {
-    ScriptRef<GameObject> eye = MakeObject("eye");
-    eye->get_transform()->set_position(Vector3(0, 0, -10));
-    ScriptRef<OrvexEngine::Camera> camera = eye->AddComponent<OrvexEngine::Camera>();
-    camera->set_orthographic(true);
-    camera->set_orthographicSize(100);
-    eye->AddComponent<UIToolkit::UICamera>();
+    MakeEventCamera();
     struct Case { float y; float childY; };
     const Case cases[] = {{50, -20}, {-50, 76}};
     for (const Case& c : cases) {
@@ -266,6 +288,35 @@ TEST_F(UIPopupListTest, AutomaticPlacementOpensAboveInTheLowerHalf) {
         RunFrame();
         list->OnClick();
         EXPECT_EQ(Child(list)->get_localPosition(), Vector3(0, c.childY, 0));
+    }
+}
+
+// A list whose lines have no height (a text scale or a font size of 0) shows no row to pick, so a
+// click leaves it closed: it opened with row colliders of no finite size, which the physics
+// refused with an error for every row, and stayed open with nothing to pick. A list of lines 20
+// high is hit on its second row and nowhere far from it.
+TEST_F(UIPopupListHitTest, AListOfLinesWithNoHeightNeverOpens) {
+    ScriptRef<OrvexEngine::Camera> camera = MakeEventCamera()->get_cachedCamera();
+    const Vector3 secondRow = camera->WorldToScreenPoint(Vector3(50, 50 - 20 - 24 - 12, 0));
+    const Vector3 farCorner = camera->WorldToScreenPoint(Vector3(-90, -90, 0));
+    for (const float textScale : {1.25f, 0.0f}) {
+        SCOPED_TRACE(textScale);
+        ScriptRef<UIPopupList> list = MakeList({"Low", "High"});
+        list->get_transform()->get_parent()->get_parent()->set_position(Vector3(0, 50, 0));
+        list->textScale = textScale;
+        RunFrame();
+        OrvexTest::ConsoleCapture console;
+        list->OnClick();
+        RunFrame();
+        EXPECT_EQ(list->get_isOpen(), textScale > 0);
+        EXPECT_EQ(console.Text(), "");
+        OrvexEngine::RaycastHit hit{};
+        EXPECT_FALSE(UIToolkit::UICamera::Raycast(farCorner, hit));
+        if (textScale > 0) {
+            ASSERT_TRUE(UIToolkit::UICamera::Raycast(secondRow, hit));
+            EXPECT_EQ(hit.get_collider()->get_gameObject().Get(), Labels(list)->get_Item(1)->get_gameObject().Get());
+        }
+        OrvexEngine::Object::DestroyImmediate(list->get_transform()->get_parent()->get_parent()->get_gameObject());
     }
 }
 
