@@ -7,6 +7,7 @@
 // loads; and a level of 20,000 game objects, each with a transform and two components.
 #include <benchmark/benchmark.h>
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -160,9 +161,34 @@ const BenchFile& GetLevelFile() {
     return file;
 }
 
+// The raw read's destination: a page-aligned mapping of its own, its pages faulted in before the
+// repetitions. A heap block's offset in its page and its pages depend on what the process allocated
+// before it, and moved the raw read by a third between a benchmark run alone and after the others.
+class ReadBuffer {
+public:
+    explicit ReadBuffer(size_t size) : m_Size(size) {
+        void* mapped = size == 0 ? MAP_FAILED
+                                 : mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        m_Data = mapped == MAP_FAILED ? nullptr : static_cast<uint8_t*>(mapped);
+    }
+    ~ReadBuffer() {
+        if (m_Data != nullptr) munmap(m_Data, m_Size);
+    }
+    ReadBuffer(const ReadBuffer&) = delete;
+    ReadBuffer& operator=(const ReadBuffer&) = delete;
+
+    uint8_t* data() const { return m_Data; }
+    // None when the mapping failed, so the read comes up short and is reported.
+    size_t size() const { return m_Data != nullptr ? m_Size : 0; }
+
+private:
+    uint8_t* m_Data = nullptr;
+    size_t m_Size;
+};
+
 // The file is read from the page cache, as the load after it reads it: both warm. Negative when
 // the whole file could not be read: a short read would pass for a fast one.
-double RawReadSeconds(const BenchFile& file, std::vector<uint8_t>& buffer) {
+double RawReadSeconds(const BenchFile& file, ReadBuffer& buffer) {
     size_t read = 0;
     const double seconds = OrvexBench::SecondsOf([&] {
         File in;
@@ -195,7 +221,7 @@ void ReportLoad(benchmark::State& state, const BenchFile& file, const OrvexBench
 
 void BM_RawRead(benchmark::State& state) {
     const BenchFile& file = GetBenchFile();
-    std::vector<uint8_t> buffer(file.size);
+    ReadBuffer buffer(file.size);
     for (auto _ : state)
         if (Failed(state, RawReadSeconds(file, buffer) < 0, kRawReadError)) break;
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file.size));
@@ -204,7 +230,7 @@ BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAllObjects(benchmark::State& state) {
     const BenchFile& file = GetBenchFile();
-    std::vector<uint8_t> buffer(file.size);
+    ReadBuffer buffer(file.size);
     OrvexBench::PairedRatio rawToLoad;
     std::vector<Object*> loaded;
     loaded.reserve(size_t(file.objectCount));
@@ -243,7 +269,7 @@ struct WholeFileTimes {
 };
 
 WholeFileTimes LoadWholeFile(benchmark::State& state, const BenchFile& file, const char* fileName, void (*destroy)()) {
-    std::vector<uint8_t> buffer(file.size);
+    ReadBuffer buffer(file.size);
     WholeFileTimes times;
     for (auto _ : state) {
         const double raw = RawReadSeconds(file, buffer);
