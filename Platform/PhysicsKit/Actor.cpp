@@ -602,10 +602,12 @@ void Actor::PrepareStep(float dt, float fraction) {
 }
 
 void Actor::ApplyPushes(float dt) {
-    // As the library integrates its own forces: only into a body that is awake.
+    // As the library integrates its own forces: only into a body that is awake, and only what was
+    // pushed this step.
     if (!m_Body || IsKinematic() || !m_Body->isActive()) return;
-    m_Body->setLinearVelocity(m_Body->getLinearVelocity() + ORVEX_FILE_ID::OverStep(m_LinearRate, dt));
-    m_Body->setAngularVelocity(m_Body->getAngularVelocity() + ORVEX_FILE_ID::OverStep(m_AngularRate, dt));
+    constexpr std::array<double, 3> kNone{};
+    if (m_LinearRate != kNone) m_Body->setLinearVelocity(m_Body->getLinearVelocity() + ORVEX_FILE_ID::OverStep(m_LinearRate, dt));
+    if (m_AngularRate != kNone) m_Body->setAngularVelocity(m_Body->getAngularVelocity() + ORVEX_FILE_ID::OverStep(m_AngularRate, dt));
 }
 
 void Actor::FinishStep(float dt) {
