@@ -198,7 +198,9 @@ void SetPlayerPause(int state) {
     if (state == player.pauseState || (player.pauseState == 2 && state == 1) || GetBuildSettingsIfLoaded() == nullptr)
         return;
     if (IAudio* audio = GetAudioModule()) audio->SetPaused(state != 0);
-    if (state == 2)
+    // Going away and coming back both resynchronise: the frame rendered as the app goes away
+    // takes the first, and the span away would otherwise enter the return's first frame.
+    if (state == 2 || player.pauseState == 2)
         if (TimeManager* time = GetTimeManagerPtr()) time->ResyncNextFrame();
     if (state == 2) {
         SetMouseInsideScreen(false);

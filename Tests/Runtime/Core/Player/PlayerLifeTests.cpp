@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/InputManager.h"
+#include "Platform/Device/DeviceClock.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/EventManager.h"
@@ -14,6 +15,7 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Player/PlayerStartup.h"
+#include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Serialize/PreloadManager.h"
 #include "Tests/Support/EngineMemoryEnvironment.h"
 #include "Tests/Support/ObjectModelSetup.h"
@@ -93,7 +95,8 @@ protected:
 
     static constexpr std::pair<int, int> kManagers[] = {{kPlayerSettingsIndex, kClassPlayerSettings},
                                                         {kInputManagerIndex, kClassInputManager},
-                                                        {kBuildSettingsIndex, kClassBuildSettings}};
+                                                        {kBuildSettingsIndex, kClassBuildSettings},
+                                                        {kTimeManagerIndex, kClassTimeManager}};
     GameObject* listener = nullptr;
 };
 
@@ -117,6 +120,38 @@ TEST_F(PlayerLifeTest, AScriptCancelsAQuitUnlessItIsForced) {
     s_CancelQuit = false;
     EXPECT_TRUE(PlayerQuit(false));
     EXPECT_TRUE(GetInputManagerPtr()->quitRequested);
+}
+
+// The shell renders one frame as the app goes away, then none until it is back: neither the span
+// away nor the return's first frame may move game time by more than the nominal step.
+TEST_F(PlayerLifeTest, TheTimeAwayInTheBackgroundIsNoGameTime) {
+    TimeManager& time = *GetTimeManagerPtr();
+    const auto wait = [](int refreshes) {
+        for (int i = 0; i < refreshes; ++i) GetDeviceClock().AdvanceRefresh();
+    };
+    const int tenMinutes = 600 * kDeviceRefreshRate;
+    for (int i = 0; i < 4; ++i) {
+        wait(1);
+        time.Update();
+    }
+    SetPlayerPause(2);
+    wait(1);
+    time.Update();
+    const double away = time.GetCurTime();
+    wait(tenMinutes);
+    SetPlayerPause(0);
+    time.Update();
+    EXPECT_NEAR(time.GetCurTime(), away + 0.02, 1e-6);
+    wait(1);
+    time.Update();
+    EXPECT_NEAR(time.GetCurTime(), away + 0.02 + 1.0 / kDeviceRefreshRate, 1e-6);
+    // Away and back without a frame between.
+    const double back = time.GetCurTime();
+    SetPlayerPause(2);
+    wait(tenMinutes);
+    SetPlayerPause(0);
+    time.Update();
+    EXPECT_NEAR(time.GetCurTime(), back + 0.02, 1e-6);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
