@@ -123,7 +123,8 @@ void MeshCollider::SetSharedMesh(Mesh* mesh) {
     if (id == m_BuiltFromMesh) return;
     m_Mesh = mesh;
     m_CookFailed = false;
-    if (GetGameObjectPtr() != nullptr && GetGameObject().IsActive()) CreateShape(nullptr);
+    // A disabled collider keeps the mesh for when it is enabled again.
+    if (IsActiveAndEnabled()) CreateShape(nullptr);
 }
 
 void MeshCollider::FinishLoad(int awakeMode) {

@@ -239,6 +239,28 @@ TEST(MeshColliders, UnscaledCollidersShareCookedDataAndScaledOnesCookTheirOwn) {
     EXPECT_EQ(second.GetShape(), nullptr);
 }
 
+// A script that switched the collider off and then gave it a mesh must not find it in the world.
+TEST(MeshColliders, ADisabledColliderGivenAMeshStaysOutOfTheWorldUntilEnabled) {
+    PhysicsScene scene;
+    Mesh& quad = MakeQuad();
+    Mesh& other = MakeQuad({0, 2, 1, 0, 3, 2});
+    GameObject& floor = scene.Make("floor", Vector3f(0, -2, 0), "MeshCollider", nullptr);
+    MeshCollider& collider = scene.Get<MeshCollider>(floor, kClassMeshCollider);
+    RaycastHit hit;
+    for (Mesh* mesh : {&quad, &other}) {
+        collider.SetEnabled(false);
+        collider.SetSharedMesh(mesh);
+        EXPECT_EQ(collider.GetShape(), nullptr);
+        EXPECT_FALSE(scene.physics.Raycast(Vector3f(0.5f, 0, -0.5f), Vector3f(0, -1, 0), 10.0f, ~0u, hit));
+        collider.SetEnabled(true);
+        ASSERT_NE(collider.GetShape(), nullptr);
+        EXPECT_TRUE(scene.physics.Raycast(Vector3f(0.5f, 0, -0.5f), Vector3f(0, -1, 0), 10.0f, ~0u, hit));
+    }
+    DestroyObjectHighLevel(&floor);
+    Object::DestroySingleObject(&other);
+    Object::DestroySingleObject(&quad);
+}
+
 TEST(MeshColliders, BadMeshesAreRefusedAndNotRetriedOnEveryMove) {
     PhysicsScene scene;
     struct Case {
