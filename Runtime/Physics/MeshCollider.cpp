@@ -120,10 +120,12 @@ void MeshCollider::TransformChanged(int mask) {
 
 void MeshCollider::SetSharedMesh(Mesh* mesh) {
     const int id = mesh != nullptr ? mesh->GetInstanceID() : 0;
-    if (id == m_BuiltFromMesh) return;
+    // Out of the world the stored mesh may differ from the one the lost shape was built from.
+    if (id == m_BuiltFromMesh && id == m_Mesh.GetInstanceID()) return;
     m_Mesh = mesh;
     m_CookFailed = false;
-    if (GetGameObjectPtr() != nullptr && GetGameObject().IsActive()) CreateShape(nullptr);
+    // A disabled collider keeps the mesh for when it is enabled again.
+    if (IsActiveAndEnabled()) CreateShape(nullptr);
 }
 
 void MeshCollider::FinishLoad(int awakeMode) {

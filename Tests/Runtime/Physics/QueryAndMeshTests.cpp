@@ -239,6 +239,67 @@ TEST(MeshColliders, UnscaledCollidersShareCookedDataAndScaledOnesCookTheirOwn) {
     EXPECT_EQ(second.GetShape(), nullptr);
 }
 
+// A script that switched the collider off and then gave it a mesh must not find it in the world.
+TEST(MeshColliders, ADisabledColliderGivenAMeshStaysOutOfTheWorldUntilEnabled) {
+    PhysicsScene scene;
+    Mesh& quad = MakeQuad();
+    Mesh& other = MakeQuad({0, 2, 1, 0, 3, 2});
+    GameObject& floor = scene.Make("floor", Vector3f(0, -2, 0), "MeshCollider", nullptr);
+    MeshCollider& collider = scene.Get<MeshCollider>(floor, kClassMeshCollider);
+    RaycastHit hit;
+    for (Mesh* mesh : {&quad, &other}) {
+        collider.SetEnabled(false);
+        collider.SetSharedMesh(mesh);
+        EXPECT_EQ(collider.GetShape(), nullptr);
+        EXPECT_FALSE(scene.physics.Raycast(Vector3f(0.5f, 0, -0.5f), Vector3f(0, -1, 0), 10.0f, ~0u, hit));
+        collider.SetEnabled(true);
+        ASSERT_NE(collider.GetShape(), nullptr);
+        EXPECT_TRUE(scene.physics.Raycast(Vector3f(0.5f, 0, -0.5f), Vector3f(0, -1, 0), 10.0f, ~0u, hit));
+    }
+    DestroyObjectHighLevel(&floor);
+    Object::DestroySingleObject(&other);
+    Object::DestroySingleObject(&quad);
+}
+
+// The last mesh a script gave wins, also when it is the one the lost shape was built from.
+TEST(MeshColliders, AColliderOutOfTheWorldTakesTheLastMeshItWasGiven) {
+    PhysicsScene scene;
+    Mesh& quad = MakeQuad();
+    Mesh& other = MakeQuad();
+    GameObject& floor = scene.Make("floor", Vector3f(0, -2, 0), "MeshCollider", nullptr);
+    MeshCollider& collider = scene.Get<MeshCollider>(floor, kClassMeshCollider);
+    struct Case {
+        const char* name;
+        void (*leave)(GameObject&, MeshCollider&);
+        void (*enter)(GameObject&, MeshCollider&);
+    };
+    const Case cases[] = {
+        {"disabled", [](GameObject&, MeshCollider& c) { c.SetEnabled(false); },
+         [](GameObject&, MeshCollider& c) { c.SetEnabled(true); }},
+        {"inactive", [](GameObject& g, MeshCollider&) { g.SetActive(false); },
+         [](GameObject& g, MeshCollider&) { g.SetActive(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        collider.SetSharedMesh(&quad);
+        ASSERT_NE(collider.GetShape(), nullptr);
+        c.leave(floor, collider);
+        collider.SetSharedMesh(&other);
+        collider.SetSharedMesh(&quad);
+        EXPECT_EQ(collider.GetSharedMesh(), &quad);
+        c.enter(floor, collider);
+        EXPECT_EQ(collider.GetSharedMesh(), &quad);
+        ASSERT_NE(collider.GetShape(), nullptr);
+        // Destroying the mesh the script took back must take the shape with it.
+        collider.SetSharedMesh(&other);
+        collider.SetSharedMesh(&quad);
+    }
+    Object::DestroySingleObject(&quad);
+    EXPECT_EQ(collider.GetShape(), nullptr);
+    DestroyObjectHighLevel(&floor);
+    Object::DestroySingleObject(&other);
+}
+
 TEST(MeshColliders, BadMeshesAreRefusedAndNotRetriedOnEveryMove) {
     PhysicsScene scene;
     struct Case {
