@@ -166,7 +166,8 @@ Application::Str Application::ToScriptLiteral(const ScriptRef<ScriptObject>& val
     if (IsOneOf<int32_t, int16_t, uint32_t, uint16_t, uint8_t, float, double>(value)) return value->ToString();
     if (IsOneOf<char16_t>(value)) {
         if (Unbox<char16_t>(value) == u'"') return ScriptString::FromUtf8(kQuotedQuote);
-        return Quoted(value->ToString());
+        // A backslash or a line end between bare quotes would be no literal of the host's language.
+        return Quoted(EscapeString(value->ToString()));
     }
     if (!IsOpenList(value.Object())) {
         const OpenList open(value.Object());

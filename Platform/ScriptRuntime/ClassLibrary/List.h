@@ -147,7 +147,7 @@ public:
     int32_t RemoveAll(const ScriptRef<Predicate<T>>& match) { return RemoveAll(CallableOf(Checked(match, "match"))); }
     template <class Match> T Find(Match match) {
         for (int32_t i = 0; i < _size; ++i)
-            if (match(Slot(i))) return Slot(i);
+            if (match(Slot(i))) return SlotAfterCallback(i);
         return T();
     }
     template <class Match> int32_t FindIndex(Match match) {
@@ -158,22 +158,24 @@ public:
     template <class Match> ScriptRef<List> FindAll(Match match) {
         auto found = ScriptRef<List>::FromObject(CreateScriptObject(GetClass()).Object());
         for (int32_t i = 0; i < _size; ++i)
-            if (match(Slot(i))) found->Add(Slot(i));
+            if (match(Slot(i))) found->Add(SlotAfterCallback(i));
         return found;
     }
     template <class Match> bool Exists(Match match) { return FindIndex(match) >= 0; }
     // The items the predicate accepts go; the rest keep their order. Answers how many went.
+    // The size is read again after every call of the predicate, which may change the list; one
+    // that left fewer items than were kept raises IndexOutOfRangeException.
     template <class Match> int32_t RemoveAll(Match match) {
         int32_t kept = 0;
-        for (int32_t i = 0; i < _size; ++i) {
-            if (match(Slot(i))) continue;
-            if (kept != i) Slot(kept) = Slot(i);
-            ++kept;
-        }
+        while (kept < _size && !match(Slot(kept))) ++kept;
+        if (kept >= _size) return 0;
+        for (int32_t i = kept + 1; i < _size; ++i)
+            if (!match(Slot(i)) && i < _size) Slot(kept++) = Slot(i);
+        if (kept > _size) RaiseSystemException("IndexOutOfRangeException", "Array index is out of range.");
         const int32_t removed = _size - kept;
         for (int32_t i = kept; i < _size; ++i) Slot(i) = T();
         _size = kept;
-        if (removed > 0) ++_version;
+        ++_version;
         return removed;
     }
 
@@ -216,6 +218,11 @@ private:
         return d.Get();
     }
     T& Slot(int32_t index) { return *reinterpret_cast<T*>(_items->Data() + uint64_t(index) * sizeof(T)); }
+    // An item read again after a predicate ran: the predicate may have shrunk the items array.
+    T& SlotAfterCallback(int32_t index) {
+        if (index >= get_Capacity()) RaiseSystemException("IndexOutOfRangeException", "Array index is out of range.");
+        return Slot(index);
+    }
     void Append(const std::vector<T>& items) {
         EnsureCapacity(_size + static_cast<int32_t>(items.size()));
         for (const T& item : items) Slot(_size++) = item;

@@ -83,6 +83,9 @@ TEST(ApplicationApi, ValuesBecomeLiteralsOfTheHostLanguage) {
         {Boxed<double>(0.25), "0.25"},
         {Boxed<char16_t>(u'"'), "\"\\\"\""},
         {Boxed<char16_t>(u'x'), "\"x\""},
+        {Boxed<char16_t>(u'\\'), "\"\\\\\""},
+        {Boxed<char16_t>(u'\n'), "\"\\n\""},
+        {Boxed<char16_t>(u'\u2028'), "\"\""},
         {Boxed<bool>(true), "\"True\""},
         {list, "[7,[-2,null]]"},
     };

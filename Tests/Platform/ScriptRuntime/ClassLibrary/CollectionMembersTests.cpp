@@ -136,6 +136,43 @@ TEST(ListMembers, PredicatesAndValueEquality) {
     EXPECT_TRUE(names->Remove(S("alpha")));
 }
 
+// A predicate that empties its list and shrinks its items array reaches past the array when the
+// member reads the item again: the read raises, as an array index does, and the list stays whole.
+TEST(ListMembers, APredicateThatShrinksItsListRaisesTheIndexError) {
+    struct Case {
+        const char* member;
+        bool answer;   // what the predicate answers for the item that shrinks the list
+        bool evens;    // what it answers for the others: true for the even ones, or false for all
+        std::function<void(Ints&, const std::function<bool(int32_t)>&)> call;
+    };
+    const Case cases[] = {
+        {"Find", true, false, [](Ints& list, const std::function<bool(int32_t)>& match) { list.Find(match); }},
+        {"FindAll", true, true, [](Ints& list, const std::function<bool(int32_t)>& match) { list.FindAll(match); }},
+        {"RemoveAll", false, true, [](Ints& list, const std::function<bool(int32_t)>& match) { list.RemoveAll(match); }},
+    };
+    for (const Case& c : cases) {
+        auto list = IntsOf({1, 2, 3, 4, 5, 6, 7, 8});
+        auto match = [&](int32_t item) {
+            if (item != 6) return c.evens && item % 2 == 0;
+            list->Clear();
+            list->set_Capacity(1);
+            return c.answer;
+        };
+        EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { c.call(*list, match); }), "IndexOutOfRangeException") << c.member;
+        EXPECT_EQ(list->get_Count(), 0) << c.member;
+        EXPECT_EQ(list->get_Capacity(), 1) << c.member;
+        list->Add(9);
+        EXPECT_EQ(Joined(*list), "9 ") << c.member;
+    }
+    // A predicate that lengthens its list has the new items judged too.
+    auto grown = IntsOf({1, 2, 3});
+    EXPECT_EQ(grown->RemoveAll([&](int32_t item) {
+        if (item == 3) for (int32_t i = 4; i <= 9; ++i) grown->Add(i);
+        return item % 2 == 0;
+    }), 4);
+    EXPECT_EQ(Joined(*grown), "1 3 5 7 9 ");
+}
+
 TEST(ListMembers, PredicateAndComparisonDelegatesDriveTheSameMembers) {
     auto even = BindStaticDelegate<System::Predicate<int32_t>, RankedScripts::Rules>("IsEven");
     auto descending = BindStaticDelegate<System::Comparison<int32_t>, RankedScripts::Rules>("Descending");
