@@ -115,6 +115,7 @@ void Peer::SendAttempt(PendingConnect& pending) {
         message.kind = kDatagramProof;
         message.serverNonce = pending.serverNonce;
         message.proof = PasswordProof(pending.password, pending.clientNonce, pending.serverNonce, m_MyId);
+        message.time = pending.proofSentMs = Now();
     }
     SendOffline(message, pending.address);
 }
@@ -302,6 +303,7 @@ void Peer::HandleOffline(const OfflineMessage& message, const Address& from, uin
             }
             if (outcome == kMessageConnectionAccepted) {
                 AddConnection(from, message.id, found->clientNonce, false, found->timeoutMs, nowMs);
+                m_Connections.back()->GuessClockOffset(message.time, found->proofSentMs + (nowMs - std::min(nowMs, found->proofSentMs)) / 2);
             }
             Outcome(outcome, from, message.id);
             m_Pending.erase(found);
@@ -334,6 +336,7 @@ void Peer::HandleProof(const OfflineMessage& message, const Address& from, uint6
     reply.kind = kDatagramConnectReply;
     reply.id = m_MyId;
     reply.clientNonce = message.clientNonce;
+    reply.time = nowMs;
     auto answer = [&](uint8_t outcome) {
         reply.code = outcome;
         SendOffline(reply, from);
@@ -354,6 +357,7 @@ void Peer::HandleProof(const OfflineMessage& message, const Address& from, uint6
     if ((!guest && IncomingCount() >= m_MaxIncoming) || int(m_Connections.size() + m_Pending.size()) >= m_MaxConnections)
         return answer(kMessageNoFreeIncomingConnections);
     AddConnection(from, message.id, message.clientNonce, true, kDefaultTimeoutMs, nowMs);
+    m_Connections.back()->GuessClockOffset(message.time, nowMs);
     if (guest) {
         m_Connections.back()->guest = true;
         m_Guest = Address();
