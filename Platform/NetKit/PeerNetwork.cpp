@@ -295,12 +295,15 @@ void Peer::HandleOffline(const OfflineMessage& message, const Address& from, uin
             });
             // A repeated answer to a finished attempt.
             if (found == m_Pending.end()) return;
-            const uint8_t outcome = message.code;
+            uint8_t outcome = message.code;
             if (outcome != kMessageConnectionAccepted && outcome != kMessageAlreadyConnected && outcome != kMessageNoFreeIncomingConnections &&
                 outcome != kMessageBanned && outcome != kMessageWrongPassword) {
                 Refuse(from, "unknown connect outcome");
                 return;
             }
+            // That system connected to us meanwhile: a second connection to one address would take
+            // none of its datagrams, and its time-out would take the live one with it.
+            if (outcome == kMessageConnectionAccepted && Find(from)) outcome = kMessageAlreadyConnected;
             if (outcome == kMessageConnectionAccepted) {
                 AddConnection(from, message.id, found->clientNonce, false, found->timeoutMs, nowMs);
                 m_Connections.back()->GuessClockOffset(message.time, found->proofSentMs + (nowMs - std::min(nowMs, found->proofSentMs)) / 2);
