@@ -19,6 +19,8 @@ void iCloudManager::EnsureManager() {
 void iCloudManager::keyValueStoreDidChange(const ScriptRef<ScriptString>& json) {
     ORVEX_FRAME();
     ScriptRef<Values> keys = JsonConversions::ListFromJson(json);
+    // As for documents: the decoder has logged the fault, and no listener gets a list that is not there.
+    if (!keys) return;
     ::RaiseEvent(KeyValueStoreDidChangeEvent, keys);
 }
 

@@ -305,6 +305,10 @@ bool Connection::Accept(const MessageHeader& header, const uint8_t* payload, uin
     return true;
 }
 
+void Connection::GuessClockOffset(uint64_t remoteMs, uint64_t localMs) {
+    if (bestRoundTripMs == ~uint64_t(0)) clockOffsetMs = int64_t(remoteMs) - int64_t(localMs);
+}
+
 void Connection::RecordRoundTrip(uint64_t sentMs, uint64_t remoteMs, uint64_t nowMs) {
     if (nowMs < sentMs) return;
     const uint64_t roundTrip = nowMs - sentMs;

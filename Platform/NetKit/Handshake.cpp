@@ -26,8 +26,8 @@ size_t BodySize(uint8_t kind) {
     switch (kind) {
         case kDatagramConnectRequest: return 1 + 8 + 8;
         case kDatagramChallenge: return 8 + 8 + 8;
-        case kDatagramProof: return 8 + 8 + 8 + 32;
-        case kDatagramConnectReply: return 1 + 8 + 8;
+        case kDatagramProof: return 8 + 8 + 8 + 32 + 8;
+        case kDatagramConnectReply: return 1 + 8 + 8 + 8;
         case kDatagramUnconnectedPing: return 8 + 1;
         case kDatagramUnconnectedPong: return 8 + 8;
         default: return 0;
@@ -54,13 +54,17 @@ std::vector<uint8_t> WriteOffline(const OfflineMessage& message) {
             bytes.push_back(message.code);
             AppendU64(bytes, message.id);
             AppendU64(bytes, message.clientNonce);
+            if (message.kind == kDatagramConnectReply) AppendU64(bytes, message.time);
             break;
         case kDatagramChallenge:
         case kDatagramProof:
             AppendU64(bytes, message.id);
             AppendU64(bytes, message.clientNonce);
             AppendU64(bytes, message.serverNonce);
-            if (message.kind == kDatagramProof) bytes.insert(bytes.end(), message.proof.begin(), message.proof.end());
+            if (message.kind == kDatagramProof) {
+                bytes.insert(bytes.end(), message.proof.begin(), message.proof.end());
+                AppendU64(bytes, message.time);
+            }
             break;
         case kDatagramUnconnectedPing:
             AppendU64(bytes, message.time);
@@ -89,13 +93,18 @@ bool ParseOffline(const uint8_t* data, size_t length, OfflineMessage& message) {
             result.code = *cursor++;
             result.id = Get64(cursor);
             result.clientNonce = Get64(cursor);
+            if (result.kind == kDatagramConnectReply) result.time = Get64(cursor);
             break;
         case kDatagramChallenge:
         case kDatagramProof:
             result.id = Get64(cursor);
             result.clientNonce = Get64(cursor);
             result.serverNonce = Get64(cursor);
-            if (result.kind == kDatagramProof) std::memcpy(result.proof.data(), cursor, 32);
+            if (result.kind == kDatagramProof) {
+                std::memcpy(result.proof.data(), cursor, 32);
+                cursor += 32;
+                result.time = Get64(cursor);
+            }
             break;
         case kDatagramUnconnectedPing:
             result.time = Get64(cursor);

@@ -14,7 +14,7 @@
 
 namespace NetKit {
 
-constexpr uint8_t kProtocolVersion = 1;
+constexpr uint8_t kProtocolVersion = 2;
 
 using Proof = std::array<uint8_t, 32>;
 
@@ -24,7 +24,7 @@ struct OfflineMessage {
     uint64_t id = 0;   // the sender's system identifier
     uint64_t clientNonce = 0;
     uint64_t serverNonce = 0;
-    uint64_t time = 0;
+    uint64_t time = 0;  // the sender's clock: pings, and the proof and reply of a connect
     Proof proof{};
 };
 

@@ -138,6 +138,7 @@ private:
         uint64_t intervalMs = 0;
         uint64_t nextAttemptMs = 0;
         uint64_t timeoutMs = 0;
+        uint64_t proofSentMs = 0;
     };
     struct Ban {
         uint32_t ip;

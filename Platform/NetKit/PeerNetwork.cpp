@@ -115,6 +115,7 @@ void Peer::SendAttempt(PendingConnect& pending) {
         message.kind = kDatagramProof;
         message.serverNonce = pending.serverNonce;
         message.proof = PasswordProof(pending.password, pending.clientNonce, pending.serverNonce, m_MyId);
+        message.time = pending.proofSentMs = Now();
     }
     SendOffline(message, pending.address);
 }
@@ -294,14 +295,18 @@ void Peer::HandleOffline(const OfflineMessage& message, const Address& from, uin
             });
             // A repeated answer to a finished attempt.
             if (found == m_Pending.end()) return;
-            const uint8_t outcome = message.code;
+            uint8_t outcome = message.code;
             if (outcome != kMessageConnectionAccepted && outcome != kMessageAlreadyConnected && outcome != kMessageNoFreeIncomingConnections &&
                 outcome != kMessageBanned && outcome != kMessageWrongPassword) {
                 Refuse(from, "unknown connect outcome");
                 return;
             }
+            // That system connected to us meanwhile: a second connection to one address would take
+            // none of its datagrams, and its time-out would take the live one with it.
+            if (outcome == kMessageConnectionAccepted && Find(from)) outcome = kMessageAlreadyConnected;
             if (outcome == kMessageConnectionAccepted) {
                 AddConnection(from, message.id, found->clientNonce, false, found->timeoutMs, nowMs);
+                m_Connections.back()->GuessClockOffset(message.time, found->proofSentMs + (nowMs - std::min(nowMs, found->proofSentMs)) / 2);
             }
             Outcome(outcome, from, message.id);
             m_Pending.erase(found);
@@ -334,6 +339,7 @@ void Peer::HandleProof(const OfflineMessage& message, const Address& from, uint6
     reply.kind = kDatagramConnectReply;
     reply.id = m_MyId;
     reply.clientNonce = message.clientNonce;
+    reply.time = nowMs;
     auto answer = [&](uint8_t outcome) {
         reply.code = outcome;
         SendOffline(reply, from);
@@ -354,6 +360,7 @@ void Peer::HandleProof(const OfflineMessage& message, const Address& from, uint6
     if ((!guest && IncomingCount() >= m_MaxIncoming) || int(m_Connections.size() + m_Pending.size()) >= m_MaxConnections)
         return answer(kMessageNoFreeIncomingConnections);
     AddConnection(from, message.id, message.clientNonce, true, kDefaultTimeoutMs, nowMs);
+    m_Connections.back()->GuessClockOffset(message.time, nowMs);
     if (guest) {
         m_Connections.back()->guest = true;
         m_Guest = Address();

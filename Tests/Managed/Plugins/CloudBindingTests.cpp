@@ -7,6 +7,8 @@
 #include "Classes/SendMessageQueue.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/PlayerPrefs.h"
+#include "Managed/Plugins/CallbackManagerBase.h"
+#include "Managed/Plugins/CloudEventListener.h"
 #include "Managed/Plugins/CloudFileStorage.h"
 #include "Managed/Plugins/CloudFileStore.h"
 #include "Managed/Plugins/CloudPrefs.h"
@@ -160,6 +162,29 @@ TEST_F(CloudBinding, ThePluginsMessagesBecomeTheManagersEvents) {
     iCloudManager::set_KeyValueStoreDidChangeEvent(nullptr);
     iCloudManager::set_DocumentStoreUpdatedEvent(nullptr);
     iCloudManager::set_UbiquityIdentityDidChangeEvent(nullptr);
+}
+
+TEST_F(CloudBinding, AChangedKeysListTheDecoderRefusesRaisesNothing) {
+    using Keys = System::Action<ScriptRef<iCloudManager::Values>>;
+    // The manager of an earlier test went with its scene.
+    Plugins::CallbackManagerBase::Initialize(System::Type::Of(iCloudManager::StaticClass()));
+    // The product's own listener and a recorder both hear the changed keys.
+    ScriptRef<OrvexEngine::GameObject> listener = New<OrvexEngine::GameObject>("Cloud listener"_s);
+    listener->AddComponent<Plugins::CloudEventListener>();
+    iCloudManager::add_KeyValueStoreDidChangeEvent(BindStaticDelegate<Keys, ServiceRecorder>("HearKeys"));
+    {
+        OrvexTest::LogCapture log;
+        OrvexSendMessage("iCloudManager", "keyValueStoreDidChange", "[\"level\",");
+        GetSendMessageQueue().Deliver();
+        // The decoder's line, and no listener failing on a list that is not there.
+        EXPECT_EQ(log.Get().size(), 1u);
+        EXPECT_TRUE(ServiceRecorder::TakeHeard().empty());
+    }
+    OrvexSendMessage("iCloudManager", "keyValueStoreDidChange", "[\"level\"]");
+    GetSendMessageQueue().Deliver();
+    EXPECT_EQ(ServiceRecorder::TakeHeard(), (std::vector<std::string>{"keys level"}));
+    Object::DestroyImmediate(listener);
+    iCloudManager::set_KeyValueStoreDidChangeEvent(nullptr);
 }
 
 TEST_F(CloudBinding, ADocumentTakesItsFieldsFromTextFormsAndKeepsDefaultsForAbsentKeys) {

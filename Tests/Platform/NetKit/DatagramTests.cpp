@@ -4,6 +4,7 @@
 
 #include "Platform/NetKit/Datagram.h"
 #include "Platform/NetKit/Handshake.h"
+#include "Platform/NetKit/MessageIds.h"
 #include "Platform/NetKit/RemoteCallFormat.h"
 
 namespace {
@@ -110,11 +111,25 @@ TEST(Datagram, OfflineMessagesNeedTheirMarkerAndExactLength) {
     request.clientNonce = 3;
     request.serverNonce = 4;
     request.proof[31] = 9;
+    request.time = 0x0102030405060708ull;
     std::vector<uint8_t> bytes = WriteOffline(request);
     OfflineMessage parsed;
     ASSERT_TRUE(ParseOffline(bytes.data(), bytes.size(), parsed));
     EXPECT_EQ(parsed.id, request.id);
     EXPECT_EQ(parsed.proof, request.proof);
+    EXPECT_EQ(parsed.time, request.time);
+    // The accept carries its sender's clock too.
+    OfflineMessage reply;
+    reply.kind = kDatagramConnectReply;
+    reply.code = kMessageConnectionAccepted;
+    reply.clientNonce = 3;
+    reply.time = 77;
+    const std::vector<uint8_t> replyBytes = WriteOffline(reply);
+    OfflineMessage parsedReply;
+    ASSERT_TRUE(ParseOffline(replyBytes.data(), replyBytes.size(), parsedReply));
+    EXPECT_EQ(parsedReply.code, reply.code);
+    EXPECT_EQ(parsedReply.clientNonce, reply.clientNonce);
+    EXPECT_EQ(parsedReply.time, reply.time);
     EXPECT_FALSE(ParseOffline(bytes.data(), bytes.size() - 1, parsed));
     bytes.push_back(0);
     EXPECT_FALSE(ParseOffline(bytes.data(), bytes.size(), parsed));

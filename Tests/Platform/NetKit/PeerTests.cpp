@@ -162,6 +162,30 @@ TEST(Peer, RestartedSystemOnAnAddressStillConnectedIsAlreadyConnected) {
     EXPECT_EQ(server.Count(kMessageNewIncomingConnection), 1);
 }
 
+TEST(Peer, AnAcceptFromASystemAlreadyConnectedAddsNoSecondConnection) {
+    LoopbackNetwork network;
+    Node& first = network.Add(1, 4, 4);
+    Node& second = network.Add(2, 4, 4);
+    // One attempt with no time for an answer: it has failed by the time its proof arrives, and
+    // the proof still makes a connection on the other side.
+    ASSERT_TRUE(second.peer->Connect(Host(first).c_str(), first.Address().port, nullptr, 0, 1, 1));
+    ASSERT_TRUE(network.RunUntil([&] { return second.Count(kMessageConnectionAttemptFailed) == 1; }));
+    // Meanwhile the other side connects this way: its own accept comes from a system it holds.
+    ASSERT_TRUE(first.peer->Connect(Host(second).c_str(), second.Address().port, nullptr, 0));
+    ASSERT_TRUE(network.RunUntil([&] { return first.Count(kMessageAlreadyConnected) + first.Count(kMessageConnectionAccepted) == 1; }));
+    EXPECT_EQ(first.Count(kMessageNewIncomingConnection), 1);
+    EXPECT_EQ(first.Count(kMessageAlreadyConnected), 1);
+    EXPECT_EQ(first.peer->GetConnectionCount(), 1);
+    // Past the time-out the one connection still lives on both sides.
+    network.Run(1500);
+    EXPECT_TRUE(first.peer->IsConnected(second.Address()));
+    EXPECT_TRUE(second.peer->IsConnected(first.Address()));
+    EXPECT_EQ(first.Count(kMessageConnectionLost) + second.Count(kMessageConnectionLost), 0);
+    const std::vector<uint8_t> message{kFirstUserMessage};
+    ASSERT_TRUE(first.peer->Send(message.data(), message.size(), Priority::kHigh, Reliability::kReliableOrdered, 0, second.Address(), false));
+    EXPECT_TRUE(network.RunUntil([&] { return second.Count(kFirstUserMessage) == 1; }));
+}
+
 TEST(Peer, UnconnectedPingIsAnsweredByAPong) {
     LoopbackNetwork network;
     Node& open = network.Add(1, 4, 4);

@@ -171,4 +171,53 @@ TEST(RelayScenes, EveryReliableMessageArrivesOnceInOrderOrTheConnectionIsLost) {
     }
 }
 
+TEST(RelayScenes, AStampSentBeforeAnyPingCameBackArrivesInTheReceiversClock) {
+    // The first ping of one side is lost, so until its next ping that side knows the other's clock
+    // only from the connect handshake.
+    struct Case {
+        const char* name;
+        bool serverPingLost;  // else the client's ping, and its answer to the server's
+    };
+    const Case cases[] = {{"the server's first ping is lost, the client sends", true}, {"the client's first ping is lost, the server sends", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackNetwork network;
+        Node& server = network.Add(1, 4, 4, {}, 5'000'000);
+        Node& client = network.Add(2, 1, 0, {}, 9'000'000);
+        LoopbackRelay relay;
+        ASSERT_TRUE(relay.Open("127.0.0.3", "127.0.0.4", server.Address()));
+        bool cut = false, healed = false;
+        network.AddStep([&] {
+            const bool due = c.serverPingLost ? server.Count(kMessageNewIncomingConnection) == 1 : client.Count(kMessageConnectionAccepted) == 1;
+            if (!cut && due) {
+                relay.SetFaults({.cut = true});
+                cut = true;
+            } else if (cut && !healed) {
+                relay.SetFaults({});
+                healed = true;
+            }
+            relay.Pass();
+        });
+        ASSERT_TRUE(client.peer->Connect("127.0.0.3", relay.Near().port, nullptr, 0));
+        ASSERT_TRUE(network.RunUntil([&] { return client.Count(kMessageConnectionAccepted) == 1; }));
+        ASSERT_TRUE(cut);
+
+        Node& sender = c.serverPingLost ? client : server;
+        Node& receiver = c.serverPingLost ? server : client;
+        std::vector<uint8_t> message{kMessageTimestamp};
+        for (int shift = 56; shift >= 0; shift -= 8) message.push_back(uint8_t(sender.clockMs >> shift));
+        message.push_back(kReal);
+        const uint64_t receiverAtSending = receiver.clockMs;
+        ASSERT_TRUE(sender.peer->Send(message.data(), message.size(), Priority::kHigh, Reliability::kReliable, 0,
+                                      c.serverPingLost ? relay.Near() : relay.Far(), false));
+        ASSERT_TRUE(network.RunUntil([&] { return receiver.Count(kMessageTimestamp) == 1; }, 200));
+        const Packet* arrived = receiver.First(kMessageTimestamp);
+        ASSERT_EQ(arrived->Length(), 10u);
+        uint64_t stamped = 0;
+        for (int i = 1; i < 9; ++i) stamped = stamped << 8 | arrived->data[size_t(i)];
+        // The moment of sending on the receiver's clock, within the round trips of the handshake.
+        EXPECT_NEAR(double(stamped), double(receiverAtSending), 50.0);
+    }
+}
+
 }  // namespace
