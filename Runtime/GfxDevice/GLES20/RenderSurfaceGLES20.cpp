@@ -71,7 +71,9 @@ GLTextureFormat ColorTextureFormat(int format, uint32_t flags) {
     const GLenum half = gGraphicsCaps.halfFloatVertexType;
     switch (format) {
         case kRTFormatARGB32:
-            if (flags & kSurfaceCreateSRGB) return {GL_SRGB_ALPHA_EXT, GL_SRGB_ALPHA_EXT, GL_UNSIGNED_BYTE};
+            // sRGB storage only where the device has sRGB textures: GL refuses the format elsewhere.
+            if ((flags & kSurfaceCreateSRGB) && gGraphicsCaps.srgbTextures)
+                return {GL_SRGB_ALPHA_EXT, GL_SRGB_ALPHA_EXT, GL_UNSIGNED_BYTE};
             return {GL_RGBA, GL_RGBA, GL_UNSIGNED_BYTE};
         case kRTFormatARGBHalf: return {GL_RGBA, GL_RGBA, half};
         case kRTFormatRGB565: return {GL_RGB, GL_RGB, GL_UNSIGNED_SHORT_5_6_5};

@@ -166,19 +166,26 @@ TEST_F(RenderTextureTest, ATextureReleasedAndMadeAgainInAFrameIsTheTargetAgain) 
     device.EndFrame();
 }
 
-// A texture read from a file whose depth and colour format fields hold the given codes, its bytes
-// written with the codes in place of plain formats.
-RenderTexture& ReadWithFormatCodes(RenderTexture& source, RenderTexture& copy, int depthCode, int colorCode) {
+// A texture read from a file whose bytes were edited: `edit` gets the stored width, followed by the
+// height, anti-aliasing, depth and colour format (int32 each) and the mip, mip generation and sRGB
+// flags (a byte each).
+template <class Edit>
+RenderTexture& ReadEdited(RenderTexture& source, RenderTexture& copy, Edit edit) {
     source.SetColorFormat(kRTFormatRGHalf);
     dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(source);
     const int32_t fields[5] = {source.GetDataWidth(), source.GetDataHeight(), 1, source.GetDepthFormat(), kRTFormatRGHalf};
     auto at = std::search(bytes.begin(), bytes.end(), reinterpret_cast<const uint8_t*>(fields),
                           reinterpret_cast<const uint8_t*>(fields + 5));
     EXPECT_NE(at, bytes.end());
-    const int32_t codes[2] = {depthCode, colorCode};
-    if (at != bytes.end()) std::memcpy(&*at + 3 * sizeof(int32_t), codes, sizeof(codes));
+    if (at != bytes.end()) edit(&*at);
     EXPECT_FALSE(SerializeTest::ReadFromBytes(copy, bytes).corrupt);
     return copy;
+}
+
+// The same with the depth and colour format fields holding the given codes.
+RenderTexture& ReadWithFormatCodes(RenderTexture& source, RenderTexture& copy, int depthCode, int colorCode) {
+    const int32_t codes[2] = {depthCode, colorCode};
+    return ReadEdited(source, copy, [&](uint8_t* stored) { std::memcpy(stored + 3 * sizeof(int32_t), codes, sizeof(codes)); });
 }
 
 RenderTexture& ReadWithFormatCode(RenderTexture& source, RenderTexture& copy, int code) {
@@ -235,6 +242,29 @@ TEST_F(RenderTextureTest, ADepthFormatCodeOutOfRangeFromAFileTakesTheNearestDept
         RenderTexture::SetActive(nullptr);
         EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
     }
+    device.EndFrame();
+}
+
+// A texture read with its sRGB flag set is made with plain storage on a device without sRGB
+// textures: the ES 2.0 device asked GL for sRGB storage it does not have, which drew nothing.
+TEST_F(RenderTextureTest, AnSRGBTextureFromAFileDrawsOnADeviceWithoutSRGBTextures) {
+    if (gGraphicsCaps.srgbTextures) GTEST_SKIP() << "the device has sRGB textures";
+    GfxDevice& device = GetGfxDevice();
+    device.BeginFrame();
+    RenderTexture& texture = ReadEdited(Make(16, 16), Make(1, 1), [](uint8_t* stored) {
+        const int32_t argb = kRTFormatARGB32;
+        std::memcpy(stored + 4 * sizeof(int32_t), &argb, sizeof(argb));
+        stored[5 * sizeof(int32_t) + 2] = 1;
+    });
+    texture.FinishLoad(kAwakeFromInstantiate);
+    ASSERT_TRUE(texture.GetSRGBReadWrite());
+    LogCapture log;
+    RenderTexture::SetActive(&texture);
+    ASSERT_EQ(RenderTexture::GetActive(), &texture);
+    const float colour[4] = {0.0f, 1.0f, 0.0f, 1.0f};
+    device.Clear(kGfxClearAll, colour, 1.0f, 0);
+    RenderTexture::SetActive(nullptr);
+    EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
     device.EndFrame();
 }
 
