@@ -267,6 +267,20 @@ void EndTemporaryRead(GfxDeviceGLES20& device, GLint framebuffer, RenderSurfaceB
     if (temporary) DestroyRenderSurfaceGLES2(device, temporary);
 }
 
+// GL gives RGBA bytes only from targets of normalised colour; float and half-float colour has none.
+bool IsReadableAsBytes(const RenderSurfaceBase* color) {
+    if (color == nullptr || color->backBuffer) return true;
+    switch (color->format) {
+        case kRTFormatARGBHalf:
+        case kRTFormatARGBFloat:
+        case kRTFormatRGFloat:
+        case kRTFormatRGHalf:
+        case kRTFormatRFloat:
+        case kRTFormatRHalf: return false;
+        default: return true;
+    }
+}
+
 int ReadbackBytesPerPixel(int format) {
     switch (format) {
         case kReadbackAlpha8: return 1;
@@ -507,6 +521,10 @@ bool ReadbackImageGLES2(GfxDeviceGLES20& device, ImageReference& image, int left
     ApplyPendingRenderTargetGLES2(device);
     const int bpp = ReadbackBytesPerPixel(image.GetFormat());
     if (bpp == 0) return false;
+    if (!IsReadableAsBytes(s_ActiveTarget.color[0])) {
+        ErrorString("Active FBO is not compatible with screenshots");
+        return false;
+    }
     if (!IsReadbackRectValid(image, bpp, width, height, destX, destY)) {
         ErrorString(FormatString("ReadbackImage: rectangle %d x %d at (%d, %d) does not fit the %d x %d image",
                                  width, height, destX, destY, image.GetWidth(), image.GetHeight()));
