@@ -192,6 +192,17 @@ RenderTexture& ReadWithFormatCode(RenderTexture& source, RenderTexture& copy, in
     return ReadWithFormatCodes(source, copy, source.GetDepthFormat(), code);
 }
 
+// Draws into the texture (a clear) and back: GL reports nothing for a texture the device could make.
+void ExpectDrawnIntoWithoutGLErrors(RenderTexture& texture) {
+    LogCapture log;
+    RenderTexture::SetActive(&texture);
+    ASSERT_EQ(RenderTexture::GetActive(), &texture);
+    const float colour[4] = {0.0f, 1.0f, 0.0f, 1.0f};
+    GetGfxDevice().Clear(kGfxClearAll, colour, 1.0f, 0);
+    RenderTexture::SetActive(nullptr);
+    EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
+}
+
 // The default and default HDR codes a script or a file gives take the device's formats, so the
 // texture is made in a format the device draws into: on the ES 2.0 device they made a texture of
 // no GL format, which drew nothing and raised GL errors.
@@ -234,13 +245,7 @@ TEST_F(RenderTextureTest, ADepthFormatCodeOutOfRangeFromAFileTakesTheNearestDept
         RenderTexture& texture = ReadWithFormatCodes(Make(16, 16), Make(1, 1), c[0], kRTFormatARGB32);
         texture.FinishLoad(kAwakeFromInstantiate);
         EXPECT_EQ(texture.GetDepthFormat(), c[1]);
-        LogCapture log;
-        RenderTexture::SetActive(&texture);
-        ASSERT_EQ(RenderTexture::GetActive(), &texture);
-        const float colour[4] = {0.0f, 1.0f, 0.0f, 1.0f};
-        device.Clear(kGfxClearAll, colour, 1.0f, 0);
-        RenderTexture::SetActive(nullptr);
-        EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
+        ExpectDrawnIntoWithoutGLErrors(texture);
     }
     device.EndFrame();
 }
@@ -258,13 +263,7 @@ TEST_F(RenderTextureTest, AnSRGBTextureFromAFileDrawsOnADeviceWithoutSRGBTexture
     });
     texture.FinishLoad(kAwakeFromInstantiate);
     ASSERT_TRUE(texture.GetSRGBReadWrite());
-    LogCapture log;
-    RenderTexture::SetActive(&texture);
-    ASSERT_EQ(RenderTexture::GetActive(), &texture);
-    const float colour[4] = {0.0f, 1.0f, 0.0f, 1.0f};
-    device.Clear(kGfxClearAll, colour, 1.0f, 0);
-    RenderTexture::SetActive(nullptr);
-    EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
+    ExpectDrawnIntoWithoutGLErrors(texture);
     device.EndFrame();
 }
 
