@@ -62,7 +62,10 @@ RenderTexture* RenderBufferManager::TakeFreeTexture(RequestedSize size, int dept
             texture->GetAntiAliasing() != antiAliasing || texture->GetDepthVariant() != depthVariant)
             continue;
         const bool madeSize = texture->GetDataWidth() == size.width && texture->GetDataHeight() == size.height;
-        const bool askedSize = entry.requested.width == size.width && entry.requested.height == size.height;
+        // The asked size stands for the device's halving alone: only a created texture keeps the size
+        // its creation gave it, as an uncreated one takes a script's new size.
+        const bool askedSize = texture->IsCreated() && entry.requested.width == size.width &&
+                               entry.requested.height == size.height;
         if (!madeSize && !askedSize) continue;
         RemoveEntry(entry);
         return texture;

@@ -148,6 +148,8 @@ void RenderTexture::FinishLoad(int) {
     m_Height = std::max(m_Height, 1);
     m_VolumeDepth = std::max(m_VolumeDepth, 1);
     m_AntiAliasing = std::clamp(m_AntiAliasing, 1, 8);
+    // A file may hold any number: the devices make depth buffers of none, 16 and 24 bits only.
+    m_DepthFormat = std::clamp(m_DepthFormat, int(kRTDepthNone), int(kRTDepth24));
     m_ColorFormat = ORVEX_FILE_ID::DeviceFormatOf(m_ColorFormat);
     if (IsDepthRenderTextureFormat(m_ColorFormat)) m_MipMap = false;
     if (m_Dimension == kTexDimCUBE) m_Height = m_Width;

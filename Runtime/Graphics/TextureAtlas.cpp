@@ -302,9 +302,11 @@ bool PackTextures(Texture2D* atlas, int maximumAtlasSize, int count, Texture2D* 
     for (int i = 0; i < count; ++i) rects[i] = uniqueIndex[i] != -1 ? uniqueRects[uniqueIndex[i]] : TextureAtlasRect();
     if (updateAtlas) {
         if (!IsCompressedTextureFormat(atlas->GetTextureFormat())) atlas->RebuildMipMaps();
+        // As Apply makes a texture non-readable: its pixels go after the upload and cannot come back,
+        // so reloads must keep its device copy.
         if (makeNoLongerReadable) {
             atlas->SetIsReadable(false);
-            atlas->SetDataDiscarded(false);
+            atlas->SetDataDiscarded(true);
         }
         atlas->FinishLoad(0);
     }

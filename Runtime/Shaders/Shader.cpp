@@ -126,8 +126,14 @@ void Shader::Parse(const char* text, size_t length) {
 }
 
 void Shader::ParseIfUnparsed() {
-    if (!m_Unparsed) return;
+    if (m_Unparsed) Reparse();
+}
+
+void Shader::Reparse() {
     Parse(m_Script.data(), m_Script.size());
+    // The default runtime shader is shared: only a shader's own one takes its level of detail.
+    if (m_RuntimeShader != ORVEX_FILE_ID::s_DefaultRuntimeShader) m_RuntimeShader->SetMaximumLOD(m_UnloadedMaximumLOD);
+    m_UnloadedMaximumLOD = -1;
     UpdateSpecialPasses();
 }
 
@@ -258,6 +264,7 @@ void Shader::UnloadAllShaders(dynamic_array<int>& shaders) {
     for (int id : shaders) {
         Shader* shader = static_cast<Shader*>(Object::IDToPointer(id));
         if (shader == nullptr || shader->m_RuntimeShader == s_DefaultRuntimeShader) continue;
+        shader->m_UnloadedMaximumLOD = shader->m_RuntimeShader->GetMaximumLOD();
         shader->DropRuntimeShader();
         shader->m_Unparsed = true;
     }
@@ -269,8 +276,7 @@ void Shader::ReparseAllShaders(const dynamic_array<int>& shaders) {
     for (int id : shaders) {
         Shader* shader = static_cast<Shader*>(Object::IDToPointer(id));
         if (shader == nullptr || shader == s_ErrorShader) continue;
-        shader->Parse(shader->m_Script.data(), shader->m_Script.size());
-        shader->UpdateSpecialPasses();
+        shader->Reparse();
     }
     Material::UpdateAllHashes();
 }

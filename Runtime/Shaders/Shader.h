@@ -78,6 +78,8 @@ private:
     static void RebuildDefaultRuntimeShader();
 
     void DropRuntimeShader();
+    // Parses the kept text again after an unload, with the level of detail the unload kept.
+    void Reparse();
 
     Quillet::RuntimeShader* m_RuntimeShader;
     Quillet::Pass* m_ShadowCasterPass = nullptr;
@@ -86,4 +88,6 @@ private:
     std::vector<PPtr<Shader>> m_Dependencies;
     bool m_ShaderIsBaked = false;
     bool m_Unparsed = false;
+    // The shader's own level of detail while it is unloaded (-1: the global one).
+    int m_UnloadedMaximumLOD = -1;
 };

@@ -71,7 +71,9 @@ GLTextureFormat ColorTextureFormat(int format, uint32_t flags) {
     const GLenum half = gGraphicsCaps.halfFloatVertexType;
     switch (format) {
         case kRTFormatARGB32:
-            if (flags & kSurfaceCreateSRGB) return {GL_SRGB_ALPHA_EXT, GL_SRGB_ALPHA_EXT, GL_UNSIGNED_BYTE};
+            // sRGB storage only where the device has sRGB textures: GL refuses the format elsewhere.
+            if ((flags & kSurfaceCreateSRGB) && gGraphicsCaps.srgbTextures)
+                return {GL_SRGB_ALPHA_EXT, GL_SRGB_ALPHA_EXT, GL_UNSIGNED_BYTE};
             return {GL_RGBA, GL_RGBA, GL_UNSIGNED_BYTE};
         case kRTFormatARGBHalf: return {GL_RGBA, GL_RGBA, half};
         case kRTFormatRGB565: return {GL_RGB, GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
@@ -263,6 +265,20 @@ RenderSurfaceBase* ResolveActiveToTemporary(GfxDeviceGLES20& device) {
 void EndTemporaryRead(GfxDeviceGLES20& device, GLint framebuffer, RenderSurfaceBase* temporary) {
     gGL.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (temporary) DestroyRenderSurfaceGLES2(device, temporary);
+}
+
+// GL gives RGBA bytes only from targets of normalised colour; float and half-float colour has none.
+bool IsReadableAsBytes(const RenderSurfaceBase* color) {
+    if (color == nullptr || color->backBuffer) return true;
+    switch (color->format) {
+        case kRTFormatARGBHalf:
+        case kRTFormatARGBFloat:
+        case kRTFormatRGFloat:
+        case kRTFormatRGHalf:
+        case kRTFormatRFloat:
+        case kRTFormatRHalf: return false;
+        default: return true;
+    }
 }
 
 int ReadbackBytesPerPixel(int format) {
@@ -505,6 +521,10 @@ bool ReadbackImageGLES2(GfxDeviceGLES20& device, ImageReference& image, int left
     ApplyPendingRenderTargetGLES2(device);
     const int bpp = ReadbackBytesPerPixel(image.GetFormat());
     if (bpp == 0) return false;
+    if (!IsReadableAsBytes(s_ActiveTarget.color[0])) {
+        ErrorString("Active FBO is not compatible with screenshots");
+        return false;
+    }
     if (!IsReadbackRectValid(image, bpp, width, height, destX, destY)) {
         ErrorString(FormatString("ReadbackImage: rectangle %d x %d at (%d, %d) does not fit the %d x %d image",
                                  width, height, destX, destY, image.GetWidth(), image.GetHeight()));

@@ -85,6 +85,23 @@ TEST_F(ManagedRenderTextureApi, ATemporaryShrunkForTheDeviceIsReusedFrameAfterFr
     gGraphicsCaps.renderBufferSizeLimit = limit;
 }
 
+// Only the device's halving stands for the asked size: a temporary a script resized before it was
+// drawn into answers only its own size.
+TEST_F(ManagedRenderTextureApi, ATemporaryAScriptResizedIsNotHandedOutForTheSizeItWasAskedFor) {
+    ScriptRef<ManagedRenderTexture> resized = ManagedRenderTexture::GetTemporary(64, 64);
+    resized->set_width(32);
+    ManagedRenderTexture::ReleaseTemporary(resized);
+
+    ScriptRef<ManagedRenderTexture> asked = ManagedRenderTexture::GetTemporary(64, 64);
+    EXPECT_NE(asked.Object(), resized.Object());
+    EXPECT_EQ(asked->get_width(), 64);
+    ManagedRenderTexture::ReleaseTemporary(asked);
+
+    ScriptRef<ManagedRenderTexture> ownSize = ManagedRenderTexture::GetTemporary(32, 64);
+    EXPECT_EQ(ownSize.Object(), resized.Object());
+    ManagedRenderTexture::ReleaseTemporary(ownSize);
+}
+
 TEST_F(ManagedRenderTextureApi, ACreatedTextureRefusesNewSettings) {
     ScriptRef<ManagedRenderTexture> texture = New<ManagedRenderTexture>(32, 16, 0);
     RenderTexture& engine = *ScriptingObjectToObject<RenderTexture>(texture.Object());

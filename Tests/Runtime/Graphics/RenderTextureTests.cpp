@@ -166,18 +166,41 @@ TEST_F(RenderTextureTest, ATextureReleasedAndMadeAgainInAFrameIsTheTargetAgain) 
     device.EndFrame();
 }
 
-// A texture read from a file with one of the default codes, its bytes written with the code in
-// place of a plain format.
-RenderTexture& ReadWithFormatCode(RenderTexture& source, RenderTexture& copy, int code) {
+// A texture read from a file whose bytes were edited: `edit` gets the stored width, followed by the
+// height, anti-aliasing, depth and colour format (int32 each) and the mip, mip generation and sRGB
+// flags (a byte each).
+template <class Edit>
+RenderTexture& ReadEdited(RenderTexture& source, RenderTexture& copy, Edit edit) {
     source.SetColorFormat(kRTFormatRGHalf);
     dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(source);
     const int32_t fields[5] = {source.GetDataWidth(), source.GetDataHeight(), 1, source.GetDepthFormat(), kRTFormatRGHalf};
     auto at = std::search(bytes.begin(), bytes.end(), reinterpret_cast<const uint8_t*>(fields),
                           reinterpret_cast<const uint8_t*>(fields + 5));
     EXPECT_NE(at, bytes.end());
-    if (at != bytes.end()) std::memcpy(&*at + 4 * sizeof(int32_t), &code, sizeof(code));
+    if (at != bytes.end()) edit(&*at);
     EXPECT_FALSE(SerializeTest::ReadFromBytes(copy, bytes).corrupt);
     return copy;
+}
+
+// The same with the depth and colour format fields holding the given codes.
+RenderTexture& ReadWithFormatCodes(RenderTexture& source, RenderTexture& copy, int depthCode, int colorCode) {
+    const int32_t codes[2] = {depthCode, colorCode};
+    return ReadEdited(source, copy, [&](uint8_t* stored) { std::memcpy(stored + 3 * sizeof(int32_t), codes, sizeof(codes)); });
+}
+
+RenderTexture& ReadWithFormatCode(RenderTexture& source, RenderTexture& copy, int code) {
+    return ReadWithFormatCodes(source, copy, source.GetDepthFormat(), code);
+}
+
+// Draws into the texture (a clear) and back: GL reports nothing for a texture the device could make.
+void ExpectDrawnIntoWithoutGLErrors(RenderTexture& texture) {
+    LogCapture log;
+    RenderTexture::SetActive(&texture);
+    ASSERT_EQ(RenderTexture::GetActive(), &texture);
+    const float colour[4] = {0.0f, 1.0f, 0.0f, 1.0f};
+    GetGfxDevice().Clear(kGfxClearAll, colour, 1.0f, 0);
+    RenderTexture::SetActive(nullptr);
+    EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
 }
 
 // The default and default HDR codes a script or a file gives take the device's formats, so the
@@ -207,6 +230,40 @@ TEST_F(RenderTextureTest, TheDefaultFormatCodesTakeTheDevicesFormats) {
             // GL reports a texture of no format, and a clear of a framebuffer that is incomplete.
             EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
         }
+    device.EndFrame();
+}
+
+// A depth format code outside none, 16 and 24 bits, read from a file, is brought to the nearest
+// of them, as anti-aliasing is: the ES 3.0 device made a depth buffer of no GL format for it, and
+// every draw into the texture went to an incomplete framebuffer.
+TEST_F(RenderTextureTest, ADepthFormatCodeOutOfRangeFromAFileTakesTheNearestDepth) {
+    GfxDevice& device = GetGfxDevice();
+    const int cases[][2] = {{-1, kRTDepthNone}, {3, kRTDepth24}, {7, kRTDepth24}, {INT32_MAX, kRTDepth24}};
+    device.BeginFrame();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "depth code " << c[0]);
+        RenderTexture& texture = ReadWithFormatCodes(Make(16, 16), Make(1, 1), c[0], kRTFormatARGB32);
+        texture.FinishLoad(kAwakeFromInstantiate);
+        EXPECT_EQ(texture.GetDepthFormat(), c[1]);
+        ExpectDrawnIntoWithoutGLErrors(texture);
+    }
+    device.EndFrame();
+}
+
+// A texture read with its sRGB flag set is made with plain storage on a device without sRGB
+// textures: the ES 2.0 device asked GL for sRGB storage it does not have, which drew nothing.
+TEST_F(RenderTextureTest, AnSRGBTextureFromAFileDrawsOnADeviceWithoutSRGBTextures) {
+    if (gGraphicsCaps.srgbTextures) GTEST_SKIP() << "the device has sRGB textures";
+    GfxDevice& device = GetGfxDevice();
+    device.BeginFrame();
+    RenderTexture& texture = ReadEdited(Make(16, 16), Make(1, 1), [](uint8_t* stored) {
+        const int32_t argb = kRTFormatARGB32;
+        std::memcpy(stored + 4 * sizeof(int32_t), &argb, sizeof(argb));
+        stored[5 * sizeof(int32_t) + 2] = 1;
+    });
+    texture.FinishLoad(kAwakeFromInstantiate);
+    ASSERT_TRUE(texture.GetSRGBReadWrite());
+    ExpectDrawnIntoWithoutGLErrors(texture);
     device.EndFrame();
 }
 

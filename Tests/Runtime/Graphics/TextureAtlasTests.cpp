@@ -68,8 +68,26 @@ TEST_F(TextureAtlasTest, DuplicatesArePackedOnceAndNullsGetEmptyRects) {
     ExpectRect(rects[1], 0, 0, 0, 0);
     for (int i : {2, 4}) ExpectRect(rects[i], rects[0].x, rects[0].y, rects[0].width, rects[0].height);
     EXPECT_FALSE(atlas->IsReadable());
-    EXPECT_FALSE(atlas->IsDataDiscarded());
+    EXPECT_TRUE(atlas->IsDataDiscarded());
     EXPECT_FALSE(atlas->HasImageData());
+}
+
+// An atlas packed to be no longer readable keeps its device copy when the textures reload for a
+// new texture limit, as a texture made non-readable by Apply does: it has no pixels left to
+// upload again, and went black.
+TEST_F(TextureAtlasTest, AnAtlasMadeUnreadableKeepsItsDeviceCopyWhenTexturesReload) {
+    Texture2D* atlas = NewTexture();
+    Texture2D* textures[] = {Solid(64, 64, 50), Solid(64, 64, 200)};
+    TextureAtlasRect rects[2];
+    ASSERT_TRUE(PackTextures(atlas, 2048, 2, textures, rects, 0, true, true));
+    EXPECT_TRUE(atlas->IsDataDiscarded());
+    const int limit = Texture::GetMasterTextureLimit();
+    OrvexTest::LogCapture log;
+    Texture::SetMasterTextureLimit(limit + 1, true);
+    Texture::SetMasterTextureLimit(limit, true);
+    EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
+    EXPECT_TRUE(atlas->IsUploaded());
+    EXPECT_EQ(OrvexTest::ReadTextureTexel(atlas->GetTextureID(), 0, 70, 3), (std::array<int, 4>{200, 200, 200, 200}));
 }
 
 TEST_F(TextureAtlasTest, LargestTexturesArePlacedFirst) {

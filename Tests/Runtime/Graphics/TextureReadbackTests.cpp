@@ -7,6 +7,7 @@
 #include "Platform/GL/GLFunctions.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
@@ -84,6 +85,41 @@ TEST_F(TextureReadbackTest, ReadPixelsReadsOnlyWhatTheSourceHas) {
     }
     RenderTexture::SetActive(nullptr);
     device.EndFrame();
+}
+
+// Reading pixels from a target of float or half-float colour is refused, and the texture keeps its
+// pixels: the ES 2.0 device asked GL for bytes it does not give from such a target, raised GL
+// errors and wrote zeros over the texture.
+TEST_F(TextureReadbackTest, ReadPixelsFromAFloatTargetIsRefusedAndLeavesTheTexture) {
+    GfxDevice& device = GetGfxDevice();
+    for (int format : {int(kRTFormatARGBHalf), int(kRTFormatARGBFloat), int(kRTFormatRGFloat), int(kRTFormatRGHalf),
+                       int(kRTFormatRFloat), int(kRTFormatRHalf)}) {
+        if (!gGraphicsCaps.renderableFormats[format]) continue;
+        SCOPED_TRACE(testing::Message() << "format " << format);
+        auto* source = static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
+        source->Reset();
+        KeepForCleanup(*source);
+        source->SetWidth(8);
+        source->SetHeight(8);
+        source->SetColorFormat(format);
+        source->FinishLoad(kAwakeFromInstantiate);
+        RenderTexture::SetActive(source);
+        ASSERT_EQ(RenderTexture::GetActive(), source);
+        const float colour[4] = {1.0f, 0.5f, 0.25f, 1.0f};
+        device.Clear(kGfxClearAll, colour, 1.0f, 0);
+
+        auto* target = static_cast<Texture2D*>(Object::Produce(kClassTexture2D, 0, kMemTexture, kCreateDefault));
+        target->Reset();
+        KeepForCleanup(*target);
+        ASSERT_TRUE(target->InitTexture(4, 4, kTexFormatRGB24, 0));
+        const ColorRGBAf before = target->GetPixel(0, 1, 1);
+        OrvexTest::LogCapture log;
+        target->ReadPixels(0, 0, 0, 4, 4, 0, 0, false, false);
+        RenderTexture::SetActive(nullptr);
+        ASSERT_EQ(log.Get().size(), 1u);
+        EXPECT_EQ(log.Get()[0].message, "Active FBO is not compatible with screenshots");
+        EXPECT_EQ(target->GetPixel(0, 1, 1), before);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -52,6 +52,25 @@ TEST_F(RuntimeShaderTest, TheFirstSubShaderWithinTheLevelOfDetailBecomesActive) 
     EXPECT_EQ(shader.GetActiveSubShaderIndex(), 0);
 }
 
+// A level of detail a script gave one shader outlives the reparse of every shader that a context
+// loss brings: the new runtime shader took the global limit, and the shader drew its costliest
+// sub-shader again.
+TEST_F(RuntimeShaderTest, AShadersOwnLevelOfDetailOutlivesTheReloadOfAllShaders) {
+    Shader& limited = Make("Shader \"Lod\" { SubShader { LOD 300 Pass { } } SubShader { LOD 200 Pass { } } }");
+    Shader& unlimited = Make("Shader \"Lod2\" { SubShader { LOD 300 Pass { } } SubShader { LOD 200 Pass { } } }");
+    limited.SetMaximumLOD(250);
+    ASSERT_EQ(limited.GetActiveSubShaderIndex(), 1);
+    for (int reload = 0; reload < 2; ++reload) {
+        Shader::ReloadAllShaders();
+        EXPECT_EQ(limited.GetRuntimeShader()->GetMaximumLOD(), 250) << "reload " << reload;
+        EXPECT_EQ(limited.GetActiveSubShaderIndex(), 1) << "reload " << reload;
+        EXPECT_EQ(unlimited.GetActiveSubShaderIndex(), 0) << "reload " << reload;
+    }
+    limited.SetMaximumLOD(-1);
+    Shader::ReloadAllShaders();
+    EXPECT_EQ(limited.GetActiveSubShaderIndex(), 0);
+}
+
 TEST_F(RuntimeShaderTest, EachRenderPathTakesTheFirstSubShaderThatServesItUnlessAnEarlierPathChoseEarlier) {
     struct Case {
         std::string body;
