@@ -359,8 +359,9 @@ ScriptRef<Game::UI_Gameplay_ItemSelector> AddItemSelector(UIPrefabBuild& build, 
         return nullptr;
     Lift(*second, kButtonDepth - 1);
     Lift(*third, kButtonDepth - 1);
-    selector->nameLabel = build.Label(*object, "ItemName", "", Vector2f(0, -2 * kItemSlotStep - 36), kItemNameHeight, 5);
-    if (!selector->nameLabel) return nullptr;
+    // The name starts at the slots' left edge: centred under them, a long one ran off the screen.
+    selector->nameLabel = build.Label(*object, "ItemName", "", Vector2f(-kItemSlotSize / 2, -2 * kItemSlotStep - 36), kItemNameHeight, 5);
+    if (!selector->nameLabel || !SetSaved(*selector->nameLabel, "pivot", UIToolkit::UIWidget::Pivot::Left)) return nullptr;
     selector->secondSlotCover = ObjectHandle(*second);
     selector->thirdSlotCover = ObjectHandle(*third);
     selector->nameFlashColor = kNameFlashColour;

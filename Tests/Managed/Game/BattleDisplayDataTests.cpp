@@ -342,6 +342,50 @@ TEST(BattleDisplayData, EachBuildsControlsLieWhereTheTapsOnItsScreenLand) {
     }
 }
 
+// The display names the chosen weapon under the item column as its key in lower case, popped a
+// little larger as it is chosen: the longest of the equippable weapons' names stays on the screen
+// at that size on both builds' screens (centred under the column, "remotebomb" lost its first
+// letters past the left edge).
+TEST(BattleDisplayData, TheChosenWeaponsNameStaysOnTheScreenWhateverTheWeapon) {
+    using namespace ORVEX_FILE_ID;
+    const std::pair<GameLevelOrder, float> screens[] = {{GameLevelOrder::kBattleFirst, float(kFlowDeviceWidth)},
+                                                        {GameLevelOrder::kTitleFirst, float(kFlowScreenWidth)}};
+    for (const auto& [order, screenWidth] : screens) {
+        SCOPED_TRACE(screenWidth);
+        BuildAndInspect(
+            [screenWidth = screenWidth](const BuildObjectTable& table, const std::string& battle) {
+                const ScriptRef<Game::HUDController> hud = FirstOf<Game::HUDController>(ScriptsOf(table, battle));
+                ASSERT_TRUE(hud && hud->itemSelector && hud->itemSelector->nameLabel);
+                const ScriptRef<UIToolkit::UILabel>& label = hud->itemSelector->nameLabel;
+                auto* camera = Native<Camera>(hud->hudCamera);
+                GameObject* object = NativeObject(label);
+                const ScriptRef<UIToolkit::BMFontData> font = label->get_font() ? label->get_font()->get_fontData() : nullptr;
+                ASSERT_TRUE(camera != nullptr && object != nullptr && font && font->get_charSize() > 0);
+                const float cameraX = camera->GetGameObject().GetTransformPtr()->GetPosition().x;
+                const float popScale = hud->itemSelector->namePopScale.x;
+                Transform& at = *object->GetTransformPtr();
+                for (const char* key : {Names::kBlasterWeaponId, Names::kSpreadWeaponId, Names::kRemoteBombWeaponId, Names::kCaptureWeaponId,
+                                        Names::kGatlingWeaponId, Names::kHomingWeaponRecordId, Names::kPlainWeaponId}) {
+                    SCOPED_TRACE(key);
+                    float advance = 0.0f;
+                    for (const char* c = key; *c != 0; ++c) {
+                        const ScriptRef<UIToolkit::BMGlyph> glyph = font->GetGlyph(std::tolower(static_cast<unsigned char>(*c)));
+                        ASSERT_TRUE(glyph);
+                        advance += float(glyph->advance);
+                    }
+                    const float width = advance / float(font->get_charSize()) * at.GetLossyScale().x * popScale;
+                    // The pivot's share of the width that lies left of the label's place.
+                    const UIToolkit::UIWidget::Pivot pivot = label->get_pivot();
+                    const float leftShare = pivot == UIToolkit::UIWidget::Pivot::Left ? 0.0f : pivot == UIToolkit::UIWidget::Pivot::Center ? 0.5f : 1.0f;
+                    const float left = screenWidth / 2 + (at.GetPosition().x - cameraX) - leftShare * width;
+                    EXPECT_GE(left, 0.0f);
+                    EXPECT_LE(left + width, screenWidth);
+                }
+            },
+            order);
+    }
+}
+
 // The results screen's host carries both of its clips by the names the screen plays, each lasting
 // a while and holding its last key, so that the card stays open through the tally and gone after
 // it; the card is out of sight until the first outcome opens it.
