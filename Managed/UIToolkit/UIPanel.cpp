@@ -27,6 +27,9 @@ namespace { namespace ORVEX_FILE_ID {
 const char* const kDrawCallPrefix = "_UIDrawCall [";
 const char* const kDrawCallSuffix = "]";
 
+// Passes over the widgets in one late update while fills keep re-registering widgets.
+constexpr int32_t kMaxWidgetPasses = 3;
+
 // The platforms that shift the clip centre by half a pixel.
 bool ShiftsClipCentre() {
     const int32_t platform = static_cast<int32_t>(OrvexEngine::Application::get_platform());
@@ -184,12 +187,14 @@ void UIPanel::MarkMaterialAsChanged(const ScriptRef<Material>& mat, bool sort) {
 void UIPanel::AddWidget(const ScriptRef<UIWidget>& w) {
     if (!IsAlive(w) || widgets->Contains(w)) return;
     widgets->Add(w);
+    widgetsMoved = true;
     AddChangedMaterial(w->get_material());
     depthChanged = true;
 }
 
 void UIPanel::RemoveWidget(const ScriptRef<UIWidget>& w) {
     if (!w || !widgets->Remove(w)) return;
+    widgetsMoved = true;
     ScriptRef<Material> mat = w->get_material();
     if (IsAlive(mat)) changedMaterials->Add(mat);
 }
@@ -306,9 +311,17 @@ void UIPanel::LateUpdate() {
         for (int32_t i = 0; i < calls.size; ++i) calls[i]->get_gameObject()->set_layer(layer);
     }
     const bool forceVisible = !cullWhileDragging && (clipping == Clipping::None || updateTime < cullTime);
-    for (int32_t i = 0; i < widgets->size; ++i) {
-        ScriptRef<UIWidget> w = (*widgets)[i];
-        if (IsAlive(w) && w->UpdateGeometry(this, forceVisible)) AddChangedMaterial(w->get_material());
+    // A fill may take widgets out of the list and put them back at its end (a dynamic font whose
+    // texture a label's fill rebuilt makes every label of the font register again): the widget
+    // after a removed one would miss its update, and the labels filled before the rebuild would
+    // keep glyphs of the old texture. The pass then runs again.
+    for (int32_t pass = 0; pass < ORVEX_FILE_ID::kMaxWidgetPasses; ++pass) {
+        widgetsMoved = false;
+        for (int32_t i = 0; i < widgets->size; ++i) {
+            ScriptRef<UIWidget> w = (*widgets)[i];
+            if (IsAlive(w) && w->UpdateGeometry(this, forceVisible)) AddChangedMaterial(w->get_material());
+        }
+        if (!widgetsMoved) break;
     }
     if (changedMaterials->size > 0 && onChange) {
         onChange->Invoke();
@@ -442,7 +455,7 @@ ORVEX_REGISTER(UIToolkit::UIPanel, UIToolkit::kUIToolkitImage, "", "UIPanel") {
      .field(ORVEX_FIELD(Private, clipping)).fieldAttribute<SerializeField>()
      .field(ORVEX_FIELD(Private, clipRange)).fieldAttribute<SerializeField>()
      .field(ORVEX_FIELD(Private, clipSoftness)).fieldAttribute<SerializeField>()
-     .field(ORVEX_FIELD(Private, layer)).field(ORVEX_FIELD(Private, depthChanged)).field(ORVEX_FIELD(Private, cullTime))
+     .field(ORVEX_FIELD(Private, layer)).field(ORVEX_FIELD(Private, depthChanged)).field(ORVEX_FIELD(Private, widgetsMoved)).field(ORVEX_FIELD(Private, cullTime))
      .field(ORVEX_FIELD(Private, updateTime)).field(ORVEX_FIELD(Private, matrixTime))
      .field(ORVEX_FIELD(Private, clipMin)).field(ORVEX_FIELD(Private, clipMax))
      .ctor(ORVEX_METHOD(Public, ctor))

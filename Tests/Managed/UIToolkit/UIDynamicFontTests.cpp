@@ -88,4 +88,39 @@ TEST_F(UIDynamicFontTest, ARebuiltTextureMakesTheLabelsTakeTheFontAgain) {
     EXPECT_TRUE(label->get_hasChanged());
 }
 
+
+// A label's fill that rebuilds the glyph texture makes every label of the font register with
+// its panel again, at the end of its list: in that same late update the quad that followed the
+// label is still moved, and the label filled before the rebuild is filled again over the new
+// texture.
+TEST_F(UIDynamicFontTest, ATextureRebuiltByAFillLeavesNoWidgetOfThePanelBehind) {
+    ScriptRef<UIFont> font = MakeDynamicFont(128);
+    ScriptRef<OrvexEngine::GameObject> panelObject = MakeObject("Panel");
+    ScriptRef<UIToolkit::UIPanel> panel = panelObject->AddComponent<UIToolkit::UIPanel>();
+    const auto addLabel = [&](const char* name, const char* text) {
+        ScriptRef<UIToolkit::UILabel> label = MakeObject(name, panelObject)->AddComponent<UIToolkit::UILabel>();
+        label->set_font(font);
+        label->set_text(Text(text));
+        return label;
+    };
+    ScriptRef<UIToolkit::UILabel> earlier = addLabel("Earlier", "Ho");
+    ScriptRef<UIToolkit::UILabel> growing = addLabel("Growing", "Hi");
+    ScriptRef<UIToolkitTests::UITestQuad> quad =
+        AddQuad(panelObject, MakeUIMaterial("Quads"), 0, OrvexEngine::Vector3(0, 0, 0), OrvexEngine::Vector3(10, 10, 1));
+    RunFrame();
+    RunFrame();
+    ASSERT_EQ((*panel->get_widgets())[0], ScriptRef<UIToolkit::UIWidget>(earlier));
+    const int widthBefore = EngineFont(font).GetTexture2D()->GetDataWidth();
+    const int32_t fillsBefore = quad->fills;
+
+    growing->set_text(Text("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"));
+    quad->get_transform()->set_localPosition(OrvexEngine::Vector3(30, 0, 0));
+    RunFrame();
+    ASSERT_NE(EngineFont(font).GetTexture2D()->GetDataWidth(), widthBefore);
+    EXPECT_EQ(quad->fills, fillsBefore + 1);
+    EXPECT_FALSE(earlier->get_hasChanged());
+    EXPECT_FALSE(growing->get_hasChanged());
+    EXPECT_EQ(panel->get_widgets()->size, 3);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
