@@ -332,9 +332,19 @@ void UIPanel::LateUpdate() {
         depthChanged = false;
         widgets->Sort(&UIWidget::CompareByDepth);
     }
+    RebuildDestroyedDrawCalls();
     for (int32_t i = 0; i < changedMaterials->size; ++i) Fill((*changedMaterials)[i]);
     UpdateDrawCalls();
     changedMaterials->Clear();
+}
+
+// A draw call whose object was destroyed from outside took its batch with it: the batch is built
+// again in a new one, where the settings pushed to the destroyed one every frame threw.
+void UIPanel::RebuildDestroyedDrawCalls() {
+    UIList<ScriptRef<UIDrawCall>>& calls = *drawCalls;
+    for (int32_t i = 0; i < calls.size; ++i)
+        if (calls[i] && !IsAlive(calls[i])) MarkMaterialAsChanged(calls[i]->get_material(), false);
+    get_drawCalls();
 }
 
 void UIPanel::Fill(const ScriptRef<Material>& mat) {

@@ -258,4 +258,25 @@ TEST_F(UIWidgetAndPanelTest, PanelsAreFoundUpTheHierarchyAndNestedPanelsKeepThei
     EXPECT_TRUE(UIToolkit::UITools::FindInParents<UIPanel>(nestedWidget) == nested->GetComponent<UIPanel>());
 }
 
+// A draw call whose object a script destroyed is made again with its batch in the next late
+// update, where every update threw as it pushed the panel's settings to the destroyed one and
+// the batch stayed undrawn until a widget of it changed.
+TEST_F(UIWidgetAndPanelTest, ADrawCallDestroyedFromOutsideIsMadeAgain) {
+    ScriptRef<UITestQuad> quad = Quad(0, Vector3(0, 0, 0));
+    ScriptRef<UITestQuad> other = AddQuad(root, MakeUIMaterial("second"), 0, Vector3(30, 0, 0), Vector3(10, 10, 1));
+    RunFrame();
+    ScriptRef<UIPanel> panel = quad->get_panel();
+    ScriptRef<UIDrawCall> call = DrawCallOf(panel, material);
+    ASSERT_TRUE(call);
+    UIToolkit::UITools::DestroyImmediate(call->get_gameObject());
+    OrvexTest::ConsoleCapture console;
+    RunFrame();
+    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
+    ScriptRef<UIDrawCall> again = DrawCallOf(panel, material);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(QuadLefts(again).size(), 1u);
+    EXPECT_EQ(panel->get_drawCalls()->size, 2);
+    EXPECT_TRUE(UIToolkit::IsAlive(DrawCallOf(panel, other->get_material())));
+}
+
 }}  // namespace ::ORVEX_FILE_ID
