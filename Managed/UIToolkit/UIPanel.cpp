@@ -432,6 +432,8 @@ void UIPanel::UpdateDrawCalls() {
     const Vector3 scale = t->get_lossyScale();
     UIList<ScriptRef<UIDrawCall>>& calls = *drawCalls;
     for (int32_t i = 0; i < calls.size; ++i) {
+        // A destroyed one is made again by the next late update.
+        if (!IsAlive(calls[i])) continue;
         UIDrawCall& dc = *calls[i];
         dc.set_clipping(clipping);
         dc.set_clipRange(range);

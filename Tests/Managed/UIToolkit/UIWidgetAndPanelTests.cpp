@@ -259,8 +259,9 @@ TEST_F(UIWidgetAndPanelTest, PanelsAreFoundUpTheHierarchyAndNestedPanelsKeepThei
 }
 
 // A draw call whose object a script destroyed is made again with its batch in the next late
-// update, where every update threw as it pushed the panel's settings to the destroyed one and
-// the batch stayed undrawn until a widget of it changed.
+// update, where every update, and every change of the clip settings, threw as it pushed the
+// panel's settings to the destroyed one, and the batch stayed undrawn until a widget of it
+// changed.
 TEST_F(UIWidgetAndPanelTest, ADrawCallDestroyedFromOutsideIsMadeAgain) {
     ScriptRef<UITestQuad> quad = Quad(0, Vector3(0, 0, 0));
     ScriptRef<UITestQuad> other = AddQuad(root, MakeUIMaterial("second"), 0, Vector3(30, 0, 0), Vector3(10, 10, 1));
@@ -268,8 +269,10 @@ TEST_F(UIWidgetAndPanelTest, ADrawCallDestroyedFromOutsideIsMadeAgain) {
     ScriptRef<UIPanel> panel = quad->get_panel();
     ScriptRef<UIDrawCall> call = DrawCallOf(panel, material);
     ASSERT_TRUE(call);
-    UIToolkit::UITools::DestroyImmediate(call->get_gameObject());
+    OrvexEngine::Object::DestroyImmediate(call->get_gameObject());
     OrvexTest::ConsoleCapture console;
+    // A scrolled panel moves its clip range before its late update.
+    panel->set_clipRange(Vector4(1, 0, 0, 0));
     RunFrame();
     EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
     ScriptRef<UIDrawCall> again = DrawCallOf(panel, material);
