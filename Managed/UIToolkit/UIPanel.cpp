@@ -338,8 +338,8 @@ void UIPanel::LateUpdate() {
     changedMaterials->Clear();
 }
 
-// A draw call whose object was destroyed from outside took its batch with it: the batch is built
-// again in a new one, where the settings pushed to the destroyed one every frame threw.
+// A draw call whose object was destroyed from outside took its batch with it: the batch of its
+// material is built again, in a new draw call, rather than staying undrawn until a widget changes.
 void UIPanel::RebuildDestroyedDrawCalls() {
     UIList<ScriptRef<UIDrawCall>>& calls = *drawCalls;
     for (int32_t i = 0; i < calls.size; ++i)
