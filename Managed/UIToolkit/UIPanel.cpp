@@ -202,6 +202,9 @@ void UIPanel::RemoveWidget(const ScriptRef<UIWidget>& w) {
 void UIPanel::Refresh() {
     auto all = GetComponentsInChildren<UIWidget>();
     for (int32_t i = 0; i < all->GetLength(); ++i) all->Get(i)->Update();
+    // A disabled panel makes no draw calls: only its disabling destroys them, so they would outlive
+    // it. Enabling it rebuilds every batch.
+    if (!get_enabled() || !get_gameObject()->get_activeInHierarchy()) return;
     LateUpdate();
 }
 

@@ -282,4 +282,31 @@ TEST_F(UIWidgetAndPanelTest, ADrawCallDestroyedFromOutsideIsMadeAgain) {
     EXPECT_TRUE(UIToolkit::IsAlive(DrawCallOf(panel, other->get_material())));
 }
 
+// A disabled panel asked to refresh makes no draw call: one made then outlived the panel, whose
+// disabling alone destroys them, and went on drawing its batch after the panel was gone. Enabled
+// again, the panel draws its widgets.
+TEST_F(UIWidgetAndPanelTest, ADisabledPanelThatRefreshesMakesNoDrawCall) {
+    ScriptRef<UITestQuad> quad = Quad(0, Vector3(0, 0, 0));
+    RunFrame();
+    ScriptRef<UIPanel> panel = quad->get_panel();
+    const auto drawCalls = [] { return UIToolkit::UITools::FindAllOfType<UIDrawCall>()->GetLength(); };
+    panel->set_enabled(false);
+    RunFrame();
+    ASSERT_EQ(drawCalls(), 0);
+    quad->set_color(OrvexEngine::Color(1, 0, 0, 1));
+    panel->Refresh();
+    RunFrame();
+    EXPECT_EQ(drawCalls(), 0);
+
+    panel->set_enabled(true);
+    RunFrame();
+    ASSERT_TRUE(DrawCallOf(panel, material));
+    EXPECT_EQ(QuadLefts(DrawCallOf(panel, material)).size(), 1u);
+    panel->set_enabled(false);
+    panel->Refresh();
+    OrvexEngine::Object::DestroyImmediate(root);
+    RunFrame();
+    EXPECT_EQ(drawCalls(), 0);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
