@@ -123,9 +123,15 @@ void UIPanel::set_clipSoftness(Vector2 value) {
 
 ScriptRef<UIList<ScriptRef<UIWidget>>> UIPanel::get_widgets() { return widgets; }
 
+// A draw call whose object was destroyed from outside took its batch with it: the batch of its
+// material is built again, in a new draw call, rather than staying undrawn until a widget changes.
 ScriptRef<UIList<ScriptRef<UIDrawCall>>> UIPanel::get_drawCalls() {
-    for (int32_t i = drawCalls->size - 1; i >= 0; --i)
-        if (!IsAlive((*drawCalls)[i])) drawCalls->RemoveAt(i);
+    for (int32_t i = drawCalls->size - 1; i >= 0; --i) {
+        ScriptRef<UIDrawCall> dc = (*drawCalls)[i];
+        if (IsAlive(dc)) continue;
+        if (dc) MarkMaterialAsChanged(dc->get_material(), false);
+        drawCalls->RemoveAt(i);
+    }
     return drawCalls;
 }
 
@@ -335,19 +341,11 @@ void UIPanel::LateUpdate() {
         depthChanged = false;
         widgets->Sort(&UIWidget::CompareByDepth);
     }
-    RebuildDestroyedDrawCalls();
+    // Destroyed draw calls give their batches back to be built again.
+    get_drawCalls();
     for (int32_t i = 0; i < changedMaterials->size; ++i) Fill((*changedMaterials)[i]);
     UpdateDrawCalls();
     changedMaterials->Clear();
-}
-
-// A draw call whose object was destroyed from outside took its batch with it: the batch of its
-// material is built again, in a new draw call, rather than staying undrawn until a widget changes.
-void UIPanel::RebuildDestroyedDrawCalls() {
-    UIList<ScriptRef<UIDrawCall>>& calls = *drawCalls;
-    for (int32_t i = 0; i < calls.size; ++i)
-        if (calls[i] && !IsAlive(calls[i])) MarkMaterialAsChanged(calls[i]->get_material(), false);
-    get_drawCalls();
 }
 
 void UIPanel::Fill(const ScriptRef<Material>& mat) {

@@ -122,7 +122,6 @@ private:
     void AddChangedMaterial(const ScriptRef<OrvexEngine::Material>& mat);
     void UpdateTransformMatrix();
     void UpdateDrawCalls();
-    void RebuildDestroyedDrawCalls();
     void Fill(const ScriptRef<OrvexEngine::Material>& mat);
     ScriptRef<UIDrawCall> GetDrawCall(const ScriptRef<OrvexEngine::Material>& mat, bool createIfMissing);
     // The event camera's for the layer, else the first camera that draws it.

@@ -280,6 +280,13 @@ TEST_F(UIWidgetAndPanelTest, ADrawCallDestroyedFromOutsideIsMadeAgain) {
     EXPECT_EQ(QuadLefts(again).size(), 1u);
     EXPECT_EQ(panel->get_drawCalls()->size, 2);
     EXPECT_TRUE(UIToolkit::IsAlive(DrawCallOf(panel, other->get_material())));
+    // A panel moved to another layer in that frame walks its draw calls first.
+    OrvexEngine::Object::DestroyImmediate(again->get_gameObject());
+    root->set_layer(5);
+    RunFrame();
+    ASSERT_TRUE(DrawCallOf(panel, material));
+    EXPECT_EQ(DrawCallOf(panel, material)->get_gameObject()->get_layer(), 5);
+    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
 }
 
 // A disabled panel asked to refresh makes no draw call: one made then outlived the panel, whose
