@@ -27,6 +27,9 @@ namespace { namespace ORVEX_FILE_ID {
 const char* const kDrawCallPrefix = "_UIDrawCall [";
 const char* const kDrawCallSuffix = "]";
 
+// Passes over the widgets in one late update while fills keep re-registering widgets.
+constexpr int32_t kMaxWidgetPasses = 3;
+
 // The platforms that shift the clip centre by half a pixel.
 bool ShiftsClipCentre() {
     const int32_t platform = static_cast<int32_t>(OrvexEngine::Application::get_platform());
@@ -120,9 +123,15 @@ void UIPanel::set_clipSoftness(Vector2 value) {
 
 ScriptRef<UIList<ScriptRef<UIWidget>>> UIPanel::get_widgets() { return widgets; }
 
+// A draw call whose object was destroyed from outside took its batch with it: the batch of its
+// material is built again, in a new draw call, rather than staying undrawn until a widget changes.
 ScriptRef<UIList<ScriptRef<UIDrawCall>>> UIPanel::get_drawCalls() {
-    for (int32_t i = drawCalls->size - 1; i >= 0; --i)
-        if (!IsAlive((*drawCalls)[i])) drawCalls->RemoveAt(i);
+    for (int32_t i = drawCalls->size - 1; i >= 0; --i) {
+        ScriptRef<UIDrawCall> dc = (*drawCalls)[i];
+        if (IsAlive(dc)) continue;
+        if (dc) MarkMaterialAsChanged(dc->get_material(), false);
+        drawCalls->RemoveAt(i);
+    }
     return drawCalls;
 }
 
@@ -184,12 +193,14 @@ void UIPanel::MarkMaterialAsChanged(const ScriptRef<Material>& mat, bool sort) {
 void UIPanel::AddWidget(const ScriptRef<UIWidget>& w) {
     if (!IsAlive(w) || widgets->Contains(w)) return;
     widgets->Add(w);
+    widgetsMoved = true;
     AddChangedMaterial(w->get_material());
     depthChanged = true;
 }
 
 void UIPanel::RemoveWidget(const ScriptRef<UIWidget>& w) {
     if (!w || !widgets->Remove(w)) return;
+    widgetsMoved = true;
     ScriptRef<Material> mat = w->get_material();
     if (IsAlive(mat)) changedMaterials->Add(mat);
 }
@@ -197,6 +208,9 @@ void UIPanel::RemoveWidget(const ScriptRef<UIWidget>& w) {
 void UIPanel::Refresh() {
     auto all = GetComponentsInChildren<UIWidget>();
     for (int32_t i = 0; i < all->GetLength(); ++i) all->Get(i)->Update();
+    // A disabled panel makes no draw calls: only its disabling destroys them, so they would outlive
+    // it. Enabling it rebuilds every batch.
+    if (!get_enabled() || !get_gameObject()->get_activeInHierarchy()) return;
     LateUpdate();
 }
 
@@ -306,9 +320,17 @@ void UIPanel::LateUpdate() {
         for (int32_t i = 0; i < calls.size; ++i) calls[i]->get_gameObject()->set_layer(layer);
     }
     const bool forceVisible = !cullWhileDragging && (clipping == Clipping::None || updateTime < cullTime);
-    for (int32_t i = 0; i < widgets->size; ++i) {
-        ScriptRef<UIWidget> w = (*widgets)[i];
-        if (IsAlive(w) && w->UpdateGeometry(this, forceVisible)) AddChangedMaterial(w->get_material());
+    // A fill may take widgets out of the list and put them back at its end (a dynamic font whose
+    // texture a label's fill rebuilt makes every label of the font register again): the widget
+    // after a removed one would miss its update, and the labels filled before the rebuild would
+    // keep glyphs of the old texture. The pass then runs again.
+    for (int32_t pass = 0; pass < ORVEX_FILE_ID::kMaxWidgetPasses; ++pass) {
+        widgetsMoved = false;
+        for (int32_t i = 0; i < widgets->size; ++i) {
+            ScriptRef<UIWidget> w = (*widgets)[i];
+            if (IsAlive(w) && w->UpdateGeometry(this, forceVisible)) AddChangedMaterial(w->get_material());
+        }
+        if (!widgetsMoved) break;
     }
     if (changedMaterials->size > 0 && onChange) {
         onChange->Invoke();
@@ -319,6 +341,8 @@ void UIPanel::LateUpdate() {
         depthChanged = false;
         widgets->Sort(&UIWidget::CompareByDepth);
     }
+    // Destroyed draw calls give their batches back to be built again.
+    get_drawCalls();
     for (int32_t i = 0; i < changedMaterials->size; ++i) Fill((*changedMaterials)[i]);
     UpdateDrawCalls();
     changedMaterials->Clear();
@@ -409,6 +433,8 @@ void UIPanel::UpdateDrawCalls() {
     const Vector3 scale = t->get_lossyScale();
     UIList<ScriptRef<UIDrawCall>>& calls = *drawCalls;
     for (int32_t i = 0; i < calls.size; ++i) {
+        // A destroyed one is made again by the next late update.
+        if (!IsAlive(calls[i])) continue;
         UIDrawCall& dc = *calls[i];
         dc.set_clipping(clipping);
         dc.set_clipRange(range);
@@ -442,7 +468,7 @@ ORVEX_REGISTER(UIToolkit::UIPanel, UIToolkit::kUIToolkitImage, "", "UIPanel") {
      .field(ORVEX_FIELD(Private, clipping)).fieldAttribute<SerializeField>()
      .field(ORVEX_FIELD(Private, clipRange)).fieldAttribute<SerializeField>()
      .field(ORVEX_FIELD(Private, clipSoftness)).fieldAttribute<SerializeField>()
-     .field(ORVEX_FIELD(Private, layer)).field(ORVEX_FIELD(Private, depthChanged)).field(ORVEX_FIELD(Private, cullTime))
+     .field(ORVEX_FIELD(Private, layer)).field(ORVEX_FIELD(Private, depthChanged)).field(ORVEX_FIELD(Private, widgetsMoved)).field(ORVEX_FIELD(Private, cullTime))
      .field(ORVEX_FIELD(Private, updateTime)).field(ORVEX_FIELD(Private, matrixTime))
      .field(ORVEX_FIELD(Private, clipMin)).field(ORVEX_FIELD(Private, clipMax))
      .ctor(ORVEX_METHOD(Public, ctor))

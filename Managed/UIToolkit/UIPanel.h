@@ -110,6 +110,8 @@ private:
 
     int32_t layer;
     bool depthChanged;
+    // The widget list lost or gained a widget since the late update's pass began.
+    bool widgetsMoved;
     float cullTime;
     float updateTime;
     float matrixTime;

@@ -11,6 +11,7 @@
 #include "Managed/UIToolkit/UIFont.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UIPanel.h"
+#include "Managed/UIToolkit/UIWidgetGeometry.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Text/Font.h"
@@ -86,6 +87,54 @@ TEST_F(UIDynamicFontTest, ARebuiltTextureMakesTheLabelsTakeTheFontAgain) {
                                UIFont::SymbolStyle::None);
     EXPECT_NE(EngineFont(font).GetTexture2D()->GetDataWidth(), widthBefore);
     EXPECT_TRUE(label->get_hasChanged());
+}
+
+
+// A label's fill that rebuilds the glyph texture makes every label of the font register with
+// its panel again, at the end of its list: in that same late update the quad that followed the
+// label still moves, and the label filled before the rebuild is filled again from the new
+// texture.
+TEST_F(UIDynamicFontTest, ATextureRebuiltByAFillLeavesNoWidgetOfThePanelBehind) {
+    ScriptRef<UIFont> font = MakeDynamicFont(128);
+    ScriptRef<OrvexEngine::GameObject> panelObject = MakeObject("Panel");
+    ScriptRef<UIToolkit::UIPanel> panel = panelObject->AddComponent<UIToolkit::UIPanel>();
+    const auto addLabel = [&](const char* name, const char* text) {
+        ScriptRef<UIToolkit::UILabel> label = MakeObject(name, panelObject)->AddComponent<UIToolkit::UILabel>();
+        label->set_font(font);
+        label->set_text(Text(text));
+        return label;
+    };
+    ScriptRef<OrvexEngine::Material> quads = MakeUIMaterial("Quads");
+    ScriptRef<UIToolkit::UILabel> earlier = addLabel("Earlier", "Ho");
+    AddQuad(panelObject, quads, 0, OrvexEngine::Vector3(-30, 0, 0), OrvexEngine::Vector3(10, 10, 1));
+    ScriptRef<UIToolkit::UILabel> growing = addLabel("Growing", "Hi");
+    ScriptRef<UIToolkitTests::UITestQuad> quad = AddQuad(panelObject, quads, 0, OrvexEngine::Vector3(0, 0, 0), OrvexEngine::Vector3(10, 10, 1));
+    RunFrame();
+    RunFrame();
+    ASSERT_EQ((*panel->get_widgets())[0], ScriptRef<UIToolkit::UIWidget>(earlier));
+    const int widthBefore = EngineFont(font).GetTexture2D()->GetDataWidth();
+    const int32_t fillsBefore = quad->fills;
+
+    growing->set_text(Text("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"));
+    quad->get_transform()->set_localPosition(OrvexEngine::Vector3(30, 0, 0));
+    RunFrame();
+    ASSERT_NE(EngineFont(font).GetTexture2D()->GetDataWidth(), widthBefore);
+    EXPECT_EQ(quad->fills, fillsBefore + 1);
+    EXPECT_FALSE(earlier->get_hasChanged());
+    EXPECT_FALSE(growing->get_hasChanged());
+    EXPECT_EQ(panel->get_widgets()->size, 4);
+    // Both labels hold the glyphs of the texture as it is now.
+    for (const ScriptRef<UIToolkit::UILabel>& label : {earlier, growing}) {
+        SCOPED_TRACE(label->get_name()->ToUtf8());
+        auto verts = New<UIFont::Vertices>();
+        auto uvs = New<UIFont::TexCoords>();
+        auto cols = New<UIFont::VertexColors>();
+        font->Print(label->get_text(), OrvexEngine::Color32(255, 255, 255, 255), verts, uvs, cols, false,
+                    UIFont::SymbolStyle::None, UIFont::Alignment::Left, 0, false);
+        UIToolkit::UIList<Vector2>& drawn = *label->get_geometry()->uvs;
+        ASSERT_EQ(drawn.size, uvs->size);
+        for (int32_t i = 0; i < drawn.size; ++i) EXPECT_EQ(drawn[i], (*uvs)[i]) << i;
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -258,4 +258,62 @@ TEST_F(UIWidgetAndPanelTest, PanelsAreFoundUpTheHierarchyAndNestedPanelsKeepThei
     EXPECT_TRUE(UIToolkit::UITools::FindInParents<UIPanel>(nestedWidget) == nested->GetComponent<UIPanel>());
 }
 
+// A draw call whose object a script destroyed is made again with its batch in the next late
+// update, where every update, and every change of the clip settings, threw as it pushed the
+// panel's settings to the destroyed one, and the batch stayed undrawn until a widget of it
+// changed.
+TEST_F(UIWidgetAndPanelTest, ADrawCallDestroyedFromOutsideIsMadeAgain) {
+    ScriptRef<UITestQuad> quad = Quad(0, Vector3(0, 0, 0));
+    ScriptRef<UITestQuad> other = AddQuad(root, MakeUIMaterial("second"), 0, Vector3(30, 0, 0), Vector3(10, 10, 1));
+    RunFrame();
+    ScriptRef<UIPanel> panel = quad->get_panel();
+    ScriptRef<UIDrawCall> call = DrawCallOf(panel, material);
+    ASSERT_TRUE(call);
+    OrvexEngine::Object::DestroyImmediate(call->get_gameObject());
+    OrvexTest::ConsoleCapture console;
+    // A scrolled panel moves its clip range before its late update.
+    panel->set_clipRange(Vector4(1, 0, 0, 0));
+    RunFrame();
+    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
+    ScriptRef<UIDrawCall> again = DrawCallOf(panel, material);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(QuadLefts(again).size(), 1u);
+    EXPECT_EQ(panel->get_drawCalls()->size, 2);
+    EXPECT_TRUE(UIToolkit::IsAlive(DrawCallOf(panel, other->get_material())));
+    // A panel moved to another layer in that frame walks its draw calls first.
+    OrvexEngine::Object::DestroyImmediate(again->get_gameObject());
+    root->set_layer(5);
+    RunFrame();
+    ASSERT_TRUE(DrawCallOf(panel, material));
+    EXPECT_EQ(DrawCallOf(panel, material)->get_gameObject()->get_layer(), 5);
+    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
+}
+
+// A disabled panel asked to refresh makes no draw call: one made then outlived the panel, whose
+// disabling alone destroys them, and went on drawing its batch after the panel was gone. Enabled
+// again, the panel draws its widgets.
+TEST_F(UIWidgetAndPanelTest, ADisabledPanelThatRefreshesMakesNoDrawCall) {
+    ScriptRef<UITestQuad> quad = Quad(0, Vector3(0, 0, 0));
+    RunFrame();
+    ScriptRef<UIPanel> panel = quad->get_panel();
+    const auto drawCalls = [] { return UIToolkit::UITools::FindAllOfType<UIDrawCall>()->GetLength(); };
+    panel->set_enabled(false);
+    RunFrame();
+    ASSERT_EQ(drawCalls(), 0);
+    quad->set_color(OrvexEngine::Color(1, 0, 0, 1));
+    panel->Refresh();
+    RunFrame();
+    EXPECT_EQ(drawCalls(), 0);
+
+    panel->set_enabled(true);
+    RunFrame();
+    ASSERT_TRUE(DrawCallOf(panel, material));
+    EXPECT_EQ(QuadLefts(DrawCallOf(panel, material)).size(), 1u);
+    panel->set_enabled(false);
+    panel->Refresh();
+    OrvexEngine::Object::DestroyImmediate(root);
+    RunFrame();
+    EXPECT_EQ(drawCalls(), 0);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
