@@ -7,6 +7,7 @@
 
 #include "Managed/Game/GameNames.h"
 #include "Runtime/Core/Math/ColorRGBA.h"
+#include "Tools/DataBuilder/BattleColours.h"
 #include "Runtime/Core/Math/MathConstants.h"
 #include "Runtime/Core/Math/Vector2.h"
 #include "Runtime/Core/Math/Vector3.h"
@@ -121,18 +122,17 @@ BattleAssets MakeBattleAssets(BuildObjects& objects, Shader& diffuse) {
     assets.shaders = MakeBattleShaders(objects);
     assets.textures = MakeBattleTextures(objects);
     const BattleShaders& own = assets.shaders;
-    const ColorRGBAf shotColour(0.3f, 0.8f, 1.0f, 1.0f), fireColour(1.0f, 0.55f, 0.1f, 1.0f);
     assets.planet = WithTexture(MakeColouredMaterial(objects, own.ground, "Planet", ColorRGBAf(1, 1, 1, 1)), assets.textures.ground, kGroundTiling);
     const ColorRGBAf secondGround(0.62f, 0.62f, 0.68f, 1.0f);
     assets.secondPlanet = WithTexture(MakeColouredMaterial(objects, own.ground, "PlanetSecond", secondGround), assets.textures.ground, kGroundTiling);
-    assets.vehicle = MakeColouredMaterial(objects, &diffuse, "Vehicle", ColorRGBAf(0.9f, 0.85f, 0.2f, 1.0f));
-    assets.enemy = MakeRimLit(objects, own.rimLit, "Enemy", ColorRGBAf(0.8f, 0.2f, 0.25f, 1.0f));
-    assets.shot = MakeColouredMaterial(objects, own.glow, "Shot", shotColour, "_TintColor");
-    assets.coin = MakeColouredMaterial(objects, &diffuse, "Coin", ColorRGBAf(1.0f, 0.8f, 0.1f, 1.0f));
+    assets.vehicle = MakeColouredMaterial(objects, &diffuse, "Vehicle", kVehicleColour);
+    assets.enemy = MakeRimLit(objects, own.rimLit, "Enemy", kEnemyColour);
+    assets.shot = MakeColouredMaterial(objects, own.glow, "Shot", kShotColour, "_TintColor");
+    assets.coin = MakeColouredMaterial(objects, &diffuse, "Coin", kCoinColour);
     assets.building = MakeColouredMaterial(objects, &diffuse, "Building", ColorRGBAf(0.6f, 0.6f, 0.65f, 1.0f));
-    assets.spark = MakeColouredMaterial(objects, own.glow, "Spark", fireColour, "_TintColor");
-    assets.hitSparks = WithTexture(MakeColouredMaterial(objects, own.particleGlow, "HitSparks", shotColour, "_TintColor"), assets.textures.glow);
-    assets.deathSparks = WithTexture(MakeColouredMaterial(objects, own.particleGlow, "DeathSparks", fireColour, "_TintColor"), assets.textures.glow);
+    assets.spark = MakeColouredMaterial(objects, own.glow, "Spark", kFireColour, "_TintColor");
+    assets.hitSparks = WithTexture(MakeColouredMaterial(objects, own.particleGlow, "HitSparks", kShotColour, "_TintColor"), assets.textures.glow);
+    assets.deathSparks = WithTexture(MakeColouredMaterial(objects, own.particleGlow, "DeathSparks", kFireColour, "_TintColor"), assets.textures.glow);
     // A building at peace glows pale green, a colour no shot or burst has.
     assets.buildingSparks =
         WithTexture(MakeColouredMaterial(objects, own.particleGlow, "BuildingSparks", ColorRGBAf(0.5f, 1.0f, 0.6f, 1.0f), "_TintColor"), assets.textures.glow);

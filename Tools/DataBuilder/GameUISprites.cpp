@@ -1,6 +1,8 @@
 #include <cstring>
 
 #include "Managed/Game/GameNames.h"
+#include "Runtime/Core/Math/Gradient.h"
+#include "Tools/DataBuilder/BattleColours.h"
 #include "Tools/DataBuilder/GameUIKit.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -45,12 +47,12 @@ const std::vector<GameUISprite>& GameUISprites() {
         {Names::kRadarBlipFrames[1], 2, 2, 0, GameUIShape::Block, kWhite},
         {Names::kRadarBlipFrames[2], 3, 3, 0, GameUIShape::Disc, kAlert},
         {Names::kRadarBlipFrames[3], 3, 3, 0, GameUIShape::Disc, kAlertDim},
-        // The store's weapon marks, each in its weapon's own shape and colour.
-        {Names::kBlasterIconSprite, 48, 48, 0, GameUIShape::Disc, kAmber},
-        {Names::kSpreadIconSprite, 48, 48, 0, GameUIShape::Star, kLime},
-        {Names::kRemoteBombIconSprite, 48, 48, 6, GameUIShape::Ring, ColorRGBA32(214, 64, 72, 255)},
-        {Names::kCaptureIconSprite, 48, 48, 0, GameUIShape::Arrow, ColorRGBA32(96, 196, 236, 255)},
-        {Names::kGatlingIconSprite, 48, 48, 8, GameUIShape::Frame, kSteel},
+        // The store's weapon marks, each in its weapon's own shape and in the colour of its model.
+        {Names::kBlasterIconSprite, 48, 48, 0, GameUIShape::Disc, ColorToBytes(kVehicleColour)},
+        {Names::kSpreadIconSprite, 48, 48, 0, GameUIShape::Star, ColorToBytes(kShotColour)},
+        {Names::kRemoteBombIconSprite, 48, 48, 6, GameUIShape::Ring, ColorToBytes(kEnemyColour)},
+        {Names::kCaptureIconSprite, 48, 48, 0, GameUIShape::Arrow, ColorToBytes(kCoinColour)},
+        {Names::kGatlingIconSprite, 48, 48, 8, GameUIShape::Frame, ColorToBytes(kFireColour)},
     };
     return sprites;
 }
