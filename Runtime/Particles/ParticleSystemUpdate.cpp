@@ -452,10 +452,14 @@ void ParticleSystem::Integrate(ParticleBuffer& p, size_t from, float dt) {
 }
 
 void ParticleSystem::MergePendingParticles() {
-    const size_t pending = m_PendingParticles.GetParticleCount();
-    if (pending == 0) return;
+    if (m_PendingParticles.GetParticleCount() == 0) return;
+    // The pending particles fill the room the limit leaves: a system that is its own birth
+    // sub-emitter merges at every step of a simulation, with no emission of its own to trim it.
     const size_t first = m_Particles.GetParticleCount();
-    m_Particles.Resize(first + pending);
+    const size_t limit = size_t(std::max(m_Initial.maxNumParticles, 0));
+    const size_t room = first < limit ? limit - first : 0;
+    if (m_PendingParticles.GetParticleCount() > room) m_PendingParticles.Resize(room);
+    m_Particles.Resize(first + m_PendingParticles.GetParticleCount());
     m_Particles.AppendFrom(m_PendingParticles, first, m_Particles.UsesAxisOfRotation(),
                            m_Particles.GetNumEmitAccumulators() > 0);
     m_PendingParticles.Resize(0);

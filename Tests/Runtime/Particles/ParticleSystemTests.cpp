@@ -12,6 +12,8 @@
 #include "Runtime/Core/Platform/JobScheduler.h"
 #include "Runtime/Particles/ClampVelocityModule.h"
 #include "Runtime/Particles/CollisionModule.h"
+#include "Runtime/Particles/EmissionModule.h"
+#include "Runtime/Particles/ForceModule.h"
 #include "Runtime/Particles/ParticleRenderData.h"
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
@@ -169,6 +171,30 @@ TEST_F(ParticleSystemTest, PrewarmStartsWithTheParticlesOfTheLastLifetime) {
     EXPECT_EQ(system.GetState().t, 0.0f);
     EXPECT_GE(system.GetActiveIndex(), 0);
     ExpectBoundsContainParticles(system);
+}
+
+// A system that is its own birth sub-emitter merges what its particles emit at every step of the
+// prewarm, and nothing of its own emission trims its buffer to the limit (a sub-emitter emits only
+// by distance): it grew by a whole limit's worth per step, past any bound.
+TEST_F(ParticleSystemTest, ASystemThatIsItsOwnBirthSubEmitterKeepsToItsLimitThroughAPrewarm) {
+    ParticleSystem& system = MakeSystem();
+    system.GetSettings().prewarm = true;
+    system.GetSettings().lengthInSec = 0.1f;
+    system.GetInitialModule().startLifetime.scalar = 5.0f;
+    system.GetInitialModule().startSpeed.scalar = 0.0f;
+    system.GetInitialModule().maxNumParticles = 10;
+    // The prewarm's carried fraction starts the first particle; a force moves it, and the
+    // distance it travels drives the births.
+    system.GetForceModule().enabled = true;
+    system.GetEmissionModule().m_Type = EmissionModule::kEmitOverDistance;
+    system.GetEmissionModule().rate.scalar = 1000.0f;
+    system.GetSubModule().enabled = true;
+    system.GetSubModule().subEmitters[SubModule::kBirth * 2] = PPtr<ParticleSystem>(&system);
+    // As a file gives it.
+    RoundTrip(system);
+    system.Play(true);
+    EXPECT_EQ(system.GetParticleCount(), 10);
+    EXPECT_EQ(system.GetPendingParticles().GetParticleCount(), 0u);
 }
 
 TEST_F(ParticleSystemTest, ANonLoopingSimulationBeyondItsCycleAndLifetimeEndsClearedAndStopped) {
