@@ -240,6 +240,7 @@ void ParticleSystem::SampleTransform() {
 void ParticleSystem::PrepareForUpdate(float dt, bool fixedStep) {
     const Vector3f oldPosition = m_State.localToWorld.GetPosition();
     SampleTransform();
+    SampleRenderer();
     if (m_State.playing && dt > ORVEX_FILE_ID::kMinimumFrameTime) {
         const Vector3f velocity =
             m_Settings.moveWithTransform ? Vector3f() : (m_State.localToWorld.GetPosition() - oldPosition) / dt;
@@ -282,7 +283,7 @@ void ParticleSystem::Update(float dt, bool fixedStep, bool procedural, int rayBu
     const float step = GetStepSize(fixedStep, scaledDt);
     if (!(step >= ORVEX_FILE_ID::kMinimumStep)) return;
     if (!m_State.playing) {
-        UpdateBounds();
+        ComputeBounds();
         return;
     }
     m_State.accumulatedDt += scaledDt;
@@ -296,7 +297,7 @@ void ParticleSystem::Update(float dt, bool fixedStep, bool procedural, int rayBu
     }
     UpdateSteps(step, procedural);
     if (procedural) UpdateProcedural();
-    UpdateBounds();
+    ComputeBounds();
 }
 
 void ParticleSystem::UpdateSteps(float step, bool procedural) {
@@ -338,7 +339,7 @@ void ParticleSystem::UpdateSteps(float step, bool procedural) {
         s.accumulatedDt -= step;
         MergePendingParticles();
         // The external forces read the bounds.
-        if (!procedural && step <= s.accumulatedDt && m_ExternalForces->enabled) UpdateBounds();
+        if (!procedural && step <= s.accumulatedDt && m_ExternalForces->enabled) ComputeBounds();
     }
 }
 

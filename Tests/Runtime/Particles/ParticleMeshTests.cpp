@@ -14,6 +14,7 @@
 #include "Runtime/Particles/ParticleMeshes.h"
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
+#include "Runtime/Particles/ShapeModule.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -271,6 +272,36 @@ TEST_F(ParticleMeshTest, AShapeMeshWithVerticesOfNoNumberSortsItsTrianglesAndEmi
     const ParticleBuffer& particles = system.GetParticles();
     ASSERT_EQ(particles.GetParticleCount(), 200u);
     for (size_t i = 0; i < particles.GetParticleCount(); ++i) EXPECT_TRUE(std::isfinite(particles.position[i].x)) << i;
+}
+
+// The frame's job emits from the shape's cache of the mesh. A late-update script that changes
+// the mesh while the jobs run had the cache rebuilt under the job (here, before it ran); the
+// change now waits for the job, which emits from the mesh as the frame found it.
+TEST_F(ParticleMeshTest, AShapeMeshAScriptChangesWhileTheJobsRunIsChangedAfterThem) {
+    Mesh& mesh = MakeQuad();
+    ParticleSystem& system = MakeSystem();
+    ShapeModule& shape = system.GetShapeModule();
+    shape.enabled = true;
+    shape.type = kShapeMesh;
+    shape.placementMode = kPlaceOnVertex;
+    shape.m_Mesh = &mesh;
+    shape.AwakeFromLoad(system.GetSettings());
+    system.GetInitialModule().startSpeed.scalar = 0.0f;
+    system.GetEmissionModule().rate.scalar = 100.0f;
+    system.Play(false);
+    HeldWorker worker;
+    ASSERT_TRUE(worker.Holding());
+    ParticleSystem::BeginUpdateAll(0.1f);
+    const Vector3f far[4] = {{99.5f, -0.5f, 0.0f}, {100.5f, -0.5f, 0.0f}, {100.5f, 0.5f, 0.0f}, {99.5f, 0.5f, 0.0f}};
+    mesh.SetVertices(far, 4);
+    ParticleSystem::SyncJobs();
+    const ParticleBuffer& particles = system.GetParticles();
+    ASSERT_GT(particles.GetParticleCount(), 0u);
+    for (size_t i = 0; i < particles.GetParticleCount(); ++i) EXPECT_LT(particles.position[i].x, 1.0f) << i;
+    ParticleSystem::EndUpdateAll();
+    // The next frame emits from the mesh as it is now.
+    Frame(0.1f);
+    EXPECT_GT(particles.position[particles.GetParticleCount() - 1].x, 99.0f);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -14,9 +14,11 @@
 #include "Runtime/Particles/CollisionModule.h"
 #include "Runtime/Particles/EmissionModule.h"
 #include "Runtime/Particles/ForceModule.h"
+#include "Runtime/Particles/ParticleQuads.h"
 #include "Runtime/Particles/ParticleRenderData.h"
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
+#include "Runtime/Particles/ShapeModule.h"
 #include "Runtime/Particles/SizeModules.h"
 #include "Runtime/Particles/SubEmitters.h"
 #include "Runtime/Particles/SubModule.h"
@@ -479,6 +481,28 @@ TEST_F(ParticleSystemTest, TheFrameRunsOnWorkerJobsAndEveryScriptEntryWaitsForTh
     ParticleSystem::SyncJobs();
     ParticleSystem::EndUpdateAll();
     DestroyJobScheduler();
+}
+
+// The bounds of a stretched system take the tails from the renderer's settings. A job looked
+// the renderer up among the game object's components while it ran, which a late-update script
+// may change meanwhile: here it destroys the renderer before the job has run.
+TEST_F(ParticleSystemTest, AFramesJobReadsTheRendererAsTheFrameFoundItNotAsAScriptLeftIt) {
+    ParticleSystem& system = MakeSystem();
+    ParticleRendererSettings& settings = system.GetRenderer()->GetSettings();
+    settings.renderMode = kParticleRenderStretch;
+    settings.lengthScale = 10.0f;
+    system.GetShapeModule().enabled = false;  // every particle flies along +z at 5
+    system.GetEmissionModule().rate.scalar = 100.0f;
+    system.Play(false);
+    Frame(0.1f);
+    HeldWorker worker;
+    ASSERT_TRUE(worker.Holding());
+    ParticleSystem::BeginUpdateAll(0.1f);
+    DestroyObjectHighLevel(system.GetRenderer());
+    ParticleSystem::SyncJobs();
+    // Tails of 10 behind particles at most 1 s along: the box reaches well behind the emitter.
+    EXPECT_LT(system.GetState().minAABB.z, -5.0f);
+    ParticleSystem::EndUpdateAll();
 }
 
 TEST_F(ParticleSystemTest, ATinyFrameDoesNothingAndASpeedOfZeroFreezesTheSystem) {

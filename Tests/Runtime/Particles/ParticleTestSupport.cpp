@@ -3,6 +3,7 @@
 #include "Managed/ManagedLibrary.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Platform/JobScheduler.h"
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Mono/MonoDomain.h"
 #include "Runtime/Shaders/Material.h"
@@ -56,6 +57,32 @@ void MakeParticles(ParticleBuffer& particles, size_t n, const Vector3f& velocity
         particles.lifetime[i] = lifetime;
         particles.startLifetime[i] = lifetime;
     }
+}
+
+HeldWorker::HeldWorker() {
+    SetProcessorCountQuery([] { return 2; });
+    CreateJobScheduler();
+    JobScheduler* scheduler = GetJobScheduler();
+    if (scheduler == nullptr || scheduler->GetWorkerCount() != 1) return;
+    m_Group = scheduler->BeginGroup(1);
+    scheduler->SubmitJob(m_Group, &Hold, this, nullptr);
+    m_Started.WaitForSignal();
+}
+
+HeldWorker::~HeldWorker() {
+    if (m_Group >= 0) {
+        m_Release.Signal();
+        GetJobScheduler()->WaitForGroup(m_Group);
+    }
+    DestroyJobScheduler();
+    SetProcessorCountQuery(nullptr);
+}
+
+int HeldWorker::Hold(void* self) {
+    HeldWorker& worker = *static_cast<HeldWorker*>(self);
+    worker.m_Started.Signal();
+    worker.m_Release.WaitForSignal();
+    return 0;
 }
 
 void ParticleTest::SetUp() { StartShaderAssets(); }
