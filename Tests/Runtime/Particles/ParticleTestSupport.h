@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstddef>
 #include <vector>
 
@@ -37,7 +38,7 @@ public:
 
 private:
     static int Hold(void* self);
-    Semaphore m_Started;
+    std::atomic<bool> m_Holding{false};
     Semaphore m_Release;
     int m_Group = -1;
 };
