@@ -61,6 +61,17 @@ protected:
         system.Emit(count);
         return system;
     }
+    // A system emitting from `mesh` with the placement, its shape's cache built as at load.
+    ParticleSystem& MeshShapeSystem(Mesh& mesh, int32_t placement) {
+        ParticleSystem& system = MakeSystem();
+        ShapeModule& shape = system.GetShapeModule();
+        shape.enabled = true;
+        shape.type = kShapeMesh;
+        shape.placementMode = placement;
+        shape.m_Mesh = &mesh;
+        shape.AwakeFromLoad(system.GetSettings());
+        return system;
+    }
     // One frame of the system seen by an orthographic camera ten units wide; the pixels at the
     // given offsets from the centre, in tenths of the back buffer.
     std::vector<std::array<int, 4>> DrawAndRead(ParticleSystem& system, std::initializer_list<int> tenths) {
@@ -252,14 +263,8 @@ TEST_F(ParticleMeshTest, AShapeMeshWithVerticesOfNoNumberSortsItsTrianglesAndEmi
     mesh.SetSubMeshCount(1);
     mesh.SetIndices(indices.data(), indices.size(), 0, kMeshTopologyTriangles, Mesh::kIndices16Bit);
 
-    ParticleSystem& system = MakeSystem();
-    ShapeModule& shape = system.GetShapeModule();
-    shape.enabled = true;
-    shape.type = kShapeMesh;
-    shape.placementMode = kPlaceOnTriangle;
-    shape.m_Mesh = &mesh;
-    shape.AwakeFromLoad(system.GetSettings());
-    const auto& triangles = shape.GetTriangleCache();
+    ParticleSystem& system = MeshShapeSystem(mesh, kPlaceOnTriangle);
+    const auto& triangles = system.GetShapeModule().GetTriangleCache();
     ASSERT_EQ(triangles.size(), 64u);
     for (size_t i = 0; i < triangles.size(); ++i) {
         EXPECT_FALSE(std::isnan(triangles[i].area)) << i;
@@ -279,13 +284,7 @@ TEST_F(ParticleMeshTest, AShapeMeshWithVerticesOfNoNumberSortsItsTrianglesAndEmi
 // change now waits for the job, which emits from the mesh as the frame found it.
 TEST_F(ParticleMeshTest, AShapeMeshAScriptChangesWhileTheJobsRunIsChangedAfterThem) {
     Mesh& mesh = MakeQuad();
-    ParticleSystem& system = MakeSystem();
-    ShapeModule& shape = system.GetShapeModule();
-    shape.enabled = true;
-    shape.type = kShapeMesh;
-    shape.placementMode = kPlaceOnVertex;
-    shape.m_Mesh = &mesh;
-    shape.AwakeFromLoad(system.GetSettings());
+    ParticleSystem& system = MeshShapeSystem(mesh, kPlaceOnVertex);
     system.GetInitialModule().startSpeed.scalar = 0.0f;
     system.GetEmissionModule().rate.scalar = 100.0f;
     system.Play(false);
