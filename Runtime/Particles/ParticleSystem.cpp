@@ -31,8 +31,15 @@ constexpr float kPrewarmWindowEpsilon = 0.0001f;
 constexpr int kAwakeFromAnimatedWrite = 16;
 
 ParticleSystem& Receiver(void* receiver) { return *static_cast<ParticleSystem*>(receiver); }
-void HandleMeshDelete(void* r, int, MessageData&) { Receiver(r).GetShapeModule().OnMeshDeleted(); }
-void HandleMeshChanged(void* r, int, MessageData&) { Receiver(r).GetShapeModule().BuildMeshCache(); }
+// A script may change or destroy the shape's mesh while the jobs, which read its cache, run.
+void HandleMeshDelete(void* r, int, MessageData&) {
+    ParticleSystem::SyncJobs();
+    Receiver(r).GetShapeModule().OnMeshDeleted();
+}
+void HandleMeshChanged(void* r, int, MessageData&) {
+    ParticleSystem::SyncJobs();
+    Receiver(r).GetShapeModule().BuildMeshCache();
+}
 
 // s moved by whole cycles into [0, d) when negative; positive values stay.
 float WrapNegativeIntoCycle(float s, float d) {

@@ -174,6 +174,19 @@ private:
     void AddEmitRecord(float t, float dt, uint32_t rateCount, uint32_t count);
     void UpdateProcedural();
 
+    // What the bounds read of the renderer, taken on the main thread before an update: a job
+    // never looks at the game object, whose components a late-update script may add or destroy
+    // while the jobs run.
+    struct RendererView {
+        bool stretched = false;
+        float velocityScale = 0.0f;
+        float lengthScale = 0.0f;
+    };
+    void SampleRenderer();
+    // The bounds with the renderer as last sampled.
+    void ComputeBounds();
+    bool IsProceduralWith(bool stretched) const;
+
     ParticleBuffer m_Particles;
     ParticleBuffer m_PendingParticles;
     ParticleSystemMainSettings m_Settings;
@@ -200,6 +213,7 @@ private:
     int32_t m_CollisionSkipCounter = 0;
     int32_t m_FrameRayBudget = 0;
     int32_t m_ActiveIndex = -1;
+    RendererView m_RendererView;
 };
 
 // The fixed time step of simulations (the time manager's, else 0.02 s).

@@ -23,6 +23,10 @@ constexpr float kSizeMarginFactor = 0.71f;
 constexpr float kMinimumStretchSpeed = 0.00001f;
 constexpr uint32_t kStartSpeedRandomOffset = 0x96AA4DE3u;
 
+bool Stretches(const ParticleSystemRenderer* renderer) {
+    return renderer != nullptr && renderer->GetRenderMode() == kParticleRenderStretch;
+}
+
 Vector3f Min(const Vector3f& a, const Vector3f& b) { return Vector3f(std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)); }
 Vector3f Max(const Vector3f& a, const Vector3f& b) { return Vector3f(std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)); }
 
@@ -51,19 +55,33 @@ bool ParticleSystem::CheckSupportsProcedural() const {
 }
 
 bool ParticleSystem::IsProcedural() const {
+    return IsProceduralWith(ORVEX_FILE_ID::Stretches(GetRenderer()));
+}
+
+bool ParticleSystem::IsProceduralWith(bool stretched) const {
+    return !stretched && m_State.supportsProcedural && !m_State.invalidateProcedural;
+}
+
+void ParticleSystem::SampleRenderer() {
     const ParticleSystemRenderer* renderer = GetRenderer();
-    if (renderer != nullptr && renderer->GetRenderMode() == kParticleRenderStretch) return false;
-    return m_State.supportsProcedural && !m_State.invalidateProcedural;
+    m_RendererView.stretched = ORVEX_FILE_ID::Stretches(renderer);
+    m_RendererView.velocityScale = renderer != nullptr ? renderer->GetSettings().velocityScale : 0.0f;
+    m_RendererView.lengthScale = renderer != nullptr ? renderer->GetSettings().lengthScale : 0.0f;
 }
 
 void ParticleSystem::UpdateBounds() {
+    SampleRenderer();
+    ComputeBounds();
+}
+
+void ParticleSystem::ComputeBounds() {
     using namespace ORVEX_FILE_ID;
     ParticleSystemRunState& s = m_State;
     if (m_Particles.GetParticleCount() == 0) {
         s.minAABB = s.maxAABB = Vector3f();
         return;
     }
-    if (IsProcedural()) {
+    if (IsProceduralWith(m_RendererView.stretched)) {
         const float lifetime = m_Initial.startLifetime.FindMinMax().second;
         const std::pair<float, float> speed = m_Initial.startSpeed.FindMinMax();
         Vector3f lo, hi;
@@ -89,17 +107,15 @@ void ParticleSystem::UpdateBounds() {
         // From the empty box: a coordinate that is no number is passed over wherever its particle
         // is (the first particle's seeded the box and spread to all of it).
         MinMaxAABB box;
-        const ParticleSystemRenderer* renderer = GetRenderer();
-        const bool stretched = renderer != nullptr && renderer->GetRenderMode() == kParticleRenderStretch;
+        const RendererView& renderer = m_RendererView;
         for (size_t i = 0; i < p.GetParticleCount(); ++i) {
             box.Encapsulate(p.position[i]);
-            if (!stretched) continue;
+            if (!renderer.stretched) continue;
             const Vector3f v = p.velocity[i] + p.animatedVelocity[i];
             const float speedSquared = SqrMagnitude(v);
             if (!(speedSquared > kMinimumStretchSpeed)) continue;
-            const ParticleRendererSettings& settings = renderer->GetSettings();
-            const Vector3f tail = p.position[i] - p.velocity[i] * (settings.velocityScale +
-                                                                   settings.lengthScale * p.size[i] / std::sqrt(speedSquared));
+            const Vector3f tail = p.position[i] - p.velocity[i] * (renderer.velocityScale +
+                                                                   renderer.lengthScale * p.size[i] / std::sqrt(speedSquared));
             box.Encapsulate(tail);
         }
         s.minAABB = box.m_Min, s.maxAABB = box.m_Max;

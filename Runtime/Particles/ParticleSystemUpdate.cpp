@@ -240,6 +240,7 @@ void ParticleSystem::SampleTransform() {
 void ParticleSystem::PrepareForUpdate(float dt, bool fixedStep) {
     const Vector3f oldPosition = m_State.localToWorld.GetPosition();
     SampleTransform();
+    SampleRenderer();
     if (m_State.playing && dt > ORVEX_FILE_ID::kMinimumFrameTime) {
         const Vector3f velocity =
             m_Settings.moveWithTransform ? Vector3f() : (m_State.localToWorld.GetPosition() - oldPosition) / dt;
@@ -282,7 +283,7 @@ void ParticleSystem::Update(float dt, bool fixedStep, bool procedural, int rayBu
     const float step = GetStepSize(fixedStep, scaledDt);
     if (!(step >= ORVEX_FILE_ID::kMinimumStep)) return;
     if (!m_State.playing) {
-        UpdateBounds();
+        ComputeBounds();
         return;
     }
     m_State.accumulatedDt += scaledDt;
@@ -296,7 +297,7 @@ void ParticleSystem::Update(float dt, bool fixedStep, bool procedural, int rayBu
     }
     UpdateSteps(step, procedural);
     if (procedural) UpdateProcedural();
-    UpdateBounds();
+    ComputeBounds();
 }
 
 void ParticleSystem::UpdateSteps(float step, bool procedural) {
@@ -338,7 +339,7 @@ void ParticleSystem::UpdateSteps(float step, bool procedural) {
         s.accumulatedDt -= step;
         MergePendingParticles();
         // The external forces read the bounds.
-        if (!procedural && step <= s.accumulatedDt && m_ExternalForces->enabled) UpdateBounds();
+        if (!procedural && step <= s.accumulatedDt && m_ExternalForces->enabled) ComputeBounds();
     }
 }
 
@@ -452,10 +453,14 @@ void ParticleSystem::Integrate(ParticleBuffer& p, size_t from, float dt) {
 }
 
 void ParticleSystem::MergePendingParticles() {
-    const size_t pending = m_PendingParticles.GetParticleCount();
-    if (pending == 0) return;
+    if (m_PendingParticles.GetParticleCount() == 0) return;
+    // The pending particles fill the room the limit leaves: a system that is its own birth
+    // sub-emitter merges at every step of a simulation, with no emission of its own to trim it.
     const size_t first = m_Particles.GetParticleCount();
-    m_Particles.Resize(first + pending);
+    const size_t limit = size_t(std::max(m_Initial.maxNumParticles, 0));
+    const size_t room = first < limit ? limit - first : 0;
+    if (m_PendingParticles.GetParticleCount() > room) m_PendingParticles.Resize(room);
+    m_Particles.Resize(first + m_PendingParticles.GetParticleCount());
     m_Particles.AppendFrom(m_PendingParticles, first, m_Particles.UsesAxisOfRotation(),
                            m_Particles.GetNumEmitAccumulators() > 0);
     m_PendingParticles.Resize(0);

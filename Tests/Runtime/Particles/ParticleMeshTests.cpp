@@ -14,6 +14,7 @@
 #include "Runtime/Particles/ParticleMeshes.h"
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
+#include "Runtime/Particles/ShapeModule.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -58,6 +59,17 @@ protected:
         system.GetInitialModule().startRotation.scalar = 0.0f;
         system.GetInitialModule().startColor.maxColor = ColorRGBA32(60, 90, 120, 255);
         system.Emit(count);
+        return system;
+    }
+    // A system emitting from `mesh` with the placement, its shape's cache built as at load.
+    ParticleSystem& MeshShapeSystem(Mesh& mesh, int32_t placement) {
+        ParticleSystem& system = MakeSystem();
+        ShapeModule& shape = system.GetShapeModule();
+        shape.enabled = true;
+        shape.type = kShapeMesh;
+        shape.placementMode = placement;
+        shape.m_Mesh = &mesh;
+        shape.AwakeFromLoad(system.GetSettings());
         return system;
     }
     // One frame of the system seen by an orthographic camera ten units wide; the pixels at the
@@ -251,14 +263,8 @@ TEST_F(ParticleMeshTest, AShapeMeshWithVerticesOfNoNumberSortsItsTrianglesAndEmi
     mesh.SetSubMeshCount(1);
     mesh.SetIndices(indices.data(), indices.size(), 0, kMeshTopologyTriangles, Mesh::kIndices16Bit);
 
-    ParticleSystem& system = MakeSystem();
-    ShapeModule& shape = system.GetShapeModule();
-    shape.enabled = true;
-    shape.type = kShapeMesh;
-    shape.placementMode = kPlaceOnTriangle;
-    shape.m_Mesh = &mesh;
-    shape.AwakeFromLoad(system.GetSettings());
-    const auto& triangles = shape.GetTriangleCache();
+    ParticleSystem& system = MeshShapeSystem(mesh, kPlaceOnTriangle);
+    const auto& triangles = system.GetShapeModule().GetTriangleCache();
     ASSERT_EQ(triangles.size(), 64u);
     for (size_t i = 0; i < triangles.size(); ++i) {
         EXPECT_FALSE(std::isnan(triangles[i].area)) << i;
@@ -271,6 +277,30 @@ TEST_F(ParticleMeshTest, AShapeMeshWithVerticesOfNoNumberSortsItsTrianglesAndEmi
     const ParticleBuffer& particles = system.GetParticles();
     ASSERT_EQ(particles.GetParticleCount(), 200u);
     for (size_t i = 0; i < particles.GetParticleCount(); ++i) EXPECT_TRUE(std::isfinite(particles.position[i].x)) << i;
+}
+
+// The frame's job emits from the shape's cache of the mesh. A late-update script that changes
+// the mesh while the jobs run had the cache rebuilt under the job (here, before it ran); the
+// change now waits for the job, which emits from the mesh as the frame found it.
+TEST_F(ParticleMeshTest, AShapeMeshAScriptChangesWhileTheJobsRunIsChangedAfterThem) {
+    Mesh& mesh = MakeQuad();
+    ParticleSystem& system = MeshShapeSystem(mesh, kPlaceOnVertex);
+    system.GetInitialModule().startSpeed.scalar = 0.0f;
+    system.GetEmissionModule().rate.scalar = 100.0f;
+    system.Play(false);
+    HeldWorker worker;
+    ASSERT_TRUE(worker.Holding());
+    ParticleSystem::BeginUpdateAll(0.1f);
+    const Vector3f far[4] = {{99.5f, -0.5f, 0.0f}, {100.5f, -0.5f, 0.0f}, {100.5f, 0.5f, 0.0f}, {99.5f, 0.5f, 0.0f}};
+    mesh.SetVertices(far, 4);
+    ParticleSystem::SyncJobs();
+    const ParticleBuffer& particles = system.GetParticles();
+    ASSERT_GT(particles.GetParticleCount(), 0u);
+    for (size_t i = 0; i < particles.GetParticleCount(); ++i) EXPECT_LT(particles.position[i].x, 1.0f) << i;
+    ParticleSystem::EndUpdateAll();
+    // The next frame emits from the mesh as it is now.
+    Frame(0.1f);
+    EXPECT_GT(particles.position[particles.GetParticleCount() - 1].x, 99.0f);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

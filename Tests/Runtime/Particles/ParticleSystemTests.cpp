@@ -12,9 +12,13 @@
 #include "Runtime/Core/Platform/JobScheduler.h"
 #include "Runtime/Particles/ClampVelocityModule.h"
 #include "Runtime/Particles/CollisionModule.h"
+#include "Runtime/Particles/EmissionModule.h"
+#include "Runtime/Particles/ForceModule.h"
+#include "Runtime/Particles/ParticleQuads.h"
 #include "Runtime/Particles/ParticleRenderData.h"
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
+#include "Runtime/Particles/ShapeModule.h"
 #include "Runtime/Particles/SizeModules.h"
 #include "Runtime/Particles/SubEmitters.h"
 #include "Runtime/Particles/SubModule.h"
@@ -169,6 +173,30 @@ TEST_F(ParticleSystemTest, PrewarmStartsWithTheParticlesOfTheLastLifetime) {
     EXPECT_EQ(system.GetState().t, 0.0f);
     EXPECT_GE(system.GetActiveIndex(), 0);
     ExpectBoundsContainParticles(system);
+}
+
+// A system that is its own birth sub-emitter merges what its particles emit at every step of the
+// prewarm, and nothing of its own emission trims its buffer to the limit (a sub-emitter emits only
+// by distance): it grew by a whole limit's worth per step, past any bound.
+TEST_F(ParticleSystemTest, ASystemThatIsItsOwnBirthSubEmitterKeepsToItsLimitThroughAPrewarm) {
+    ParticleSystem& system = MakeSystem();
+    system.GetSettings().prewarm = true;
+    system.GetSettings().lengthInSec = 0.1f;
+    system.GetInitialModule().startLifetime.scalar = 5.0f;
+    system.GetInitialModule().startSpeed.scalar = 0.0f;
+    system.GetInitialModule().maxNumParticles = 10;
+    // The prewarm's carried fraction starts the first particle; a force moves it, and the
+    // distance it travels drives the births.
+    system.GetForceModule().enabled = true;
+    system.GetEmissionModule().m_Type = EmissionModule::kEmitOverDistance;
+    system.GetEmissionModule().rate.scalar = 1000.0f;
+    system.GetSubModule().enabled = true;
+    system.GetSubModule().subEmitters[SubModule::kBirth * 2] = PPtr<ParticleSystem>(&system);
+    // As a file gives it.
+    RoundTrip(system);
+    system.Play(true);
+    EXPECT_EQ(system.GetParticleCount(), 10);
+    EXPECT_EQ(system.GetPendingParticles().GetParticleCount(), 0u);
 }
 
 TEST_F(ParticleSystemTest, ANonLoopingSimulationBeyondItsCycleAndLifetimeEndsClearedAndStopped) {
@@ -453,6 +481,28 @@ TEST_F(ParticleSystemTest, TheFrameRunsOnWorkerJobsAndEveryScriptEntryWaitsForTh
     ParticleSystem::SyncJobs();
     ParticleSystem::EndUpdateAll();
     DestroyJobScheduler();
+}
+
+// The bounds of a stretched system take the tails from the renderer's settings. A job looked
+// the renderer up among the game object's components while it ran, which a late-update script
+// may change meanwhile: here it destroys the renderer before the job has run.
+TEST_F(ParticleSystemTest, AFramesJobReadsTheRendererAsTheFrameFoundItNotAsAScriptLeftIt) {
+    ParticleSystem& system = MakeSystem();
+    ParticleRendererSettings& settings = system.GetRenderer()->GetSettings();
+    settings.renderMode = kParticleRenderStretch;
+    settings.lengthScale = 10.0f;
+    system.GetShapeModule().enabled = false;  // every particle flies along +z at 5
+    system.GetEmissionModule().rate.scalar = 100.0f;
+    system.Play(false);
+    Frame(0.1f);
+    HeldWorker worker;
+    ASSERT_TRUE(worker.Holding());
+    ParticleSystem::BeginUpdateAll(0.1f);
+    DestroyObjectHighLevel(system.GetRenderer());
+    ParticleSystem::SyncJobs();
+    // Tails of 10 behind particles at most 1 s along: the box reaches well behind the emitter.
+    EXPECT_LT(system.GetState().minAABB.z, -5.0f);
+    ParticleSystem::EndUpdateAll();
 }
 
 TEST_F(ParticleSystemTest, ATinyFrameDoesNothingAndASpeedOfZeroFreezesTheSystem) {

@@ -1,8 +1,11 @@
 #include "Tests/Runtime/Particles/ParticleTestSupport.h"
 
+#include <thread>
+
 #include "Managed/ManagedLibrary.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Platform/JobScheduler.h"
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Mono/MonoDomain.h"
 #include "Runtime/Shaders/Material.h"
@@ -30,6 +33,9 @@ public:
 
 const bool s_Listening = (testing::UnitTest::GetInstance()->listeners().Append(new ScriptsListener), true);
 
+constexpr int kMaximumNudges = 4096;
+int Nothing(void*) { return 0; }
+
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace OrvexTest {
@@ -56,6 +62,36 @@ void MakeParticles(ParticleBuffer& particles, size_t n, const Vector3f& velocity
         particles.lifetime[i] = lifetime;
         particles.startLifetime[i] = lifetime;
     }
+}
+
+HeldWorker::HeldWorker() {
+    using namespace ORVEX_FILE_ID;
+    SetProcessorCountQuery([] { return 2; });
+    CreateJobScheduler();
+    JobScheduler* scheduler = GetJobScheduler();
+    if (scheduler == nullptr || scheduler->GetWorkerCount() != 1) return;
+    m_Group = scheduler->BeginGroup(kMaximumNudges + 1);
+    scheduler->SubmitJob(m_Group, &Hold, this, nullptr);
+    // A worker between a fetch that found nothing and counting itself idle misses the wake of a
+    // job submitted then; a later job wakes it, and it takes the hold first.
+    for (int nudges = 0; !m_Holding.load(); std::this_thread::yield())
+        if (nudges < kMaximumNudges && scheduler->SubmitJob(m_Group, &Nothing, nullptr, nullptr)) ++nudges;
+}
+
+HeldWorker::~HeldWorker() {
+    if (m_Group >= 0) {
+        m_Release.Signal();
+        GetJobScheduler()->WaitForGroup(m_Group);
+    }
+    DestroyJobScheduler();
+    SetProcessorCountQuery(nullptr);
+}
+
+int HeldWorker::Hold(void* self) {
+    HeldWorker& worker = *static_cast<HeldWorker*>(self);
+    worker.m_Holding.store(true);
+    worker.m_Release.WaitForSignal();
+    return 0;
 }
 
 void ParticleTest::SetUp() { StartShaderAssets(); }

@@ -3,10 +3,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstddef>
 #include <vector>
 
 #include "Runtime/Core/Math/Vector3.h"
+#include "Runtime/Core/Platform/Semaphore.h"
 
 class ParticleBuffer;
 class ParticleSystem;
@@ -21,6 +23,25 @@ bool StartParticleScripts();
 // n white particles of size 1 at the origin moving with `velocity`, seeds 1..n, at the start of
 // a life of `lifetime`.
 void MakeParticles(ParticleBuffer& particles, size_t n, const Vector3f& velocity, float lifetime = 1.0f);
+
+// A job scheduler of one worker, held in a job of its own while this lives: the particle jobs
+// of a frame wait in their group until the main thread's wait runs them, after whatever the
+// main thread did meanwhile, as a late-update script does while the jobs run.
+class HeldWorker {
+public:
+    HeldWorker();
+    ~HeldWorker();
+    HeldWorker(const HeldWorker&) = delete;
+    HeldWorker& operator=(const HeldWorker&) = delete;
+    // False when no worker thread could be made (nothing is held then).
+    bool Holding() const { return m_Group >= 0; }
+
+private:
+    static int Hold(void* self);
+    std::atomic<bool> m_Holding{false};
+    Semaphore m_Release;
+    int m_Group = -1;
+};
 
 class ParticleTest : public testing::Test {
 protected:
