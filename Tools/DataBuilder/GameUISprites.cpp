@@ -47,10 +47,11 @@ const std::vector<GameUISprite>& GameUISprites() {
         {Names::kRadarBlipFrames[1], 2, 2, 0, GameUIShape::Block, kWhite},
         {Names::kRadarBlipFrames[2], 3, 3, 0, GameUIShape::Disc, kAlert},
         {Names::kRadarBlipFrames[3], 3, 3, 0, GameUIShape::Disc, kAlertDim},
-        // The store's weapon marks, each in its weapon's own shape and in the colour of its model.
-        {Names::kBlasterIconSprite, 48, 48, 0, GameUIShape::Disc, ColorToBytes(kVehicleColour)},
-        {Names::kSpreadIconSprite, 48, 48, 0, GameUIShape::Star, ColorToBytes(kShotColour)},
-        {Names::kRemoteBombIconSprite, 48, 48, 6, GameUIShape::Ring, ColorToBytes(kEnemyColour)},
+        // The store's weapon marks, each in its weapon's own shape and colour (the capture's and the
+        // gatling's taken from their models).
+        {Names::kBlasterIconSprite, 48, 48, 0, GameUIShape::Disc, kAmber},
+        {Names::kSpreadIconSprite, 48, 48, 0, GameUIShape::Star, kLime},
+        {Names::kRemoteBombIconSprite, 48, 48, 6, GameUIShape::Ring, ColorRGBA32(214, 64, 72, 255)},
         {Names::kCaptureIconSprite, 48, 48, 0, GameUIShape::Arrow, ColorToBytes(kCoinColour)},
         {Names::kGatlingIconSprite, 48, 48, 8, GameUIShape::Frame, ColorToBytes(kFireColour)},
     };
