@@ -110,6 +110,10 @@ bool NavMeshCrowd::growAgents(int newCapacity) {
 
 bool NavMeshCrowd::setCrowdMesh(const NavTileMesh* mesh, float scale) {
     m_Mesh = mesh;
+    // Agents kept from the last mesh follow this one's changes, and must not read the last one
+    // once it is freed.
+    for (int i = 0; i < m_AgentCapacity; ++i)
+        if (m_Agents[i].active) m_Agents[i].corridor.moveToMesh(mesh);
     if (!m_PathQueue.initQueue(kMaxPathResult, 4096, mesh)) return false;
     NavTileQuery::destroyQuery(m_MainQuery);
     m_MainQuery = NavTileQuery::createQuery(mesh, 512);

@@ -23,6 +23,11 @@ public:
     bool isStale() const;
     void markStale() { m_Stamp = 0; }
     void stampNow();
+    // A path found on another mesh says nothing of this one: it is stale here.
+    void moveToMesh(const NavTileMesh* mesh) {
+        m_Mesh = mesh;
+        markStale();
+    }
     void setStamp(uint32_t stamp) { m_Stamp = stamp; }
 
     NavStatus findCorners(Vector3f* outPoints, uint8_t* outFlags, NavPolyRef* outRefs, int* outCount, int maxCorners, const NavTileQuery& query) const;

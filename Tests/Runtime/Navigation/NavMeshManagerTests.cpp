@@ -110,6 +110,41 @@ TEST(NavMeshSettings, ANullReferenceDetachesAgentsWhichRejoinOnTheNextMesh) {
     DestroyNavMesh(navMesh);
 }
 
+// A level holding a second settings object makes its asset live over the first one's: the agents
+// kept in the crowd then plan on the second mesh, their paths go stale with its changes, and
+// they walk on once the first asset is gone.
+TEST(NavMeshSettings, AgentsKeptAcrossASecondLiveMeshFollowItsChanges) {
+    NavMesh* first = MakeNavMesh(FlatBlob());
+    NavMesh* second = MakeNavMesh(FlatBlob());
+    NavMeshSettings* settings[2] = {};
+    NavMesh* named[2] = {first, second};
+    for (int i = 0; i < 2; ++i) {
+        settings[i] = static_cast<NavMeshSettings*>(Object::Produce(kClassNavMeshSettings, 0, kMemNavigation, kCreateDefault));
+        settings[i]->SetNavMesh(named[i]);
+    }
+    settings[0]->FinishLoad(0);
+    NavMeshAgent& agent = MakeAgent(Vector3f(2, 0, 2));
+    ASSERT_TRUE(agent.InCrowd());
+    settings[1]->FinishLoad(0);
+    ASSERT_EQ(GetNavMeshManager()->GetLiveNavMesh(), second->GetNavTileMesh());
+    ASSERT_TRUE(agent.InCrowd());
+    ASSERT_TRUE(agent.SetDestination(Vector3f(18, 0, 18)));
+    GetNavMeshManager()->Step(kFrame);
+    ASSERT_TRUE(agent.PathValid());
+    EXPECT_FALSE(agent.PathStale());
+    // A run-time link on the live mesh makes every path on it stale.
+    ASSERT_NE(second->GetNavTileMesh()->addRuntimeOffMeshLink(Vector3f(6, 0, 2), Vector3f(6, 0, 14), 0, true, 0), 0u);
+    EXPECT_TRUE(agent.PathStale());
+    DestroyNavMesh(first);
+    ASSERT_NE(GetNavMeshManager()->GetCrowd(), nullptr);
+    const Vector3f start = agent.GetGameObject().GetTransformPtr()->GetPosition();
+    for (int frame = 0; frame < 30; ++frame) GetNavMeshManager()->Step(kFrame);
+    EXPECT_GT(Magnitude(agent.GetGameObject().GetTransformPtr()->GetPosition() - start), 2.0f);
+    DestroyAgent(agent);
+    for (NavMeshSettings* each : settings) Object::DestroySingleObject(each);
+    DestroyNavMesh(second);
+}
+
 TEST(NavMeshManager, UnregisteringTheFirstOfThreeAgentsMovesTheThirdToTheFront) {
     NavMesh* navMesh = MakeNavMesh(FlatBlob());
     MakeLive(*navMesh);
