@@ -226,6 +226,50 @@ TEST_F(LegacyAnimationTest, LayerWeightsNormalisePerPropertyAndHigherLayersTakeF
     }
 }
 
+// A state with mixing transforms animates only those transforms (and, when recursive, what lies
+// below them); one gained after the bindings were built takes effect at the next sample.
+TEST_F(LegacyAnimationTest, MixingTransformsLimitWhichTransformsAStateMoves) {
+    GameObject* leaf = CreateGameObject("Leaf", "Transform", nullptr);
+    leaf->GetTransformPtr()->SetParent(m_Child->GetTransformPtr());
+    Transform* root = m_Root->GetTransformPtr();
+    Transform* child = m_Child->GetTransformPtr();
+    Transform* leafTransform = leaf->GetTransformPtr();
+    struct Mix {
+        Transform* transform;
+        bool recursive;
+    };
+    struct Case {
+        std::vector<Mix> mixes;
+        float root, child, leaf;
+    } cases[] = {
+        {{{child, false}}, 0, 4, 0},
+        {{{child, true}}, 0, 4, 4},
+        {{{root, false}, {leafTransform, true}}, 4, 0, 4},
+        {{{child, false}, {child, true}}, 0, 4, 0},  // the first entry of a transform is kept
+    };
+    const AnimationCurve four = Line(0, 4, 1, 4);
+    std::vector<AnimationClip*> clips;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        AnimationClip& clip = NewClip(("lift" + std::to_string(i)).c_str());
+        for (const char* path : {"", "Child", "Child/Leaf"})
+            clip.SetCurve(path, kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &four);
+        clips.push_back(&clip);
+    }
+    Animation& animation = AddAnimation({clips[0], clips[1], clips[2], clips[3]});
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::string name = "lift" + std::to_string(i);
+        ASSERT_TRUE(animation.Play(name, kPlayModeSameLayer));
+        animation.Sample();
+        EXPECT_FLOAT_EQ(leafTransform->GetLocalPosition().x, 4.0f) << name << ": no mixing set moves every transform";
+        for (Transform* t : {root, child, leafTransform}) t->SetLocalPosition(Vector3f(0, 0, 0));
+        for (const Mix& mix : cases[i].mixes) animation.GetState(name)->AddMixingTransform(*mix.transform, mix.recursive);
+        animation.Sample();
+        EXPECT_FLOAT_EQ(root->GetLocalPosition().x, cases[i].root) << name;
+        EXPECT_FLOAT_EQ(child->GetLocalPosition().x, cases[i].child) << name;
+        EXPECT_FLOAT_EQ(leafTransform->GetLocalPosition().x, cases[i].leaf) << name;
+    }
+}
+
 // Weights each finite but summing past the largest float made every weight of the property 0: the
 // masked blend then wrote a position of 0, the blend of all states wrote nothing.
 TEST_F(LegacyAnimationTest, WeightsWhoseSumPassesTheLargestFloatStillShareTheProperty) {
