@@ -19,6 +19,7 @@
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Serialize/TransferUtility.h"
+#include "Runtime/Shaders/Renderer.h"
 #include "Runtime/Serialize/TypeTree.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Tests/Runtime/Animation/AnimationTestEnvironment.h"
@@ -224,6 +225,54 @@ TEST_F(LegacyAnimationTest, LayerWeightsNormalisePerPropertyAndHigherLayersTakeF
         animation.Sample();
         EXPECT_NEAR(X(), c.x, 1e-4f) << c.weightA << " " << c.weightB << " " << c.layerB;
     }
+}
+
+// A component that culls is updated at once when its renderer becomes visible: the sample may
+// switch on a child whose script destroys the object, renderer and all, inside the renderer's call.
+TEST_F(LegacyAnimationTest, ARendererMadeVisibleMayHaveItsObjectDestroyedByTheUpdateItStarts) {
+    AnimationClip& clip = NewClip("wake");
+    const AnimationCurve x = Line(0, 0, 1, 2);
+    const AnimationCurve active = Steps({{0, 1}, {1, 1}});
+    clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+    clip.SetCurve("Child", kClassGameObject, PPtr<MonoScript>(), "m_IsActive", &active);
+    auto* renderer = static_cast<Renderer*>(AddComponent(*m_Root, kClassMeshRenderer, nullptr, nullptr));
+    ASSERT_NE(renderer, nullptr);
+    Animation& animation = AddAnimation({&clip});
+    animation.SetCullingType(kAnimateWhenVisible);
+    m_Child->SetActive(false);
+    OrvexTest::AddSaboteur(*m_Child);
+    ASSERT_TRUE(animation.Play("wake", kPlayModeSameLayer));
+    const PPtr<GameObject> root(m_Root);
+    renderer->RendererBecameVisible();
+    EXPECT_EQ(root.Get(), nullptr);
+    m_Root = nullptr;
+}
+
+// The same with a second component that culls by that renderer: the first one's update destroys
+// the renderer and the second component, whose call must not follow.
+TEST_F(LegacyAnimationTest, ARendererMadeVisibleMayLoseItsOtherWatchersToTheUpdateItStarts) {
+    GameObject* grand = CreateGameObject("Grand", "Transform", nullptr);
+    grand->GetTransformPtr()->SetParent(m_Child->GetTransformPtr());
+    grand->SetActive(false);
+    OrvexTest::AddSaboteur(*grand);
+    auto* renderer = static_cast<Renderer*>(AddComponent(*m_Child, kClassMeshRenderer, nullptr, nullptr));
+    ASSERT_NE(renderer, nullptr);
+    AnimationClip& idle = MakeSlideClip("idle");
+    m_Clips.push_back(&idle);
+    auto* watcher = static_cast<Animation*>(AddComponent(*m_Child, kClassAnimation, nullptr, nullptr));
+    watcher->GetClips().push_back(&idle);
+    watcher->SetCullingType(kAnimateWhenVisible);
+    ASSERT_TRUE(watcher->Play("idle", kPlayModeSameLayer));
+    AnimationClip& clip = NewClip("wake");
+    const AnimationCurve active = Steps({{0, 1}, {1, 1}});
+    clip.SetCurve("Child/Grand", kClassGameObject, PPtr<MonoScript>(), "m_IsActive", &active);
+    Animation& animation = AddAnimation({&clip});
+    animation.SetCullingType(kAnimateWhenVisible);
+    ASSERT_TRUE(animation.Play("wake", kPlayModeSameLayer));
+    const PPtr<GameObject> child(m_Child);
+    renderer->RendererBecameVisible();
+    EXPECT_EQ(child.Get(), nullptr);
+    EXPECT_TRUE(animation.IsPlaying());
 }
 
 // A state with mixing transforms animates only those transforms (and, when recursive, what lies
