@@ -256,7 +256,10 @@ void Renderer::CheckConsistency() {
 
 void Renderer::RendererBecameVisible() {
     BaseRenderer::RendererBecameVisible();
+    // An animation that culls by this renderer updates at once, and its scripts may destroy it.
+    const ObjectDestroyWatch self(*this);
     EventManager::InvokeEvent(*this, kObjectEventBecameVisible);
+    if (self.Gone()) return;
     MessageData data;
     if (GameObject* gameObject = GetGameObjectPtr()) gameObject->SendMessage(kMsgOnBecameVisible, data);
 }

@@ -1,5 +1,7 @@
 #include "Runtime/Core/Objects/EventManager.h"
 
+#include <vector>
+
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Memory/MemoryPool.h"
 #include "Runtime/Core/Objects/Object.h"
@@ -67,11 +69,20 @@ bool EventManager::HasEvent(const Object& object, ObjectEventCallback callback, 
 }
 
 void EventManager::InvokeEvent(Object& object, int eventKind) {
-    // The next node is read first: a callback may remove its own node.
-    for (EventEntry* node = object.GetEventList(); node != nullptr;) {
-        EventEntry* next = node->next;
-        node->callback(node->userData, &object, eventKind);
-        node = next;
+    EventEntry* head = object.GetEventList();
+    if (head == nullptr) return;
+    if (head->next == nullptr) {
+        head->callback(head->userData, &object, eventKind);
+        return;
+    }
+    // A callback may remove nodes, its own or the others', and may destroy the object with its
+    // list: each listener is called only while the object lives and the listener is still listed.
+    std::vector<EventEntry> listeners;
+    for (const EventEntry* node = head; node != nullptr; node = node->next) listeners.push_back(*node);
+    const ObjectDestroyWatch watch(object);
+    for (const EventEntry& listener : listeners) {
+        if (watch.Gone()) return;
+        if (HasEvent(object, listener.callback, listener.userData)) listener.callback(listener.userData, &object, eventKind);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Serialize/TransferUtility.h"
+#include "Runtime/Shaders/Renderer.h"
 #include "Runtime/Serialize/TypeTree.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Tests/Runtime/Animation/AnimationTestEnvironment.h"
@@ -223,6 +224,98 @@ TEST_F(LegacyAnimationTest, LayerWeightsNormalisePerPropertyAndHigherLayersTakeF
         stateB->SetLayer(c.layerB);
         animation.Sample();
         EXPECT_NEAR(X(), c.x, 1e-4f) << c.weightA << " " << c.weightB << " " << c.layerB;
+    }
+}
+
+// A component that culls is updated at once when its renderer becomes visible: the sample may
+// switch on a child whose script destroys the object, renderer and all, inside the renderer's call.
+TEST_F(LegacyAnimationTest, ARendererMadeVisibleMayHaveItsObjectDestroyedByTheUpdateItStarts) {
+    AnimationClip& clip = NewClip("wake");
+    const AnimationCurve x = Line(0, 0, 1, 2);
+    const AnimationCurve active = Steps({{0, 1}, {1, 1}});
+    clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+    clip.SetCurve("Child", kClassGameObject, PPtr<MonoScript>(), "m_IsActive", &active);
+    auto* renderer = static_cast<Renderer*>(AddComponent(*m_Root, kClassMeshRenderer, nullptr, nullptr));
+    ASSERT_NE(renderer, nullptr);
+    Animation& animation = AddAnimation({&clip});
+    animation.SetCullingType(kAnimateWhenVisible);
+    m_Child->SetActive(false);
+    OrvexTest::AddSaboteur(*m_Child);
+    ASSERT_TRUE(animation.Play("wake", kPlayModeSameLayer));
+    const PPtr<GameObject> root(m_Root);
+    renderer->RendererBecameVisible();
+    EXPECT_EQ(root.Get(), nullptr);
+    m_Root = nullptr;
+}
+
+// The same with a second component that culls by that renderer: the first one's update destroys
+// the renderer and the second component, whose call must not follow.
+TEST_F(LegacyAnimationTest, ARendererMadeVisibleMayLoseItsOtherWatchersToTheUpdateItStarts) {
+    GameObject* grand = CreateGameObject("Grand", "Transform", nullptr);
+    grand->GetTransformPtr()->SetParent(m_Child->GetTransformPtr());
+    grand->SetActive(false);
+    OrvexTest::AddSaboteur(*grand);
+    auto* renderer = static_cast<Renderer*>(AddComponent(*m_Child, kClassMeshRenderer, nullptr, nullptr));
+    ASSERT_NE(renderer, nullptr);
+    AnimationClip& idle = MakeSlideClip("idle");
+    m_Clips.push_back(&idle);
+    auto* watcher = static_cast<Animation*>(AddComponent(*m_Child, kClassAnimation, nullptr, nullptr));
+    watcher->GetClips().push_back(&idle);
+    watcher->SetCullingType(kAnimateWhenVisible);
+    ASSERT_TRUE(watcher->Play("idle", kPlayModeSameLayer));
+    AnimationClip& clip = NewClip("wake");
+    const AnimationCurve active = Steps({{0, 1}, {1, 1}});
+    clip.SetCurve("Child/Grand", kClassGameObject, PPtr<MonoScript>(), "m_IsActive", &active);
+    Animation& animation = AddAnimation({&clip});
+    animation.SetCullingType(kAnimateWhenVisible);
+    ASSERT_TRUE(animation.Play("wake", kPlayModeSameLayer));
+    const PPtr<GameObject> child(m_Child);
+    renderer->RendererBecameVisible();
+    EXPECT_EQ(child.Get(), nullptr);
+    EXPECT_TRUE(animation.IsPlaying());
+}
+
+// A state with mixing transforms animates only those transforms (and, when recursive, what lies
+// below them); one gained after the bindings were built takes effect at the next sample.
+TEST_F(LegacyAnimationTest, MixingTransformsLimitWhichTransformsAStateMoves) {
+    GameObject* leaf = CreateGameObject("Leaf", "Transform", nullptr);
+    leaf->GetTransformPtr()->SetParent(m_Child->GetTransformPtr());
+    Transform* root = m_Root->GetTransformPtr();
+    Transform* child = m_Child->GetTransformPtr();
+    Transform* leafTransform = leaf->GetTransformPtr();
+    struct Mix {
+        Transform* transform;
+        bool recursive;
+    };
+    struct Case {
+        std::vector<Mix> mixes;
+        float root, child, leaf;
+    } cases[] = {
+        {{{child, false}}, 0, 4, 0},
+        {{{child, true}}, 0, 4, 4},
+        {{{root, false}, {leafTransform, true}}, 4, 0, 4},
+        {{{child, false}, {child, true}}, 0, 4, 0},  // the first entry of a transform is kept
+    };
+    const AnimationCurve four = Line(0, 4, 1, 4);
+    std::vector<AnimationClip*> clips;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        AnimationClip& clip = NewClip(("lift" + std::to_string(i)).c_str());
+        for (const char* path : {"", "Child", "Child/Leaf"})
+            clip.SetCurve(path, kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &four);
+        clips.push_back(&clip);
+    }
+    Animation& animation = AddAnimation({clips[0], clips[1], clips[2], clips[3]});
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::string name = "lift" + std::to_string(i);
+        ASSERT_TRUE(animation.Play(name, kPlayModeSameLayer));
+        animation.Sample();
+        EXPECT_FLOAT_EQ(leafTransform->GetLocalPosition().x, 4.0f) << name << ": no mixing set moves every transform";
+        for (Transform* t : {root, child, leafTransform}) t->SetLocalPosition(Vector3f(0, 0, 0));
+        for (const Mix& mix : cases[i].mixes) animation.GetState(name)->AddMixingTransform(*mix.transform, mix.recursive);
+        animation.Sample();
+        EXPECT_FLOAT_EQ(root->GetLocalPosition().x, cases[i].root) << name;
+        EXPECT_FLOAT_EQ(child->GetLocalPosition().x, cases[i].child) << name;
+        EXPECT_FLOAT_EQ(leafTransform->GetLocalPosition().x, cases[i].leaf) << name;
     }
 }
 
