@@ -47,10 +47,11 @@ void UI_Gameplay_WaveProgressBar::Subscribe(bool subscribe) {
            BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyFinished"));
 }
 
+// Each of the level's waves of lists announces its own lists as it starts: the bar adds them up,
+// as it shows the share of the level's enemies, not of the wave that started last.
 void UI_Gameplay_WaveProgressBar::OnWavesAnnounced(const ScriptRef<Waves>& waves) {
-    totalEnemies = 0;
     for (int32_t i = 0; i < waves->get_Count(); ++i) totalEnemies += waves->get_Item(i)->TotalEnemyCount();
-    waveCount = waves->get_Count();
+    waveCount += waves->get_Count();
 }
 
 void UI_Gameplay_WaveProgressBar::OnEnemyFinished(const ScriptRef<EnemyBehavior>&) {

@@ -7,6 +7,7 @@
 #include "Managed/OrvexEngine/Vector3.h"
 #include "Platform/ScriptRuntime/Exceptions/StackFrames.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 namespace SecondaryGame {
 
@@ -57,7 +58,9 @@ ScriptRef<Mesh> BuildSpriteMesh(const SpriteShape& shape, int32_t count, int32_t
     auto indices = ScriptArrayOf<int32_t>::Create(count * shape.indexCount);
     for (int32_t q = 0; q < count; ++q) {
         const int32_t n = first + q;
-        const Vector2 cell{static_cast<float>(n % w) / static_cast<float>(w), static_cast<float>(n / w) / static_cast<float>(h)};
+        // A grid width of 0 from a script is the runtime's division error, not the end of the process.
+        const Vector2 cell{static_cast<float>(ScriptRemainder(n, w)) / static_cast<float>(w),
+                           static_cast<float>(ScriptDivide(n, w)) / static_cast<float>(h)};
         const int32_t base = q * shape.cornerCount;
         for (int32_t k = 0; k < shape.cornerCount; ++k) {
             (*vertices)[base + k] = Vector3{2 * cell.x - 1, 2 * cell.y - 1, 1};

@@ -162,6 +162,22 @@ TEST_F(WaveProgressBarTest, ThreeOfTenFinishedEnemiesFillTheBarToExactlyThreeTen
     EXPECT_EQ(slider->get_sliderValue(), 0.3f);
 }
 
+// A level holds several waves of lists, and each announces its own lists as it starts: the bar
+// fills with the share of all of them, as the level's three waves of 3, 5 and 6 enemies do.
+TEST_F(WaveProgressBarTest, EveryWaveOfTheLevelCountsTowardsTheBarWhicheverStartsLast) {
+    for (const std::initializer_list<int32_t>& counts : {std::initializer_list<int32_t>{3}, {2, 3}, {6}}) {
+        ScriptRef<MajorWave_Lists> wave = Add<MajorWave_Lists>(scene.Make("MajorWave"));
+        wave->minorLists->Add(Wave(counts));
+    }
+    scene.RunFrame();   // each wave's start announces its lists
+    EXPECT_EQ(bar->totalEnemies, 14);
+    EXPECT_EQ(bar->waveCount, 3);
+    Finish(7);
+    EXPECT_EQ(bar->targetFraction, 0.5f);
+    Seconds(0.5f);
+    EXPECT_EQ(slider->get_sliderValue(), 0.5f);
+}
+
 TEST_F(WaveProgressBarTest, AnEnemyFinishedBeforeAnyWaveWasAnnouncedLeavesTheBarAsItIs) {
     Finish(1);
     Seconds(0.5f);

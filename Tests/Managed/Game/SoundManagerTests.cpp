@@ -26,6 +26,7 @@
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Game/FreshInstall.h"
 #include "Tests/Runtime/Audio/AudioScene.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -216,6 +217,21 @@ TEST_F(SoundManagerTest, EveryKindAndEnemySetPlaysItsOwnClipAndEveryOtherCellNot
             play(kind, set);
         }
     EXPECT_EQ(played(), 0u);
+}
+
+// The draw of an empty list answers index 0 without drawing: the list is never read then.
+TEST_F(SoundManagerTest, ARandomKindWithAnEmptyOrMissingListPlaysNothingAndRaisesNothing) {
+    for (int kind : {6, 8}) {
+        for (const bool missing : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << (missing ? " missing" : " empty"));
+            const ScriptRef<SoundManager::ClipList> list = missing ? nullptr : New<SoundManager::ClipList>();
+            (kind == 6 ? manager->kind6Clips : manager->kind8Clips) = list;
+            OrvexTest::LogCapture log;
+            SoundManager::PlaySound(kind, ""_s);
+            EXPECT_EQ(OneShots(), 0u);
+            EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
+        }
+    }
 }
 
 TEST_F(SoundManagerTest, ALoopPlaysOncePerKeyUntilItsKeyIsStoppedAndThePoolKeepsItsSource) {

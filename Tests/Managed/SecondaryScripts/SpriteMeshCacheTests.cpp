@@ -8,6 +8,7 @@
 #include "Managed/OrvexEngine/Mesh.h"
 #include "Managed/SecondaryScripts/QuadSpriteMeshes.h"
 #include "Managed/SecondaryScripts/TriangleSpriteMeshes.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Tests/Managed/SecondaryScripts/EffectDrawingFixture.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -96,6 +97,23 @@ TEST_F(SpriteMeshCaches, TheCacheIsKeptBySpriteCountUntilCleanedUpOrBroken) {
     EXPECT_FALSE(QuadSpriteMeshes::hasMeshes());
     EXPECT_NE(QuadSpriteMeshes::getMeshes(16, 16).Object(), rebuilt.Object()) << "a destroyed mesh rebuilds them all";
     for (int32_t i = 0; i < first->GetLength(); ++i) OrvexEngine::Object::DestroyImmediate(first->Get(i));
+}
+
+// A script may ask for one mesh of a grid it gives: a width of 0 is the runtime's division error
+// for each kind of sprite, not the end of the process.
+TEST_F(SpriteMeshCaches, AMeshOfAGridOfNoWidthRaisesTheDivisionError) {
+    using Build = ScriptRef<OrvexEngine::Mesh> (*)(int32_t, int32_t, int32_t, int32_t);
+    for (const Build build : {Build(&QuadSpriteMeshes::getMesh), Build(&TriangleSpriteMeshes::getMesh)}) {
+        std::string raised;
+        try {
+            build(3, 0, 0, 4);
+        } catch (const ScriptException& e) {
+            raised = e.GetException()->GetClass()->name;
+        }
+        EXPECT_EQ(raised, "DivideByZeroException");
+    }
+    // A grid of no cells asks for no division.
+    EXPECT_EQ(QuadSpriteMeshes::getMesh(0, 0, 0, 4)->get_vertexCount(), 0);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
