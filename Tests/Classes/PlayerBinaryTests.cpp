@@ -114,6 +114,20 @@ TEST_F(PlayerBinaryTest, AQuitTheGameAsksForReportsTheCapturesItLeavesUndrawn) {
     EXPECT_NE(run.out.find(", before tick 400: no frame-400.png"), std::string::npos) << run.out;
 }
 
+// A run of no ticks ends before its first: the tick it stopped at is the capture tick itself, and
+// the log says so without naming it twice as where the run ended and what came after.
+TEST_F(PlayerBinaryTest, ARunOfNoTicksReportsItsCapturesAsNeverReached) {
+    std::vector<std::string> args = Base();
+    for (const char* a : {"--ticks", "0", "--capture", "0,1", "--out"}) args.push_back(a);
+    args.push_back(m_Folder.Join("Frames"));
+    const PlayerRun run = RunPlayer(m_Folder, args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_FALSE(IsFileCreated(m_Folder.Join("Frames/frame-0.png")));
+    EXPECT_NE(run.out.find("Capture: the run ended before tick 0: no frame-0.png"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Capture: the run ended on tick 0, before tick 1: no frame-1.png"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("on tick 0, before tick 0"), std::string::npos) << run.out;
+}
+
 TEST_F(PlayerBinaryTest, WindowRunPresentsIntoTheWindowAndEnds) {
     std::vector<std::string> args = Base();
     for (const char* a : {"--window", "--ticks", "3", "--capture", "2", "--out"}) args.push_back(a);

@@ -455,6 +455,22 @@ TEST_F(SDLWindowBackendTest, KeysTypedIntoTheOnScreenKeyboardNeverReachTheGame) 
     }
 }
 
+// The keypad's Enter finishes the typing as Return does; neither reaches the game while the
+// keyboard is up.
+TEST_F(SDLWindowBackendTest, EitherEnterKeyIsTheOnScreenKeyboardsReturnKey) {
+    for (SDL_Keycode enter : {SDLK_RETURN, SDLK_KP_ENTER}) {
+        m_Events.clear();
+        DeviceTextInput field;
+        GetDeviceKeyboard().BecomeFirstResponder(&field);
+        Translate(Key(SDL_KEYDOWN, enter));
+        GetDeviceKeyboard().ResignFirstResponder(&field);
+        Translate(Key(SDL_KEYUP, enter));
+        ASSERT_EQ(m_Events.size(), 1u) << enter;
+        EXPECT_EQ(m_Events[0].kind, DeviceEventKind::kKeyboard) << enter;
+        EXPECT_EQ(m_Events[0].action, kDeviceKeyboardReturn) << enter;
+    }
+}
+
 // A keyboard a script brings up in a tick takes the window's typing from the next refresh on, so
 // the first key typed into it is text, not a key swallowed without any; taken down, it gives it back.
 TEST_F(SDLWindowBackendTest, TheKeyboardTakesTheTypingFromTheRefreshAfterTheTickItCameUpIn) {
