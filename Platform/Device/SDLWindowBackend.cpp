@@ -111,7 +111,8 @@ DeviceEvent ActionEvent(DeviceEventKind kind, int action) {
 
 DeviceEvent LifeCycleEvent(int action) { return ActionEvent(DeviceEventKind::kLifeCycle, action); }
 
-// Return (either Enter) and Escape are the on-screen keyboard's return key and Cancel while it is up.
+// Return (either Enter), Escape and Backspace are the on-screen keyboard's return key, Cancel and
+// delete key while it is up.
 DeviceEvent KeyboardEvent(int key) { return ActionEvent(DeviceEventKind::kKeyboard, key); }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -362,6 +363,7 @@ void SDLWindowBackend::TranslateEvent(const SDL_Event& e, std::vector<DeviceEven
             if (e.type == SDL_KEYDOWN && GetDeviceKeyboard().Visible()) {
                 if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) out.push_back(KeyboardEvent(kDeviceKeyboardReturn));
                 if (sym == SDLK_ESCAPE) out.push_back(KeyboardEvent(kDeviceKeyboardCancel));
+                if (sym == SDLK_BACKSPACE) out.push_back(KeyboardEvent(kDeviceKeyboardDelete));
                 m_KeysTyped.insert(sym);
                 break;
             }

@@ -455,20 +455,36 @@ TEST_F(SDLWindowBackendTest, KeysTypedIntoTheOnScreenKeyboardNeverReachTheGame) 
     }
 }
 
-// The keypad's Enter finishes the typing as Return does; neither reaches the game while the
-// keyboard is up.
-TEST_F(SDLWindowBackendTest, EitherEnterKeyIsTheOnScreenKeyboardsReturnKey) {
-    for (SDL_Keycode enter : {SDLK_RETURN, SDLK_KP_ENTER}) {
+// The keyboard's own keys: the keypad's Enter finishes the typing as Return does, and Backspace
+// deletes; none reaches the game while the keyboard is up, nor its release after it went down.
+TEST_F(SDLWindowBackendTest, TheOnScreenKeyboardsOwnKeysBecomeItsActions) {
+    const struct {
+        SDL_Keycode key;
+        int action;
+    } cases[] = {
+        {SDLK_RETURN, kDeviceKeyboardReturn},
+        {SDLK_KP_ENTER, kDeviceKeyboardReturn},
+        {SDLK_ESCAPE, kDeviceKeyboardCancel},
+        {SDLK_BACKSPACE, kDeviceKeyboardDelete},
+    };
+    for (const auto& c : cases) {
         m_Events.clear();
         DeviceTextInput field;
         GetDeviceKeyboard().BecomeFirstResponder(&field);
-        Translate(Key(SDL_KEYDOWN, enter));
+        Translate(Key(SDL_KEYDOWN, c.key));
         GetDeviceKeyboard().ResignFirstResponder(&field);
-        Translate(Key(SDL_KEYUP, enter));
-        ASSERT_EQ(m_Events.size(), 1u) << enter;
-        EXPECT_EQ(m_Events[0].kind, DeviceEventKind::kKeyboard) << enter;
-        EXPECT_EQ(m_Events[0].action, kDeviceKeyboardReturn) << enter;
+        Translate(Key(SDL_KEYUP, c.key));
+        ASSERT_EQ(m_Events.size(), 1u) << c.key;
+        EXPECT_EQ(m_Events[0].kind, DeviceEventKind::kKeyboard) << c.key;
+        EXPECT_EQ(m_Events[0].action, c.action) << c.key;
     }
+    // With the keyboard down Backspace is the game's key.
+    m_Events.clear();
+    Translate(Key(SDL_KEYDOWN, SDLK_BACKSPACE));
+    ASSERT_EQ(m_Events.size(), 1u);
+    EXPECT_EQ(m_Events[0].kind, DeviceEventKind::kKey);
+    EXPECT_EQ(m_Events[0].text, "backspace");
+    Translate(Key(SDL_KEYUP, SDLK_BACKSPACE));
 }
 
 // A keyboard a script brings up in a tick takes the window's typing from the next refresh on, so
