@@ -188,6 +188,20 @@ void HandleAcceleration(const DeviceEvent& event) {
     motion->DeliverAccelerometerSample(data);
 }
 
+// Typing with the keyboard down goes nowhere, as on the device; the event file is told, as it is of
+// a touch that goes nowhere, since the keyboard a script opens comes up only after its frame.
+void HandleTyping(const DeviceEvent& event) {
+    DeviceKeyboard& keyboard = GetDeviceKeyboard();
+    if (!keyboard.Visible()) {
+        WarningString(event.kind == DeviceEventKind::kText
+                          ? FormatString("Typing '%s' while the on-screen keyboard is down is ignored", event.text.c_str())
+                          : std::string("An on-screen keyboard key while the keyboard is down is ignored"));
+        return;
+    }
+    if (event.kind == DeviceEventKind::kText) keyboard.Type(event.text);
+    else keyboard.PressKey(event.action);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 void SetDeviceInputView(const DeviceView* view) {
@@ -208,8 +222,8 @@ void HandleDeviceInputEvent(const DeviceEvent& event) {
         case DeviceEventKind::kTouch: HandleTouch(event); break;
         case DeviceEventKind::kKey: HandleKey(event); break;
         case DeviceEventKind::kAccelerometer: HandleAcceleration(event); break;
-        case DeviceEventKind::kText: GetDeviceKeyboard().Type(event.text); break;
-        case DeviceEventKind::kKeyboard: GetDeviceKeyboard().PressKey(event.action); break;
+        case DeviceEventKind::kText:
+        case DeviceEventKind::kKeyboard: HandleTyping(event); break;
         case DeviceEventKind::kController: GetDeviceGameControllers().SetScriptedState(event.index, event.buttons, event.values); break;
         default: break;
     }

@@ -138,9 +138,14 @@ bool RunApplication(const PlayerOptions& options, std::vector<DeviceEvent> event
     if (options.window && !window.Open(device, "orvex-player")) return false;
     window.SetOpensLinks(options.openLinks);
     OrvexAppController controller;
+    // The tick a termination comes in runs nothing more: the run ends before it, and a capture
+    // listed for it was never due rather than undrawn by an inactive app.
     bool terminated = false;
-    const uint64_t token = GetNotificationCenter().AddObserver(kWillTerminateNotification,
-                                                               [&](const std::string&, const void*) { terminated = true; });
+    int64_t endTick = 0;
+    const uint64_t token = GetNotificationCenter().AddObserver(kWillTerminateNotification, [&](const std::string&, const void*) {
+        terminated = true;
+        endTick = device.TickCount();
+    });
     const bool scriptedLaunch = HasScriptedLaunch(events);
     device.SetDelegate(&controller);
     device.SetEvents(EventScript(std::move(events)));
@@ -150,11 +155,12 @@ bool RunApplication(const PlayerOptions& options, std::vector<DeviceEvent> event
         if (DeviceView* view = OrvexGetMainView()) SetDeviceInputView(view);
         if (!window.IsOpen()) device.Tick();
         else if (!window.RunRefresh()) break;
+        if (terminated) break;
         NoteDisplayLinkTick(device);
         ReportUndrawnCaptures(device.TickCount(), false);
     }
     if (!terminated) device.DeliverLifeCycle(kDeviceTerminate);
-    ReportUndrawnCaptures(device.TickCount(), true);
+    ReportUndrawnCaptures(endTick, true);
     GetNotificationCenter().RemoveObserver(token);
     ResetViewHierarchy();
     DisplayManager::Shutdown();

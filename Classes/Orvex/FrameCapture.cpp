@@ -111,6 +111,9 @@ void ReportUndrawnCaptures(int64_t nextTick, bool runEnded) {
         else if (*tick < nextTick)
             LogString(FormatString("Capture: nothing was drawn on tick %li (the app was inactive or in the background): no frame-%li.png",
                                    (long)*tick, (long)*tick));
+        else if (*tick == nextTick)
+            // The run stopped where this tick was to begin: "ended on tick N, before tick N" would read as a contradiction.
+            LogString(FormatString("Capture: the run ended before tick %li: no frame-%li.png", (long)*tick, (long)*tick));
         else
             LogString(FormatString("Capture: the run ended on tick %li, before tick %li: no frame-%li.png", (long)nextTick, (long)*tick,
                                    (long)*tick));

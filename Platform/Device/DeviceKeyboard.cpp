@@ -1,5 +1,6 @@
 #include "Platform/Device/DeviceKeyboard.h"
 
+#include "Platform/Device/EventScript.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/Device/NotificationCenter.h"
 
@@ -46,7 +47,16 @@ void DeviceKeyboard::Type(const std::string& text) {
 }
 
 void DeviceKeyboard::PressKey(int key) {
-    if (m_FirstResponder != nullptr && m_KeyHandler) m_KeyHandler(key);
+    if (m_FirstResponder == nullptr) return;
+    if (key == kDeviceKeyboardDelete) {
+        // A whole character goes, never a part of a multi-byte one.
+        std::string& text = m_FirstResponder->text;
+        size_t end = text.size();
+        while (end > 0 && (static_cast<unsigned char>(text[end - 1]) & 0xC0) == 0x80) --end;
+        text.erase(end > 0 ? end - 1 : 0);
+        return;
+    }
+    if (m_KeyHandler) m_KeyHandler(key);
 }
 
 void DeviceKeyboard::Reset() {

@@ -42,7 +42,8 @@ public:
 
     // Scripted typing, appended to the first responder's text; nothing while the keyboard is down.
     void Type(const std::string& text);
-    // Keys are the event file's keyboard actions: Done, Cancel and the return key.
+    // Keys are the keyboard actions: Done, Cancel and the return key go to the handler; the delete
+    // key takes the last character off the first responder's text, as the platform's keyboard does.
     void SetKeyHandler(std::function<void(int key)> handler) { m_KeyHandler = std::move(handler); }
     void PressKey(int key);
     void Reset();

@@ -25,7 +25,8 @@ enum class DeviceEventKind {
 
 enum DeviceTouchPhase { kDeviceTouchBegan, kDeviceTouchMoved, kDeviceTouchStationary, kDeviceTouchEnded, kDeviceTouchCancelled };
 enum DeviceKeyAction { kDeviceKeyDown, kDeviceKeyUp };
-enum DeviceKeyboardAction { kDeviceKeyboardDone, kDeviceKeyboardCancel, kDeviceKeyboardReturn };
+// Delete is the window's Backspace; the event file types no deletions.
+enum DeviceKeyboardAction { kDeviceKeyboardDone, kDeviceKeyboardCancel, kDeviceKeyboardReturn, kDeviceKeyboardDelete };
 enum DevicePushAction { kDevicePushToken, kDevicePushError };
 enum DeviceNotificationAction { kDeviceLocalNotification, kDeviceRemoteNotification };
 enum DeviceWebAction { kDeviceWebFinish, kDeviceWebFail, kDeviceWebLink };

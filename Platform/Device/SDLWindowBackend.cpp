@@ -111,7 +111,8 @@ DeviceEvent ActionEvent(DeviceEventKind kind, int action) {
 
 DeviceEvent LifeCycleEvent(int action) { return ActionEvent(DeviceEventKind::kLifeCycle, action); }
 
-// Return and Escape are the on-screen keyboard's return key and Cancel while it is up.
+// Return (either Enter), Escape and Backspace are the on-screen keyboard's return key, Cancel and
+// delete key while it is up.
 DeviceEvent KeyboardEvent(int key) { return ActionEvent(DeviceEventKind::kKeyboard, key); }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -360,8 +361,9 @@ void SDLWindowBackend::TranslateEvent(const SDL_Event& e, std::vector<DeviceEven
             // Escape took the keyboard down. A key that went down to the game before the
             // keyboard came up is still released to it, or the game would hold it on.
             if (e.type == SDL_KEYDOWN && GetDeviceKeyboard().Visible()) {
-                if (sym == SDLK_RETURN || sym == SDLK_ESCAPE)
-                    out.push_back(KeyboardEvent(sym == SDLK_RETURN ? kDeviceKeyboardReturn : kDeviceKeyboardCancel));
+                if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) out.push_back(KeyboardEvent(kDeviceKeyboardReturn));
+                if (sym == SDLK_ESCAPE) out.push_back(KeyboardEvent(kDeviceKeyboardCancel));
+                if (sym == SDLK_BACKSPACE) out.push_back(KeyboardEvent(kDeviceKeyboardDelete));
                 m_KeysTyped.insert(sym);
                 break;
             }

@@ -13,6 +13,7 @@
 #include "Classes/UI/OrvexAppControllerViewHandling.h"
 #include "Classes/UI/OrvexView.h"
 #include "Classes/UI/ScreenManagerIPhone.h"
+#include "Platform/Device/DeviceKeyboard.h"
 #include "Platform/Device/DeviceModel.h"
 #include "Platform/Device/EventScript.h"
 #include "Platform/Device/HeadlessDevice.h"
@@ -235,6 +236,37 @@ TEST(DeviceInput, TwoRunsGiveTheSameFrames) {
         EXPECT_EQ(a[i].mouse[0], b[i].mouse[0]);
         EXPECT_EQ(a[i].mouse[1], b[i].mouse[1]);
     }
+}
+
+// Typing and the keyboard's keys with no keyboard up go nowhere, and say so, as a touch that goes
+// nowhere does; with the keyboard up the text reaches its field without a word.
+TEST(DeviceInput, TypingWithTheKeyboardDownIsIgnoredWithAWarning) {
+    DeviceEvent text;
+    text.kind = DeviceEventKind::kText;
+    text.text = "hello";
+    DeviceEvent done;
+    done.kind = DeviceEventKind::kKeyboard;
+    done.action = kDeviceKeyboardDone;
+    ASSERT_FALSE(GetDeviceKeyboard().Visible());
+    {
+        OrvexTest::LogCapture log;
+        HandleDeviceInputEvent(text);
+        HandleDeviceInputEvent(done);
+        ASSERT_EQ(log.Get().size(), 2u);
+        EXPECT_NE(log.Get()[0].message.find("Typing 'hello' while the on-screen keyboard is down is ignored"), std::string::npos)
+            << log.Get()[0].message;
+        EXPECT_NE(log.Get()[1].message.find("An on-screen keyboard key while the keyboard is down is ignored"), std::string::npos)
+            << log.Get()[1].message;
+    }
+    DeviceTextInput field;
+    GetDeviceKeyboard().BecomeFirstResponder(&field);
+    {
+        OrvexTest::LogCapture log;
+        HandleDeviceInputEvent(text);
+        EXPECT_TRUE(log.Get().empty());
+    }
+    GetDeviceKeyboard().ResignFirstResponder(&field);
+    EXPECT_EQ(field.text, "hello");
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -114,6 +114,41 @@ TEST_F(PlayerBinaryTest, AQuitTheGameAsksForReportsTheCapturesItLeavesUndrawn) {
     EXPECT_NE(run.out.find(", before tick 400: no frame-400.png"), std::string::npos) << run.out;
 }
 
+// A run of no ticks ends before its first: the tick it stopped at is the capture tick itself, and
+// the log says so without naming it twice as where the run ended and what came after.
+TEST_F(PlayerBinaryTest, ARunOfNoTicksReportsItsCapturesAsNeverReached) {
+    std::vector<std::string> args = Base();
+    for (const char* a : {"--ticks", "0", "--capture", "0,1", "--out"}) args.push_back(a);
+    args.push_back(m_Folder.Join("Frames"));
+    const PlayerRun run = RunPlayer(m_Folder, args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_FALSE(IsFileCreated(m_Folder.Join("Frames/frame-0.png")));
+    EXPECT_NE(run.out.find("Capture: the run ended before tick 0: no frame-0.png"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Capture: the run ended on tick 0, before tick 1: no frame-1.png"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("on tick 0, before tick 0"), std::string::npos) << run.out;
+}
+
+// A termination scripted for a frame tick ends the run before that tick's frame: its capture is
+// logged as never reached, not as undrawn by an inactive app, and the run as ended there.
+TEST_F(PlayerBinaryTest, AScriptedTerminationEndsTheRunBeforeTheFrameOfItsTick) {
+    const std::string events = "4 life terminate\n";
+    ASSERT_TRUE(WriteBytesToFile(events.data(), events.size(), m_Folder.Join("events")));
+    std::vector<std::string> args = Base();
+    for (const char* a : {"--ticks", "10", "--capture", "2,3,4,6", "--out"}) args.push_back(a);
+    args.push_back(m_Folder.Join("Frames"));
+    args.push_back("--events");
+    args.push_back(m_Folder.Join("events"));
+    const PlayerRun run = RunPlayer(m_Folder, args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(IsFileCreated(m_Folder.Join("Frames/frame-2.png")));
+    EXPECT_FALSE(IsFileCreated(m_Folder.Join("Frames/frame-4.png")));
+    for (const char* line : {"Capture: no frame was due on tick 3 (the display link fires every 2 ticks): no frame-3.png",
+                             "Capture: the run ended before tick 4: no frame-4.png",
+                             "Capture: the run ended on tick 4, before tick 6: no frame-6.png"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+    EXPECT_EQ(run.out.find("nothing was drawn"), std::string::npos) << run.out;
+}
+
 TEST_F(PlayerBinaryTest, WindowRunPresentsIntoTheWindowAndEnds) {
     std::vector<std::string> args = Base();
     for (const char* a : {"--window", "--ticks", "3", "--capture", "2", "--out"}) args.push_back(a);

@@ -64,6 +64,32 @@ TEST(DeviceKeyboard, ComesUpAlongTheScreenBottomForItsEditorAndTypesIntoIt) {
     GetDevice().Stop();
 }
 
+// The delete key takes off the last whole character, however many bytes it has, and is the
+// keyboard's own: the editor's key handler never hears it.
+TEST(DeviceKeyboard, TheDeleteKeyTakesOffTheLastWholeCharacter) {
+    DeviceKeyboard& keyboard = GetDeviceKeyboard();
+    std::vector<int> keys;
+    keyboard.SetKeyHandler([&](int key) { keys.push_back(key); });
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"ab", "a"}, {"n\xC3\xA9", "n"}, {"a\xF0\x9F\x98\x80", "a"}, {"x", ""}, {"", ""},
+    };
+    for (const auto& c : cases) {
+        DeviceTextInput field;
+        field.text = c.before;
+        keyboard.BecomeFirstResponder(&field);
+        keyboard.PressKey(kDeviceKeyboardDelete);
+        keyboard.ResignFirstResponder(&field);
+        keyboard.PressKey(kDeviceKeyboardDelete);  // the keyboard is down: nothing more goes
+        EXPECT_EQ(field.text, c.after) << c.before;
+    }
+    EXPECT_TRUE(keys.empty());
+    keyboard.SetKeyHandler(nullptr);
+    keyboard.Reset();
+}
+
 TEST(DeviceMotion, SamplesRunOnTheAccelerometersThreadAndOnlyWhileItRuns) {
     DeviceMotionManager motion;
     EXPECT_EQ(GetDeviceMotionManager(), &motion);

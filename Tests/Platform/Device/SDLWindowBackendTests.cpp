@@ -455,6 +455,38 @@ TEST_F(SDLWindowBackendTest, KeysTypedIntoTheOnScreenKeyboardNeverReachTheGame) 
     }
 }
 
+// The keyboard's own keys: the keypad's Enter finishes the typing as Return does, and Backspace
+// deletes; none reaches the game while the keyboard is up, nor its release after it went down.
+TEST_F(SDLWindowBackendTest, TheOnScreenKeyboardsOwnKeysBecomeItsActions) {
+    const struct {
+        SDL_Keycode key;
+        int action;
+    } cases[] = {
+        {SDLK_RETURN, kDeviceKeyboardReturn},
+        {SDLK_KP_ENTER, kDeviceKeyboardReturn},
+        {SDLK_ESCAPE, kDeviceKeyboardCancel},
+        {SDLK_BACKSPACE, kDeviceKeyboardDelete},
+    };
+    for (const auto& c : cases) {
+        m_Events.clear();
+        DeviceTextInput field;
+        GetDeviceKeyboard().BecomeFirstResponder(&field);
+        Translate(Key(SDL_KEYDOWN, c.key));
+        GetDeviceKeyboard().ResignFirstResponder(&field);
+        Translate(Key(SDL_KEYUP, c.key));
+        ASSERT_EQ(m_Events.size(), 1u) << c.key;
+        EXPECT_EQ(m_Events[0].kind, DeviceEventKind::kKeyboard) << c.key;
+        EXPECT_EQ(m_Events[0].action, c.action) << c.key;
+    }
+    // With the keyboard down Backspace is the game's key.
+    m_Events.clear();
+    Translate(Key(SDL_KEYDOWN, SDLK_BACKSPACE));
+    ASSERT_EQ(m_Events.size(), 1u);
+    EXPECT_EQ(m_Events[0].kind, DeviceEventKind::kKey);
+    EXPECT_EQ(m_Events[0].text, "backspace");
+    Translate(Key(SDL_KEYUP, SDLK_BACKSPACE));
+}
+
 // A keyboard a script brings up in a tick takes the window's typing from the next refresh on, so
 // the first key typed into it is text, not a key swallowed without any; taken down, it gives it back.
 TEST_F(SDLWindowBackendTest, TheKeyboardTakesTheTypingFromTheRefreshAfterTheTickItCameUpIn) {
