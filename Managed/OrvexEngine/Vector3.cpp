@@ -35,11 +35,15 @@ void Vector3::Internal_OrthoNormalize2(Vector3& a, Vector3& b) {
 
 void Vector3::OrthoNormalize(Vector3& normal, Vector3& tangent) { Internal_OrthoNormalize2(normal, tangent); }
 
+// The difference stays in double: between points farther apart than the float range it rounded
+// to infinity, and infinity over the infinite distance gave no number.
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
-    const Vector3 d = target - current;
-    const float dist = d.get_magnitude();
+    const double dx = double(target.x) - current.x, dy = double(target.y) - current.y, dz = double(target.z) - current.z;
+    const double squared = dx * dx + dy * dy + dz * dz;
+    const float dist = LengthOfSquared(squared);
     if (maxDistanceDelta >= dist || dist == 0) return target;
-    return current + d / dist * maxDistanceDelta;
+    const double step = maxDistanceDelta / std::sqrt(squared);
+    return {ToSingle(current.x + dx * step), ToSingle(current.y + dy * step), ToSingle(current.z + dz * step)};
 }
 
 Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta, float maxMagnitudeDelta) {

@@ -217,6 +217,30 @@ TEST(Vectors, LengthsWhoseSquareIsPastTheFloatRangeAreMeasured) {
     EXPECT_FLOAT_EQ(Vector3::Project(Vector3(big, big, 0), Vector3(big, 0, 0)).x, big);
 }
 
+// Points farther apart than the float range: their difference rounded to infinity, and a step
+// toward the other point came back as no number.
+TEST(Vectors, MoveTowardsAcrossMoreThanTheFloatRangeSteps) {
+    const struct {
+        Vector3 from, to;
+        float step;
+        Vector3 expected;
+    } cases[] = {
+        {Vector3(3e38f, 0, 0), Vector3(-3e38f, 0, 0), 1e30f, Vector3(3e38f - 1e30f, 0, 0)},
+        {Vector3(0, -3e38f, 1), Vector3(0, 3e38f, 1), 3e38f, Vector3(0, 0, 1)},
+        {Vector3(3e38f, 3e38f, 0), Vector3(-3e38f, -3e38f, 0), 0, Vector3(3e38f, 3e38f, 0)},
+        {Vector3(-3e38f, 0, 2), Vector3(3e38f, 0, 2), -1e37f, Vector3(-3.1e38f, 0, 2)},
+    };
+    for (const auto& c : cases) {
+        const Vector3 at = Vector3::MoveTowards(c.from, c.to, c.step);
+        EXPECT_FLOAT_EQ(at.x, c.expected.x) << c.step;
+        EXPECT_FLOAT_EQ(at.y, c.expected.y) << c.step;
+        EXPECT_FLOAT_EQ(at.z, c.expected.z) << c.step;
+    }
+    // A step without end still lands on the target itself.
+    const Vector3 far(-3e38f, 3e38f, -3e38f);
+    EXPECT_TRUE(BitEqual(Vector3::MoveTowards(Vector3(3e38f, -3e38f, 3e38f), far, std::numeric_limits<float>::infinity()), far));
+}
+
 TEST(Vectors, SmoothDampNeverPassesTheTarget) {
     Vector3 velocity(0, 0, 0);
     Vector3 at(0, 0, 0);
