@@ -14,6 +14,10 @@ namespace OrvexEngine {
 
 namespace { namespace ORVEX_FILE_ID {
 double SquaredLength(Vector3 v) { return double(v.x) * v.x + double(v.y) * v.y + double(v.z) * v.z; }
+// f applied to the same component of every vector, in double, each result stored as a float.
+template <class F, class... Vectors> Vector3 EachComponent(F f, Vectors... v) {
+    return {ToSingle(f(double(v.x)...)), ToSingle(f(double(v.y)...)), ToSingle(f(double(v.z)...))};
+}
 [[noreturn]] void RaiseBadIndex() { RaiseSystemException("IndexOutOfRangeException", "Invalid Vector3 index!"); }
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -65,9 +69,12 @@ Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVel
     const Vector3 initialTarget = target;
     change = ClampMagnitude(change, ToSingle(double(maxSpeed) * smoothTime));
     target = current - change;
-    const Vector3 temp = (currentVelocity + omega * change) * deltaTime;
-    currentVelocity = (currentVelocity - omega * temp) * decay;
-    Vector3 output = target + (change + temp) * decay;
+    // Each step is one expression in double, as in the float form: a large change times omega
+    // passed the float range in the vector operators although the step itself lies within it.
+    using ORVEX_FILE_ID::EachComponent;
+    const Vector3 temp = EachComponent([&](double v, double c) { return (v + omega * c) * deltaTime; }, currentVelocity, change);
+    currentVelocity = EachComponent([&](double v, double t) { return (v - omega * t) * decay; }, currentVelocity, temp);
+    Vector3 output = EachComponent([&](double g, double c, double t) { return g + (c + t) * decay; }, target, change, temp);
     if (Dot(initialTarget - current, output - initialTarget) > 0) {
         output = initialTarget;
         currentVelocity = (output - initialTarget) / deltaTime;
