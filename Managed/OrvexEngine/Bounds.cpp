@@ -17,8 +17,11 @@ bool Bounds::Equals(const ScriptRef<ScriptObject>& other) const {
            m_Extents.Equals(Orvex::Script::BoxValue(vector, &b->m_Extents));
 }
 
+// Half the span is taken in double: corners farther apart than the float range made the extents
+// infinite, and the centre and both corners of no number.
 void Bounds::SetMinMax(Vector3 min, Vector3 max) {
-    m_Extents = (max - min) * 0.5f;
+    const auto half = [](float low, float high) { return ToSingle((double(high) - low) * 0.5); };
+    m_Extents = Vector3(half(min.x, max.x), half(min.y, max.y), half(min.z, max.z));
     m_Center = min + m_Extents;
 }
 

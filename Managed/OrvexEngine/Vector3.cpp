@@ -14,6 +14,10 @@ namespace OrvexEngine {
 
 namespace { namespace ORVEX_FILE_ID {
 double SquaredLength(Vector3 v) { return double(v.x) * v.x + double(v.y) * v.y + double(v.z) * v.z; }
+// f applied to the same component of every vector, in double, each result stored as a float.
+template <class F, class... Vectors> Vector3 EachComponent(F f, Vectors... v) {
+    return {ToSingle(f(double(v.x)...)), ToSingle(f(double(v.y)...)), ToSingle(f(double(v.z)...))};
+}
 [[noreturn]] void RaiseBadIndex() { RaiseSystemException("IndexOutOfRangeException", "Invalid Vector3 index!"); }
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -35,11 +39,15 @@ void Vector3::Internal_OrthoNormalize2(Vector3& a, Vector3& b) {
 
 void Vector3::OrthoNormalize(Vector3& normal, Vector3& tangent) { Internal_OrthoNormalize2(normal, tangent); }
 
+// The difference stays in double: between points farther apart than the float range it rounded
+// to infinity, and infinity over the infinite distance gave no number.
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
-    const Vector3 d = target - current;
-    const float dist = d.get_magnitude();
+    const double dx = double(target.x) - current.x, dy = double(target.y) - current.y, dz = double(target.z) - current.z;
+    const double squared = dx * dx + dy * dy + dz * dz;
+    const float dist = LengthOfSquared(squared);
     if (maxDistanceDelta >= dist || dist == 0) return target;
-    return current + d / dist * maxDistanceDelta;
+    const double step = maxDistanceDelta / std::sqrt(squared);
+    return {ToSingle(current.x + dx * step), ToSingle(current.y + dy * step), ToSingle(current.z + dz * step)};
 }
 
 Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta, float maxMagnitudeDelta) {
@@ -61,9 +69,12 @@ Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVel
     const Vector3 initialTarget = target;
     change = ClampMagnitude(change, ToSingle(double(maxSpeed) * smoothTime));
     target = current - change;
-    const Vector3 temp = (currentVelocity + omega * change) * deltaTime;
-    currentVelocity = (currentVelocity - omega * temp) * decay;
-    Vector3 output = target + (change + temp) * decay;
+    // Each step is one expression in double, as in the float form: a large change times omega
+    // passed the float range in the vector operators although the step itself lies within it.
+    using ORVEX_FILE_ID::EachComponent;
+    const Vector3 temp = EachComponent([&](double v, double c) { return (v + omega * c) * deltaTime; }, currentVelocity, change);
+    currentVelocity = EachComponent([&](double v, double t) { return (v - omega * t) * decay; }, currentVelocity, temp);
+    Vector3 output = EachComponent([&](double g, double c, double t) { return g + (c + t) * decay; }, target, change, temp);
     if (Dot(initialTarget - current, output - initialTarget) > 0) {
         output = initialTarget;
         currentVelocity = (output - initialTarget) / deltaTime;

@@ -77,6 +77,29 @@ TEST(BoundsBoxes, CornersAndSettersKeepTheOtherCorner) {
     EXPECT_EQ(grown.get_min().y, -5.5f);
 }
 
+// Corners farther apart than the float range: the span was rounded to infinity, and the centre
+// and the corners came back as no number.
+TEST(BoundsBoxes, ABoxWiderThanTheFloatRangeKeepsItsCorners) {
+    const Vector3 low(-3e38f, -1, -3.4e38f), high(3e38f, 1, 3.4e38f);
+    Bounds set;
+    set.SetMinMax(low, high);
+    Bounds grown(Vector3(0, 0, 0), Vector3(2, 2, 2));
+    grown.Encapsulate(low);
+    grown.Encapsulate(high);
+    Bounds moved(Vector3(0, 0, 0), Vector3(2, 2, 2));
+    moved.set_min(low);
+    moved.set_max(high);
+    for (const Bounds& box : {set, grown, moved}) {
+        EXPECT_EQ(box.get_center().x, 0.0f);
+        EXPECT_EQ(box.get_extents().x, 3e38f);
+        EXPECT_EQ(box.get_extents().z, 3.4e38f);
+        EXPECT_EQ(box.get_min().x, low.x);
+        EXPECT_EQ(box.get_max().z, high.z);
+        EXPECT_EQ(box.get_min().y, -1.0f);
+        EXPECT_TRUE(box.Intersects(Bounds(Vector3(1e38f, 0, 0), Vector3(1, 1, 1))));
+    }
+}
+
 TEST(BoundsBoxes, TouchingBoxesIntersectAndNaNNever) {
     const Bounds a(Vector3(0, 0, 0), Vector3(2, 2, 2));
     EXPECT_TRUE(a.Intersects(Bounds(Vector3(2, 0, 0), Vector3(2, 2, 2))));

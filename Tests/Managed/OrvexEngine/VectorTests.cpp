@@ -6,6 +6,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/Vector4.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Runtime/Core/Math/Vector3.h"
@@ -217,6 +218,30 @@ TEST(Vectors, LengthsWhoseSquareIsPastTheFloatRangeAreMeasured) {
     EXPECT_FLOAT_EQ(Vector3::Project(Vector3(big, big, 0), Vector3(big, 0, 0)).x, big);
 }
 
+// Points farther apart than the float range: their difference rounded to infinity, and a step
+// toward the other point came back as no number.
+TEST(Vectors, MoveTowardsAcrossMoreThanTheFloatRangeSteps) {
+    const struct {
+        Vector3 from, to;
+        float step;
+        Vector3 expected;
+    } cases[] = {
+        {Vector3(3e38f, 0, 0), Vector3(-3e38f, 0, 0), 1e30f, Vector3(3e38f - 1e30f, 0, 0)},
+        {Vector3(0, -3e38f, 1), Vector3(0, 3e38f, 1), 3e38f, Vector3(0, 0, 1)},
+        {Vector3(3e38f, 3e38f, 0), Vector3(-3e38f, -3e38f, 0), 0, Vector3(3e38f, 3e38f, 0)},
+        {Vector3(-3e38f, 0, 2), Vector3(3e38f, 0, 2), -1e37f, Vector3(-3.1e38f, 0, 2)},
+    };
+    for (const auto& c : cases) {
+        const Vector3 at = Vector3::MoveTowards(c.from, c.to, c.step);
+        EXPECT_FLOAT_EQ(at.x, c.expected.x) << c.step;
+        EXPECT_FLOAT_EQ(at.y, c.expected.y) << c.step;
+        EXPECT_FLOAT_EQ(at.z, c.expected.z) << c.step;
+    }
+    // A step without end still lands on the target itself.
+    const Vector3 far(-3e38f, 3e38f, -3e38f);
+    EXPECT_TRUE(BitEqual(Vector3::MoveTowards(Vector3(3e38f, -3e38f, 3e38f), far, std::numeric_limits<float>::infinity()), far));
+}
+
 TEST(Vectors, SmoothDampNeverPassesTheTarget) {
     Vector3 velocity(0, 0, 0);
     Vector3 at(0, 0, 0);
@@ -234,6 +259,33 @@ TEST(Vectors, SmoothDampNeverPassesTheTarget) {
     Vector3 fast(100, 0, 0);
     EXPECT_EQ(Vector3::SmoothDamp(Vector3(0, 0, 0), target, fast, 0.1f, 1000, 1).x, 1.0f);
     EXPECT_EQ(fast.x, 0.0f);
+}
+
+// Along one axis the vector smoothing is the float smoothing. A large change times omega passed
+// the float range in the vector operators, and the step came back infinite or as no number.
+TEST(Vectors, SmoothDampAlongOneAxisIsTheFloatSmoothing) {
+    constexpr float kNoLimit = std::numeric_limits<float>::infinity();
+    const struct {
+        float current, target, velocity, smoothTime, maxSpeed, deltaTime;
+    } cases[] = {
+        {0, 1, 0, 0.3f, kNoLimit, 0.02f},
+        {5, -5, 0, 0.1f, 10, 0.05f},
+        {2e34f, 0, 0, 1e-4f, kNoLimit, 0.016f},
+        {-3e34f, 1e34f, 5e33f, 0, kNoLimit, 0.02f},
+        {1e30f, -1e30f, 1e35f, 0.001f, kNoLimit, 0.5f},
+    };
+    for (const auto& c : cases) {
+        float floatVelocity = c.velocity;
+        const float expected = OrvexEngine::Mathf::SmoothDamp(c.current, c.target, floatVelocity, c.smoothTime, c.maxSpeed, c.deltaTime);
+        ASSERT_TRUE(std::isfinite(expected) && std::isfinite(floatVelocity)) << c.current;
+        Vector3 velocity(0, 0, c.velocity);
+        const Vector3 at = Vector3::SmoothDamp(Vector3(0, 0, c.current), Vector3(0, 0, c.target), velocity, c.smoothTime, c.maxSpeed,
+                                               c.deltaTime);
+        EXPECT_FLOAT_EQ(at.z, expected) << c.current;
+        EXPECT_FLOAT_EQ(velocity.z, floatVelocity) << c.current;
+        EXPECT_EQ(at.x, 0.0f);
+        EXPECT_EQ(velocity.y, 0.0f);
+    }
 }
 
 TEST(Vectors, TextFormsAndConversions) {
