@@ -81,7 +81,9 @@ int32_t MeshDeformPathArray::CopyCount(const ScriptRef<MeshDeformShape>& target)
 
 void MeshDeformPathArray::Layout(const ScriptRef<MeshDeformShape>& target) {
     if (size < 0.1f) size = 0.1f;
-    if (CopyCount(target) != count) RebuildCopies(target);
+    // A row loaded with a count its copies do not hold (none, or fewer or more) is made whole again,
+    // where the layout raised on it every frame.
+    if (CopyCount(target) != count || !copies || copies->GetLength() != count) RebuildCopies(target);
     const Quaternion q0 = Quaternion::Euler(rotation);
     const float start = position * 0.01f;
     const Matrix4x4 base = Matrix4x4::TRS(offset * scale.x * size, q0, Vector3(1, 1, 1));

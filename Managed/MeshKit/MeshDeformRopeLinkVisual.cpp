@@ -48,11 +48,14 @@ OrvexEngine::Quaternion MeshDeformRopeLinkVisual::LinkPose(float tAhead, float t
 
 void MeshDeformRopeLinkVisual::PlaceLinks(const Rope& rope) {
     if (linkScale < 0.1f) linkScale = 0.1f;
-    if (LinkCount(rope) != count || rebuild) RebuildLinks(rope);
-    if (!templates || templates->get_Count() == 0 || !links) return;
+    // A chain loaded with a count its links do not hold (none, or fewer or more) is made whole
+    // again, where the missing links never came until the count changed.
+    const bool templated = templates && templates->get_Count() > 0;
+    if (LinkCount(rope) != count || rebuild || (templated && (!links || links->GetLength() != count))) RebuildLinks(rope);
+    if (!templated) return;
     const Quaternion odd = Quaternion::Euler(oddRotation), even = Quaternion::Euler(evenRotation);
     float t0 = 0;
-    for (int32_t i = 0; i < count && i < links->GetLength(); ++i) {
+    for (int32_t i = 0; i < count; ++i) {
         const ScriptRef<Transform> link = links->Get(i);
         if (!IsLiveReference(link)) continue;
         const float t1 = static_cast<float>(i + 1) / static_cast<float>(count);

@@ -41,11 +41,13 @@ ScriptRef<ScriptArrayOf<OrvexEngine::Vector3>> NamedObjectRegistry::Find(const S
 
 void NamedObjectRegistry::Awake() { GetRegistry()->Add(System::String::ToLower(pathName), ScriptRef<NamedObjectRegistry>(this)); }
 
+// The entry goes by the component it holds, not by the name: a path renamed after it registered
+// would otherwise stay registered under its first name, and a reloaded scene fail to register it.
 void NamedObjectRegistry::OnDestroy() {
-    if (!pathName) return;
-    const ScriptRef<ScriptString> key = System::String::ToLower(pathName);
-    ScriptRef<NamedObjectRegistry> registered;
-    if (GetRegistry()->TryGetValue(key, registered) && registered.Object() == this) registry->Remove(key);
+    ScriptRef<ScriptString> key;
+    for (const auto& entry : *GetRegistry())
+        if (entry.Value.Object() == this) key = entry.Key;
+    if (key) registry->Remove(key);
 }
 
 void NamedObjectRegistry::OnDrawGizmos() {

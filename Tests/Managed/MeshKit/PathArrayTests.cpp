@@ -193,6 +193,25 @@ TEST_F(PathArrayTest, APlainChildUnderTheRowIsTakenForACopyAndTheOthersStillGetT
     }
 }
 
+// A row whose stored count its copies do not hold (a file that kept the count but no copies, or
+// fewer or more of them) is made whole at its next layout, where the layout raised every frame.
+TEST_F(PathArrayTest, ARowLoadedWithACountItsCopiesDoNotHoldIsMadeWhole) {
+    for (const int32_t stored : {-1, 3, 12}) {
+        array->count = 10;
+        array->copies = stored < 0 ? nullptr : ScriptArrayOf<ScriptRef<Transform>>::Create(stored);
+        EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { array->Rebuild(); }), "") << stored;
+        ASSERT_EQ(array->count, 10) << stored;
+        ASSERT_TRUE(array->copies) << stored;
+        ASSERT_EQ(array->copies->GetLength(), 10) << stored;
+        for (int32_t i = 0; i < 10; ++i) {
+            ASSERT_TRUE(OrvexEngine::Object::op_Implicit(Copy(i))) << stored << " " << i;
+            ExpectNear(Copy(i)->get_localPosition(), Vector3(1.09f * i, 0, 0), 1e-3f);
+        }
+        m_Scene.RunFrame();
+        EXPECT_EQ(Children(), 10) << stored;
+    }
+}
+
 TEST_F(PathArrayTest, RebuildsLeaveTheSharedRandomGeneratorAlone) {
     OrvexEngine::Random::set_seed(3);
     const float expected = OrvexEngine::Random::get_value();

@@ -117,6 +117,27 @@ TEST_F(RopeVisualTest, LinksFillTheRopeAtTheirPitchAndAlternateTheirTurn) {
     EXPECT_EQ(links->count, 605);
 }
 
+// A chain whose stored count its links do not hold (a file that kept the count but no links, or
+// fewer or more of them) is made whole at its next refresh, where the missing links never came.
+TEST_F(RopeVisualTest, AChainLoadedWithACountItsLinksDoNotHoldIsMadeWhole) {
+    const ScriptRef<MeshDeformRopeLinkVisual> links = rope->linkVisual;
+    links->templates->Add(Template("link", New<Mesh>()));
+    StraightRope(10.05f, 11);
+    for (const int32_t stored : {-1, 30, 120}) {
+        links->count = 100;
+        links->links = stored < 0 ? nullptr : ScriptArrayOf<ScriptRef<OrvexEngine::Transform>>::Create(stored);
+        links->Refresh(rope);
+        ASSERT_TRUE(links->links) << stored;
+        ASSERT_EQ(links->links->GetLength(), 100) << stored;
+        for (int32_t i = 0; i < 100; ++i) {
+            ASSERT_TRUE(OrvexEngine::Object::op_Implicit(links->links->Get(i))) << stored << " " << i;
+            ExpectNear(links->links->Get(i)->get_position(), rope->GetPoint(i / 100.0f), 1e-4f);
+        }
+        m_Scene.RunFrame();
+        EXPECT_EQ(Children(), 100) << stored;
+    }
+}
+
 TEST_F(RopeVisualTest, ALinkPitchOfZeroOrLessLaysNoLinks) {
     const ScriptRef<MeshDeformRopeLinkVisual> links = rope->linkVisual;
     links->templates->Add(Template("link", New<Mesh>()));

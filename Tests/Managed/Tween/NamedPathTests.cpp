@@ -99,6 +99,27 @@ TEST_F(NamedPaths, ADestroyedPathLeavesTheRegistrySoAReloadedSceneCanRegisterItA
     EXPECT_TRUE(NamedObjectRegistry::Find("harbour"_s));
 }
 
+// A path renamed after it registered leaves its first name when it is destroyed, so the reloaded
+// scene's path registers under that name again, and the new name finds nothing.
+TEST_F(NamedPaths, APathRenamedAfterItRegisteredLeavesTheRegistryWhenDestroyed) {
+    for (const char* rename : std::initializer_list<const char*>{"Quay", "", nullptr}) {
+        const int32_t before = NamedObjectRegistry::registry ? NamedObjectRegistry::registry->get_Count() : 0;
+        GameObject* object = nullptr;
+        ScriptRef<NamedObjectRegistry> path = MakePath("Route", "Harbour", &object);
+        path->pathName = rename ? ScriptString::FromUtf8(rename) : ScriptRef<ScriptString>();
+        DestroyObjectHighLevel(object);
+        scene.RunFrame();
+        EXPECT_EQ(NamedObjectRegistry::registry->get_Count(), before) << (rename ? rename : "null");
+        OrvexTest::ConsoleCapture console;
+        ScriptRef<NamedObjectRegistry> again = MakePath("Route again", "Harbour", &object);
+        EXPECT_EQ(console.Text().find("ArgumentException"), std::string::npos) << console.Text();
+        ASSERT_TRUE(NamedObjectRegistry::Find("harbour"_s));
+        EXPECT_EQ(NamedObjectRegistry::Find("harbour"_s)->GetLength(), 3);
+        DestroyObjectHighLevel(object);
+        scene.RunFrame();
+    }
+}
+
 TEST_F(NamedPaths, AnEnabledPathDrawsItsCurveInItsColourAndADisabledOneDrawsNothing) {
     TweenTests::GizmoRecorder gizmos;
     ScriptRef<NamedObjectRegistry> path = MakePath("Route", "Drawn");
