@@ -101,7 +101,15 @@ void TouchGestures::UpdateFingers() {
         finger->Update(phase, position);
         if (finger->get_isDown()) touches->Add(finger);
     }
-    for (int32_t i = 0; i < count; ++i) fingers->Get(i)->RaiseDownUp();
+    // A script's own handler of a finger's down or up that throws is logged here: the fingers after
+    // it would otherwise lose their edges of this frame, and the recognizers the frame.
+    for (int32_t i = 0; i < count; ++i) {
+        try {
+            fingers->Get(i)->RaiseDownUp();
+        } catch (const ScriptException& e) {
+            OrvexEngine::Debug::LogException(e.GetException(), ScriptRef<OrvexEngine::Object>(this));
+        }
+    }
 }
 
 }  // namespace Plugins

@@ -10,6 +10,7 @@
 
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/Plugins/Finger.h"
 #include "Managed/Plugins/FingerRecognizerSet.h"
 #include "Managed/Plugins/GestureBootstrap.h"
 #include "Managed/Plugins/GestureFlags.h"
@@ -21,6 +22,7 @@
 #include "Managed/Plugins/TapGestureRecognizer.h"
 #include "Managed/Plugins/TouchGestures.h"
 #include "Managed/Plugins/TouchInputBackend.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/RaisedMessage.h"
 #include "Managed/Plugins/WheelPinchGestureRecognizer.h"
@@ -254,6 +256,31 @@ TEST_F(GestureSetUp, AThrowingFingerDownOrUpHandlerLosesNoOtherFingerAndNoFrame)
         if (line.find("FingerUp") != std::string::npos) line.erase(line.rfind(' '));   // the seconds held
     EXPECT_EQ(heard, (Strings{"0: FingerDown 0 (40,64)", "0: FingerDown 1 (60,64)", "0: FingerStationaryBegin 0 (40,64)",
                               "0: FingerStationaryBegin 1 (60,64)", "1: FingerUp 1 (60,64)", "3: FingerUp 0 (40,64)"}));
+}
+
+// The same for a script's handler of a finger's own down and up events: it is logged, and the
+// fingers after it in that frame still go down and up, and the recognizers still run.
+TEST_F(GestureSetUp, AThrowingHandlerOfAFingersOwnDownOrUpLosesNoOtherFingerAndNoFrame) {
+    StartGestures();
+    const ScriptRef<TestScripts::FaultyFingerHandler> faulty = New<TestScripts::FaultyFingerHandler>();
+    const ScriptRef<Plugins::Finger> first = TouchGestures::GetFinger(0);
+    first->add_Pressed(BindDelegate<Plugins::Finger::Handler>(faulty, "OnPressed"));
+    first->add_Released(BindDelegate<Plugins::Finger::Handler>(faulty, "OnReleased"));
+    OrvexTest::ConsoleCapture console;
+    Strings heard = RunAndHear("0 touch began 0 40 64\n0 touch began 1 60 64\n1 touch ended 1 60 64\n"
+                               "3 touch ended 0 40 64\n",
+                               6, {"FingerDown", "FingerUp", "FingerStationaryBegin"});
+    first->remove_Pressed(BindDelegate<Plugins::Finger::Handler>(faulty, "OnPressed"));
+    first->remove_Released(BindDelegate<Plugins::Finger::Handler>(faulty, "OnReleased"));
+    for (std::string& line : heard)
+        if (line.find("FingerUp") != std::string::npos) line.erase(line.rfind(' '));   // the seconds held
+    EXPECT_EQ(heard, (Strings{"0: FingerDown 0 (40,64)", "0: FingerDown 1 (60,64)", "0: FingerStationaryBegin 0 (40,64)",
+                              "0: FingerStationaryBegin 1 (60,64)", "1: FingerUp 1 (60,64)", "3: FingerUp 0 (40,64)"}));
+    const std::string logged = console.Text();
+    size_t faults = 0;
+    for (size_t at = logged.find("NullReferenceException"); at != std::string::npos; at = logged.find("NullReferenceException", at + 1))
+        ++faults;
+    EXPECT_EQ(faults, 2u) << logged;
 }
 
 TEST_F(GestureSetUp, DownAndUpEventsCanBeSwitchedOffWhileTheFingersStillWork) {

@@ -56,6 +56,8 @@ void ToolboxMessageRecorder::OnDragEnd() { RecordEvent(this, "OnDragEnd"); }
 
 void FaultyFingerHandler::OnFingerDown(int32_t, OrvexEngine::Vector2) { Orvex::Script::ThrowNullReference(); }
 void FaultyFingerHandler::OnFingerUp(int32_t, OrvexEngine::Vector2, float) { Orvex::Script::ThrowNullReference(); }
+void FaultyFingerHandler::OnPressed(const ScriptRef<Plugins::Finger>&) { Orvex::Script::ThrowNullReference(); }
+void FaultyFingerHandler::OnReleased(const ScriptRef<Plugins::Finger>&) { Orvex::Script::ThrowNullReference(); }
 
 int& GestureReinitializer::SetUpAtTick() {
     static int tick = -1;
@@ -162,7 +164,8 @@ ORVEX_REGISTER(TestScripts::GestureReinitializer, OrvexTest::kTestScriptsImage, 
 }
 ORVEX_REGISTER(TestScripts::FaultyFingerHandler, OrvexTest::kTestScriptsImage, "Gestures", "FaultyFingerHandler") {
     c.method(ORVEX_METHOD(Public, OnFingerDown), {"index", "position"})
-     .method(ORVEX_METHOD(Public, OnFingerUp), {"index", "position", "held"});
+     .method(ORVEX_METHOD(Public, OnFingerUp), {"index", "position", "held"})
+     .method(ORVEX_METHOD(Public, OnPressed), {"finger"}).method(ORVEX_METHOD(Public, OnReleased), {"finger"});
 }
 ORVEX_REGISTER(TestScripts::GestureEventListener, OrvexTest::kTestScriptsImage, "Gestures", "GestureEventListener") {
     c.method(ORVEX_METHOD(Public, OnEnable)).method(ORVEX_METHOD(Public, OnDisable))

@@ -43,6 +43,9 @@ class FaultyFingerHandler final : public ScriptObject {
 public:
     void OnFingerDown(int32_t index, OrvexEngine::Vector2 position);
     void OnFingerUp(int32_t index, OrvexEngine::Vector2 position, float held);
+    // Handlers of a finger's own down and up events.
+    void OnPressed(const ScriptRef<Plugins::Finger>& finger);
+    void OnReleased(const ScriptRef<Plugins::Finger>& finger);
 };
 
 // "Tap (10,20) 1": the event's name, then its values (positions as (x,y), numbers to 4 digits).

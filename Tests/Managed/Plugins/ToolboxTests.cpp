@@ -313,6 +313,59 @@ TEST_F(Toolbox, AHorizontalDragPlaneUnderACameraLookingDownKeepsTheObjectsHeight
     EXPECT_NEAR(right.z - middle.z, 0.0f, 1e-4f);
 }
 
+// The camera at z -10 looks along +z; the screen's middle is its axis.
+TEST_F(Toolbox, EachDragPlaneProjectsTheScreenPointOntoItsOwnPlaneThroughTheReference) {
+    using OrvexEngine::Vector3;
+    using Plugins::DragPlaneKind;
+    struct Case { const char* name; DragPlaneKind plane; Vector3 reference; bool projects; Vector3 expected; };
+    const Case cases[] = {
+        {"XY: as far as the reference's z", DragPlaneKind::XY, Vector3(3, 1, 5), true, Vector3(0, 0, 5)},
+        {"ZY: as far as the reference's x", DragPlaneKind::ZY, Vector3(2, 0, 0), true, Vector3(0, 0, -8)},
+        {"Surface: above the face along its normal", DragPlaneKind::Surface, Vector3(9, 9, 9), true, Vector3(0, 0, 4.45f)},
+        {"facing the camera through the reference", DragPlaneKind::CameraFacing, Vector3(1, 1, 3), true, Vector3(0, 0, 3)},
+        {"no such plane", DragPlaneKind(7), Vector3(0, 0, 0), false, Vector3(0, 0, 0)},
+    };
+    Plugins::TBGestureRouter& router = StartRouting();
+    GameObject& surface = MakeBox("Surface", Vector3f(0, 0, 5));
+    surface.GetTransformPtr()->SetLocalScale(Vector3f(4, 4, 0.1f));
+    router.dragSurface = HandleOfComponent<OrvexEngine::Collider>(surface, kClassCollider);
+    router.dragSurfaceOffset = 0.5f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        router.dragPlane = c.plane;
+        Vector3 world(-1, -1, -1);
+        EXPECT_EQ(router.ProjectScreenPoint(Vector2(64, 64), c.reference, world), c.projects);
+        if (!c.projects) continue;
+        EXPECT_NEAR(world.x, c.expected.x, 1e-4f);
+        EXPECT_NEAR(world.y, c.expected.y, 1e-4f);
+        EXPECT_NEAR(world.z, c.expected.z, 1e-4f);
+    }
+}
+
+// The switches choose what the router hears when it is switched on; switched off, it lets go of
+// everything, also of a gesture whose switch went off meanwhile.
+TEST_F(Toolbox, ARouterHearsWhatItsSwitchesAllowedWhenSwitchedOnAndNothingOnceSwitchedOff) {
+    Plugins::TBGestureRouter& router = StartRouting();
+    GameObject& box = MakeBox("Box", Vector3f(0, 0, 0));
+    AddReceiver<Plugins::TBTap>(box, "TBTap");
+    m_Scene->Add(box, PluginClass("TBFingerDown"));   // the box's one recorder hears both
+    const char* tap = "0 touch began 0 64 64\n2 touch ended 0 64 64\n";
+    router.set_enabled(false);
+    router.routeTap = false;
+    router.set_enabled(true);
+    Run(tap, 40);
+    EXPECT_EQ(ScriptEvents(), (Strings{"Box:OnFingerDown"}));
+    ScriptEvents().clear();
+    router.routeTap = true;
+    router.routeFingerDown = false;
+    Run(tap, 40);
+    EXPECT_EQ(ScriptEvents(), (Strings{"Box:OnFingerDown"}));
+    ScriptEvents().clear();
+    router.set_enabled(false);
+    Run(tap, 40);
+    EXPECT_TRUE(ScriptEvents().empty()) << testing::PrintToString(ScriptEvents());
+}
+
 TEST_F(Toolbox, AStateLoggerWritesEveryChangeOfTheRecognizerBesideIt) {
     StartGestures();
     GameObject& watched = m_Scene->Make("Watched");
