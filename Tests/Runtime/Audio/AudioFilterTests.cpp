@@ -564,6 +564,33 @@ TEST(AudioFilters, AScriptFilterTakenOverAsTheSignalOfAnotherSourceEndsCleanly) 
     scene.Finish();
 }
 
+// The kit's close goes through the sources in turn, each letting go of its game object's filters:
+// one source must not free the script filter that the other still plays as its signal.
+TEST(AudioFilters, AScriptFilterPlayedByEitherSourceOfItsObjectSurvivesARestartAndTheClose) {
+    // The close takes the sources in an order of its own: each in turn plays the filter.
+    for (size_t player : {0u, 1u}) {
+        AudioScene scene;
+        GameObject& g = scene.Make("s", Vector3f(), "AudioSource", "AudioSource", nullptr);
+        scene.AddScript(g, AudioTestScripts::NegateFilter::StaticClass());
+        std::vector<AudioSource*> sources;
+        for (int i = 0; i < g.GetComponentCount(); ++i)
+            if (g.GetComponentPtrAtIndex(i)->GetClassID() == kClassAudioSource)
+                sources.push_back(static_cast<AudioSource*>(g.GetComponentPtrAtIndex(i)));
+        ASSERT_EQ(sources.size(), 2u);
+        AudioSource& source = *sources[player];
+        source.Play();
+        ASSERT_TRUE(source.IsPlaying()) << player;
+        scene.Ticks(1);
+        scene.audio.ReloadAudio();
+        EXPECT_FALSE(source.IsPlaying()) << player;
+        source.Play();
+        EXPECT_TRUE(source.IsPlaying()) << player;
+        scene.Ticks(1);
+        scene.Finish();
+        EXPECT_FALSE(source.IsPlaying()) << player;
+    }
+}
+
 // Script exceptions reach the console only; this counts the lines that name the filter's error.
 std::atomic<int> s_FilterErrors{0};
 int CountFilterErrors(int, const char* format, va_list args) {
