@@ -57,10 +57,7 @@ AudioCustomFilter::AudioCustomFilter(MonoBehaviour& behaviour) : m_Domain(Domain
     GetOrCreateEffect();
 }
 
-AudioCustomFilter::~AudioCustomFilter() {
-    if (m_PlayingSource != nullptr) m_PlayingSource->Stop(true);
-    ReleaseEffect();
-}
+AudioCustomFilter::~AudioCustomFilter() { ReleaseEffect(); }
 
 AudioKit::Effect* AudioCustomFilter::GetOrCreateEffect() {
     if (m_Effect != nullptr) return m_Effect;
@@ -95,7 +92,10 @@ void AudioCustomFilter::JoinLiveChains() {
     }
 }
 
+// The source that plays the effect as its signal holds it: stopped first, it lets go. Another
+// source of the game object closing first must not leave it a freed effect to stop.
 void AudioCustomFilter::ReleaseEffect() {
+    if (m_PlayingSource != nullptr) m_PlayingSource->Stop(true);
     if (m_Effect != nullptr) LogKitError(m_Effect->Release());
     m_Effect = nullptr;
 }

@@ -461,7 +461,10 @@ void AudioManager::ProcessScheduledSources() {
         }
         const bool paused = source->IsPausedByCall() || m_IsPaused;
         source->SetMainChannelPaused(paused);
-        AddSourceToPlaying(*source, paused);
+        // A source paused by call sits where that pause put it: in the paused list for the
+        // manager's pause, which the resume ends, and in the playing list for a script's, which it
+        // must not end.
+        if (!source->IsPausedByCall()) AddSourceToPlaying(*source, paused);
         source->GetScheduledNode().RemoveFromList();
     }
 }

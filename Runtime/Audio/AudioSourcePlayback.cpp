@@ -251,9 +251,13 @@ void AudioSource::Stop(bool all) {
     UnlinkWhenSilent();
 }
 
+// A script's pause during the manager's leaves the paused list, whose sources the resume plays;
+// the manager's own pause puts the source back there.
 void AudioSource::Pause() {
     m_PausedByCall = true;
     if (m_Channel) m_Channel.SetPaused(true);
+    AudioManager* manager = GetAudioManagerPtr();
+    if (manager != nullptr && m_PlayingNode.IsInList()) manager->AddSourceToPlaying(*this, false);
 }
 
 bool AudioSource::IsPlaying() const {

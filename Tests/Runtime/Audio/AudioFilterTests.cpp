@@ -540,14 +540,20 @@ TEST(AudioFilters, AFilterMadeAgainWhenTheKitRestartsKeepsItsSettings) {
 // Two sources of one game object, neither with a clip, play the same script filter as their
 // signal: the second takes it over from the first, and the filter's end stops the one playing it
 // and leaves neither holding it.
-TEST(AudioFilters, AScriptFilterTakenOverAsTheSignalOfAnotherSourceEndsCleanly) {
-    AudioScene scene;
-    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", "AudioSource", nullptr);
-    MonoBehaviour& filter = scene.AddScript(g, AudioTestScripts::NegateFilter::StaticClass());
+// The game object's sources in component order.
+std::vector<AudioSource*> SourcesOf(GameObject& g) {
     std::vector<AudioSource*> sources;
     for (int i = 0; i < g.GetComponentCount(); ++i)
         if (g.GetComponentPtrAtIndex(i)->GetClassID() == kClassAudioSource)
             sources.push_back(static_cast<AudioSource*>(g.GetComponentPtrAtIndex(i)));
+    return sources;
+}
+
+TEST(AudioFilters, AScriptFilterTakenOverAsTheSignalOfAnotherSourceEndsCleanly) {
+    AudioScene scene;
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", "AudioSource", nullptr);
+    MonoBehaviour& filter = scene.AddScript(g, AudioTestScripts::NegateFilter::StaticClass());
+    const std::vector<AudioSource*> sources = SourcesOf(g);
     ASSERT_EQ(sources.size(), 2u);
     sources[0]->Play();
     sources[1]->Play();
@@ -562,6 +568,30 @@ TEST(AudioFilters, AScriptFilterTakenOverAsTheSignalOfAnotherSourceEndsCleanly) 
     }
     scene.Ticks(1);
     scene.Finish();
+}
+
+// The kit's close goes through the sources in turn, each letting go of its game object's filters:
+// one source must not free the script filter that the other still plays as its signal.
+TEST(AudioFilters, AScriptFilterPlayedByEitherSourceOfItsObjectSurvivesARestartAndTheClose) {
+    // The close takes the sources in an order of its own: each in turn plays the filter.
+    for (size_t player : {0u, 1u}) {
+        AudioScene scene;
+        GameObject& g = scene.Make("s", Vector3f(), "AudioSource", "AudioSource", nullptr);
+        scene.AddScript(g, AudioTestScripts::NegateFilter::StaticClass());
+        const std::vector<AudioSource*> sources = SourcesOf(g);
+        ASSERT_EQ(sources.size(), 2u);
+        AudioSource& source = *sources[player];
+        source.Play();
+        ASSERT_TRUE(source.IsPlaying()) << player;
+        scene.Ticks(1);
+        scene.audio.ReloadAudio();
+        EXPECT_FALSE(source.IsPlaying()) << player;
+        source.Play();
+        EXPECT_TRUE(source.IsPlaying()) << player;
+        scene.Ticks(1);
+        scene.Finish();
+        EXPECT_FALSE(source.IsPlaying()) << player;
+    }
 }
 
 // Script exceptions reach the console only; this counts the lines that name the filter's error.

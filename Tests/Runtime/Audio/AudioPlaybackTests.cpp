@@ -220,6 +220,33 @@ TEST_F(AudioPlaybackTest, AOneShotPlayedWhileTheManagerIsPausedKeepsTheSourcesOw
     EXPECT_FLOAT_EQ(out.left[2 * kTickFrames + 10], 0.25f) << "the one-shot alone";
 }
 
+// A source the script pauses is held by that pause, which the manager's resume after a pause of
+// its own leaves in place: paused before the frame step that starts it (at once or delayed), or
+// paused during the manager's pause.
+TEST(AudioPlayback, AScriptsPauseHoldsTheSourceThroughTheManagersPauseAndResume) {
+    enum class When { BeforeTheFrameStep, BeforeADelayedStart, DuringTheManagersPause };
+    for (When when : {When::BeforeTheFrameStep, When::BeforeADelayedStart, When::DuringTheManagersPause}) {
+        AudioScene scene;
+        GameObject& g = scene.Make("source", Vector3f(), "AudioSource", nullptr);
+        auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+        source.SetClip(&scene.MakeConstantClip(0.5f, 44100));
+        if (when == When::DuringTheManagersPause) scene.audio.SetPause(true);
+        source.Play(when == When::BeforeADelayedStart ? -0.01 : 0.0);
+        source.Pause();
+        scene.Ticks(1);
+        scene.audio.SetPause(true);
+        scene.Ticks(1);
+        scene.audio.SetPause(false);
+        EXPECT_FALSE(source.IsPlaying()) << int(when);
+        scene.Ticks(2);
+        source.Play();
+        EXPECT_TRUE(source.IsPlaying()) << int(when) << ": the script's play resumes it";
+        scene.Ticks(1);
+        const AudioKitTest::Channels out = scene.Finish();
+        EXPECT_EQ(FirstSound(out.left), 4u * kTickFrames) << int(when);
+    }
+}
+
 TEST_F(AudioPlaybackTest, ADisabledSourceRefusesToPlayWithAWarning) {
     AudioSource& source = MakeSource(scene.MakeConstantClip(0.5f, 100));
     source.SetEnabled(false);

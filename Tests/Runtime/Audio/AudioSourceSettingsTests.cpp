@@ -245,4 +245,32 @@ TEST(AudioSpatialPlacement, AMoveWhoseVelocityIsNoNumberStillPlacesTheListenerAn
     EXPECT_EQ(velocity.x, 0.0f);
 }
 
+// Under a rigid body the listener and a source follow the fixed step, and only it.
+TEST(AudioSpatialPlacement, AListenerAndASourceUnderARigidBodyMoveInTheFixedStepOnly) {
+    AudioScene scene;
+    GameObject& body = scene.Make("body", Vector3f(), "Rigidbody", nullptr);
+    GameObject& ear = scene.Make("listener", Vector3f(), "AudioListener", nullptr);
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+    ear.GetTransformPtr()->SetParent(body.GetTransformPtr());
+    g.GetTransformPtr()->SetParent(body.GetTransformPtr());
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    source.SetClip(&scene.MakeConstantClip(0.1f, 44100));
+    source.Play();
+    scene.audio.FixedUpdateAudio();
+    scene.Ticks(1);
+    body.GetTransformPtr()->SetPosition(Vector3f(5.0f, 0.0f, 0.0f));
+    scene.Ticks(1);
+    AudioKit::Vector heard{}, placed{}, velocity{};
+    ASSERT_EQ(scene.audio.GetKitSystem()->GetListener(0, &heard, &velocity, nullptr, nullptr), AudioKit::kOk);
+    ASSERT_EQ(source.GetMainChannel().GetSpatialAttributes(&placed, &velocity), AudioKit::kOk);
+    EXPECT_EQ(heard.x, 0.0f);
+    EXPECT_EQ(placed.x, 0.0f);
+    scene.audio.FixedUpdateAudio();
+    ASSERT_EQ(scene.audio.GetKitSystem()->GetListener(0, &heard, &velocity, nullptr, nullptr), AudioKit::kOk);
+    ASSERT_EQ(source.GetMainChannel().GetSpatialAttributes(&placed, &velocity), AudioKit::kOk);
+    EXPECT_EQ(heard.x, 5.0f);
+    EXPECT_EQ(placed.x, 5.0f);
+    scene.Finish();
+}
+
 }}  // namespace ::ORVEX_FILE_ID
