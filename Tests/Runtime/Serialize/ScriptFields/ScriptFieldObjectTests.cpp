@@ -224,6 +224,35 @@ TEST_F(ScriptFieldObjectTest, ClonesCarryEveryFieldAndPointSelfReferencesAtTheCl
     EXPECT_EQ(InstanceOf<EveryKind>(selfClone)->other.Object(), InstanceOf<EveryKind>(selfClone).Object());
 }
 
+// A copy whose script destroys the source as it is written still gives the clone, awakened and
+// named; one whose clone destroys itself as it is read gives none. Either way nothing is left over.
+TEST_F(ScriptFieldObjectTest, AnObjectDestroyedByItsOwnCallbackWhileClonedLeavesNoStrayCopy) {
+    const auto behaviours = [] { return Object::FindAllDerivedObjects(kClassMonoBehaviour, nullptr, false); };
+    MonoScript& script = Script(DestroyedWhileCopied::StaticClass());
+    {
+        MonoBehaviour& source = Asset(script, "written");
+        const int sourceID = source.GetInstanceID();
+        InstanceOf<DestroyedWhileCopied>(&source)->value = 42;
+        InstanceOf<DestroyedWhileCopied>(&source)->destroyWhen = 1;
+        const int before = behaviours();
+        Object* clone = CloneObject(source);
+        EXPECT_EQ(Object::IDToPointer(sourceID), nullptr);
+        ASSERT_NE(clone, nullptr);
+        m_Objects.push_back(clone->GetInstanceID());
+        EXPECT_STREQ(clone->GetName(), "written(Clone)");
+        EXPECT_EQ(InstanceOf<DestroyedWhileCopied>(clone)->value, 42);
+        EXPECT_EQ(behaviours(), before);
+    }
+    {
+        MonoBehaviour& source = Asset(script, "read");
+        InstanceOf<DestroyedWhileCopied>(&source)->destroyWhen = 2;
+        const int before = behaviours();
+        EXPECT_EQ(CloneObject(source), nullptr);
+        EXPECT_EQ(behaviours(), before);
+        EXPECT_EQ(InstanceOf<DestroyedWhileCopied>(&source)->destroyWhen, 2);
+    }
+}
+
 TEST_F(ScriptFieldObjectTest, AReferenceToAnObjectOfAnotherClassIsStoredAsNull) {
     MonoBehaviour& target = Asset(Script(Target::StaticClass()), "target");
     MonoBehaviour& stranger = Asset(Script(EveryKind::StaticClass()), "stranger");
