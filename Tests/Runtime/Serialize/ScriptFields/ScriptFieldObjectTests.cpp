@@ -253,6 +253,32 @@ TEST_F(ScriptFieldObjectTest, AnObjectDestroyedByItsOwnCallbackWhileClonedLeaves
     }
 }
 
+// An asset whose script destroys it as its fields are read loads as none: it was awakened after
+// it was gone.
+TEST_F(ScriptFieldObjectTest, AnAssetThatDestroysItselfAsItIsReadLoadsAsNone) {
+    OrvexTest::TemporaryFolder folder;
+    CreatePersistentManager();
+    GetPersistentManager().SetPathRedirect(kFile, folder.Join(kFile));
+    {
+        MonoScript& script = Script(DestroyedWhileCopied::StaticClass());
+        MonoBehaviour& asset = Asset(script, "loaded");
+        InstanceOf<DestroyedWhileCopied>(&asset)->destroyWhen = 2;
+        BuildObjectTable table;
+        ASSERT_TRUE(table.Assign(script, kFile, 1));
+        ASSERT_TRUE(table.Assign(asset, kFile, 2));
+        ASSERT_TRUE(WriteSerializedFileToFolder(table, kFile, folder.Path()));
+        TearDown();
+        m_Objects.clear();
+    }
+    ASSERT_NE(Load(1), nullptr);
+    const int assetID = GetPersistentManager().IDForPathAndPathID(kFile, 2);
+    EXPECT_EQ(LoadPersistentObject(assetID), nullptr);
+    EXPECT_EQ(Object::IDToPointer(assetID), nullptr);
+    TearDown();
+    m_Objects.clear();
+    DestroyPersistentManager();
+}
+
 TEST_F(ScriptFieldObjectTest, AReferenceToAnObjectOfAnotherClassIsStoredAsNull) {
     MonoBehaviour& target = Asset(Script(Target::StaticClass()), "target");
     MonoBehaviour& stranger = Asset(Script(EveryKind::StaticClass()), "stranger");
