@@ -145,21 +145,27 @@ void CollectAndProduceClones(Object& source, TempRemapTable& table) {
     if (Object* clone = ProduceClone(source)) table.Insert(source.GetInstanceID(), clone->GetInstanceID());
 }
 
-void CopyInto(Object& source, Object& clone, BlockMemoryCacheWriter& writer, ReferenceRemapTransfer& remap) {
+// A script's serialization callback may destroy the source or the clone while they are copied:
+// each step takes them again by their IDs.
+void CopyInto(int sourceID, int cloneID, BlockMemoryCacheWriter& writer, ReferenceRemapTransfer& remap) {
+    Object* source = ResolveInstanceID(sourceID);
+    Object* clone = ResolveInstanceID(cloneID);
+    if (source == nullptr || clone == nullptr) return;
     BinaryWriteTransfer write;
     write.SetFlagsAndTargetPlatform(kCloneFlags, kTargetPlatformMemory);
     write.GetCursor().Init(writer);
-    source.VirtualRedirectTransfer(write);
+    source->VirtualRedirectTransfer(write);
     write.GetCursor().FinishWriting();
 
+    if ((clone = Object::IDToPointer(cloneID)) == nullptr) return;
     MemoryCacherReadBlocks reader(writer.GetBlocks(), writer.GetFileLength(), BlockMemoryCacheWriter::kBlockSize);
     BinaryReadTransfer read;
     read.SetFlags(kCloneFlags);
     read.GetCursor().Init(reader, 0, writer.GetFileLength());
-    clone.VirtualRedirectTransfer(read);
+    clone->VirtualRedirectTransfer(read);
     read.GetCursor().End();
 
-    clone.VirtualRedirectTransfer(remap);
+    if ((clone = Object::IDToPointer(cloneID)) != nullptr) clone->VirtualRedirectTransfer(remap);
 }
 
 void AppendCloneSuffix(Object& clone) {
@@ -187,6 +193,8 @@ Object* AwakeAndFind(Object* clone, TempRemapTable& table) {
 
 Object* CloneObjectImpl(Object& source, TempRemapTable& table) {
     using namespace ORVEX_FILE_ID;
+    // The source may be gone once it is copied; its clone is found by the ID it had.
+    const int sourceID = source.GetInstanceID();
     CollectAndProduceClones(source, table);
 
     BlockMemoryCacheWriter writer(kMemTempAlloc);
@@ -194,12 +202,8 @@ Object* CloneObjectImpl(Object& source, TempRemapTable& table) {
     RemapFunctorTempRemapTable functor(table);
     ReferenceRemapTransfer remap(kCloneFlags, true);
     remap.SetGenerateIDFunctor(&functor);
-    for (const TempRemapTable::Pair& pair : table) {
-        Object* sourceObject = ResolveInstanceID(pair.first);
-        Object* clone = ResolveInstanceID(pair.second);
-        if (sourceObject != nullptr && clone != nullptr) CopyInto(*sourceObject, *clone, writer, remap);
-    }
-    const int32_t cloneID = table.Find(source.GetInstanceID());
+    for (const TempRemapTable::Pair& pair : table) CopyInto(pair.first, pair.second, writer, remap);
+    const int32_t cloneID = table.Find(sourceID);
     return cloneID != 0 ? ResolveInstanceID(cloneID) : nullptr;
 }
 

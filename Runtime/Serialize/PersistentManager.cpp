@@ -308,11 +308,19 @@ Object* PersistentManager::LoadObject(int instanceID) {
     Object* existing = mainThread ? Object::IDToPointerNoLock(instanceID) : Object::IDToPointer(instanceID);
     if (existing != nullptr) return existing;
     Object* object = nullptr;
+    const uint64_t destroyedBefore = Object::GetDestroyedObjectCount();
     {
         const ObjectPool::HeldRunScope poolRuns(m_OnDemandRuns);
         ReadIntoObject(identifier, instanceID, object);
     }
-    return object != nullptr ? FinishRead(*object, kAwakeFromRead) : nullptr;
+    if (object == nullptr || DestroyedSince(destroyedBefore, instanceID, *object, mainThread)) return nullptr;
+    return FinishRead(*object, kAwakeFromRead);
+}
+
+// A script's read callback may destroy the object it is read into: it is then not finished.
+bool PersistentManager::DestroyedSince(uint64_t destroyedBefore, int instanceID, const Object& object, bool mainThread) {
+    if (Object::GetDestroyedObjectCount() == destroyedBefore) return false;
+    return (mainThread ? Object::IDToPointerNoLock(instanceID) : Object::IDToPointer(instanceID)) != &object;
 }
 
 // An object whose own awakening destroys it (a script destroying itself as it loads) is none.

@@ -220,6 +220,8 @@ private:
     bool TakeThreadLoaded(int instanceID, Object*& out);
     // Checks and awakens a read object; null when that destroyed it.
     Object* FinishRead(Object& object, int awakeMode);
+    // Whether the object read under the ID was destroyed after the count was taken.
+    static bool DestroyedSince(uint64_t destroyedBefore, int instanceID, const Object& object, bool mainThread);
     // IDs already thread-loaded or in the instance-ID map become 0.
     void FilterLoadedIDs(int* instanceIDs, int count);
     void ClearBeingLoaded();

@@ -61,6 +61,16 @@ ORVEX_REGISTER(Callbacks, kImage, "", "Callbacks") {
      .implements<OrvexEngine::ISerializationCallbackReceiver>()
      .method(ORVEX_METHOD(Public, OnBeforeSerialize)).method(ORVEX_METHOD(Public, OnAfterDeserialize));
 }
+void DestroyedWhileCopied::DestroyIf(int32_t when) {
+    if (destroyWhen != when) return;
+    destroyWhen = 0;
+    OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>::FromObject(this));
+}
+ORVEX_REGISTER(DestroyedWhileCopied, kImage, "", "DestroyedWhileCopied") {
+    c.field(ORVEX_FIELD(Public, value)).field(ORVEX_FIELD(Public, destroyWhen))
+     .implements<OrvexEngine::ISerializationCallbackReceiver>()
+     .method(ORVEX_METHOD(Public, OnBeforeSerialize)).method(ORVEX_METHOD(Public, OnAfterDeserialize));
+}
 ORVEX_REGISTER(Ping, kImage, "", "Ping") {
     c.field(ORVEX_FIELD(Public, pong)).field(ORVEX_FIELD(Public, depth)).attributes(ORVEX_FILE_ID::kSerializable);
 }

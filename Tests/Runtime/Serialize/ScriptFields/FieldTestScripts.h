@@ -154,6 +154,20 @@ public:
     void OnAfterDeserialize() override { ++after; }
 };
 
+// Destroys itself from a serialization callback: before it is written (when `destroyWhen` is 1) or
+// after it is read (2), once.
+class DestroyedWhileCopied final : public OrvexEngine::ScriptableObject, public OrvexEngine::ISerializationCallbackReceiver {
+    ORVEX_SCRIPT_CLASS(DestroyedWhileCopied);
+public:
+    int32_t value;
+    int32_t destroyWhen;
+    void OnBeforeSerialize() override { DestroyIf(1); }
+    void OnAfterDeserialize() override { DestroyIf(2); }
+
+private:
+    void DestroyIf(int32_t when);
+};
+
 // Mutually recursive classes: what a class reached at nesting level 8 holds is not serialized.
 class Pong;
 class Ping final : public ScriptObject {

@@ -224,6 +224,61 @@ TEST_F(ScriptFieldObjectTest, ClonesCarryEveryFieldAndPointSelfReferencesAtTheCl
     EXPECT_EQ(InstanceOf<EveryKind>(selfClone)->other.Object(), InstanceOf<EveryKind>(selfClone).Object());
 }
 
+// A copy whose script destroys the source as it is written still gives the clone, awakened and
+// named; one whose clone destroys itself as it is read gives none. Either way nothing is left over.
+TEST_F(ScriptFieldObjectTest, AnObjectDestroyedByItsOwnCallbackWhileClonedLeavesNoStrayCopy) {
+    const auto behaviours = [] { return Object::FindAllDerivedObjects(kClassMonoBehaviour, nullptr, false); };
+    MonoScript& script = Script(DestroyedWhileCopied::StaticClass());
+    {
+        MonoBehaviour& source = Asset(script, "written");
+        const int sourceID = source.GetInstanceID();
+        InstanceOf<DestroyedWhileCopied>(&source)->value = 42;
+        InstanceOf<DestroyedWhileCopied>(&source)->destroyWhen = 1;
+        const int before = behaviours();
+        Object* clone = CloneObject(source);
+        EXPECT_EQ(Object::IDToPointer(sourceID), nullptr);
+        ASSERT_NE(clone, nullptr);
+        m_Objects.push_back(clone->GetInstanceID());
+        EXPECT_STREQ(clone->GetName(), "written(Clone)");
+        EXPECT_EQ(InstanceOf<DestroyedWhileCopied>(clone)->value, 42);
+        EXPECT_EQ(behaviours(), before);
+    }
+    {
+        MonoBehaviour& source = Asset(script, "read");
+        InstanceOf<DestroyedWhileCopied>(&source)->destroyWhen = 2;
+        const int before = behaviours();
+        EXPECT_EQ(CloneObject(source), nullptr);
+        EXPECT_EQ(behaviours(), before);
+        EXPECT_EQ(InstanceOf<DestroyedWhileCopied>(&source)->destroyWhen, 2);
+    }
+}
+
+// An asset whose script destroys it as its fields are read loads as none: it was awakened after
+// it was gone.
+TEST_F(ScriptFieldObjectTest, AnAssetThatDestroysItselfAsItIsReadLoadsAsNone) {
+    OrvexTest::TemporaryFolder folder;
+    CreatePersistentManager();
+    GetPersistentManager().SetPathRedirect(kFile, folder.Join(kFile));
+    {
+        MonoScript& script = Script(DestroyedWhileCopied::StaticClass());
+        MonoBehaviour& asset = Asset(script, "loaded");
+        InstanceOf<DestroyedWhileCopied>(&asset)->destroyWhen = 2;
+        BuildObjectTable table;
+        ASSERT_TRUE(table.Assign(script, kFile, 1));
+        ASSERT_TRUE(table.Assign(asset, kFile, 2));
+        ASSERT_TRUE(WriteSerializedFileToFolder(table, kFile, folder.Path()));
+        TearDown();
+        m_Objects.clear();
+    }
+    ASSERT_NE(Load(1), nullptr);
+    const int assetID = GetPersistentManager().IDForPathAndPathID(kFile, 2);
+    EXPECT_EQ(LoadPersistentObject(assetID), nullptr);
+    EXPECT_EQ(Object::IDToPointer(assetID), nullptr);
+    TearDown();
+    m_Objects.clear();
+    DestroyPersistentManager();
+}
+
 TEST_F(ScriptFieldObjectTest, AReferenceToAnObjectOfAnotherClassIsStoredAsNull) {
     MonoBehaviour& target = Asset(Script(Target::StaticClass()), "target");
     MonoBehaviour& stranger = Asset(Script(EveryKind::StaticClass()), "stranger");

@@ -9,6 +9,7 @@
 #include "Runtime/Core/Memory/BaseAllocator.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Serialize/WebStream/FileStream.h"
+#include "Runtime/Serialize/WebStream/LzmaDictionaryAllocator.h"
 #include "Runtime/Serialize/WebStream/WebStream.h"
 #include "Runtime/Serialize/WebStream/WebStreamHeader.h"
 #include "Tests/Runtime/Serialize/WebStream/WebStreamTestData.h"
@@ -201,6 +202,30 @@ TEST(WebStreamTest, CompressedStreamDecodesAcrossChunks) {
         EXPECT_EQ(FileText(stream.operator->(), "big"), big);
         EXPECT_EQ(FileText(stream.operator->(), "small"), "xyz");
     }
+}
+
+// The 8 MiB dictionary of one download is kept for the next; a second download decoding at the
+// same time gets a buffer of its own, and freeing that one leaves the kept buffer alone.
+TEST(WebStreamTest, OneDownloadAtATimeUsesTheKeptDictionary) {
+    constexpr size_t kShared = LzmaDictionaryAllocator::kSharedDictionarySize;
+    void* first = LzmaDictionaryAllocator::Allocate(nullptr, kShared);
+    void* second = LzmaDictionaryAllocator::Allocate(nullptr, kShared);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    std::memset(second, 0x5a, kShared);
+    LzmaDictionaryAllocator::Free(nullptr, second);
+    LzmaDictionaryAllocator::Free(nullptr, first);
+    // The kept buffer comes back for the next 8 MiB request, and only for that size.
+    void* again = LzmaDictionaryAllocator::Allocate(nullptr, kShared);
+    EXPECT_EQ(again, first);
+    void* other = LzmaDictionaryAllocator::Allocate(nullptr, kShared - 1);
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other, first);
+    LzmaDictionaryAllocator::Free(nullptr, other);
+    LzmaDictionaryAllocator::Free(nullptr, again);
+    EXPECT_EQ(LzmaDictionaryAllocator::Allocate(nullptr, 0), nullptr);
+    LzmaDictionaryAllocator::Free(nullptr, nullptr);
 }
 
 TEST(WebStreamTest, CorruptCompressedPayloadFails) {
