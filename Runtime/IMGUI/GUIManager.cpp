@@ -5,8 +5,8 @@
 
 #include "Classes/InputEventQueue.h"
 #include "Classes/InputManager.h"
-#include "Runtime/Core/Platform/PlatformServices.h"
 #include "Runtime/Core/Platform/UserAuthorizationManager.h"
+#include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/IMGUI/GUIWindows.h"
 #include "Runtime/IMGUI/ObjectGUIState.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -45,8 +45,11 @@ void GUIManager::ProcessQueuedEvents() {
     for (size_t i = 0; i < GetEventCount(); ++i) {
         const InputEvent event = *GetEventAt(i);
         if (event.type == kInputEventMouseMove) continue;
-        if (event.type == kInputEventMouseDown || event.type == kInputEventMouseUp || event.type == kInputEventKeyDown)
-            m_LastInputTime = float(GetPlatformServices().GetTimeSinceStartup());
+        // On the scripts' clock, which counts from the time manager's start: the text cursor's flash
+        // compares the two.
+        const TimeManager* time = GetTimeManagerPtr();
+        if (time != nullptr && (event.type == kInputEventMouseDown || event.type == kInputEventMouseUp || event.type == kInputEventKeyDown))
+            m_LastInputTime = float(time->GetRealtimeSinceStartup());
         DoGUIEvent(event, true);
     }
 }

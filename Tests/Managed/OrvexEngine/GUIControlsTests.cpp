@@ -313,6 +313,36 @@ TEST_F(GUISliderTest, AnEndButtonStepsAtOnceThenAfterTheFirstDelayThenRepeats) {
     EXPECT_FLOAT_EQ(Pass(kRepaint, 5, 115, scrollbar), 10.0f);
 }
 
+TEST_F(GUISliderTest, AReversedBarStepsDownFromItsEndButtonAndASecondBarStartsAtOnce) {
+    const ScriptRef<GUIStyle> button = New<GUIStyle>();
+    button->set_fixedHeight(10);
+    // Two vertical bars over 100..0 side by side: their down buttons at 110..120.
+    float values[2] = {50, 50};
+    const Rect bars[2] = {Rect(0, 0, 20, 120), Rect(30, 0, 20, 120)};
+    auto both = [&] {
+        for (int i = 0; i < 2; ++i) values[i] = GUI::DoScrollbar(bars[i], values[i], 10, 100, 0, trough, thumb, button, button, false);
+        return 0;
+    };
+    Pass(kMouseDown, 5, 115, both);
+    Pass(kRepaint, 5, 115, both);
+    EXPECT_FLOAT_EQ(values[0], 40.0f);
+    const int32_t first = GUI::s_ActiveScrollbarId;
+    EXPECT_NE(first, 0);
+    // Still within the first delay, the other bar's button steps on its first repaint.
+    Pass(kMouseDown, 35, 115, both);
+    Pass(kRepaint, 35, 115, both);
+    EXPECT_FLOAT_EQ(values[0], 40.0f);
+    EXPECT_FLOAT_EQ(values[1], 40.0f);
+    EXPECT_NE(GUI::s_ActiveScrollbarId, first);
+    // The reversed bar stops at its lower end.
+    values[1] = 3;
+    LetTheStepTimePass();
+    Pass(kRepaint, 35, 115, both);
+    EXPECT_FLOAT_EQ(values[1], 0.0f);
+    Pass(kMouseUp, 35, 115, both);
+    EXPECT_EQ(GUI::s_ActiveScrollbarId, 0);
+}
+
 TEST_F(GUISliderTest, AScrollbarOfANamedStyleFindsItsPartsInTheSkin) {
     skin->get_verticalScrollbarDownButton()->set_fixedHeight(10);
     const Rect bar(0, 0, 20, 120);

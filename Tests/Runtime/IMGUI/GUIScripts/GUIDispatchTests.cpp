@@ -11,6 +11,9 @@
 #include "Managed/OrvexEngine/GUIStyle.h"
 #include "Managed/OrvexEngine/GUIUtility.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Runtime/Core/Objects/GameManager.h"
+#include "Runtime/Core/Platform/PlatformServices.h"
+#include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -40,6 +43,44 @@ TEST_F(GUIDispatchTest, EachEventAndTheRepaintCallOnGUIAfterALayoutPass) {
     calls.clear();
     Frame({MouseEvent(kInputEventMouseMove, 9, 9)});
     EXPECT_EQ(calls, (Calls{"a:8", "b:8", "b:7", "a:7"}));
+}
+
+// A shell clock the test sets; nothing else of the shell.
+class SetClock : public IPlatformServices {
+public:
+    double GetTimeSinceStartup() override { return seconds; }
+    bool SetPreferenceInt(const std::string&, int) override { return false; }
+    int GetPreferenceInt(const std::string&, int defaultValue) override { return defaultValue; }
+    bool SetPreferenceString(const std::string&, const std::string&) override { return false; }
+    std::string GetPreferenceString(const std::string&, const std::string& defaultValue) override { return defaultValue; }
+    std::string GetBundlePath() override { return {}; }
+    std::string GetDocumentsFolder() override { return {}; }
+    std::string GetCachesFolder() override { return {}; }
+    std::string GetLibraryFolder() override { return {}; }
+    int ExcludeFromBackup(const std::string&) override { return 0; }
+    double seconds = 0;
+};
+
+// The text cursor's flash starts over at each press, release and key: the time kept for it is the
+// scripts' real time since start-up, which counts from the time manager's start, not the shell's.
+TEST_F(GUIDispatchTest, ThePressTimeIsOnTheScriptsClock) {
+    SetClock clock;
+    clock.seconds = 40;
+    SetPlatformServices(&clock);
+    auto* time = static_cast<TimeManager*>(Object::Produce(kClassTimeManager, 0, kMemManager, kCreateDefault));
+    SetManagerPtrInContext(kTimeManagerIndex, time);
+    Add("a");
+    struct Step { InputEvent event; float kept; };
+    for (const Step& step : {Step{KeyEvent('x'), 3}, Step{MouseEvent(kInputEventMouseDown, 5, 5), 3.5f},
+                             Step{MouseEvent(kInputEventMouseDrag, 6, 6, 1, 1), 3.5f}, Step{MouseEvent(kInputEventMouseUp, 6, 6), 4.5f}}) {
+        clock.seconds = 40 + step.kept + (step.event.type == kInputEventMouseDrag ? 0.5 : 0.0);
+        Frame({step.event});
+        EXPECT_FLOAT_EQ(GetGUIManager().GetLastInputEventTime(), step.kept) << step.event.type;
+    }
+    EXPECT_FLOAT_EQ(float(time->GetRealtimeSinceStartup()), 4.5f);
+    SetManagerPtrInContext(kTimeManagerIndex, nullptr);
+    Object::DestroySingleObject(time);
+    SetPlatformServices(nullptr);
 }
 
 // "a" disables or deactivates "b" from its layout call: "b" has left the GUI behaviours, so it
