@@ -31,8 +31,8 @@ const char* const kStateNames[] = {"Inconclusive", "NotRunnable", "Skipped", "Ig
 ScriptRef<ScriptString> Text(const std::string& text) { return ScriptString::FromUtf8(text); }
 std::string Bool(bool value) { return value ? "True" : "False"; }
 
-// XML 1.0 admits no other control character, not even as a reference; a log holding one (a terminal colour
-// code, say) would leave the report unreadable, so each is written as the replacement character.
+// XML 1.0 admits no other control character, not even as a reference; a name or a log holding one (a
+// terminal colour code, say) would leave the report unreadable, so each is written as the replacement character.
 bool IsXmlCharacter(char16_t unit) {
     return unit == u'\t' || unit == u'\n' || unit == u'\r' || (unit >= 0x20 && unit != 0xFFFE && unit != 0xFFFF);
 }
@@ -59,7 +59,8 @@ void TestReportXmlWriter::ctor(const ScriptRef<ScriptString>& name, const Script
 }
 
 void TestReportXmlWriter::Attribute(const char* name, const std::string& value) {
-    writer->WriteAttributeString(ORVEX_FILE_ID::Text(name), ORVEX_FILE_ID::Text(value));
+    const std::u16string kept = ORVEX_FILE_ID::XmlCharactersOf(UnitsOf(ORVEX_FILE_ID::Text(value)));
+    writer->WriteAttributeString(ORVEX_FILE_ID::Text(name), StringFromUnits(kept));
 }
 
 void TestReportXmlWriter::WriteReport(const ScriptRef<Results>& results) {
