@@ -31,6 +31,19 @@ const char* const kStateNames[] = {"Inconclusive", "NotRunnable", "Skipped", "Ig
 ScriptRef<ScriptString> Text(const std::string& text) { return ScriptString::FromUtf8(text); }
 std::string Bool(bool value) { return value ? "True" : "False"; }
 
+// XML 1.0 admits no other control character, not even as a reference; a name or a log holding one (a
+// terminal colour code, say) would leave the report unreadable, so each is written as the replacement character.
+bool IsXmlCharacter(char16_t unit) {
+    return unit == u'\t' || unit == u'\n' || unit == u'\r' || (unit >= 0x20 && unit != 0xFFFE && unit != 0xFFFF);
+}
+
+std::u16string XmlCharactersOf(std::u16string_view units) {
+    std::u16string out(units);
+    for (char16_t& unit : out)
+        if (!IsXmlCharacter(unit)) unit = u'\uFFFD';
+    return out;
+}
+
 std::string StateName(ReportState state) {
     const int32_t code = int32_t(state);
     return code >= 0 && code < 8 ? kStateNames[code] : std::to_string(code);
@@ -46,7 +59,8 @@ void TestReportXmlWriter::ctor(const ScriptRef<ScriptString>& name, const Script
 }
 
 void TestReportXmlWriter::Attribute(const char* name, const std::string& value) {
-    writer->WriteAttributeString(ORVEX_FILE_ID::Text(name), ORVEX_FILE_ID::Text(value));
+    const std::u16string kept = ORVEX_FILE_ID::XmlCharactersOf(UnitsOf(ORVEX_FILE_ID::Text(value)));
+    writer->WriteAttributeString(ORVEX_FILE_ID::Text(name), StringFromUnits(kept));
 }
 
 void TestReportXmlWriter::WriteReport(const ScriptRef<Results>& results) {
@@ -144,7 +158,8 @@ void TestReportXmlWriter::WriteFailure(const ScriptRef<IReportableResult>& resul
 }
 
 void TestReportXmlWriter::WriteSplitCData(const ScriptRef<ScriptString>& text) {
-    const std::u16string_view units = UnitsOf(text);
+    const std::u16string kept = ORVEX_FILE_ID::XmlCharactersOf(UnitsOf(text));
+    const std::u16string_view units = kept;
     for (size_t from = 0;;) {
         const size_t end = units.find(ORVEX_FILE_ID::kCDataEnd, from);
         if (end == std::u16string_view::npos) {

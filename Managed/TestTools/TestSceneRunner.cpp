@@ -86,6 +86,8 @@ void TestSceneRunner::Start() { Initialize(FindAllTests()); }
 void TestSceneRunner::Update() {
     if (!startPending || OrvexEngine::Time::get_frameCount() <= 1) return;
     startPending = false;
+    // A run initialized again while one runs replaces it: two run coroutines would end the run twice.
+    StopCoroutine("RunSequence"_s);
     StartCoroutine("RunSequence"_s);
 }
 

@@ -141,4 +141,17 @@ TEST(TestReport, NamesHoldingReservedCharactersAreEscaped) {
     EXPECT_NE(xml.find("<![CDATA[m<&>]]>"), std::string::npos) << xml;
 }
 
+// A section or an attribute may hold any character XML admits, and no other: a log's control codes would make the file unreadable.
+TEST(TestReport, ControlCharactersInNamesMessagesAndTracesAreReplacedSoTheReportStaysReadable) {
+    ScriptRef<TestResult> failed = Result("Colo\x1Bured", Outcome::Failed, "\x1B[31mred\x1B[0m\x01\x7F");
+    failed->stackTrace = Text(std::string("Game.Turret\x0B\x0C") + '\0' + ".Fire ()");
+    const std::string xml = WriteAndRead(AsResults({failed, Result("Told", Outcome::Passed, "tab\tlf\ncr\r\xEF\xBF\xBF")}));
+    for (const unsigned char c : xml) EXPECT_TRUE(c >= 0x20 || c == '\t' || c == '\n' || c == '\r') << int(c);
+    EXPECT_NE(xml.find("<![CDATA[\xEF\xBF\xBD[31mred\xEF\xBF\xBD[0m\xEF\xBF\xBD\x7F]]>"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<![CDATA[Game.Turret\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD.Fire ()"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<![CDATA[tab\tlf\ncr\r\xEF\xBF\xBD]]>"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("name=\"Colo\xEF\xBF\xBDured\""), std::string::npos) << xml;
+    EXPECT_EQ(xml.find("&#x"), std::string::npos) << xml;
+}
+
 }}  // namespace ::ORVEX_FILE_ID

@@ -262,3 +262,29 @@ TEST(RunnerReport, TheReportsFileNameKeepsTheSceneNameInsideTheDataFolder) {
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+
+namespace { namespace ORVEX_FILE_ID {
+
+// Initialized again while its run goes on, the runner runs the new list in place of the old one:
+// the test that was running ends once, each test of the new list runs, and the run ends once.
+TEST_F(RunnerTest, ARunInitializedAgainWhileItRunsEndsOnce) {
+    ScriptRef<TestComponent> first = AddTest("First", 0.0f);
+    ScriptRef<TestComponent> second = AddTest("Second", 0.0f);
+    StartRunner();
+    ScriptRef<OrvexTest::GrowingRunListener> listener = New<OrvexTest::GrowingRunListener>();
+    m_Runner->get_Listeners()->AddListener(listener);
+    m_Scene.RunFrame();
+    m_Scene.RunFrame();
+    ASSERT_EQ(CountContaining(m_Log, "Test started"), 1u);
+    m_Runner->Initialize(TestSceneRunner::FindAllTests());
+    for (int frame = 0; frame < 50; ++frame) m_Scene.RunFrame();
+    EXPECT_EQ(CountContaining(m_Log, "Test run finished."), 1u);
+    EXPECT_EQ(CountContaining(m_Log, "Test started"), 3u);
+    EXPECT_EQ(CountContaining(m_Log, "Test timed out"), 3u);
+    EXPECT_EQ(ResultOf(first)->outcome, Outcome::TimedOut);
+    EXPECT_EQ(ResultOf(second)->outcome, Outcome::TimedOut);
+    // Two runs begin, three tests begin and end, and one run ends.
+    EXPECT_EQ(listener->told, 9);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
