@@ -202,4 +202,31 @@ TEST_F(GestureSamplesRun, TheDefaultSkinDrawsTheButtonsAndTheHeaderOnTheirBackgr
     EXPECT_GT(Difference(PixelAt(Frame(kEventsTick), Virtual(92, 30)), PixelAt(Frame(kEventsTick), Virtual(92, 80))), 30);
 }
 
+
+// The buttons take the mouse the touches make, which stands at the middle of the fingers down: a
+// Back tap while another finger is held is not a tap on Back, and the sample stays; a lone one
+// returns to the menu.
+constexpr int kHeldBackTick = 150, kLoneBackTick = 200, kBackTicks = 210;
+
+std::string BackScript() {
+    const FlowPoint held = Virtual(300, 300);
+    return Tap(30, kFirstEntry) + Tap(45, kFirstEntry) + Touch(100, "began", 1, held) + Tap(110, kBack) +
+           Touch(140, "ended", 1, held) + Tap(160, kBack);
+}
+
+TEST_F(GestureSamplesRun, ABackTapCountsOnlyWhileNoOtherFingerIsDown) {
+    ASSERT_TRUE(s_Built);
+    OrvexTest::TemporaryFolder folder;
+    std::ofstream(folder.Join("back.events")) << BackScript();
+    const OrvexTest::PlayerRun run = OrvexTest::RunPlayer(
+        folder,
+        "--ticks " + std::to_string(kBackTicks) + " --events '" + folder.Join("back.events") + "' --capture " +
+            std::to_string(kHeldBackTick) + "," + std::to_string(kLoneBackTick) + " --out '" + folder.Join("Frames") + "'",
+        s_Folder->Join("Data"));
+    EXPECT_EQ(run.status, 0) << run.log;
+    const auto frame = [&](int tick) { return folder.Join("Frames/frame-" + std::to_string(tick) + ".png"); };
+    EXPECT_EQ(LookAt(frame(kHeldBackTick), World(kGestureSampleLongPressX, 0)), Look::Red);
+    EXPECT_NE(LookAt(frame(kLoneBackTick), World(kGestureSampleLongPressX, 0)), Look::Red);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
