@@ -2,6 +2,7 @@
 // time; the planet's best is stored as score and stars.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -69,12 +70,16 @@ TEST_F(LevelTallyTest, ACountUpRunsOnRealTimeAndRendersTheFinalValueOnceMore) {
 }
 
 TEST_F(LevelTallyTest, ACountUpOfNoDurationRendersItsEndFromItsFirstStep) {
-    marginLine->countDuration = 0.0f;
-    marginLine->stepRenderer = BindDelegate<System::Action<float>>(New<OrvexTest::StepRecorder>(), "Record");
-    marginLine->Run();
-    for (int i = 0; i < 10 && !marginLine->finished; ++i) scene.RunFrame();
-    ASSERT_TRUE(marginLine->finished);
-    EXPECT_EQ(OrvexTest::StepRecorder::steps, (std::vector<float>{1.0f, 1.0f}));
+    for (float duration : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        marginLine->ResetLine();
+        OrvexTest::StepRecorder::steps.clear();
+        marginLine->countDuration = duration;
+        marginLine->stepRenderer = BindDelegate<System::Action<float>>(New<OrvexTest::StepRecorder>(), "Record");
+        marginLine->Run();
+        for (int i = 0; i < 10 && !marginLine->finished; ++i) scene.RunFrame();
+        ASSERT_TRUE(marginLine->finished) << duration;
+        EXPECT_EQ(OrvexTest::StepRecorder::steps, (std::vector<float>{1.0f, 1.0f})) << duration;
+    }
 }
 
 TEST_F(LevelTallyTest, ATallyLightsOnlyThePipsItHasAndShowsGoodChildrenWhileGoodOnesAreLeft) {
