@@ -52,8 +52,9 @@ Enumerator UI_Gameplay_CountUpLabel::CountUp() {
     do {
         const float now = OrvexEngine::Time::get_realtimeSinceStartup();
         t += rate * (now - last);
-        // A duration of 0 gives no number (or an infinite one): the count is at its end.
-        if (!std::isfinite(t)) t = 1.0f;
+        // A duration of 0 gives no number (or an infinite one), and a negative one would count
+        // down for ever and hold the tally: the count is at its end.
+        if (!std::isfinite(t) || !(countDuration > 0.0f)) t = 1.0f;
         last = now;
         if (stepRenderer) stepRenderer->Invoke(t);
         ScriptRef<ScriptObject> nextFrame;

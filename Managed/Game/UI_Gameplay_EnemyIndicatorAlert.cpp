@@ -37,11 +37,27 @@ void UI_Gameplay_EnemyIndicatorAlert::Awake() {
 void UI_Gameplay_EnemyIndicatorAlert::Setup(int32_t value, bool mirrored) {
     Init(value);
     if (!HasWidgets()) return;
-    // From the scale recorded on wake, so mirroring never compounds.
-    if (mirrored) arrowWidget->get_transform()->set_localScale(Vector3(-arrowScale.x, arrowScale.y, arrowScale.z));
+    // From the scale recorded on wake, so mirroring never compounds, and an indicator the pool
+    // gives back from the other edge points its arrow this edge's way.
+    arrowWidget->get_transform()->set_localScale(Vector3(mirrored ? -arrowScale.x : arrowScale.x, arrowScale.y, arrowScale.z));
+    StopPulse();
     alerted = false;
     glowWidget->set_enabled(false);
     arrowWidget->set_enabled(false);
+}
+
+// The pulse loops for ever: an indicator the pool gives back after an alert stops it, or its
+// colours would keep fighting the proximity tint.
+void UI_Gameplay_EnemyIndicatorAlert::StopPulse() {
+    if (pulseObject) {
+        ScriptRef<UIToolkit::TweenScale> scale = pulseObject->GetComponent<UIToolkit::TweenScale>();
+        if (scale && scale->get_enabled()) {
+            scale->set_enabled(false);
+            pulseObject->get_transform()->set_localScale(pulseFromScale);
+        }
+    }
+    for (const ScriptRef<UIWidget>& widget : {bodyWidget, glowWidget, arrowWidget})
+        if (ScriptRef<UIToolkit::TweenColor> tween = widget->get_gameObject()->GetComponent<UIToolkit::TweenColor>()) tween->set_enabled(false);
 }
 
 void UI_Gameplay_EnemyIndicatorAlert::SetWidgetColors(Color color) {

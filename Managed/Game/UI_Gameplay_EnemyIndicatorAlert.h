@@ -33,6 +33,7 @@ public:
 private:
     void Awake();
     bool HasWidgets();
+    void StopPulse();
     void SetWidgetColors(OrvexEngine::Color color);
 };
 

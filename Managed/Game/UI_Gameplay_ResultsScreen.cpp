@@ -71,6 +71,9 @@ void UI_Gameplay_ResultsScreen::PlayClipThen(const char* clip, const char* metho
 
 void UI_Gameplay_ResultsScreen::Show(const ScriptRef<LevelResult>& record) {
     LogLine(ToUtf8(screenName) + ": showing the results");
+    // Each wave's outcome shows the screen: a show supersedes the clip or tally still running,
+    // which would write into this one and end it a second time.
+    StopAllCoroutines();
     result = record;
     const Str empty = Text("");
     for (int32_t i = 0; i < kLineCount; ++i) {

@@ -64,10 +64,20 @@ void UI_Gameplay_TallyLabel::RenderTallyStep(float t) {
 void UI_Gameplay_TallyLabel::ShowTallyStep(int32_t n) {
     if (n == lastPip) return;
     if (static_cast<uint32_t>(litCount) >= pipTotal) return;
+    // A long frame (the app back from the background, a hitch) passes over pips: they light as
+    // well, so the line ends at the worth of every good pip and shows each good one.
+    const int64_t first = n > lastPip ? static_cast<int64_t>(lastPip) + 1 : static_cast<int64_t>(n);
+    const int64_t left = std::min<int64_t>(static_cast<int64_t>(pipTotal) - litCount, INT32_MAX - litCount);
+    const int64_t steps = std::min(static_cast<int64_t>(n) - first + 1, left);
+    const int32_t litBefore = litCount;
     // A total beyond the pips, or a final step past the last pip, lights no pip of its own.
-    if (n >= 0 && n < pips->get_Count()) LightPip(pips->get_Item(n));
+    const int64_t end = std::min(first + steps, static_cast<int64_t>(pips->get_Count()));
+    for (int64_t pip = std::max<int64_t>(first, 0); pip < end; ++pip) {
+        litCount = litBefore + static_cast<int32_t>(pip - first);
+        LightPip(pips->get_Item(static_cast<int32_t>(pip)));
+    }
     lastPip = n;
-    ++litCount;
+    litCount = litBefore + static_cast<int32_t>(steps);
     const float value = static_cast<float>(std::min(litCount, goodCount)) * static_cast<float>(unitValue);
     label->set_text(ScriptString::FromUtf8(ORVEX_FILE_ID::kValuePrefix + ToUtf8(System::Single::ToString(value))));
 }

@@ -160,6 +160,31 @@ TEST_F(EnemyIndicatorTest, AnAlertPulsesToAndFroAndProximityLeavesItsColoursAlon
     ExpectColor(indicator->glowWidget->get_color(), kFar);
 }
 
+// The pool hands indicators back for any enemy on either edge: a set-up leaves nothing of the
+// indicator's last use, neither its mirrored arrow nor its alert's pulse.
+TEST_F(EnemyIndicatorTest, ASetUpAfterAMirroredAlertedUseRestoresTheArrowAndStopsThePulse) {
+    ScriptRef<UI_Gameplay_EnemyIndicatorAlert> indicator = Alert("alert");
+    indicator->pulseFromScale = Vector3(1, 1, 1);
+    indicator->pulseToScale = Vector3(2, 2, 1);
+    indicator->Setup(UI_Gameplay_EnemyIndicator::kAlertKind, true);
+    indicator->Alert();
+    for (int i = 0; i < 10; ++i) scene.RunFrame();
+
+    indicator->Setup(UI_Gameplay_EnemyIndicator::kAlertKind, false);
+    OrvexTest::ExpectNear(indicator->arrowWidget->get_transform()->get_localScale(), Vector3(2, 3, 1));
+    OrvexTest::ExpectNear(indicator->pulseObject->get_transform()->get_localScale(), Vector3(1, 1, 1));
+    indicator->SetProximity(1.0f);
+    for (int i = 0; i < 10; ++i) scene.RunFrame();
+    OrvexTest::ExpectNear(indicator->pulseObject->get_transform()->get_localScale(), Vector3(1, 1, 1));
+    for (const ScriptRef<UIToolkit::UIWidget>& widget : {indicator->bodyWidget, indicator->glowWidget, indicator->arrowWidget})
+        ExpectColor(widget->get_color(), kNear);
+
+    // A later alert pulses again.
+    indicator->Alert();
+    EXPECT_TRUE(indicator->bodyWidget->get_gameObject()->GetComponent<UIToolkit::TweenColor>()->get_enabled());
+    EXPECT_TRUE(indicator->pulseObject->GetComponent<UIToolkit::TweenScale>()->get_enabled());
+}
+
 class EnemyIndicatorManagerTest : public EnemyIndicatorTest {
 protected:
     void SetUp() override {

@@ -2,6 +2,7 @@
 // time; the planet's best is stored as score and stars.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -69,12 +70,16 @@ TEST_F(LevelTallyTest, ACountUpRunsOnRealTimeAndRendersTheFinalValueOnceMore) {
 }
 
 TEST_F(LevelTallyTest, ACountUpOfNoDurationRendersItsEndFromItsFirstStep) {
-    marginLine->countDuration = 0.0f;
-    marginLine->stepRenderer = BindDelegate<System::Action<float>>(New<OrvexTest::StepRecorder>(), "Record");
-    marginLine->Run();
-    for (int i = 0; i < 10 && !marginLine->finished; ++i) scene.RunFrame();
-    ASSERT_TRUE(marginLine->finished);
-    EXPECT_EQ(OrvexTest::StepRecorder::steps, (std::vector<float>{1.0f, 1.0f}));
+    for (float duration : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        marginLine->ResetLine();
+        OrvexTest::StepRecorder::steps.clear();
+        marginLine->countDuration = duration;
+        marginLine->stepRenderer = BindDelegate<System::Action<float>>(New<OrvexTest::StepRecorder>(), "Record");
+        marginLine->Run();
+        for (int i = 0; i < 10 && !marginLine->finished; ++i) scene.RunFrame();
+        ASSERT_TRUE(marginLine->finished) << duration;
+        EXPECT_EQ(OrvexTest::StepRecorder::steps, (std::vector<float>{1.0f, 1.0f})) << duration;
+    }
 }
 
 TEST_F(LevelTallyTest, ATallyLightsOnlyThePipsItHasAndShowsGoodChildrenWhileGoodOnesAreLeft) {
@@ -100,6 +105,44 @@ TEST_F(LevelTallyTest, ATallyLightsOnlyThePipsItHasAndShowsGoodChildrenWhileGood
     for (int i = 0; i < 100 && !livesLine->finished; ++i) scene.RunFrame();
     for (int32_t pip = 0; pip < 3; ++pip) EXPECT_FALSE(GoodShown(livesLine, pip)) << pip;
     EXPECT_EQ(Text(livesLine->label), "+0");
+}
+
+// A count-up step that jumps several pips (a long frame) lights the pips it passes, so the line
+// ends at the worth of every good pip, not of the steps it happened to render.
+TEST_F(LevelTallyTest, AStepOverSeveralPipsLightsThePipsItPasses) {
+    struct Case {
+        const char* what;
+        uint32_t good, total;
+        std::vector<float> steps;
+        std::vector<bool> goodShown;
+        const char* text;
+        int32_t lit;
+    };
+    const Case cases[] = {
+        {"from the first pip to the end", 3, 3, {0.1f, 1.0f}, {true, true, true}, "+300", 3},
+        {"from nothing to the middle", 2, 3, {0.7f, 1.0f}, {true, true, false}, "+200", 3},
+        {"past the pips the line has", 3, 6, {0.0f, 1.0f}, {true, true, true, false}, "+150", 6},
+    };
+    for (const Case& c : cases) {
+        ScriptRef<UI_Gameplay_TallyLabel> line = c.total == 3 ? livesLine : blocksLine;
+        line->ResetLine();
+        line->litCount = 0;
+        line->lastPip = -1;
+        for (int32_t pip = 0; pip < line->pips->get_Count(); ++pip) line->pips->get_Item(pip)->get_transform()->GetChild(0)->get_gameObject()->SetActive(false);
+        line->SetupTally(c.good, c.total, c.total == 3 ? 100 : 50, 0, false);
+        for (float t : c.steps) line->RenderTallyStep(t);
+        for (size_t pip = 0; pip < c.goodShown.size(); ++pip) EXPECT_EQ(GoodShown(line, static_cast<int32_t>(pip)), c.goodShown[pip]) << c.what << " pip " << pip;
+        EXPECT_EQ(Text(line->label), c.text) << c.what;
+        EXPECT_EQ(line->litCount, c.lit) << c.what;
+    }
+    // A step of no bound lights no more than the line's total.
+    livesLine->ResetLine();
+    livesLine->litCount = 0;
+    livesLine->lastPip = -1;
+    livesLine->SetupTally(1, 3, 100, 0, false);
+    livesLine->ShowTallyStep(INT32_MAX);
+    EXPECT_EQ(livesLine->litCount, 3);
+    EXPECT_EQ(Text(livesLine->label), "+100");
 }
 
 TEST_F(LevelTallyTest, TheBestIsStoredAsScoreAndStarsAndAStoredTextThatDoesNotParseReadsAsAbsent) {

@@ -102,6 +102,25 @@ TEST_F(ResultsScreenTest, TheTallyStepsComeOnRealTimeThenTheScreenPressesItsMenu
     EXPECT_EQ((*screen->tallies)[UI_Gameplay_ResultsScreen::kPointsSummed], 0);
 }
 
+// Each wave's outcome shows the screen again: a show while an earlier one still tallies starts
+// over, and the earlier tally neither writes into the new one nor ends it a second time.
+TEST_F(ResultsScreenTest, AShowDuringATallyStartsOverAndTheEarlierTallyNeitherWritesNorEnds) {
+    screen->Show(MakeResult());
+    Wait(1.3f);
+    EXPECT_EQ(Value(UI_Gameplay_ResultsScreen::kTallyLine), "100.0 x 3 = 300");
+    screen->Show(MakeResult());
+    Wait(0.6f);
+    EXPECT_EQ(Value(UI_Gameplay_ResultsScreen::kTallyLine), "");
+    EXPECT_EQ(Value(UI_Gameplay_ResultsScreen::kTotalLine), "");
+    Wait(0.15f);
+    EXPECT_EQ(Value(UI_Gameplay_ResultsScreen::kTallyLine), "100.0 x 3 = 300");
+    Wait(4.0f);
+    EXPECT_EQ((*screen->tallies)[UI_Gameplay_ResultsScreen::kStepsShown], 3);
+    EXPECT_EQ((*screen->tallies)[UI_Gameplay_ResultsScreen::kPointsSummed], 450);
+    EXPECT_EQ(OrvexTest::CallCounter::calls, 1);
+    EXPECT_EQ(OrvexTest::MenuRequestRecorder::contexts.size(), 1u);
+}
+
 // With its clips the screen waits for each to play out on real time: the tally starts after the
 // opening clip, and the end comes after the closing one.
 TEST_F(ResultsScreenTest, TheOpeningAndClosingClipsPlayOutOnRealTimeWhileTheGameIsPaused) {
