@@ -1,5 +1,7 @@
 #include "Tests/Runtime/Serialize/ScriptFields/FieldTestScripts.h"
 
+#include <utility>
+
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 int32_t FieldTestScripts::Skipped::shared = 0;
@@ -62,7 +64,8 @@ ORVEX_REGISTER(Callbacks, kImage, "", "Callbacks") {
      .method(ORVEX_METHOD(Public, OnBeforeSerialize)).method(ORVEX_METHOD(Public, OnAfterDeserialize));
 }
 void DestroyedWhileCopied::DestroyIf(int32_t when) {
-    if (destroyWhen != when) return;
+    const bool armed = when == 2 && std::exchange(destroyOnNextRead, false);
+    if (destroyWhen != when && !armed) return;
     destroyWhen = 0;
     OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>::FromObject(this));
 }

@@ -13,6 +13,7 @@
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/ScriptFieldTransfer.h"
 #include "Runtime/Serialize/CloneObject.h"
+#include "Runtime/Serialize/LoadProgress.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/TransferFunctions.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -80,6 +81,8 @@ protected:
         behaviour->FinishLoad(kAwakeFromRead);
         return *behaviour;
     }
+    int WriteSelfDestroyingAsset(const OrvexTest::TemporaryFolder& folder, int destroyWhen = 2);
+    void DropPersistentManager();
     Object* Load(int pathID) {
         Object* object = LoadPersistentObject(GetPersistentManager().IDForPathAndPathID(kFile, pathID));
         if (object) m_Objects.push_back(object->GetInstanceID());
@@ -253,30 +256,79 @@ TEST_F(ScriptFieldObjectTest, AnObjectDestroyedByItsOwnCallbackWhileClonedLeaves
     }
 }
 
-// An asset whose script destroys it as its fields are read loads as none: it was awakened after
-// it was gone.
-TEST_F(ScriptFieldObjectTest, AnAssetThatDestroysItselfAsItIsReadLoadsAsNone) {
-    OrvexTest::TemporaryFolder folder;
+// Writes a file holding the script (path ID 1) and an asset of it (path ID 2) that destroys itself
+// when `destroyWhen` says so, loads the script back and answers the asset's ID.
+int ScriptFieldObjectTest::WriteSelfDestroyingAsset(const OrvexTest::TemporaryFolder& folder, int destroyWhen) {
     CreatePersistentManager();
     GetPersistentManager().SetPathRedirect(kFile, folder.Join(kFile));
     {
         MonoScript& script = Script(DestroyedWhileCopied::StaticClass());
         MonoBehaviour& asset = Asset(script, "loaded");
-        InstanceOf<DestroyedWhileCopied>(&asset)->destroyWhen = 2;
+        InstanceOf<DestroyedWhileCopied>(&asset)->destroyWhen = destroyWhen;
         BuildObjectTable table;
-        ASSERT_TRUE(table.Assign(script, kFile, 1));
-        ASSERT_TRUE(table.Assign(asset, kFile, 2));
-        ASSERT_TRUE(WriteSerializedFileToFolder(table, kFile, folder.Path()));
+        EXPECT_TRUE(table.Assign(script, kFile, 1));
+        EXPECT_TRUE(table.Assign(asset, kFile, 2));
+        EXPECT_TRUE(WriteSerializedFileToFolder(table, kFile, folder.Path()));
         TearDown();
         m_Objects.clear();
     }
-    ASSERT_NE(Load(1), nullptr);
-    const int assetID = GetPersistentManager().IDForPathAndPathID(kFile, 2);
-    EXPECT_EQ(LoadPersistentObject(assetID), nullptr);
-    EXPECT_EQ(Object::IDToPointer(assetID), nullptr);
+    EXPECT_NE(Load(1), nullptr);
+    return GetPersistentManager().IDForPathAndPathID(kFile, 2);
+}
+
+void ScriptFieldObjectTest::DropPersistentManager() {
     TearDown();
     m_Objects.clear();
     DestroyPersistentManager();
+}
+
+// An asset whose script destroys it as its fields are read loads as none: it was awakened after
+// it was gone.
+TEST_F(ScriptFieldObjectTest, AnAssetThatDestroysItselfAsItIsReadLoadsAsNone) {
+    OrvexTest::TemporaryFolder folder;
+    const int assetID = WriteSelfDestroyingAsset(folder);
+    EXPECT_EQ(LoadPersistentObject(assetID), nullptr);
+    EXPECT_EQ(Object::IDToPointer(assetID), nullptr);
+    DropPersistentManager();
+}
+
+// On the loading thread the object being read is not yet known by its ID, so its script's
+// DestroyImmediate of it finds nothing to destroy: the asset is integrated whole.
+TEST_F(ScriptFieldObjectTest, AnAssetThatDestroysItselfAsItIsReadOnTheLoadingThreadIsIntegratedWhole) {
+    OrvexTest::TemporaryFolder folder;
+    for (const bool asList : {false, true}) {
+        SCOPED_TRACE(asList ? "object list" : "single object");
+        const int assetID = WriteSelfDestroyingAsset(folder);
+        PersistentManager& manager = GetPersistentManager();
+        if (asList) {
+            LoadProgress progress;
+            manager.LoadObjectListOnLoadingThread(&assetID, 1, progress);
+        } else {
+            manager.LoadObjectOnLoadingThread(assetID);
+        }
+        Object* read = manager.FindThreadLoadedObject(assetID);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(InstanceOf<DestroyedWhileCopied>(read)->destroyWhen, 0);
+        manager.IntegrateEverything();
+        EXPECT_FALSE(manager.HasThreadLoadedObjects());
+        EXPECT_EQ(Object::IDToPointer(assetID), read);
+        m_Objects.push_back(assetID);
+        DropPersistentManager();
+    }
+}
+
+// A reread whose read destroys the object is no reload: the freed object was awakened.
+TEST_F(ScriptFieldObjectTest, AnAssetThatDestroysItselfAsItIsReadAgainIsNotAwakened) {
+    OrvexTest::TemporaryFolder folder;
+    const int assetID = WriteSelfDestroyingAsset(folder, 0);
+    Object* asset = LoadPersistentObject(assetID);
+    ASSERT_NE(asset, nullptr);
+    m_Objects.push_back(assetID);
+    DestroyedWhileCopied::destroyOnNextRead = true;
+    EXPECT_FALSE(GetPersistentManager().RereadFromFile(*asset));
+    EXPECT_FALSE(DestroyedWhileCopied::destroyOnNextRead);
+    EXPECT_EQ(Object::IDToPointer(assetID), nullptr);
+    DropPersistentManager();
 }
 
 TEST_F(ScriptFieldObjectTest, AReferenceToAnObjectOfAnotherClassIsStoredAsNull) {
