@@ -74,6 +74,14 @@ ORVEX_REGISTER(DestroyedWhileCopied, kImage, "", "DestroyedWhileCopied") {
      .implements<OrvexEngine::ISerializationCallbackReceiver>()
      .method(ORVEX_METHOD(Public, OnBeforeSerialize)).method(ORVEX_METHOD(Public, OnAfterDeserialize));
 }
+void DestroysOtherWhenRead::OnAfterDeserialize() {
+    if (other) OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>::FromObject(other.Object()));
+}
+ORVEX_REGISTER(DestroysOtherWhenRead, kImage, "", "DestroysOtherWhenRead") {
+    c.field(ORVEX_FIELD(Public, other))
+     .implements<OrvexEngine::ISerializationCallbackReceiver>()
+     .method(ORVEX_METHOD(Public, OnBeforeSerialize)).method(ORVEX_METHOD(Public, OnAfterDeserialize));
+}
 ORVEX_REGISTER(Ping, kImage, "", "Ping") {
     c.field(ORVEX_FIELD(Public, pong)).field(ORVEX_FIELD(Public, depth)).attributes(ORVEX_FILE_ID::kSerializable);
 }

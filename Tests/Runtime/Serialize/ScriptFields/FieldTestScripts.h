@@ -169,6 +169,15 @@ private:
     void DestroyIf(int32_t when);
 };
 
+// Destroys the object its field refers to after it is read.
+class DestroysOtherWhenRead final : public OrvexEngine::ScriptableObject, public OrvexEngine::ISerializationCallbackReceiver {
+    ORVEX_SCRIPT_CLASS(DestroysOtherWhenRead);
+public:
+    ScriptRef<OrvexEngine::ScriptableObject> other;
+    void OnBeforeSerialize() override {}
+    void OnAfterDeserialize() override;
+};
+
 // Mutually recursive classes: what a class reached at nesting level 8 holds is not serialized.
 class Pong;
 class Ping final : public ScriptObject {

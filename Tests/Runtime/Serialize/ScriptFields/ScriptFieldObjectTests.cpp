@@ -317,6 +317,57 @@ TEST_F(ScriptFieldObjectTest, AnAssetThatDestroysItselfAsItIsReadOnTheLoadingThr
     }
 }
 
+// Nor does a script's DestroyImmediate of another asset of the same load on the loading thread
+// find it there: both are integrated, and the reference still leads to the other.
+TEST_F(ScriptFieldObjectTest, AnAssetThatDestroysAnotherOfItsLoadOnTheLoadingThreadLeavesBothWhole) {
+    OrvexTest::TemporaryFolder folder;
+    for (const bool asList : {false, true}) {
+        SCOPED_TRACE(asList ? "object list" : "single object");
+        CreatePersistentManager();
+        GetPersistentManager().SetPathRedirect(kFile, folder.Join(kFile));
+        {
+            MonoScript& targetScript = Script(Target::StaticClass());
+            MonoScript& destroyerScript = Script(DestroysOtherWhenRead::StaticClass());
+            MonoBehaviour& target = Asset(targetScript, "target");
+            MonoBehaviour& destroyer = Asset(destroyerScript, "destroyer");
+            InstanceOf<DestroysOtherWhenRead>(&destroyer)->other =
+                ScriptRef<OrvexEngine::ScriptableObject>::FromObject(target.GetInstance());
+            BuildObjectTable table;
+            ASSERT_TRUE(table.Assign(targetScript, kFile, 1));
+            ASSERT_TRUE(table.Assign(destroyerScript, kFile, 2));
+            ASSERT_TRUE(table.Assign(target, kFile, 3));
+            ASSERT_TRUE(table.Assign(destroyer, kFile, 4));
+            ASSERT_TRUE(WriteSerializedFileToFolder(table, kFile, folder.Path()));
+            TearDown();
+            m_Objects.clear();
+        }
+        ASSERT_NE(Load(1), nullptr);
+        ASSERT_NE(Load(2), nullptr);
+        PersistentManager& manager = GetPersistentManager();
+        const int targetID = manager.IDForPathAndPathID(kFile, 3);
+        const int destroyerID = manager.IDForPathAndPathID(kFile, 4);
+        const uint64_t destroyedBefore = Object::GetDestroyedObjectCount();
+        if (asList) {
+            LoadProgress progress;
+            const int ids[] = {destroyerID, targetID};
+            manager.LoadObjectListOnLoadingThread(ids, 2, progress);
+        } else {
+            manager.LoadObjectOnLoadingThread(destroyerID);
+        }
+        EXPECT_EQ(Object::GetDestroyedObjectCount(), destroyedBefore);
+        Object* target = manager.FindThreadLoadedObject(targetID);
+        Object* destroyer = manager.FindThreadLoadedObject(destroyerID);
+        ASSERT_NE(target, nullptr);
+        ASSERT_NE(destroyer, nullptr);
+        manager.IntegrateEverything();
+        m_Objects.insert(m_Objects.end(), {targetID, destroyerID});
+        EXPECT_EQ(Object::IDToPointer(targetID), target);
+        EXPECT_EQ(Object::IDToPointer(destroyerID), destroyer);
+        EXPECT_EQ(InstanceOf<DestroysOtherWhenRead>(destroyer)->other.Object(), static_cast<MonoBehaviour*>(target)->GetInstance());
+        DropPersistentManager();
+    }
+}
+
 // A reread whose read destroys the object is no reload: the freed object was awakened.
 TEST_F(ScriptFieldObjectTest, AnAssetThatDestroysItselfAsItIsReadAgainIsNotAwakened) {
     OrvexTest::TemporaryFolder folder;
