@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <map>
+#include <set>
 
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Runtime/Core/Math/AnimationCurve.h"
@@ -13,6 +14,7 @@
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/ScriptFieldTransfer.h"
 #include "Runtime/Serialize/CloneObject.h"
+#include "Runtime/Serialize/IDCollectorFunctor.h"
 #include "Runtime/Serialize/LoadProgress.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/TransferFunctions.h"
@@ -280,6 +282,18 @@ void ScriptFieldObjectTest::DropPersistentManager() {
     TearDown();
     m_Objects.clear();
     DestroyPersistentManager();
+}
+
+// The references of an object kept across a level load are collected through its script's write
+// callback: one that destroys the object there ends the walk, which reads nothing of it after.
+TEST_F(ScriptFieldObjectTest, AKeptObjectThatDestroysItselfAsItsReferencesAreCollectedEndsTheWalk) {
+    MonoBehaviour& kept = Asset(Script(DestroyedWhileCopied::StaticClass()), "kept");
+    const int keptID = kept.GetInstanceID();
+    InstanceOf<DestroyedWhileCopied>(&kept)->destroyWhen = 1;
+    std::set<int32_t> ids;
+    CollectReferencedIDs(kept, ids);
+    EXPECT_EQ(Object::IDToPointer(keptID), nullptr);
+    EXPECT_EQ(ids, std::set<int32_t>{keptID});
 }
 
 // An asset whose script destroys it as its fields are read loads as none: it was awakened after
