@@ -310,15 +310,16 @@ TEST_F(ScriptFieldObjectTest, AnAssetThatDestroysItselfAsItIsReadLoadsAsNone) {
 // DestroyImmediate of it finds nothing to destroy: the asset is integrated whole.
 TEST_F(ScriptFieldObjectTest, AnAssetThatDestroysItselfAsItIsReadOnTheLoadingThreadIsIntegratedWhole) {
     OrvexTest::TemporaryFolder folder;
-    for (const bool asList : {false, true}) {
-        SCOPED_TRACE(asList ? "object list" : "single object");
+    enum class Load { Single, List, WholeFile };
+    for (const Load load : {Load::Single, Load::List, Load::WholeFile}) {
+        SCOPED_TRACE(int(load));
         const int assetID = WriteSelfDestroyingAsset(folder);
         PersistentManager& manager = GetPersistentManager();
-        if (asList) {
-            LoadProgress progress;
-            manager.LoadObjectListOnLoadingThread(&assetID, 1, progress);
-        } else {
-            manager.LoadObjectOnLoadingThread(assetID);
+        LoadProgress progress;
+        if (load == Load::Single) manager.LoadObjectOnLoadingThread(assetID);
+        if (load == Load::List) manager.LoadObjectListOnLoadingThread(&assetID, 1, progress);
+        if (load == Load::WholeFile) {
+            EXPECT_FALSE(manager.LoadFileOnLoadingThread(kFile, nullptr, nullptr, -1, false, progress));
         }
         Object* read = manager.FindThreadLoadedObject(assetID);
         ASSERT_NE(read, nullptr);
