@@ -337,11 +337,15 @@ bool PersistentManager::RereadFromFile(Object& object) {
         ErrorString("Trying to reload asset from disk that is not stored on disk");
         return false;
     }
+    const int instanceID = object.GetInstanceID();
+    const uint64_t destroyedBefore = Object::GetDestroyedObjectCount();
     Object* target = &object;
-    if (!ReadIntoObject(identifier, object.GetInstanceID(), target)) {
+    if (!ReadIntoObject(identifier, instanceID, target)) {
         ErrorString("Trying to reload asset but can't find object on disk");
         return false;
     }
+    // A script's read callback may have destroyed it: nothing is left to finish.
+    if (DestroyedSince(destroyedBefore, instanceID, object, Thread::CurrentThreadIsMainThread())) return false;
     FinishReadObject(object, kAwakeFromRead);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "Tests/Runtime/Serialize/ScriptFields/FieldTestScripts.h"
 
+#include <utility>
+
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 int32_t FieldTestScripts::Skipped::shared = 0;
@@ -62,12 +64,21 @@ ORVEX_REGISTER(Callbacks, kImage, "", "Callbacks") {
      .method(ORVEX_METHOD(Public, OnBeforeSerialize)).method(ORVEX_METHOD(Public, OnAfterDeserialize));
 }
 void DestroyedWhileCopied::DestroyIf(int32_t when) {
-    if (destroyWhen != when) return;
+    const bool armed = when == 2 && std::exchange(destroyOnNextRead, false);
+    if (destroyWhen != when && !armed) return;
     destroyWhen = 0;
     OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>::FromObject(this));
 }
 ORVEX_REGISTER(DestroyedWhileCopied, kImage, "", "DestroyedWhileCopied") {
     c.field(ORVEX_FIELD(Public, value)).field(ORVEX_FIELD(Public, destroyWhen))
+     .implements<OrvexEngine::ISerializationCallbackReceiver>()
+     .method(ORVEX_METHOD(Public, OnBeforeSerialize)).method(ORVEX_METHOD(Public, OnAfterDeserialize));
+}
+void DestroysOtherWhenRead::OnAfterDeserialize() {
+    if (other) OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>::FromObject(other.Object()));
+}
+ORVEX_REGISTER(DestroysOtherWhenRead, kImage, "", "DestroysOtherWhenRead") {
+    c.field(ORVEX_FIELD(Public, other))
      .implements<OrvexEngine::ISerializationCallbackReceiver>()
      .method(ORVEX_METHOD(Public, OnBeforeSerialize)).method(ORVEX_METHOD(Public, OnAfterDeserialize));
 }

@@ -155,17 +155,27 @@ public:
 };
 
 // Destroys itself from a serialization callback: before it is written (when `destroyWhen` is 1) or
-// after it is read (2), once.
+// after it is read (2), once; or after the next read of any instance while `destroyOnNextRead` is set.
 class DestroyedWhileCopied final : public OrvexEngine::ScriptableObject, public OrvexEngine::ISerializationCallbackReceiver {
     ORVEX_SCRIPT_CLASS(DestroyedWhileCopied);
 public:
     int32_t value;
     int32_t destroyWhen;
+    static inline bool destroyOnNextRead = false;
     void OnBeforeSerialize() override { DestroyIf(1); }
     void OnAfterDeserialize() override { DestroyIf(2); }
 
 private:
     void DestroyIf(int32_t when);
+};
+
+// Destroys the object its field refers to after it is read.
+class DestroysOtherWhenRead final : public OrvexEngine::ScriptableObject, public OrvexEngine::ISerializationCallbackReceiver {
+    ORVEX_SCRIPT_CLASS(DestroysOtherWhenRead);
+public:
+    ScriptRef<OrvexEngine::ScriptableObject> other;
+    void OnBeforeSerialize() override {}
+    void OnAfterDeserialize() override;
 };
 
 // Mutually recursive classes: what a class reached at nesting level 8 holds is not serialized.

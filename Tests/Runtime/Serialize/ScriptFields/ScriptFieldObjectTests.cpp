@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <map>
+#include <set>
 
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Runtime/Core/Math/AnimationCurve.h"
@@ -13,6 +14,8 @@
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/ScriptFieldTransfer.h"
 #include "Runtime/Serialize/CloneObject.h"
+#include "Runtime/Serialize/IDCollectorFunctor.h"
+#include "Runtime/Serialize/LoadProgress.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/TransferFunctions.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -80,6 +83,8 @@ protected:
         behaviour->FinishLoad(kAwakeFromRead);
         return *behaviour;
     }
+    int WriteSelfDestroyingAsset(const OrvexTest::TemporaryFolder& folder, int destroyWhen = 2);
+    void DropPersistentManager();
     Object* Load(int pathID) {
         Object* object = LoadPersistentObject(GetPersistentManager().IDForPathAndPathID(kFile, pathID));
         if (object) m_Objects.push_back(object->GetInstanceID());
@@ -253,30 +258,143 @@ TEST_F(ScriptFieldObjectTest, AnObjectDestroyedByItsOwnCallbackWhileClonedLeaves
     }
 }
 
-// An asset whose script destroys it as its fields are read loads as none: it was awakened after
-// it was gone.
-TEST_F(ScriptFieldObjectTest, AnAssetThatDestroysItselfAsItIsReadLoadsAsNone) {
-    OrvexTest::TemporaryFolder folder;
+// Writes a file holding the script (path ID 1) and an asset of it (path ID 2) that destroys itself
+// when `destroyWhen` says so, loads the script back and answers the asset's ID.
+int ScriptFieldObjectTest::WriteSelfDestroyingAsset(const OrvexTest::TemporaryFolder& folder, int destroyWhen) {
     CreatePersistentManager();
     GetPersistentManager().SetPathRedirect(kFile, folder.Join(kFile));
     {
         MonoScript& script = Script(DestroyedWhileCopied::StaticClass());
         MonoBehaviour& asset = Asset(script, "loaded");
-        InstanceOf<DestroyedWhileCopied>(&asset)->destroyWhen = 2;
+        InstanceOf<DestroyedWhileCopied>(&asset)->destroyWhen = destroyWhen;
         BuildObjectTable table;
-        ASSERT_TRUE(table.Assign(script, kFile, 1));
-        ASSERT_TRUE(table.Assign(asset, kFile, 2));
-        ASSERT_TRUE(WriteSerializedFileToFolder(table, kFile, folder.Path()));
+        EXPECT_TRUE(table.Assign(script, kFile, 1));
+        EXPECT_TRUE(table.Assign(asset, kFile, 2));
+        EXPECT_TRUE(WriteSerializedFileToFolder(table, kFile, folder.Path()));
         TearDown();
         m_Objects.clear();
     }
-    ASSERT_NE(Load(1), nullptr);
-    const int assetID = GetPersistentManager().IDForPathAndPathID(kFile, 2);
-    EXPECT_EQ(LoadPersistentObject(assetID), nullptr);
-    EXPECT_EQ(Object::IDToPointer(assetID), nullptr);
+    EXPECT_NE(Load(1), nullptr);
+    return GetPersistentManager().IDForPathAndPathID(kFile, 2);
+}
+
+void ScriptFieldObjectTest::DropPersistentManager() {
     TearDown();
     m_Objects.clear();
     DestroyPersistentManager();
+}
+
+// The references of an object kept across a level load are collected through its script's write
+// callback: one that destroys the object there ends the walk, which reads nothing of it after.
+TEST_F(ScriptFieldObjectTest, AKeptObjectThatDestroysItselfAsItsReferencesAreCollectedEndsTheWalk) {
+    MonoBehaviour& kept = Asset(Script(DestroyedWhileCopied::StaticClass()), "kept");
+    const int keptID = kept.GetInstanceID();
+    InstanceOf<DestroyedWhileCopied>(&kept)->destroyWhen = 1;
+    std::set<int32_t> ids;
+    CollectReferencedIDs(kept, ids);
+    EXPECT_EQ(Object::IDToPointer(keptID), nullptr);
+    EXPECT_EQ(ids, std::set<int32_t>{keptID});
+}
+
+// An asset whose script destroys it as its fields are read loads as none: it was awakened after
+// it was gone.
+TEST_F(ScriptFieldObjectTest, AnAssetThatDestroysItselfAsItIsReadLoadsAsNone) {
+    OrvexTest::TemporaryFolder folder;
+    const int assetID = WriteSelfDestroyingAsset(folder);
+    EXPECT_EQ(LoadPersistentObject(assetID), nullptr);
+    EXPECT_EQ(Object::IDToPointer(assetID), nullptr);
+    DropPersistentManager();
+}
+
+// On the loading thread the object being read is not yet known by its ID, so its script's
+// DestroyImmediate of it finds nothing to destroy: the asset is integrated whole.
+TEST_F(ScriptFieldObjectTest, AnAssetThatDestroysItselfAsItIsReadOnTheLoadingThreadIsIntegratedWhole) {
+    OrvexTest::TemporaryFolder folder;
+    enum class Load { Single, List, WholeFile };
+    for (const Load load : {Load::Single, Load::List, Load::WholeFile}) {
+        SCOPED_TRACE(int(load));
+        const int assetID = WriteSelfDestroyingAsset(folder);
+        PersistentManager& manager = GetPersistentManager();
+        LoadProgress progress;
+        if (load == Load::Single) manager.LoadObjectOnLoadingThread(assetID);
+        if (load == Load::List) manager.LoadObjectListOnLoadingThread(&assetID, 1, progress);
+        if (load == Load::WholeFile) {
+            EXPECT_FALSE(manager.LoadFileOnLoadingThread(kFile, nullptr, nullptr, -1, false, progress));
+        }
+        Object* read = manager.FindThreadLoadedObject(assetID);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(InstanceOf<DestroyedWhileCopied>(read)->destroyWhen, 0);
+        manager.IntegrateEverything();
+        EXPECT_FALSE(manager.HasThreadLoadedObjects());
+        EXPECT_EQ(Object::IDToPointer(assetID), read);
+        m_Objects.push_back(assetID);
+        DropPersistentManager();
+    }
+}
+
+// Nor does a script's DestroyImmediate of another asset of the same load on the loading thread
+// find it there: both are integrated, and the reference still leads to the other.
+TEST_F(ScriptFieldObjectTest, AnAssetThatDestroysAnotherOfItsLoadOnTheLoadingThreadLeavesBothWhole) {
+    OrvexTest::TemporaryFolder folder;
+    for (const bool asList : {false, true}) {
+        SCOPED_TRACE(asList ? "object list" : "single object");
+        CreatePersistentManager();
+        GetPersistentManager().SetPathRedirect(kFile, folder.Join(kFile));
+        {
+            MonoScript& targetScript = Script(Target::StaticClass());
+            MonoScript& destroyerScript = Script(DestroysOtherWhenRead::StaticClass());
+            MonoBehaviour& target = Asset(targetScript, "target");
+            MonoBehaviour& destroyer = Asset(destroyerScript, "destroyer");
+            InstanceOf<DestroysOtherWhenRead>(&destroyer)->other =
+                ScriptRef<OrvexEngine::ScriptableObject>::FromObject(target.GetInstance());
+            BuildObjectTable table;
+            ASSERT_TRUE(table.Assign(targetScript, kFile, 1));
+            ASSERT_TRUE(table.Assign(destroyerScript, kFile, 2));
+            ASSERT_TRUE(table.Assign(target, kFile, 3));
+            ASSERT_TRUE(table.Assign(destroyer, kFile, 4));
+            ASSERT_TRUE(WriteSerializedFileToFolder(table, kFile, folder.Path()));
+            TearDown();
+            m_Objects.clear();
+        }
+        ASSERT_NE(Load(1), nullptr);
+        ASSERT_NE(Load(2), nullptr);
+        PersistentManager& manager = GetPersistentManager();
+        const int targetID = manager.IDForPathAndPathID(kFile, 3);
+        const int destroyerID = manager.IDForPathAndPathID(kFile, 4);
+        const uint64_t destroyedBefore = Object::GetDestroyedObjectCount();
+        if (asList) {
+            LoadProgress progress;
+            const int ids[] = {destroyerID, targetID};
+            manager.LoadObjectListOnLoadingThread(ids, 2, progress);
+        } else {
+            manager.LoadObjectOnLoadingThread(destroyerID);
+        }
+        EXPECT_EQ(Object::GetDestroyedObjectCount(), destroyedBefore);
+        Object* target = manager.FindThreadLoadedObject(targetID);
+        Object* destroyer = manager.FindThreadLoadedObject(destroyerID);
+        ASSERT_NE(target, nullptr);
+        ASSERT_NE(destroyer, nullptr);
+        manager.IntegrateEverything();
+        m_Objects.insert(m_Objects.end(), {targetID, destroyerID});
+        EXPECT_EQ(Object::IDToPointer(targetID), target);
+        EXPECT_EQ(Object::IDToPointer(destroyerID), destroyer);
+        EXPECT_EQ(InstanceOf<DestroysOtherWhenRead>(destroyer)->other.Object(), static_cast<MonoBehaviour*>(target)->GetInstance());
+        DropPersistentManager();
+    }
+}
+
+// A reread whose read destroys the object is no reload: the freed object was awakened.
+TEST_F(ScriptFieldObjectTest, AnAssetThatDestroysItselfAsItIsReadAgainIsNotAwakened) {
+    OrvexTest::TemporaryFolder folder;
+    const int assetID = WriteSelfDestroyingAsset(folder, 0);
+    Object* asset = LoadPersistentObject(assetID);
+    ASSERT_NE(asset, nullptr);
+    m_Objects.push_back(assetID);
+    DestroyedWhileCopied::destroyOnNextRead = true;
+    EXPECT_FALSE(GetPersistentManager().RereadFromFile(*asset));
+    EXPECT_FALSE(DestroyedWhileCopied::destroyOnNextRead);
+    EXPECT_EQ(Object::IDToPointer(assetID), nullptr);
+    DropPersistentManager();
 }
 
 TEST_F(ScriptFieldObjectTest, AReferenceToAnObjectOfAnotherClassIsStoredAsNull) {
