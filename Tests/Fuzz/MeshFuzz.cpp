@@ -61,7 +61,13 @@ void Exercise(Mesh& mesh) {
     const ChannelInfo& position = data.GetChannel(kChannelPosition);
     if (data.GetDataPtr() == nullptr || !FullFloats(data, kChannelPosition, 3) || position.offset != 0) return;
     const StreamInfo& stream = data.GetStream(0);
-    std::vector<Matrix4x4f> bones(mesh.GetBindposes().size());
+    // A copied mesh keeps bone indices as the source held them: as the skinned renderer does, bones
+    // skin only when every influence names a bind pose, and blend shapes alone deform otherwise.
+    const size_t bindposes = mesh.GetBindposes().size();
+    bool influencesInRange = true;
+    for (const BoneInfluence& influence : mesh.GetBoneWeights())
+        for (int32_t bone : influence.boneIndex) influencesInRange = influencesInRange && bone >= 0 && size_t(bone) < bindposes;
+    std::vector<Matrix4x4f> bones(influencesInRange ? bindposes : 0);
     std::vector<float> weights(mesh.GetBlendShapeData().channels.size(), 100.0f);
     std::vector<uint8_t> out(size_t(stream.stride) * mesh.GetVertexCount());
     for (int bonesPerVertex : {1, 2, 4}) {

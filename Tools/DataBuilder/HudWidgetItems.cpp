@@ -12,9 +12,9 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-const ColorRGBA32 kUnselectedTint(120, 130, 150, 220);
-const ColorRGBA32 kSelectedTint(255, 220, 120, 255);
-const ColorRGBA32 kHighlightTint(255, 240, 160, 120);
+constexpr ColorRGBA32 kUnselectedTint(120, 130, 150, 220);
+constexpr ColorRGBA32 kSelectedTint(255, 220, 120, 255);
+constexpr ColorRGBA32 kHighlightTint(255, 240, 160, 120);
 
 // A look holds its weapon's preview 50 towards the camera at scale one, so the look's scale sizes
 // the preview: a weapon model is a unit cube with its barrel's end standing out over the top, and
