@@ -69,24 +69,21 @@ void UI_Gameplay_TallyLabel::ShowTallyStep(int32_t n) {
     const int64_t first = n > lastPip ? static_cast<int64_t>(lastPip) + 1 : static_cast<int64_t>(n);
     const int64_t left = std::min<int64_t>(static_cast<int64_t>(pipTotal) - litCount, INT32_MAX - litCount);
     const int64_t steps = std::min(static_cast<int64_t>(n) - first + 1, left);
-    const int32_t litBefore = litCount;
     // A total beyond the pips, or a final step past the last pip, lights no pip of its own.
     const int64_t end = std::min(first + steps, static_cast<int64_t>(pips->get_Count()));
-    for (int64_t pip = std::max<int64_t>(first, 0); pip < end; ++pip) {
-        litCount = litBefore + static_cast<int32_t>(pip - first);
-        LightPip(pips->get_Item(static_cast<int32_t>(pip)));
-    }
+    for (int64_t pip = std::max<int64_t>(first, 0); pip < end; ++pip)
+        LightPip(pips->get_Item(static_cast<int32_t>(pip)), litCount + static_cast<int32_t>(pip - first));
     lastPip = n;
-    litCount = litBefore + static_cast<int32_t>(steps);
+    litCount += static_cast<int32_t>(steps);
     const float value = static_cast<float>(std::min(litCount, goodCount)) * static_cast<float>(unitValue);
     label->set_text(ScriptString::FromUtf8(ORVEX_FILE_ID::kValuePrefix + ToUtf8(System::Single::ToString(value))));
 }
 
-void UI_Gameplay_TallyLabel::LightPip(const ScriptRef<OrvexEngine::GameObject>& pip) {
+void UI_Gameplay_TallyLabel::LightPip(const ScriptRef<OrvexEngine::GameObject>& pip, int32_t litBefore) {
     const ScriptRef<OrvexEngine::Transform> t = pip->get_transform();
     for (int32_t i = 0; i < t->GetChildCount(); ++i) {
         const ScriptRef<OrvexEngine::Transform> child = t->GetChild(i);
-        if (ORVEX_FILE_ID::IsGoodChild(child->get_name())) child->get_gameObject()->SetActive(litCount < goodCount);
+        if (ORVEX_FILE_ID::IsGoodChild(child->get_name())) child->get_gameObject()->SetActive(litBefore < goodCount);
     }
     const ScriptRef<OrvexEngine::Animation> animation = pip->get_animation();
     if (!animation || !pipClip) return;

@@ -25,7 +25,8 @@ public:
     void CountPip();
 
 private:
-    void LightPip(const ScriptRef<OrvexEngine::GameObject>& pip);
+    // The pip's look as the one lit after `litBefore` others.
+    void LightPip(const ScriptRef<OrvexEngine::GameObject>& pip, int32_t litBefore);
 };
 
 }  // namespace Game
