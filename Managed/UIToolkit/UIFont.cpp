@@ -325,8 +325,10 @@ ScriptRef<OrvexEngine::Texture> UIFont::get_dynamicTexture() {
     return Object::op_Implicit(material) ? material->get_mainTexture() : ScriptRef<OrvexEngine::Texture>();
 }
 
+// Neither this nor References is forwarded, but both walk the replacements through the same
+// step as the forwarded calls, which breaks a chain saved in a loop.
 void UIFont::MarkAsChanged() {
-    if (Object::op_Implicit(mReplacement)) mReplacement->MarkAsChanged();
+    if (ScriptRef<UIFont> replacement = Forward()) replacement->MarkAsChanged();
     RecalculateDynamicOffset();
     mSprite = nullptr;
     for (int32_t i = 0; i < mSymbols->get_Count(); ++i)
@@ -351,7 +353,8 @@ bool UIFont::RecalculateDynamicOffset() {
 bool UIFont::References(const ScriptRef<UIFont>& font) {
     if (!Object::op_Implicit(font)) return false;
     if (font.Get() == this) return true;
-    return Object::op_Implicit(mReplacement) && mReplacement->References(font);
+    ScriptRef<UIFont> replacement = Forward();
+    return replacement && replacement->References(font);
 }
 
 bool UIFont::IsRelated(const ScriptRef<UIFont>& a, const ScriptRef<UIFont>& b) {
