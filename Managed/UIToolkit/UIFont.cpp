@@ -359,9 +359,13 @@ bool UIFont::References(const ScriptRef<UIFont>& font) {
 
 bool UIFont::IsRelated(const ScriptRef<UIFont>& a, const ScriptRef<UIFont>& b) {
     if (!Object::op_Implicit(a) || !Object::op_Implicit(b)) return false;
-    if (a->get_isDynamic() && b->get_isDynamic()) {
-        auto namesA = a->get_dynamicFont()->get_fontNames();
-        auto namesB = b->get_dynamicFont()->get_fontNames();
+    // A dynamic font that a bitmap font replaces answers for its engine font with the bitmap
+    // font's, which is none.
+    ScriptRef<OrvexEngine::Font> engineA = a->get_isDynamic() ? a->get_dynamicFont() : nullptr;
+    ScriptRef<OrvexEngine::Font> engineB = b->get_isDynamic() ? b->get_dynamicFont() : nullptr;
+    if (Object::op_Implicit(engineA) && Object::op_Implicit(engineB)) {
+        auto namesA = engineA->get_fontNames();
+        auto namesB = engineB->get_fontNames();
         if (namesA && namesB && namesA->GetLength() > 0 && namesB->GetLength() > 0 &&
             System::String::CompareOrdinal(namesA->Get(0), namesB->Get(0)) == 0)
             return true;

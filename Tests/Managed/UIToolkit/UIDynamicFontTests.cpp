@@ -137,4 +137,28 @@ TEST_F(UIDynamicFontTest, ATextureRebuiltByAFillLeavesNoWidgetOfThePanelBehind) 
     }
 }
 
+// A dynamic font that a bitmap font replaces answers queries, its engine font among them, from
+// the bitmap font, which has none: the relation test compared the engine fonts' names, and the
+// change notice of any other dynamic font threw on such a label's font.
+TEST_F(UIDynamicFontTest, ADynamicFontReplacedByABitmapFontIsRelatedByItsReplacement) {
+    ScriptRef<UIFont> replaced = MakeDynamicFont(20);
+    ScriptRef<UIFont> bitmap = MakeBitmapFont();
+    replaced->set_replacement(bitmap);
+    ScriptRef<UIFont> other = MakeDynamicFont(24);
+    ScriptRef<OrvexEngine::GameObject> panel = MakeObject("Panel");
+    panel->AddComponent<UIToolkit::UIPanel>();
+    ScriptRef<UIToolkit::UILabel> label = MakeObject("Label", panel)->AddComponent<UIToolkit::UILabel>();
+    label->set_font(replaced);
+    label->set_text(Text("Hi"));
+    RunFrame();
+
+    EXPECT_FALSE(UIFont::IsRelated(replaced, other));
+    EXPECT_FALSE(UIFont::IsRelated(other, replaced));
+    EXPECT_TRUE(UIFont::IsRelated(replaced, bitmap));
+    other->MarkAsChanged();
+    EXPECT_FALSE(label->get_hasChanged());
+    bitmap->MarkAsChanged();
+    EXPECT_TRUE(label->get_hasChanged());
+}
+
 }}  // namespace ::ORVEX_FILE_ID
