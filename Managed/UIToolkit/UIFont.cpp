@@ -123,7 +123,9 @@ ScriptRef<OrvexEngine::Material> UIFont::get_material() {
     if (Object::op_Implicit(mMat)) {
         if (Object::op_Implicit(mDynamicFont)) {
             ScriptRef<OrvexEngine::Material> fontMaterial = mDynamicFont->get_material();
-            if (fontMaterial.Get() != mMat.Get()) mMat->set_mainTexture(fontMaterial->get_mainTexture());
+            // An engine font without a material has no glyph texture to show.
+            if (Object::op_Implicit(fontMaterial) && fontMaterial.Get() != mMat.Get())
+                mMat->set_mainTexture(fontMaterial->get_mainTexture());
         }
         return mMat;
     }

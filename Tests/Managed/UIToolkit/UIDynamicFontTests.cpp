@@ -161,4 +161,24 @@ TEST_F(UIDynamicFontTest, ADynamicFontReplacedByABitmapFontIsRelatedByItsReplace
     EXPECT_TRUE(label->get_hasChanged());
 }
 
+// A font given a material of its own shows its engine font's glyph texture in it; an engine font
+// without a material (saved without one, or its material destroyed) leaves the material as it is,
+// where the font's material, and so every print and label of the font, threw.
+TEST_F(UIDynamicFontTest, AnOwnMaterialStaysWhenTheEngineFontHasNone) {
+    ScriptRef<UIFont> font = MakeDynamicFont(20);
+    ScriptRef<OrvexEngine::Material> own = MakeUIMaterial("Own");
+    font->set_material(own);
+    EXPECT_EQ(font->get_material().Get(), own.Get());
+    EXPECT_TRUE(UIToolkit::IsAlive(own->get_mainTexture()));
+    font->get_dynamicFont()->set_material(nullptr);
+    EXPECT_EQ(font->get_material().Get(), own.Get());
+    ScriptRef<OrvexEngine::GameObject> panel = MakeObject("Panel");
+    panel->AddComponent<UIToolkit::UIPanel>();
+    ScriptRef<UIToolkit::UILabel> label = MakeObject("Label", panel)->AddComponent<UIToolkit::UILabel>();
+    label->set_font(font);
+    label->set_text(Text("Hi"));
+    RunFrame();
+    EXPECT_EQ(label->get_geometry()->verts->size, 8);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
