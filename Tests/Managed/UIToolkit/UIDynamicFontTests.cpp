@@ -34,6 +34,16 @@ const CharacterInfo* FindGlyph(const ::Font& font, int code) {
 class UIDynamicFontTest : public UIToolkitTests::UIToolkitTest {
 protected:
     static ::Font& EngineFont(const ScriptRef<UIFont>& font) { return *ScriptingObjectToObject<::Font>(font->get_dynamicFont().Get()); }
+    // A label of the font showing the text on a panel of its own, drawn once.
+    ScriptRef<UIToolkit::UILabel> LabelOnAPanel(const ScriptRef<UIFont>& font, const char* text) {
+        ScriptRef<OrvexEngine::GameObject> panel = MakeObject("Panel");
+        panel->AddComponent<UIToolkit::UIPanel>();
+        ScriptRef<UIToolkit::UILabel> label = MakeObject("Label", panel)->AddComponent<UIToolkit::UILabel>();
+        label->set_font(font);
+        label->set_text(Text(text));
+        RunFrame();
+        return label;
+    }
 };
 
 // Measuring asks for the characters at the font's size; "HH" is twice "H" wide, a line high.
@@ -75,12 +85,7 @@ TEST_F(UIDynamicFontTest, GlyphsStoredTurnedPrintTurnedBack) {
 // the font again and process their text anew.
 TEST_F(UIDynamicFontTest, ARebuiltTextureMakesTheLabelsTakeTheFontAgain) {
     ScriptRef<UIFont> font = MakeDynamicFont(128);
-    ScriptRef<OrvexEngine::GameObject> panel = MakeObject("Panel");
-    panel->AddComponent<UIToolkit::UIPanel>();
-    ScriptRef<UIToolkit::UILabel> label = MakeObject("Label", panel)->AddComponent<UIToolkit::UILabel>();
-    label->set_font(font);
-    label->set_text(Text("Hi"));
-    RunFrame();
+    ScriptRef<UIToolkit::UILabel> label = LabelOnAPanel(font, "Hi");
     ASSERT_FALSE(label->get_hasChanged());
     const int widthBefore = EngineFont(font).GetTexture2D()->GetDataWidth();
     font->CalculatePrintedSize(Text("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"), false,
@@ -145,12 +150,7 @@ TEST_F(UIDynamicFontTest, ADynamicFontReplacedByABitmapFontIsRelatedByItsReplace
     ScriptRef<UIFont> bitmap = MakeBitmapFont();
     replaced->set_replacement(bitmap);
     ScriptRef<UIFont> other = MakeDynamicFont(24);
-    ScriptRef<OrvexEngine::GameObject> panel = MakeObject("Panel");
-    panel->AddComponent<UIToolkit::UIPanel>();
-    ScriptRef<UIToolkit::UILabel> label = MakeObject("Label", panel)->AddComponent<UIToolkit::UILabel>();
-    label->set_font(replaced);
-    label->set_text(Text("Hi"));
-    RunFrame();
+    ScriptRef<UIToolkit::UILabel> label = LabelOnAPanel(replaced, "Hi");
 
     EXPECT_FALSE(UIFont::IsRelated(replaced, other));
     EXPECT_FALSE(UIFont::IsRelated(other, replaced));
@@ -172,12 +172,7 @@ TEST_F(UIDynamicFontTest, AnOwnMaterialStaysWhenTheEngineFontHasNone) {
     EXPECT_TRUE(UIToolkit::IsAlive(own->get_mainTexture()));
     font->get_dynamicFont()->set_material(nullptr);
     EXPECT_EQ(font->get_material().Get(), own.Get());
-    ScriptRef<OrvexEngine::GameObject> panel = MakeObject("Panel");
-    panel->AddComponent<UIToolkit::UIPanel>();
-    ScriptRef<UIToolkit::UILabel> label = MakeObject("Label", panel)->AddComponent<UIToolkit::UILabel>();
-    label->set_font(font);
-    label->set_text(Text("Hi"));
-    RunFrame();
+    ScriptRef<UIToolkit::UILabel> label = LabelOnAPanel(font, "Hi");
     EXPECT_EQ(label->get_geometry()->verts->size, 8);
 }
 
