@@ -123,7 +123,9 @@ ScriptRef<OrvexEngine::Material> UIFont::get_material() {
     if (Object::op_Implicit(mMat)) {
         if (Object::op_Implicit(mDynamicFont)) {
             ScriptRef<OrvexEngine::Material> fontMaterial = mDynamicFont->get_material();
-            if (fontMaterial.Get() != mMat.Get()) mMat->set_mainTexture(fontMaterial->get_mainTexture());
+            // An engine font without a material has no glyph texture to show.
+            if (Object::op_Implicit(fontMaterial) && fontMaterial.Get() != mMat.Get())
+                mMat->set_mainTexture(fontMaterial->get_mainTexture());
         }
         return mMat;
     }
@@ -325,8 +327,10 @@ ScriptRef<OrvexEngine::Texture> UIFont::get_dynamicTexture() {
     return Object::op_Implicit(material) ? material->get_mainTexture() : ScriptRef<OrvexEngine::Texture>();
 }
 
+// Neither this nor References is forwarded, but both walk the replacements through the same
+// step as the forwarded calls, which breaks a chain saved in a loop.
 void UIFont::MarkAsChanged() {
-    if (Object::op_Implicit(mReplacement)) mReplacement->MarkAsChanged();
+    if (ScriptRef<UIFont> replacement = Forward()) replacement->MarkAsChanged();
     RecalculateDynamicOffset();
     mSprite = nullptr;
     for (int32_t i = 0; i < mSymbols->get_Count(); ++i)
@@ -351,14 +355,19 @@ bool UIFont::RecalculateDynamicOffset() {
 bool UIFont::References(const ScriptRef<UIFont>& font) {
     if (!Object::op_Implicit(font)) return false;
     if (font.Get() == this) return true;
-    return Object::op_Implicit(mReplacement) && mReplacement->References(font);
+    ScriptRef<UIFont> replacement = Forward();
+    return replacement && replacement->References(font);
 }
 
 bool UIFont::IsRelated(const ScriptRef<UIFont>& a, const ScriptRef<UIFont>& b) {
     if (!Object::op_Implicit(a) || !Object::op_Implicit(b)) return false;
-    if (a->get_isDynamic() && b->get_isDynamic()) {
-        auto namesA = a->get_dynamicFont()->get_fontNames();
-        auto namesB = b->get_dynamicFont()->get_fontNames();
+    // A dynamic font that a bitmap font replaces answers for its engine font with the bitmap
+    // font's, which is none.
+    ScriptRef<OrvexEngine::Font> engineA = a->get_isDynamic() ? a->get_dynamicFont() : nullptr;
+    ScriptRef<OrvexEngine::Font> engineB = b->get_isDynamic() ? b->get_dynamicFont() : nullptr;
+    if (Object::op_Implicit(engineA) && Object::op_Implicit(engineB)) {
+        auto namesA = engineA->get_fontNames();
+        auto namesB = engineB->get_fontNames();
         if (namesA && namesB && namesA->GetLength() > 0 && namesB->GetLength() > 0 &&
             System::String::CompareOrdinal(namesA->Get(0), namesB->Get(0)) == 0)
             return true;

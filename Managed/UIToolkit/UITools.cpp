@@ -143,8 +143,9 @@ float UITools::get_soundVolume() {
     return volume;
 }
 
+// Compared with the saved volume: before its first read the class holds only the starting one.
 void UITools::set_soundVolume(float value) {
-    if (volume == value) return;
+    if (get_soundVolume() == value) return;
     volumeLoaded = true;
     volume = value;
     PlayerPrefs::SetFloat(ScriptString::FromUtf8(ORVEX_FILE_ID::kSoundVolumeKey), value);

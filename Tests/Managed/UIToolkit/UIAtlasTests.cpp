@@ -146,6 +146,31 @@ TEST_F(UIAtlasTest, ReplacementsSavedInALoopAreReportedAndDroppedWhereFirstUsed)
     EXPECT_FALSE(f->get_replacement() && g->get_replacement());
 }
 
+// The calls a font answers itself, without forwarding, also walk its replacements: as the first
+// use of a font saved in a loop they broke it too, where they recursed until the stack overflowed.
+TEST_F(UIAtlasTest, AFontSavedInALoopIsDroppedByTheCallsItAnswersItself) {
+    using UIToolkit::UIFont;
+    struct Case { const char* what; void (*use)(const ScriptRef<UIFont>& f, const ScriptRef<UIFont>& other); };
+    const Case cases[] = {
+        {"change notice", [](const ScriptRef<UIFont>& f, const ScriptRef<UIFont>&) { f->MarkAsChanged(); }},
+        {"reference", [](const ScriptRef<UIFont>& f, const ScriptRef<UIFont>& other) { EXPECT_FALSE(f->References(other)); }},
+        {"relation", [](const ScriptRef<UIFont>& f, const ScriptRef<UIFont>& other) { EXPECT_FALSE(UIFont::IsRelated(other, f)); }},
+        {"new symbol", [](const ScriptRef<UIFont>& f, const ScriptRef<UIFont>&) { f->AddSymbol(Text(":)"), Text("Smile")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptRef<UIFont> f = MakeBareBitmapFont("F");
+        ScriptRef<UIFont> g = MakeBareBitmapFont("G");
+        ScriptRef<UIFont> other = MakeBareBitmapFont("Other");
+        SetSavedReplacement(f, g);
+        SetSavedReplacement(g, f);
+        OrvexTest::LogCapture log;
+        c.use(f, other);
+        EXPECT_TRUE(Logged(log, "leads back to it"));
+        EXPECT_FALSE(f->get_replacement() && g->get_replacement());
+    }
+}
+
 TEST_F(UIAtlasTest, ThePixelSizeIsClampedAndOnlyAChangeMakesSpritesResolveAgain) {
     ScriptRef<UIAtlas> atlas = MakeTestAtlas();
     ScriptRef<UIToolkit::UISprite> sprite = MakeSprite(atlas, "Red", 8, 8);

@@ -34,6 +34,16 @@ const CharacterInfo* FindGlyph(const ::Font& font, int code) {
 class UIDynamicFontTest : public UIToolkitTests::UIToolkitTest {
 protected:
     static ::Font& EngineFont(const ScriptRef<UIFont>& font) { return *ScriptingObjectToObject<::Font>(font->get_dynamicFont().Get()); }
+    // A label of the font showing the text on a panel of its own, drawn once.
+    ScriptRef<UIToolkit::UILabel> LabelOnAPanel(const ScriptRef<UIFont>& font, const char* text) {
+        ScriptRef<OrvexEngine::GameObject> panel = MakeObject("Panel");
+        panel->AddComponent<UIToolkit::UIPanel>();
+        ScriptRef<UIToolkit::UILabel> label = MakeObject("Label", panel)->AddComponent<UIToolkit::UILabel>();
+        label->set_font(font);
+        label->set_text(Text(text));
+        RunFrame();
+        return label;
+    }
 };
 
 // Measuring asks for the characters at the font's size; "HH" is twice "H" wide, a line high.
@@ -75,12 +85,7 @@ TEST_F(UIDynamicFontTest, GlyphsStoredTurnedPrintTurnedBack) {
 // the font again and process their text anew.
 TEST_F(UIDynamicFontTest, ARebuiltTextureMakesTheLabelsTakeTheFontAgain) {
     ScriptRef<UIFont> font = MakeDynamicFont(128);
-    ScriptRef<OrvexEngine::GameObject> panel = MakeObject("Panel");
-    panel->AddComponent<UIToolkit::UIPanel>();
-    ScriptRef<UIToolkit::UILabel> label = MakeObject("Label", panel)->AddComponent<UIToolkit::UILabel>();
-    label->set_font(font);
-    label->set_text(Text("Hi"));
-    RunFrame();
+    ScriptRef<UIToolkit::UILabel> label = LabelOnAPanel(font, "Hi");
     ASSERT_FALSE(label->get_hasChanged());
     const int widthBefore = EngineFont(font).GetTexture2D()->GetDataWidth();
     font->CalculatePrintedSize(Text("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"), false,
@@ -135,6 +140,40 @@ TEST_F(UIDynamicFontTest, ATextureRebuiltByAFillLeavesNoWidgetOfThePanelBehind) 
         ASSERT_EQ(drawn.size, uvs->size);
         for (int32_t i = 0; i < drawn.size; ++i) EXPECT_EQ(drawn[i], (*uvs)[i]) << i;
     }
+}
+
+// A dynamic font that a bitmap font replaces answers queries, its engine font among them, from
+// the bitmap font, which has none: the relation test compared the engine fonts' names, and the
+// change notice of any other dynamic font threw on such a label's font.
+TEST_F(UIDynamicFontTest, ADynamicFontReplacedByABitmapFontIsRelatedByItsReplacement) {
+    ScriptRef<UIFont> replaced = MakeDynamicFont(20);
+    ScriptRef<UIFont> bitmap = MakeBitmapFont();
+    replaced->set_replacement(bitmap);
+    ScriptRef<UIFont> other = MakeDynamicFont(24);
+    ScriptRef<UIToolkit::UILabel> label = LabelOnAPanel(replaced, "Hi");
+
+    EXPECT_FALSE(UIFont::IsRelated(replaced, other));
+    EXPECT_FALSE(UIFont::IsRelated(other, replaced));
+    EXPECT_TRUE(UIFont::IsRelated(replaced, bitmap));
+    other->MarkAsChanged();
+    EXPECT_FALSE(label->get_hasChanged());
+    bitmap->MarkAsChanged();
+    EXPECT_TRUE(label->get_hasChanged());
+}
+
+// A font given a material of its own shows its engine font's glyph texture in it; an engine font
+// without a material (saved without one, or its material destroyed) leaves the material as it is,
+// where the font's material, and so every print and label of the font, threw.
+TEST_F(UIDynamicFontTest, AnOwnMaterialStaysWhenTheEngineFontHasNone) {
+    ScriptRef<UIFont> font = MakeDynamicFont(20);
+    ScriptRef<OrvexEngine::Material> own = MakeUIMaterial("Own");
+    font->set_material(own);
+    EXPECT_EQ(font->get_material().Get(), own.Get());
+    EXPECT_TRUE(UIToolkit::IsAlive(own->get_mainTexture()));
+    font->get_dynamicFont()->set_material(nullptr);
+    EXPECT_EQ(font->get_material().Get(), own.Get());
+    ScriptRef<UIToolkit::UILabel> label = LabelOnAPanel(font, "Hi");
+    EXPECT_EQ(label->get_geometry()->verts->size, 8);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

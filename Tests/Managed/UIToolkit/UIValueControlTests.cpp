@@ -359,6 +359,23 @@ TEST_F(UIValueControlTest, TheSoundVolumeSliderShowsAndSavesTheToolkitsVolume) {
     UIToolkit::UITools::set_soundVolume(1.0f);
 }
 
+// The volume is read from the preferences on first use: a volume set before that compared itself
+// with the starting value of 1, and setting 1 over a saved 0.4 was dropped, the saved one coming
+// back at the next read.
+TEST_F(UIValueControlTest, SettingTheSoundVolumeBeforeItWasReadReplacesTheSavedOne) {
+    const ScriptField* loaded = UIToolkit::UITools::StaticClass()->FindField("volumeLoaded");
+    const ScriptField* volume = UIToolkit::UITools::StaticClass()->FindField("volume");
+    ASSERT_TRUE(loaded && loaded->staticAddress && volume && volume->staticAddress);
+    // As the application starts: the saved volume not read yet, the class data at its start.
+    UIToolkit::UITools::set_soundVolume(0.4f);
+    *static_cast<bool*>(loaded->staticAddress) = false;
+    *static_cast<float*>(volume->staticAddress) = 1.0f;
+    UIToolkit::UITools::set_soundVolume(1.0f);
+    EXPECT_FLOAT_EQ(UIToolkit::UITools::get_soundVolume(), 1.0f);
+    *static_cast<bool*>(loaded->staticAddress) = false;
+    EXPECT_FLOAT_EQ(UIToolkit::UITools::get_soundVolume(), 1.0f);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 ORVEX_REGISTER(UIToolkitTests::UIValueRecorder, UIToolkit::kUIToolkitImage, "", "UIValueRecorder") {
