@@ -37,6 +37,14 @@ protected:
         s->UpdateLengths();
         profile->splines->Add(s);
     }
+    // The profile as one open spline through the knots, with straight sides.
+    void ProfileOf(const std::vector<Vector3>& knots) {
+        profile->splines->Clear();
+        ScriptRef<MeshDeformSpline> s = New<MeshDeformSpline>();
+        for (const Vector3 p : knots) s->AddPoint(p, p, p);
+        s->UpdateLengths();
+        profile->splines->Add(s);
+    }
     ScriptRef<Mesh> Built() {
         ScriptRef<Mesh> mesh = New<Mesh>();
         lathe->Build(mesh);
@@ -156,11 +164,7 @@ TEST_F(LatheTest, AProfileWithoutLengthOrALatheWithoutStepsBuildsFiniteVerticesA
     struct Case { std::vector<Vector3> knots; int32_t segments; };
     const Case cases[] = {{{Vector3(1, 0, 0)}, 8}, {{Vector3(1, 0, 2), Vector3(1, 0, 2)}, 8}, {{Vector3(1, 0, 0), Vector3(1, 0, 1)}, 0}};
     for (const Case& c : cases) {
-        profile->splines->Clear();
-        ScriptRef<MeshDeformSpline> s = New<MeshDeformSpline>();
-        for (const Vector3 p : c.knots) s->AddPoint(p, p, p);
-        s->UpdateLengths();
-        profile->splines->Add(s);
+        ProfileOf(c.knots);
         lathe->segments = c.segments;
         const ScriptRef<Mesh> mesh = Built();
         const ScriptRef<ScriptArrayOf<Vector3>> vertices = mesh->get_vertices();
@@ -203,11 +207,7 @@ TEST_F(LatheTest, AProfileOfOnePointBuildsABackFaceAndTangentsWithANormalForEach
     for (const Case& c : cases) {
         for (const bool doubleSided : {false, true}) {
             SCOPED_TRACE(testing::Message() << c.knots.size() << " knots, " << c.steps << " steps, double sided " << doubleSided);
-            profile->splines->Clear();
-            ScriptRef<MeshDeformSpline> s = New<MeshDeformSpline>();
-            for (const Vector3 p : c.knots) s->AddPoint(p, p, p);
-            s->UpdateLengths();
-            profile->splines->Add(s);
+            ProfileOf(c.knots);
             lathe->profileSteps = c.steps;
             lathe->doubleSided = doubleSided;
             lathe->calculateTangents = true;
