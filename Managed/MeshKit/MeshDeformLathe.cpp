@@ -179,6 +179,10 @@ void MeshDeformLathe::Build(const ScriptRef<OrvexEngine::Mesh>& target) {
                 const Vector3 normal = -Vector3::Normalize(RM.MultiplyVector(edge));
                 normalList->Add(normal);
                 if (i == 1) normalList->Add(normal);
+            } else if (n == 1) {
+                // A profile of one point has no edge to face. Its points take a zero normal, so that
+                // every vertex has one for the back face to copy and the tangents to read.
+                normalList->Add(Vector3(0, 0, 0));
             }
             // A profile of no length has no place along it: its coordinate stays 0, as its height's does.
             const float along = totalLength != 0 ? samples->lengths->get_Item(i) / totalLength : 0;

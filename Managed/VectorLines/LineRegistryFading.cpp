@@ -48,6 +48,7 @@ void LineRegistry::UnregisterFading(int32_t index) {
 }
 
 void LineRegistry::FadePass() {
+    Polyline::TakeNextSceneCamera();
     for (int32_t i = 0; i < fadingCount; ++i) FadeOne(i);
 }
 

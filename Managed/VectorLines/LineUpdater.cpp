@@ -85,6 +85,7 @@ void LineUpdater::StayAwake() { stayAwake = true; }
 
 // A followed line whose object is gone leaves the list with a warning; the other lines go on.
 void LineUpdater::LateUpdate() {
+    Polyline::TakeNextSceneCamera();
     if (!Polyline::HasSceneCamera()) return;
     for (int32_t i = 0; i < followedCount;) {
         const ScriptRef<Polyline> line = followedLines->get_Item(i);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/GameObject.h"
@@ -147,7 +148,8 @@ void Polyline::Paint(Color color, int32_t first, int32_t last) {
     // A strip of no points has no segment, not -1 of them: the clamp reached before the colours.
     const int32_t segments = isDots ? n : isStrip ? std::max(n - 1, 0) : n / 2;
     const int32_t from = OrvexEngine::Mathf::Clamp(first, 0, segments);
-    const int32_t to = OrvexEngine::Mathf::Clamp(last + 1, 1, segments);
+    // The segment after the largest last is past every segment, not the smallest int.
+    const int32_t to = OrvexEngine::Mathf::Clamp(last == std::numeric_limits<int32_t>::max() ? last : last + 1, 1, segments);
     for (int32_t v = 4 * from; v < 4 * to; ++v) (*meshColors)[v] = color;
     mesh->set_colors(meshColors);
 }

@@ -152,6 +152,7 @@ public:
     static void RememberSceneCamera();
     static Vector3 SceneCameraPosition();
     static bool HasSceneCamera();
+    static void TakeNextSceneCamera();
 
     // The updater, made on first use.
     static ScriptRef<LineUpdater> EnsureUpdater();

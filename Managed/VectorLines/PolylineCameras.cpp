@@ -90,4 +90,18 @@ Polyline::Vector3 Polyline::SceneCameraPosition() { return sceneCameraTransform-
 
 bool Polyline::HasSceneCamera() { return IsLiveReference(sceneCameraTransform); }
 
+// A scene camera destroyed with its scene gives way to the main camera of the next one, and a live
+// overlay is set up over that camera again with its own clear flags and projection. Without it the
+// updater and the fade pass stopped for good after a level load, and the new camera drew the
+// overlay layer too. A camera never chosen is still taken only by the render calls.
+void Polyline::TakeNextSceneCamera() {
+    if (!sceneCameraTransform || IsLiveReference(sceneCameraTransform)) return;
+    const ScriptRef<Camera> main = Camera::get_main();
+    if (!IsLiveReference(main)) return;
+    if (IsLiveReference(overlayCamera))
+        PrepareOverlayCamera(main, int32_t(overlayCamera->get_clearFlags()), overlayIsOrthographic);
+    else
+        UseSceneCamera(main);
+}
+
 }  // namespace VectorLines

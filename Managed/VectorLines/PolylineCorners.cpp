@@ -22,6 +22,14 @@ OrvexEngine::Vector3 DotCorner(int32_t k, float w) {
     return OrvexEngine::Vector3(x, y, 0);
 }
 
+// Flat ends closer than the square of their distance can tell apart (under about 1e-22 pixels) have
+// no length to divide by, as ends that meet have none: their offsets would be infinite or no number.
+bool WithoutScreenLength(OrvexEngine::Vector3 s, OrvexEngine::Vector3 e) {
+    if (s.x == e.x && s.y == e.y) return true;
+    const float dx = e.x - s.x, dy = e.y - s.y;
+    return dx * dx + dy * dy == 0;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 void Polyline::BeginWalk(int32_t first, int32_t& vi, int32_t& wi) {
@@ -80,7 +88,7 @@ void Polyline::BuildFlatStrip(int32_t first, int32_t last, const Matrix4x4& m, b
         }
         s.z = currentZ;
         e.z = currentZ;
-        if (s.x == e.x && s.y == e.y) {
+        if (ORVEX_FILE_ID::WithoutScreenLength(s, e)) {
             CollapseSegment(s, vi, wi);
             continue;
         }

@@ -24,6 +24,7 @@ void Polyline::RenderFlat() { RenderFlat(nullptr); }
 // An anchor whose object was destroyed counts as none, as a null one does.
 void Polyline::RenderFlat(const ScriptRef<OrvexEngine::Transform>& anchorTransform) {
     if (failed || !visible) return;
+    TakeNextSceneCamera();
     if (!IsLiveReference(overlayCamera)) {
         PrepareOverlayCamera();
         if (!IsLiveReference(overlayCamera)) {
@@ -57,6 +58,7 @@ void Polyline::RenderInSpace() { RenderInSpace(nullptr); }
 
 void Polyline::RenderInSpace(const ScriptRef<OrvexEngine::Transform>& anchorTransform) {
     if (failed || !visible) return;
+    TakeNextSceneCamera();
     if (!IsLiveReference(sceneCamera)) {
         if (ScriptRef<OrvexEngine::Camera> main = OrvexEngine::Camera::get_main(); IsLiveReference(main)) UseSceneCamera(main);
         if (!IsLiveReference(sceneCamera)) {

@@ -37,6 +37,14 @@ protected:
         s->UpdateLengths();
         profile->splines->Add(s);
     }
+    // The profile as one open spline through the knots, with straight sides.
+    void ProfileOf(const std::vector<Vector3>& knots) {
+        profile->splines->Clear();
+        ScriptRef<MeshDeformSpline> s = New<MeshDeformSpline>();
+        for (const Vector3 p : knots) s->AddPoint(p, p, p);
+        s->UpdateLengths();
+        profile->splines->Add(s);
+    }
     ScriptRef<Mesh> Built() {
         ScriptRef<Mesh> mesh = New<Mesh>();
         lathe->Build(mesh);
@@ -156,11 +164,7 @@ TEST_F(LatheTest, AProfileWithoutLengthOrALatheWithoutStepsBuildsFiniteVerticesA
     struct Case { std::vector<Vector3> knots; int32_t segments; };
     const Case cases[] = {{{Vector3(1, 0, 0)}, 8}, {{Vector3(1, 0, 2), Vector3(1, 0, 2)}, 8}, {{Vector3(1, 0, 0), Vector3(1, 0, 1)}, 0}};
     for (const Case& c : cases) {
-        profile->splines->Clear();
-        ScriptRef<MeshDeformSpline> s = New<MeshDeformSpline>();
-        for (const Vector3 p : c.knots) s->AddPoint(p, p, p);
-        s->UpdateLengths();
-        profile->splines->Add(s);
+        ProfileOf(c.knots);
         lathe->segments = c.segments;
         const ScriptRef<Mesh> mesh = Built();
         const ScriptRef<ScriptArrayOf<Vector3>> vertices = mesh->get_vertices();
@@ -192,6 +196,31 @@ TEST_F(LatheTest, RebuildingIntoTheSameMeshWithFewerVerticesTakesTheNewShape) {
     EXPECT_EQ(mesh->get_triangles()->GetLength(), 4 * (n - 1) * 6);
     EXPECT_EQ(mesh->get_normals()->GetLength(), 5 * n);
     EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
+}
+
+// A profile that samples to one point (a single knot, or no steps per segment) has no edge, so its
+// rings had no normals: a back face copied normals that were not there and the tangents read them,
+// and either build raised.
+TEST_F(LatheTest, AProfileOfOnePointBuildsABackFaceAndTangentsWithANormalForEachVertex) {
+    struct Case { std::vector<Vector3> knots; int32_t steps; };
+    const Case cases[] = {{{Vector3(1, 0, 0)}, 8}, {{Vector3(1, 0, 0), Vector3(2, 0, 1)}, 0}, {{Vector3(1, 0, 0), Vector3(2, 0, 1)}, -1}};
+    for (const Case& c : cases) {
+        for (const bool doubleSided : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.knots.size() << " knots, " << c.steps << " steps, double sided " << doubleSided);
+            ProfileOf(c.knots);
+            lathe->profileSteps = c.steps;
+            lathe->doubleSided = doubleSided;
+            lathe->calculateTangents = true;
+            OrvexTest::LogCapture log;
+            ScriptRef<Mesh> mesh;
+            EXPECT_NO_THROW(mesh = Built());
+            ASSERT_TRUE(mesh);
+            EXPECT_EQ(mesh->get_vertexCount(), 9 * (doubleSided ? 2 : 1));
+            EXPECT_EQ(mesh->get_normals()->GetLength(), mesh->get_vertexCount());
+            EXPECT_EQ(mesh->get_tangents()->GetLength(), mesh->get_vertexCount());
+            EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
+        }
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

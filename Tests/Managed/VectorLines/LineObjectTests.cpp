@@ -2,6 +2,8 @@
 // host object, the checked count and the failure flag, near equality and discarding.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Mesh.h"
 #include "Managed/OrvexEngine/MeshFilter.h"
@@ -53,7 +55,9 @@ TEST_F(LineObjectTest, ANewLineSitsOnTheLayerTheOverlayCameraDrawsForANegativeOr
 
 TEST_F(LineObjectTest, PaintColoursTheFourVerticesOfEachSegmentInTheClampedRange) {
     const Color white(1, 1, 1, 1), red(1, 0, 0, 1);
-    const struct { int32_t first, last, from, to; } cases[] = {{2, 5, 8, 12}, {-3, 0, 0, 4}, {0, 4, 0, 12}};
+    // The largest last reaches the end too: the segment after it wrapped to the smallest int.
+    const struct { int32_t first, last, from, to; } cases[] = {
+        {2, 5, 8, 12}, {-3, 0, 0, 4}, {0, 4, 0, 12}, {1, std::numeric_limits<int32_t>::max(), 4, 12}};
     for (const auto& c : cases) {
         ScriptRef<Polyline> line = FlatLine({Vector2(0, 0), Vector2(1, 0), Vector2(2, 0), Vector2(3, 0)}, LineKind::Strip, {1}, white);
         line->Paint(red, c.first, c.last);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/VectorLines/TransformLink.h"
 #include "Tests/Managed/VectorLines/VectorLinesTestSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
@@ -100,6 +101,52 @@ TEST_F(OverlayCameraTest, TheSceneCameraCountsAsMovedRightAfterItIsTakenAndAfter
     // A destroyed scene camera counts as missing.
     OrvexEngine::Object::DestroyImmediate(mainCamera->get_gameObject());
     EXPECT_FALSE(Polyline::HasSceneCamera());
+}
+
+// A level load destroys the scene camera with its scene. The next level's main camera takes its
+// place, and the overlay is set up over it again as it was: the updater stopped for good, so a
+// linked line no longer followed its object, and the new camera drew the overlay layer as well.
+TEST_F(OverlayCameraTest, TheNextLevelsMainCameraTakesThePlaceOfASceneCameraDestroyedWithItsLevel) {
+    using OrvexEngine::CameraClearFlags;
+    const struct { CameraClearFlags flags; bool orthographic; } cases[] = {{CameraClearFlags::Depth, false}, {CameraClearFlags::Nothing, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orthographic ? "orthographic" : "perspective");
+        const ScriptRef<OrvexEngine::Camera> first = MakeMainCamera(Vector3(0, 0, -10));
+        ASSERT_TRUE(Polyline::PrepareOverlayCamera(int32_t(c.flags), c.orthographic));
+        const ScriptRef<OrvexEngine::GameObject> earlier = MakeObject("earlier");
+        earlier->AddComponent<VectorLines::TransformLink>()->Bind(FlatLine({Vector2(0, 0), Vector2(10, 0)}, LineKind::Strip, {2}));
+        RunFrame();
+        OrvexEngine::Object::DestroyImmediate(first->get_gameObject());
+        OrvexEngine::Object::DestroyImmediate(earlier);
+        RunFrame();
+
+        const ScriptRef<OrvexEngine::Camera> next = MakeMainCamera(Vector3(0, 0, -10));
+        next->set_depth(5);
+        OrvexTest::LogCapture log;
+        const ScriptRef<Polyline> line = FlatLine({Vector2(0, 0), Vector2(10, 0)}, LineKind::Strip, {2});
+        const ScriptRef<OrvexEngine::GameObject> holder = MakeObject("holder");
+        holder->AddComponent<VectorLines::TransformLink>()->Bind(line);
+        holder->get_transform()->set_position(Vector3(7, 0, 0));
+        RunFrame();
+        EXPECT_NEAR(Vertex(line, 0).x, 7, 1e-3);
+        EXPECT_EQ(Polyline::sceneCamera.Object(), next.Object());
+        EXPECT_EQ(next->get_cullingMask() & int32_t(1u << 31), 0);
+        EXPECT_EQ(Polyline::overlayCamera->get_depth(), 6);
+        EXPECT_EQ(Polyline::overlayCamera->get_orthographic(), c.orthographic);
+        EXPECT_EQ(Polyline::overlayCamera->get_clearFlags(), c.flags);
+        EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
+        EXPECT_FALSE(Polyline::failed);
+        OrvexEngine::Object::DestroyImmediate(holder);
+        OrvexEngine::Object::DestroyImmediate(next->get_gameObject());
+        RunFrame();
+    }
+    // A level without a main camera keeps the overlay drawing its lines, and reports nothing.
+    OrvexTest::LogCapture log;
+    const ScriptRef<Polyline> line = FlatLine({Vector2(3, 0), Vector2(10, 0)}, LineKind::Strip, {2});
+    line->RenderFlat();
+    EXPECT_NEAR(Vertex(line, 0).x, 3, 1e-3);
+    EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
+    EXPECT_FALSE(Polyline::failed);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

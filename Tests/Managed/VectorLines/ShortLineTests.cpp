@@ -165,4 +165,33 @@ TEST_F(ShortLineTest, ALineIsRefusedWhenItsWidthsAreNotOneOrOnePerSegmentOrPoint
     }
 }
 
+// Flat ends a hair apart (1e-30 pixels) have a squared distance of 0 in single precision: the
+// offsets divided by it were infinite or no number, and the line's mesh with them.
+TEST_F(ShortLineTest, FlatEndsTooCloseToMeasureAreDrawnAsEndsThatMeet) {
+    struct HairCase {
+        const char* name;
+        LineKind kind;
+        JoinStyle join;
+        float stretch;
+    };
+    const HairCase cases[] = {
+        {"strip", LineKind::Strip, JoinStyle::None, 0},
+        {"mitered strip", LineKind::Strip, JoinStyle::Miter, 0},
+        {"stretched strip", LineKind::Strip, JoinStyle::None, 2},
+        {"segments", LineKind::Segments, JoinStyle::Miter, 0},
+    };
+    for (const HairCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Polyline::failed = false;
+        ScriptRef<Polyline> line = FlatLine({Vector2(0, 0), Vector2(1e-30f, -1e-30f), Vector2(8, 0), Vector2(8, 8)}, c.kind, {2});
+        line->joinStyle = c.join;
+        line->stretch = c.stretch;
+        line->RenderFlat();
+        EXPECT_FALSE(Polyline::failed);
+        EXPECT_TRUE(AllFinite(line));
+        // The hair's quad sits on its start, as a segment whose ends meet does.
+        EXPECT_EQ(Vertex(line, 0), Vertex(line, 3));
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
