@@ -230,7 +230,10 @@ bool RenderTexture::Create() {
                                                      m_ColorFormat, colorFlags);
     uint32_t depthFlags = m_ColorFormat == kRTFormatShadowMap ? uint32_t(kSurfaceCreateShadowmap) : 0u;
     if (m_DepthVariant) depthFlags |= kDepthFlagVariant;
-    m_DepthSurface = device.CreateDepthSurface(depthID, m_Width, m_Height, samples, m_Dimension, m_DepthFormat, depthFlags);
+    // A depth texture is its depth surface: asked for with no depth bits it would have none, and
+    // nothing could draw into it. The asked format stays, as the pool matches by it.
+    const int depthFormat = sampledDepth ? std::max(m_DepthFormat, int(kRTDepth16)) : m_DepthFormat;
+    m_DepthSurface = device.CreateDepthSurface(depthID, m_Width, m_Height, samples, m_Dimension, depthFormat, depthFlags);
     if (m_ColorSurface == nullptr || m_DepthSurface == nullptr) {
         ErrorStringObject("RenderTexture.Create failed", GetInstanceID());
         DestroySurfaces();

@@ -276,6 +276,9 @@ void Shader::ReparseAllShaders(const dynamic_array<int>& shaders) {
     for (int id : shaders) {
         Shader* shader = static_cast<Shader*>(Object::IDToPointer(id));
         if (shader == nullptr || shader == s_ErrorShader) continue;
+        // One that an earlier shader's parse reached as its fallback or pass source is parsed
+        // already, with its level of detail: parsing it again would drop that.
+        if (!shader->m_Unparsed && shader->m_RuntimeShader != s_DefaultRuntimeShader) continue;
         shader->Reparse();
     }
     Material::UpdateAllHashes();

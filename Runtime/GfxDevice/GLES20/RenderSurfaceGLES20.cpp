@@ -267,9 +267,11 @@ void EndTemporaryRead(GfxDeviceGLES20& device, GLint framebuffer, RenderSurfaceB
     if (temporary) DestroyRenderSurfaceGLES2(device, temporary);
 }
 
-// GL gives RGBA bytes only from targets of normalised colour; float and half-float colour has none.
+// GL gives RGBA bytes only from targets of normalised colour; float and half-float colour has none,
+// and a depth texture's target no colour at all.
 bool IsReadableAsBytes(const RenderSurfaceBase* color) {
     if (color == nullptr || color->backBuffer) return true;
+    if (IsDepthFormat(color->format)) return false;
     switch (color->format) {
         case kRTFormatARGBHalf:
         case kRTFormatARGBFloat:

@@ -292,6 +292,25 @@ TEST_F(RenderTextureTest, AnAntiAliasedDepthTextureIsMadeSingleSampled) {
     device.EndFrame();
 }
 
+// A depth texture a script asks for with no depth bits (as new RenderTexture(w, h, 0, Depth)) still
+// has a depth surface, which is the texture: on the ES 3.0 device it had none, its framebuffer had
+// nothing attached, and every draw into it went nowhere.
+TEST_F(RenderTextureTest, ADepthTextureAskedForWithoutDepthBitsIsDrawnInto) {
+    GfxDevice& device = GetGfxDevice();
+    device.BeginFrame();
+    for (int format : {int(kRTFormatDepth), int(kRTFormatShadowMap)}) {
+        if (!gGraphicsCaps.renderableFormats[format]) continue;
+        SCOPED_TRACE(testing::Message() << "format " << format);
+        RenderTexture& texture = Make(16, 16);
+        texture.SetColorFormat(format);
+        texture.SetDepthFormat(kRTDepthNone);
+        texture.FinishLoad(kAwakeFromInstantiate);
+        ExpectDrawnIntoWithoutGLErrors(texture);
+        EXPECT_EQ(texture.GetDepthFormat(), kRTDepthNone);
+    }
+    device.EndFrame();
+}
+
 // A texture asked for with mip maps that its surface cannot have (a side other than a power of two,
 // or multisampling) is sampled without mip filtering: with it, GL took the one-level texture for
 // incomplete and every draw that sampled it read black.
@@ -349,6 +368,25 @@ TEST_F(TemporaryPoolTest, AReleasedTextureIsGivenAgainForTheSameDescription) {
     EXPECT_NE(variant, first);
     EXPECT_NE(variant, second);
     EXPECT_EQ(pool.GetFreeCount(), 2u);
+}
+
+// The same from the pool (GetTemporary(w, h, 0, Depth)): drawn into, and given again for the
+// depth it was asked with.
+TEST_F(TemporaryPoolTest, ADepthTextureAskedForWithoutDepthBitsIsDrawnIntoAndGivenAgain) {
+    RenderBufferManager& pool = GetRenderBufferManager();
+    GfxDevice& device = GetGfxDevice();
+    device.BeginFrame();
+    for (int format : {int(kRTFormatDepth), int(kRTFormatShadowMap)}) {
+        if (!gGraphicsCaps.renderableFormats[format]) continue;
+        SCOPED_TRACE(testing::Message() << "format " << format);
+        RenderTexture* texture = pool.GetTempBuffer(16, 16, kRTDepthNone, format, 0, kTempBufferLinear, 1);
+        ASSERT_NE(texture, nullptr);
+        ExpectDrawnIntoWithoutGLErrors(*texture);
+        pool.ReleaseTempBuffer(texture);
+        EXPECT_EQ(pool.GetTempBuffer(16, 16, kRTDepthNone, format, 0, kTempBufferLinear, 1), texture);
+        pool.ReleaseTempBuffer(texture);
+    }
+    device.EndFrame();
 }
 
 TEST_F(TemporaryPoolTest, FreeTexturesLiveFifteenCollectionsAndLoadingDropsThemAll) {

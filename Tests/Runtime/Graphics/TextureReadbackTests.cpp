@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <initializer_list>
 #include <string>
 
 #include "Platform/GL/GLFunctions.h"
@@ -16,7 +17,40 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-class TextureReadbackTest : public OrvexTest::DrawingTest {};
+class TextureReadbackTest : public OrvexTest::DrawingTest {
+protected:
+    // Reading pixels from a target of one of the formats is refused, and the texture keeps its pixels.
+    void ExpectReadPixelsRefusedFrom(std::initializer_list<int> formats) {
+        GfxDevice& device = GetGfxDevice();
+        for (int format : formats) {
+            if (!gGraphicsCaps.renderableFormats[format]) continue;
+            SCOPED_TRACE(testing::Message() << "format " << format);
+            auto* source = static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
+            source->Reset();
+            KeepForCleanup(*source);
+            source->SetWidth(8);
+            source->SetHeight(8);
+            source->SetColorFormat(format);
+            source->FinishLoad(kAwakeFromInstantiate);
+            RenderTexture::SetActive(source);
+            ASSERT_EQ(RenderTexture::GetActive(), source);
+            const float colour[4] = {1.0f, 0.5f, 0.25f, 1.0f};
+            device.Clear(kGfxClearAll, colour, 1.0f, 0);
+
+            auto* target = static_cast<Texture2D*>(Object::Produce(kClassTexture2D, 0, kMemTexture, kCreateDefault));
+            target->Reset();
+            KeepForCleanup(*target);
+            ASSERT_TRUE(target->InitTexture(4, 4, kTexFormatRGB24, 0));
+            const ColorRGBAf before = target->GetPixel(0, 1, 1);
+            OrvexTest::LogCapture log;
+            target->ReadPixels(0, 0, 0, 4, 4, 0, 0, false, false);
+            RenderTexture::SetActive(nullptr);
+            ASSERT_EQ(log.Get().size(), 1u) << (log.Get().empty() ? std::string() : log.Get().back().message);
+            EXPECT_EQ(log.Get()[0].message, "Active FBO is not compatible with screenshots");
+            EXPECT_EQ(target->GetPixel(0, 1, 1), before);
+        }
+    }
+};
 
 TEST_F(TextureReadbackTest, ReadPixelsFromARenderTextureIgnoresTheRenderWindowAndTheFrame) {
     RenderTexture& source = MakeTarget();
@@ -87,39 +121,17 @@ TEST_F(TextureReadbackTest, ReadPixelsReadsOnlyWhatTheSourceHas) {
     device.EndFrame();
 }
 
-// Reading pixels from a target of float or half-float colour is refused, and the texture keeps its
-// pixels: the ES 2.0 device asked GL for bytes it does not give from such a target, raised GL
-// errors and wrote zeros over the texture.
+// Float and half-float colour: the ES 2.0 device asked GL for bytes it does not give from such a
+// target, raised GL errors and wrote zeros over the texture.
 TEST_F(TextureReadbackTest, ReadPixelsFromAFloatTargetIsRefusedAndLeavesTheTexture) {
-    GfxDevice& device = GetGfxDevice();
-    for (int format : {int(kRTFormatARGBHalf), int(kRTFormatARGBFloat), int(kRTFormatRGFloat), int(kRTFormatRGHalf),
-                       int(kRTFormatRFloat), int(kRTFormatRHalf)}) {
-        if (!gGraphicsCaps.renderableFormats[format]) continue;
-        SCOPED_TRACE(testing::Message() << "format " << format);
-        auto* source = static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
-        source->Reset();
-        KeepForCleanup(*source);
-        source->SetWidth(8);
-        source->SetHeight(8);
-        source->SetColorFormat(format);
-        source->FinishLoad(kAwakeFromInstantiate);
-        RenderTexture::SetActive(source);
-        ASSERT_EQ(RenderTexture::GetActive(), source);
-        const float colour[4] = {1.0f, 0.5f, 0.25f, 1.0f};
-        device.Clear(kGfxClearAll, colour, 1.0f, 0);
+    ExpectReadPixelsRefusedFrom({int(kRTFormatARGBHalf), int(kRTFormatARGBFloat), int(kRTFormatRGFloat),
+                                 int(kRTFormatRGHalf), int(kRTFormatRFloat), int(kRTFormatRHalf)});
+}
 
-        auto* target = static_cast<Texture2D*>(Object::Produce(kClassTexture2D, 0, kMemTexture, kCreateDefault));
-        target->Reset();
-        KeepForCleanup(*target);
-        ASSERT_TRUE(target->InitTexture(4, 4, kTexFormatRGB24, 0));
-        const ColorRGBAf before = target->GetPixel(0, 1, 1);
-        OrvexTest::LogCapture log;
-        target->ReadPixels(0, 0, 0, 4, 4, 0, 0, false, false);
-        RenderTexture::SetActive(nullptr);
-        ASSERT_EQ(log.Get().size(), 1u);
-        EXPECT_EQ(log.Get()[0].message, "Active FBO is not compatible with screenshots");
-        EXPECT_EQ(target->GetPixel(0, 1, 1), before);
-    }
+// A depth texture has no colour to read: on the ES 2.0 device GL refused the read, and the texture
+// was written over with zeros.
+TEST_F(TextureReadbackTest, ReadPixelsFromADepthTargetIsRefusedAndLeavesTheTexture) {
+    ExpectReadPixelsRefusedFrom({int(kRTFormatDepth), int(kRTFormatShadowMap)});
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -71,6 +71,24 @@ TEST_F(RuntimeShaderTest, AShadersOwnLevelOfDetailOutlivesTheReloadOfAllShaders)
     EXPECT_EQ(limited.GetActiveSubShaderIndex(), 0);
 }
 
+// A shader that another names as its fallback is parsed when that other one is, before its own
+// turn in the reload comes: the second parse of its turn took the limit as none.
+TEST_F(RuntimeShaderTest, AFallbackShadersOwnLevelOfDetailOutlivesTheReloadOfAllShaders) {
+    ConsoleCapture console;
+    const std::string dependent = "SubShader { LOD 400 Pass { } } Fallback \"Test/LimitedFallback\" }";
+    // One shader made before the fallback and one after: one of them comes first in the reload.
+    Make("Shader \"Test/BeforeFallback\" { " + dependent);
+    Shader& limited = Make("Shader \"Test/LimitedFallback\" { SubShader { LOD 300 Pass { } } "
+                           "SubShader { LOD 200 Pass { } } }");
+    TestScriptMapper().AddShader(&limited, "Test/LimitedFallback");
+    Make("Shader \"Test/AfterFallback\" { " + dependent);
+    limited.SetMaximumLOD(250);
+    ASSERT_EQ(limited.GetActiveSubShaderIndex(), 1);
+    Shader::ReloadAllShaders();
+    EXPECT_EQ(limited.GetRuntimeShader()->GetMaximumLOD(), 250);
+    EXPECT_EQ(limited.GetActiveSubShaderIndex(), 1);
+}
+
 TEST_F(RuntimeShaderTest, EachRenderPathTakesTheFirstSubShaderThatServesItUnlessAnEarlierPathChoseEarlier) {
     struct Case {
         std::string body;
