@@ -16,6 +16,7 @@
 #include "Platform/ScriptRuntime/ClassLibrary/Enum.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Path.h"
 #include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 
@@ -108,7 +109,10 @@ ScriptRef<TestResultList> TestSceneRunner::FindAllTests() {
     return tests;
 }
 
+// No list is refused before anything changes: a run that goes on would otherwise end its test
+// against no list, and never end.
 void TestSceneRunner::Initialize(const ScriptRef<TestResultList>& tests) {
+    if (!tests) RaiseSystemException("ArgumentNullException", "Argument cannot be null.\nParameter name: tests");
     OrvexEngine::Application::SetLogCallback(BindDelegate<OrvexEngine::Application::LogMessageHandler>(this, "HandleLogLine"));
     allTests = tests;
     waitingTests = New<System::Queue<ScriptRef<TestResult>>>();

@@ -17,6 +17,7 @@
 #include "Tests/Managed/TestTools/StoppingRunListener.h"
 #include "Tests/Managed/TestTools/TestToolsSupport.h"
 #include "Tests/Managed/TestTools/VanishingOnAwake.h"
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -285,6 +286,24 @@ TEST_F(RunnerTest, ARunInitializedAgainWhileItRunsEndsOnce) {
     EXPECT_EQ(ResultOf(second)->outcome, Outcome::TimedOut);
     // Two runs begin, three tests begin and end, and one run ends.
     EXPECT_EQ(listener->told, 9);
+}
+
+// A list that is no list is refused before the runner takes any of it: the run that goes on keeps
+// its tests, ends its running test and ends once.
+TEST_F(RunnerTest, ARunInitializedWithNoListRefusesItAndGoesOn) {
+    ScriptRef<TestComponent> first = AddTest("First", 0.0f);
+    ScriptRef<TestComponent> second = AddTest("Second", 0.0f);
+    StartRunner();
+    m_Scene.RunFrame();
+    m_Scene.RunFrame();
+    ASSERT_EQ(CountContaining(m_Log, "Test started"), 1u);
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { m_Runner->Initialize(nullptr); }), "ArgumentNullException");
+    EXPECT_LT(RunToEnd(), 50);
+    EXPECT_EQ(CountContaining(m_Log, "Test run finished. Passed: 0, failed: 2"), 1u);
+    EXPECT_EQ(ResultOf(first)->outcome, Outcome::TimedOut);
+    EXPECT_EQ(ResultOf(second)->outcome, Outcome::TimedOut);
+    EXPECT_FALSE(ResultOf(first)->isRunning);
+    EXPECT_EQ(CountContaining(m_Log, "NullReferenceException"), 0u);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
