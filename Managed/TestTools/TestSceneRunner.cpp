@@ -199,11 +199,11 @@ void TestSceneRunner::StartNextTest() {
 }
 
 // The test stops running before its object is switched off: a handler that stops the run from
-// there finds no test to interrupt, and the test ends once, with its own outcome.
+// there finds no test to interrupt, and the test ends once, with its own outcome. The outcome goes
+// on the running record itself: a run initialized again meanwhile lists other records.
 void TestSceneRunner::FinishTest(TestResult::Outcome outcome) {
     const ScriptRef<TestResult> test = currentTest;
-    for (int32_t i = 0; i < allTests->get_Count(); ++i)
-        if (allTests->get_Item(i).Get() == test.Get()) allTests->get_Item(i)->outcome = outcome;
+    test->outcome = outcome;
     test->isRunning = false;
     if (OrvexEngine::IsLiveReference(test->gameObject)) test->gameObject->SetActive(false);
     test->durationSeconds = double(OrvexEngine::Time::get_time()) - testStartTime;

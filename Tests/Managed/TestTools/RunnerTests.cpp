@@ -288,6 +288,21 @@ TEST_F(RunnerTest, ARunInitializedAgainWhileItRunsEndsOnce) {
     EXPECT_EQ(listener->told, 9);
 }
 
+// The test running when the run is initialized again ends against a list that no longer holds
+// its record: the record it ends with, the one its listeners are told of, still carries its outcome.
+TEST_F(RunnerTest, ATestRunningWhenTheRunIsInitializedAgainEndsWithItsOutcome) {
+    AddTest("Only", 0.0f);
+    StartRunner();
+    m_Scene.RunFrame();
+    m_Scene.RunFrame();
+    const ScriptRef<TestResult> running = m_Runner->currentTest;
+    ASSERT_TRUE(running);
+    m_Runner->Initialize(TestSceneRunner::FindAllTests());
+    EXPECT_LT(RunToEnd(), 50);
+    EXPECT_FALSE(running->isRunning);
+    EXPECT_EQ(running->outcome, Outcome::TimedOut);
+}
+
 // A list that is no list is refused before the runner takes any of it: the run that goes on keeps
 // its tests, ends its running test and ends once.
 TEST_F(RunnerTest, ARunInitializedWithNoListRefusesItAndGoesOn) {
