@@ -137,9 +137,11 @@ TEST_F(ReportingSettingsTest, LoadingTheSameLevelTwiceReportsOneView) {
 TEST_F(ReportingSettingsTest, ASecondSettingsGoesWithItsObjectAndTheFirstStays) {
     ReportingSettings& first = Wake();
     const size_t startup = PostsAfter(29).size();
-    GameObject& copy = scene.Make("Reporting copy");
+    // Woken as its object is switched on, so that nothing holds the behaviour that goes.
+    GameObject& copy = scene.Make("Reporting copy", false);
     const int32_t copyId = copy.GetInstanceID();
     scene.Add(copy, ReportingSettings::StaticClass());
+    copy.Activate();
     EXPECT_EQ(ReportingSettings::s_Instance.Get(), &first);
     EXPECT_EQ(Object::IDToPointer(copyId), nullptr);
     ReportingSettings::TrackView(Text("sentinel"));
