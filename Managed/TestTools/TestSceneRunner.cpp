@@ -335,8 +335,11 @@ void TestSceneRunner::OnDestroy() {
 ScriptRef<TestSceneRunner> TestSceneRunner::GetOrCreateRunner() {
     const auto runners = OrvexEngine::Resources::FindObjectsOfTypeAll(OrvexEngine::TypeOfClass<TestSceneRunner>());
     if (runners->GetLength() > 1) {
-        for (int32_t i = 0; i < runners->GetLength(); ++i)
-            OrvexEngine::Object::DestroyImmediate(script_cast<TestSceneRunner>(runners->Get(i))->get_gameObject());
+        // Runners sharing an object, or inside another's, went with the one destroyed before them.
+        for (int32_t i = 0; i < runners->GetLength(); ++i) {
+            const ScriptRef<TestSceneRunner> runner = script_cast<TestSceneRunner>(runners->Get(i));
+            if (OrvexEngine::IsLiveReference(runner)) OrvexEngine::Object::DestroyImmediate(runner->get_gameObject());
+        }
         return nullptr;
     }
     if (runners->GetLength() == 1) return script_cast<TestSceneRunner>(runners->Get(0));

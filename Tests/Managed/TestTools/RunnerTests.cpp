@@ -256,6 +256,18 @@ TEST_F(RunnerTest, SeveralRunnersGiveNoneAndOneIsMadeWhenThereIsNone) { Describi
     EXPECT_FALSE(OrvexEngine::IsLiveReference(made));
 }); }
 
+// Runners that share an object, or sit one inside the other, go together with the first object
+// destroyed: the rest are gone already, and none is answered all the same.
+TEST_F(RunnerTest, SeveralRunnersOnOneObjectOrNestedGiveNoneAndAllGo) { Describing([&] {
+    GameObject& shared = m_Scene.Make("Shared");
+    ScriptRef<TestSceneRunner> first = AddScript<TestSceneRunner>(m_Scene, shared);
+    ScriptRef<TestSceneRunner> second = AddScript<TestSceneRunner>(m_Scene, shared);
+    GameObject& inner = m_Scene.MakeChild("Inner", shared);
+    ScriptRef<TestSceneRunner> nested = AddScript<TestSceneRunner>(m_Scene, inner);
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { EXPECT_FALSE(TestSceneRunner::GetOrCreateRunner()); }), "");
+    for (const auto& runner : {first, second, nested}) EXPECT_FALSE(OrvexEngine::IsLiveReference(runner));
+}); }
+
 TEST(RunnerReport, TheReportsFileNameKeepsTheSceneNameInsideTheDataFolder) {
     for (const auto& [scene, file] : {std::pair{"Level", "Level.TestResults.xml"}, std::pair{"../../home/x", "______home_x.TestResults.xml"},
                                       std::pair{"a\\b..c", "a_b__c.TestResults.xml"}, std::pair{"v1.2", "v1.2.TestResults.xml"}})
