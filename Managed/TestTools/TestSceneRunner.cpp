@@ -92,10 +92,12 @@ void TestSceneRunner::Update() {
     StartCoroutine("RunSequence"_s);
 }
 
+// A test switched off may take another test's object with it; the one gone is passed over.
 void TestSceneRunner::DeactivateAllTests() {
     const ScriptRef<TestResultList> tests = FindAllTests();
     for (int32_t i = 0; i < tests->get_Count(); ++i) {
         const ScriptRef<OrvexEngine::GameObject> gameObject = tests->get_Item(i)->gameObject;
+        if (!OrvexEngine::IsLiveReference(gameObject)) continue;
         gameObject->set_hideFlags(OrvexEngine::HideFlags::None);
         gameObject->SetActive(false);
     }

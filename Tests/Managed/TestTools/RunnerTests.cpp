@@ -13,6 +13,7 @@
 #include "Managed/TestTools/VerdictTrigger.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Tests/Managed/TestTools/GrowingRunListener.h"
+#include "Tests/Managed/TestTools/ObjectDestroyer.h"
 #include "Tests/Managed/TestTools/RunStopper.h"
 #include "Tests/Managed/TestTools/StoppingRunListener.h"
 #include "Tests/Managed/TestTools/TestToolsSupport.h"
@@ -186,6 +187,24 @@ TEST_F(RunnerTest, ATestWhoseObjectVanishesAsItIsSwitchedOnFailsAndTheRunGoesOn)
     EXPECT_LT(RunToEnd(), 100);
     EXPECT_EQ(vanishingResult->outcome, Outcome::Failed);
     EXPECT_EQ(ResultOf(after)->outcome, Outcome::Passed);
+}
+
+// Two tests still switched on as the runner wakes, each of which removes the other as it is
+// switched off: the one that goes first takes the other along, and the rest are switched off and
+// run.
+TEST_F(RunnerTest, ATestObjectGoneWhileTheTestsAreSwitchedOffIsPassedOver) {
+    GameObject& left = m_Scene.Make("Left");
+    GameObject& right = m_Scene.Make("Right");
+    AddScript<TestComponent>(m_Scene, left)->timeLimitSeconds = 0.0f;
+    AddScript<TestComponent>(m_Scene, right)->timeLimitSeconds = 0.0f;
+    AddScript<OrvexTest::ObjectDestroyer>(m_Scene, left)->target = Handle(right);
+    AddScript<OrvexTest::ObjectDestroyer>(m_Scene, right)->target = Handle(left);
+    ScriptRef<TestComponent> after = AddTest("After");
+    AddTrigger(after, Kind::Start, VerdictTrigger::Verdict::Pass);
+    StartRunner();
+    EXPECT_LT(RunToEnd(), 100);
+    EXPECT_EQ(ResultOf(after)->outcome, Outcome::Passed);
+    EXPECT_EQ(CountContaining(m_Log, "Exception"), 0u);
 }
 
 TEST_F(RunnerTest, ASceneWithoutTestsLogsTheSummaryWhenTheRunStarts) {
