@@ -111,7 +111,7 @@ ScriptRef<TestResultList> TestSceneRunner::FindAllTests() {
     return tests;
 }
 
-// No list is refused before anything changes: a run that goes on would otherwise end its test
+// A missing list is refused before anything changes: a run going on would otherwise end its test
 // against no list, and never end.
 void TestSceneRunner::Initialize(const ScriptRef<TestResultList>& tests) {
     if (!tests) RaiseSystemException("ArgumentNullException", "Argument cannot be null.\nParameter name: tests");
