@@ -111,10 +111,12 @@ ScriptRef<TestResultList> TestSceneRunner::FindAllTests() {
     return tests;
 }
 
-// A missing list is refused before anything changes: a run going on would otherwise end its test
-// against no list, and never end.
+// A list that is missing, or holds no record at some place, is refused before anything changes:
+// the run would otherwise end a test against no list, or start no record, and never end.
 void TestSceneRunner::Initialize(const ScriptRef<TestResultList>& tests) {
     if (!tests) RaiseSystemException("ArgumentNullException", "Argument cannot be null.\nParameter name: tests");
+    if (tests->Contains(nullptr))
+        RaiseSystemException("ArgumentException", "The list holds no test at some place.\nParameter name: tests");
     OrvexEngine::Application::SetLogCallback(BindDelegate<OrvexEngine::Application::LogMessageHandler>(this, "HandleLogLine"));
     allTests = tests;
     waitingTests = New<System::Queue<ScriptRef<TestResult>>>();

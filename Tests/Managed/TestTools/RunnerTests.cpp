@@ -334,16 +334,25 @@ TEST_F(RunnerTest, ATestRunningWhenTheRunIsInitializedAgainEndsWithItsOutcome) {
     EXPECT_EQ(running->outcome, Outcome::TimedOut);
 }
 
-// A list that is no list is refused before the runner takes any of it: the run that goes on keeps
-// its tests, ends its running test and ends once.
-TEST_F(RunnerTest, ARunInitializedWithNoListRefusesItAndGoesOn) {
+// A list that is missing, or holds no record at some place, is refused before the runner takes any
+// of it: the run that goes on keeps its tests, ends its running test and ends once.
+class RefusedListTest : public RunnerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(RefusedListTest, ARunInitializedWithARefusedListGoesOn) {
+    const bool holdsNoRecord = GetParam();
     ScriptRef<TestComponent> first = AddTest("First", 0.0f);
     ScriptRef<TestComponent> second = AddTest("Second", 0.0f);
     StartRunner();
     m_Scene.RunFrame();
     m_Scene.RunFrame();
     ASSERT_EQ(CountContaining(m_Log, "Test started"), 1u);
-    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { m_Runner->Initialize(nullptr); }), "ArgumentNullException");
+    ScriptRef<TestResultList> list;
+    if (holdsNoRecord) {
+        list = TestSceneRunner::FindAllTests();
+        list->Add(nullptr);
+    }
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { m_Runner->Initialize(list); }),
+              holdsNoRecord ? "ArgumentException" : "ArgumentNullException");
     EXPECT_LT(RunToEnd(), 50);
     EXPECT_EQ(CountContaining(m_Log, "Test run finished. Passed: 0, failed: 2"), 1u);
     EXPECT_EQ(ResultOf(first)->outcome, Outcome::TimedOut);
@@ -351,5 +360,7 @@ TEST_F(RunnerTest, ARunInitializedWithNoListRefusesItAndGoesOn) {
     EXPECT_FALSE(ResultOf(first)->isRunning);
     EXPECT_EQ(CountContaining(m_Log, "NullReferenceException"), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(RunnerTest, RefusedListTest, testing::Bool());
 
 }}  // namespace ::ORVEX_FILE_ID
