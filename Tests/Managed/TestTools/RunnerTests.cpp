@@ -5,13 +5,17 @@
 #include <utility>
 
 #include "Managed/OrvexEngine/ReferenceLiveness.h"
+#include "Managed/OrvexEngine/Application.h"
 #include "Managed/TestTools/ExceptionRaiser.h"
+#include "Managed/TestTools/Samples/SampleReportListener.h"
 #include "Managed/TestTools/TestComponent.h"
 #include "Managed/TestTools/TestResult.h"
 #include "Managed/TestTools/TestSceneRunner.h"
 #include "Managed/TestTools/TestSignals.h"
 #include "Managed/TestTools/VerdictTrigger.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Path.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Platform/Directory.h"
 #include "Tests/Managed/TestTools/GrowingRunListener.h"
 #include "Tests/Managed/TestTools/ObjectDestroyer.h"
 #include "Tests/Managed/TestTools/RunStopper.h"
@@ -286,6 +290,26 @@ TEST_F(RunnerTest, SeveralRunnersOnOneObjectOrNestedGiveNoneAndAllGo) { Describi
     EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { EXPECT_FALSE(TestSceneRunner::GetOrCreateRunner()); }), "");
     for (const auto& runner : {first, second, nested}) EXPECT_FALSE(OrvexEngine::IsLiveReference(runner));
 }); }
+
+// The scenes' report listener whose report cannot be written, as on a data folder that takes no
+// files: the failure is logged, and the run still logs its summary and moves on.
+TEST_F(RunnerTest, AReportThatCannotBeWrittenLeavesTheRunToEnd) {
+    const std::string folder = ToUtf8(OrvexEngine::Application::get_dataPath());
+    const std::string path = ToUtf8(System::IO::Path::Combine(ScriptString::FromUtf8(folder),
+                                                              TestSceneRunner::ReportFileName(OrvexEngine::Application::get_loadedLevelName())));
+    const bool madeFolder = !IsDirectoryCreated(folder);
+    ASSERT_TRUE(CreateDirectory(folder)) << folder;
+    ASSERT_TRUE(CreateDirectory(path)) << path;   // the report's place is taken
+    ScriptRef<TestComponent> only = AddTest("Only");
+    AddTrigger(only, Kind::Start, VerdictTrigger::Verdict::Pass);
+    GameObject& runner = m_Scene.Make("Runner");
+    m_Runner = AddScript<TestSceneRunner>(m_Scene, runner);
+    AddScript<TestTools::Samples::SampleReportListener>(m_Scene, runner);
+    EXPECT_LT(RunToEnd(), 100);
+    EXPECT_EQ(ResultOf(only)->outcome, Outcome::Passed);
+    EXPECT_EQ(CountContaining(m_Log, "could not be written"), 1u);
+    DeleteFileAtPath(madeFolder ? folder : path);
+}
 
 TEST(RunnerReport, TheReportsFileNameKeepsTheSceneNameInsideTheDataFolder) {
     for (const auto& [scene, file] : {std::pair{"Level", "Level.TestResults.xml"}, std::pair{"../../home/x", "______home_x.TestResults.xml"},
