@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "Managed/OrvexEngine/ReferenceLiveness.h"
 #include "Managed/OrvexEngine/Application.h"
+#include "Managed/OrvexEngine/ReferenceLiveness.h"
 #include "Managed/TestTools/ExceptionRaiser.h"
 #include "Managed/TestTools/Samples/SampleReportListener.h"
 #include "Managed/TestTools/TestComponent.h"
