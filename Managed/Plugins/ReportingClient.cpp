@@ -355,7 +355,8 @@ bool ReportingClient::ReportTextHit(const Str& a, const Str& b, const Str& c) {
 bool ReportingClient::ReportView(const Str& name) {
     if (OptOut) return false;
     BeginHit(static_cast<int32_t>(HitKind::View));
-    WriteViewTag(m_DefaultViewTag);
+    // No tag is the default one, escaped already: escaping it again would send another text.
+    WriteViewTag(nullptr);
     WriteViewName(name);
     return Send();
 }

@@ -33,14 +33,15 @@ void TestRunListenerList::OnRunAborted(const ScriptRef<TestResultList>& waiting)
     TellEach([&](const ScriptRef<ITestRunListener>& listener) { listener->OnRunAborted(waiting); });
 }
 
-// A listener may add or remove listeners while it is told: each step reads the list anew, but the
-// pass ends at the count it started with, so listeners added while it runs hear from the next one
-// (one that adds a listener each time it is told made the pass endless).
+// A listener may add or remove listeners while it is told: a pass tells the listeners listed when
+// it began that are still listed at their turn. Listeners added meanwhile hear from the next pass
+// (one that adds a listener each time it is told made the pass endless), and one that leaves does
+// not shift the next out of its turn.
 void TestRunListenerList::TellEach(const std::function<void(const ScriptRef<ITestRunListener>&)>& tell) {
-    const int32_t listed = listeners->get_Count();
-    for (int32_t i = 0; i < listed && i < listeners->get_Count(); ++i) {
-        ScriptRef<ITestRunListener> listener = listeners->get_Item(i);
-        tell(listener);
+    const auto listed = listeners->ToArray();
+    for (int32_t i = 0; i < listed->GetLength(); ++i) {
+        const ScriptRef<ITestRunListener> listener = listed->Get(i);
+        if (listeners->Contains(listener)) tell(listener);
     }
 }
 

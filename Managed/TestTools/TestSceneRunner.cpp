@@ -16,6 +16,7 @@
 #include "Platform/ScriptRuntime/ClassLibrary/Enum.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Path.h"
 #include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 
@@ -91,10 +92,12 @@ void TestSceneRunner::Update() {
     StartCoroutine("RunSequence"_s);
 }
 
+// A test switched off may take another test's object with it; the one gone is passed over.
 void TestSceneRunner::DeactivateAllTests() {
     const ScriptRef<TestResultList> tests = FindAllTests();
     for (int32_t i = 0; i < tests->get_Count(); ++i) {
         const ScriptRef<OrvexEngine::GameObject> gameObject = tests->get_Item(i)->gameObject;
+        if (!OrvexEngine::IsLiveReference(gameObject)) continue;
         gameObject->set_hideFlags(OrvexEngine::HideFlags::None);
         gameObject->SetActive(false);
     }
@@ -108,7 +111,12 @@ ScriptRef<TestResultList> TestSceneRunner::FindAllTests() {
     return tests;
 }
 
+// A list that is missing, or holds no record at some place, is refused before anything changes:
+// the run would otherwise end a test against no list, or start no record, and never end.
 void TestSceneRunner::Initialize(const ScriptRef<TestResultList>& tests) {
+    if (!tests) RaiseSystemException("ArgumentNullException", "Argument cannot be null.\nParameter name: tests");
+    if (tests->Contains(nullptr))
+        RaiseSystemException("ArgumentException", "The list holds no test at some place.\nParameter name: tests");
     OrvexEngine::Application::SetLogCallback(BindDelegate<OrvexEngine::Application::LogMessageHandler>(this, "HandleLogLine"));
     allTests = tests;
     waitingTests = New<System::Queue<ScriptRef<TestResult>>>();
@@ -195,11 +203,11 @@ void TestSceneRunner::StartNextTest() {
 }
 
 // The test stops running before its object is switched off: a handler that stops the run from
-// there finds no test to interrupt, and the test ends once, with its own outcome.
+// there finds no test to interrupt, and the test ends once, with its own outcome. The outcome goes
+// on the running record itself: a run initialized again meanwhile lists other records.
 void TestSceneRunner::FinishTest(TestResult::Outcome outcome) {
     const ScriptRef<TestResult> test = currentTest;
-    for (int32_t i = 0; i < allTests->get_Count(); ++i)
-        if (allTests->get_Item(i).Get() == test.Get()) allTests->get_Item(i)->outcome = outcome;
+    test->outcome = outcome;
     test->isRunning = false;
     if (OrvexEngine::IsLiveReference(test->gameObject)) test->gameObject->SetActive(false);
     test->durationSeconds = double(OrvexEngine::Time::get_time()) - testStartTime;
@@ -331,8 +339,11 @@ void TestSceneRunner::OnDestroy() {
 ScriptRef<TestSceneRunner> TestSceneRunner::GetOrCreateRunner() {
     const auto runners = OrvexEngine::Resources::FindObjectsOfTypeAll(OrvexEngine::TypeOfClass<TestSceneRunner>());
     if (runners->GetLength() > 1) {
-        for (int32_t i = 0; i < runners->GetLength(); ++i)
-            OrvexEngine::Object::DestroyImmediate(script_cast<TestSceneRunner>(runners->Get(i))->get_gameObject());
+        // Runners sharing an object, or inside another's, went with the one destroyed before them.
+        for (int32_t i = 0; i < runners->GetLength(); ++i) {
+            const ScriptRef<TestSceneRunner> runner = script_cast<TestSceneRunner>(runners->Get(i));
+            if (OrvexEngine::IsLiveReference(runner)) OrvexEngine::Object::DestroyImmediate(runner->get_gameObject());
+        }
         return nullptr;
     }
     if (runners->GetLength() == 1) return script_cast<TestSceneRunner>(runners->Get(0));

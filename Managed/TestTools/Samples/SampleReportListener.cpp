@@ -7,6 +7,7 @@
 #include "Managed/TestTools/TestRunListenerList.h"
 #include "Managed/TestTools/TestSceneRunner.h"
 #include "Managed/TestTools/TestToolsImage.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 namespace TestTools::Samples {
@@ -21,9 +22,17 @@ void SampleReportListener::OnRunBegin(const ScriptRef<ScriptString>& platform, c
                                                    " tests on " + ToUtf8(platform)));
 }
 
+// A report that cannot be written (a data folder that takes no files) is logged: raised from here
+// it would end the run before its summary, and the run would never move on.
 void SampleReportListener::OnRunEnd(const ScriptRef<TestResultList>&) {
     const ScriptRef<TestSceneRunner> runner = TestSceneRunner::GetOrCreateRunner();
-    if (runner) runner->WriteXmlReport();
+    if (!runner) return;
+    try {
+        runner->WriteXmlReport();
+    } catch (const ScriptException& e) {
+        OrvexEngine::Debug::LogError(ScriptString::FromUtf8("SampleReportListener: the report could not be written: " +
+                                                            ToUtf8(e.GetException()->get_Message())));
+    }
 }
 
 void SampleReportListener::OnTestBegin(const ScriptRef<TestResult>&) {}

@@ -83,6 +83,21 @@ TEST_F(ReportingClientTest, ViewsCarryTheDefaultTagAndNumberedParametersOnlyInde
               "ver=1&acct=acct+1&inst=id%2f7&app=Game&kind=text&n1=one&m200=-9000000000");
 }
 
+// The default tag is escaped once, when the client starts: a view hit by hand and a sent view
+// carry the same tag text.
+TEST_F(ReportingClientTest, EveryViewCarriesTheDefaultTagEscapedOnce) {
+    client->Init(Text("acct 1"), Text("id/7"), Text("Game"), Text("main menu"), true);
+    const std::string head = "ver=1&acct=acct+1&inst=id%2f7&app=Game&kind=view&tag=main+menu&view=";
+    EXPECT_EQ(PostedBody([&] {
+                  client->BeginHit(1);
+                  client->WriteViewTag(nullptr);
+                  client->WriteViewName(Text("Start"));
+                  return client->Send();
+              }),
+              head + "Start");
+    EXPECT_EQ(PostedBody([&] { return client->ReportView(Text("Map")); }), head + "Map");
+}
+
 TEST_F(ReportingClientTest, EachSenderWritesItsKindsParametersAndLeavesOutEmptyOnes) {
     const std::string prefix = "ver=1&acct=acct+1&inst=id%2f7&app=Game&kind=";
     struct Case {

@@ -132,6 +132,24 @@ TEST_F(ReportingSettingsTest, LoadingTheSameLevelTwiceReportsOneView) {
     EXPECT_NE(posts[startup + 1].body.find("view=sentinel"), std::string::npos);
 }
 
+// A second settings behaviour, as the next level's copy of the first scene's object, goes with its
+// object as it wakes: the first stays the settings and nothing is reported again.
+TEST_F(ReportingSettingsTest, ASecondSettingsGoesWithItsObjectAndTheFirstStays) {
+    ReportingSettings& first = Wake();
+    const size_t startup = PostsAfter(29).size();
+    // Woken as its object is switched on, so that nothing holds the behaviour that goes.
+    GameObject& copy = scene.Make("Reporting copy", false);
+    const int32_t copyId = copy.GetInstanceID();
+    scene.Add(copy, ReportingSettings::StaticClass());
+    copy.Activate();
+    EXPECT_EQ(ReportingSettings::s_Instance.Get(), &first);
+    EXPECT_EQ(Object::IDToPointer(copyId), nullptr);
+    ReportingSettings::TrackView(Text("sentinel"));
+    const auto posts = PostsAfter(startup + 1);
+    ASSERT_EQ(posts.size(), startup + 1);
+    EXPECT_NE(posts[startup].body.find("view=sentinel"), std::string::npos);
+}
+
 TEST(ReportingFillRate, TheLabelIsTheRateRoundedDownToItsStep) {
     const std::pair<int32_t, int32_t> cases[] = {{95, 90}, {150, 140}, {1299, 1200}, {39999, 38000}, {40000, 40000}, {47000, 45000}};
     for (const auto& [rate, label] : cases) EXPECT_EQ(ReportingSettings::FillRateBucket(rate), label) << rate;

@@ -9,6 +9,7 @@ namespace OrvexTest {
 
 void GrowingRunListener::Told() {
     ++told;
+    if (leaves) list->RemoveListener(ScriptRef<TestTools::ITestRunListener>(this));
     if (!grows) return;
     ScriptRef<GrowingRunListener> added = New<GrowingRunListener>();
     added->list = list;
@@ -25,7 +26,7 @@ void GrowingRunListener::OnRunAborted(const ScriptRef<TestTools::TestResultList>
 }  // namespace OrvexTest
 
 ORVEX_REGISTER(OrvexTest::GrowingRunListener, OrvexTest::kTestScriptsImage, "", "GrowingRunListener") {
-    c.implements<TestTools::ITestRunListener>().field(ORVEX_FIELD(Public, list)).field(ORVEX_FIELD(Public, grows))
+    c.implements<TestTools::ITestRunListener>().field(ORVEX_FIELD(Public, list)).field(ORVEX_FIELD(Public, grows)).field(ORVEX_FIELD(Public, leaves))
      .field(ORVEX_FIELD(Public, told))
      .method(ORVEX_METHOD(Public, OnRunBegin), {"platform", "tests"}).method(ORVEX_METHOD(Public, OnRunEnd), {"tests"})
      .method(ORVEX_METHOD(Public, OnTestBegin), {"test"}).method(ORVEX_METHOD(Public, OnTestEnd), {"test"})

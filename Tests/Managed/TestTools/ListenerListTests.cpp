@@ -39,4 +39,20 @@ TEST(ListenerList, ListenersAddedWhileTheyAreToldHearFromTheNextPass) {
     EXPECT_EQ(added->told, 1);
 }
 
+// A listener that leaves the list as it is told: the ones after it are still told in that pass,
+// and it hears nothing more.
+TEST(ListenerList, AListenerThatLeavesAsItIsToldLeavesTheOthersTold) {
+    ScriptRef<TestRunListenerList> list = New<TestRunListenerList>();
+    ScriptRef<GrowingRunListener> leaving = Listener(list, false);
+    leaving->leaves = true;
+    ScriptRef<GrowingRunListener> quiet = Listener(list, false);
+    ScriptRef<TestTools::TestResultList> tests = New<TestTools::TestResultList>();
+    list->OnRunBegin("IPhonePlayer"_s, tests);
+    EXPECT_EQ(leaving->told, 1);
+    EXPECT_EQ(quiet->told, 1);
+    list->OnRunEnd(tests);
+    EXPECT_EQ(leaving->told, 1);
+    EXPECT_EQ(quiet->told, 2);
+}
+
 }}  // namespace ::ORVEX_FILE_ID

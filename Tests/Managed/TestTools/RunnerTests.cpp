@@ -4,19 +4,25 @@
 #include <string>
 #include <utility>
 
+#include "Managed/OrvexEngine/Application.h"
 #include "Managed/OrvexEngine/ReferenceLiveness.h"
 #include "Managed/TestTools/ExceptionRaiser.h"
+#include "Managed/TestTools/Samples/SampleReportListener.h"
 #include "Managed/TestTools/TestComponent.h"
 #include "Managed/TestTools/TestResult.h"
 #include "Managed/TestTools/TestSceneRunner.h"
 #include "Managed/TestTools/TestSignals.h"
 #include "Managed/TestTools/VerdictTrigger.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Path.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Platform/Directory.h"
 #include "Tests/Managed/TestTools/GrowingRunListener.h"
+#include "Tests/Managed/TestTools/ObjectDestroyer.h"
 #include "Tests/Managed/TestTools/RunStopper.h"
 #include "Tests/Managed/TestTools/StoppingRunListener.h"
 #include "Tests/Managed/TestTools/TestToolsSupport.h"
 #include "Tests/Managed/TestTools/VanishingOnAwake.h"
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -187,6 +193,24 @@ TEST_F(RunnerTest, ATestWhoseObjectVanishesAsItIsSwitchedOnFailsAndTheRunGoesOn)
     EXPECT_EQ(ResultOf(after)->outcome, Outcome::Passed);
 }
 
+// Two tests still switched on as the runner wakes, each of which removes the other as it is
+// switched off: the one that goes first takes the other along, and the rest are switched off and
+// run.
+TEST_F(RunnerTest, ATestObjectGoneWhileTheTestsAreSwitchedOffIsPassedOver) {
+    GameObject& left = m_Scene.Make("Left");
+    GameObject& right = m_Scene.Make("Right");
+    AddScript<TestComponent>(m_Scene, left)->timeLimitSeconds = 0.0f;
+    AddScript<TestComponent>(m_Scene, right)->timeLimitSeconds = 0.0f;
+    AddScript<OrvexTest::ObjectDestroyer>(m_Scene, left)->target = Handle(right);
+    AddScript<OrvexTest::ObjectDestroyer>(m_Scene, right)->target = Handle(left);
+    ScriptRef<TestComponent> after = AddTest("After");
+    AddTrigger(after, Kind::Start, VerdictTrigger::Verdict::Pass);
+    StartRunner();
+    EXPECT_LT(RunToEnd(), 100);
+    EXPECT_EQ(ResultOf(after)->outcome, Outcome::Passed);
+    EXPECT_EQ(CountContaining(m_Log, "Exception"), 0u);
+}
+
 TEST_F(RunnerTest, ASceneWithoutTestsLogsTheSummaryWhenTheRunStarts) {
     StartRunner();
     m_Scene.RunFrame();
@@ -255,6 +279,38 @@ TEST_F(RunnerTest, SeveralRunnersGiveNoneAndOneIsMadeWhenThereIsNone) { Describi
     EXPECT_FALSE(OrvexEngine::IsLiveReference(made));
 }); }
 
+// Runners that share an object, or sit one inside the other, go together with the first object
+// destroyed: the rest are gone already, and none is answered all the same.
+TEST_F(RunnerTest, SeveralRunnersOnOneObjectOrNestedGiveNoneAndAllGo) { Describing([&] {
+    GameObject& shared = m_Scene.Make("Shared");
+    ScriptRef<TestSceneRunner> first = AddScript<TestSceneRunner>(m_Scene, shared);
+    ScriptRef<TestSceneRunner> second = AddScript<TestSceneRunner>(m_Scene, shared);
+    GameObject& inner = m_Scene.MakeChild("Inner", shared);
+    ScriptRef<TestSceneRunner> nested = AddScript<TestSceneRunner>(m_Scene, inner);
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { EXPECT_FALSE(TestSceneRunner::GetOrCreateRunner()); }), "");
+    for (const auto& runner : {first, second, nested}) EXPECT_FALSE(OrvexEngine::IsLiveReference(runner));
+}); }
+
+// The scenes' report listener whose report cannot be written, as on a data folder that takes no
+// files: the failure is logged, and the run still logs its summary and moves on.
+TEST_F(RunnerTest, AReportThatCannotBeWrittenLeavesTheRunToEnd) {
+    const std::string folder = ToUtf8(OrvexEngine::Application::get_dataPath());
+    const std::string path = ToUtf8(System::IO::Path::Combine(ScriptString::FromUtf8(folder),
+                                                              TestSceneRunner::ReportFileName(OrvexEngine::Application::get_loadedLevelName())));
+    const bool madeFolder = !IsDirectoryCreated(folder);
+    ASSERT_TRUE(CreateDirectory(folder)) << folder;
+    ASSERT_TRUE(CreateDirectory(path)) << path;   // the report's place is taken
+    ScriptRef<TestComponent> only = AddTest("Only");
+    AddTrigger(only, Kind::Start, VerdictTrigger::Verdict::Pass);
+    GameObject& runner = m_Scene.Make("Runner");
+    m_Runner = AddScript<TestSceneRunner>(m_Scene, runner);
+    AddScript<TestTools::Samples::SampleReportListener>(m_Scene, runner);
+    EXPECT_LT(RunToEnd(), 100);
+    EXPECT_EQ(ResultOf(only)->outcome, Outcome::Passed);
+    EXPECT_EQ(CountContaining(m_Log, "could not be written"), 1u);
+    DeleteFileAtPath(madeFolder ? folder : path);
+}
+
 TEST(RunnerReport, TheReportsFileNameKeepsTheSceneNameInsideTheDataFolder) {
     for (const auto& [scene, file] : {std::pair{"Level", "Level.TestResults.xml"}, std::pair{"../../home/x", "______home_x.TestResults.xml"},
                                       std::pair{"a\\b..c", "a_b__c.TestResults.xml"}, std::pair{"v1.2", "v1.2.TestResults.xml"}})
@@ -286,5 +342,49 @@ TEST_F(RunnerTest, ARunInitializedAgainWhileItRunsEndsOnce) {
     // Two runs begin, three tests begin and end, and one run ends.
     EXPECT_EQ(listener->told, 9);
 }
+
+// The test running when the run is initialized again ends against a list that no longer holds
+// its record: the record it ends with, the one its listeners are told of, still carries its outcome.
+TEST_F(RunnerTest, ATestRunningWhenTheRunIsInitializedAgainEndsWithItsOutcome) {
+    AddTest("Only", 0.0f);
+    StartRunner();
+    m_Scene.RunFrame();
+    m_Scene.RunFrame();
+    const ScriptRef<TestResult> running = m_Runner->currentTest;
+    ASSERT_TRUE(running);
+    m_Runner->Initialize(TestSceneRunner::FindAllTests());
+    EXPECT_LT(RunToEnd(), 50);
+    EXPECT_FALSE(running->isRunning);
+    EXPECT_EQ(running->outcome, Outcome::TimedOut);
+}
+
+// A list that is missing, or holds no record at some place, is refused before the runner takes any
+// of it: the run that goes on keeps its tests, ends its running test and ends once.
+class RefusedListTest : public RunnerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(RefusedListTest, ARunInitializedWithARefusedListGoesOn) {
+    const bool holdsNoRecord = GetParam();
+    ScriptRef<TestComponent> first = AddTest("First", 0.0f);
+    ScriptRef<TestComponent> second = AddTest("Second", 0.0f);
+    StartRunner();
+    m_Scene.RunFrame();
+    m_Scene.RunFrame();
+    ASSERT_EQ(CountContaining(m_Log, "Test started"), 1u);
+    ScriptRef<TestResultList> list;
+    if (holdsNoRecord) {
+        list = TestSceneRunner::FindAllTests();
+        list->Add(nullptr);
+    }
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { m_Runner->Initialize(list); }),
+              holdsNoRecord ? "ArgumentException" : "ArgumentNullException");
+    EXPECT_LT(RunToEnd(), 50);
+    EXPECT_EQ(CountContaining(m_Log, "Test run finished. Passed: 0, failed: 2"), 1u);
+    EXPECT_EQ(ResultOf(first)->outcome, Outcome::TimedOut);
+    EXPECT_EQ(ResultOf(second)->outcome, Outcome::TimedOut);
+    EXPECT_FALSE(ResultOf(first)->isRunning);
+    EXPECT_EQ(CountContaining(m_Log, "NullReferenceException"), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(RunnerTest, RefusedListTest, testing::Bool());
 
 }}  // namespace ::ORVEX_FILE_ID
