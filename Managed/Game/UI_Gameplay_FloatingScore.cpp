@@ -21,6 +21,11 @@ constexpr float kFirstStepDelay = 0.001f;
 // The return waits this long past the last copy's rise.
 constexpr float kReturnMargin = 0.2f;
 
+template <class Tween> void StopTween(const ScriptRef<UIToolkit::UILabel>& copy) {
+    ScriptRef<Tween> tween = copy->get_gameObject()->GetComponent<Tween>();
+    if (tween) tween->set_enabled(false);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace Game {
@@ -44,7 +49,11 @@ ScriptRef<UIToolkit::UILabel> UI_Gameplay_FloatingScore::CopyFor(int32_t step) {
     }
 }
 
+// A score shown again before it went back starts over: the earlier show's steps and return are
+// cancelled and its copies stop where this show puts them.
 void UI_Gameplay_FloatingScore::Show(int32_t value, const ScriptRef<ScriptString>& pool) {
+    CancelInvoke(Name<Names::kRiseStepMethod>());
+    CancelInvoke(Name<Names::kReturnToPoolMethod>());
     poolName = pool;
     stepIndex = 0;
     riseTarget = Vector3(0.0f, riseHeight, 0.0f);
@@ -52,6 +61,8 @@ void UI_Gameplay_FloatingScore::Show(int32_t value, const ScriptRef<ScriptString
                                                           System::Int32::ToString(value));
     for (int32_t step = 1; step <= kCopies; ++step) {
         ScriptRef<UIToolkit::UILabel> copy = CopyFor(step);
+        StopTween<UIToolkit::TweenPosition>(copy);
+        StopTween<UIToolkit::TweenColor>(copy);
         copy->get_transform()->set_localPosition(Vector3(0, 0, 0));
         copy->set_color(startColour);
         copy->set_text(text);

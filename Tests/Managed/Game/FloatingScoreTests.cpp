@@ -130,4 +130,28 @@ TEST_F(FloatingScoreTest, AScoreWithoutAPoolNameRisesButStaysInTheScene) {
     EXPECT_TRUE(prefabScore->get_gameObject()->get_activeSelf());
 }
 
+// A score shown again while it still rises starts over: the earlier show's steps, its return to
+// the pool and its copies' rises end with it.
+TEST_F(FloatingScoreTest, AShowDuringARiseStartsOverAndTheEarlierShowNeitherStepsNorReturns) {
+    RaiseEvent(EnemyBehavior::EnemyKilled, Enemy("Enemy", Vector3(0, 10, 0), 250));
+    ASSERT_EQ(pool->get_Count(), 1);
+    ScriptRef<UI_Gameplay_FloatingScore> score = Spawned(0);
+    Seconds(1.0f);   // all four copies rise; the return is due 2.001 s after the first show
+    ASSERT_TRUE(Rising(score->trailLabel3));
+    score->Show(40, ScriptRef<ScriptString>(score->poolName));
+    EXPECT_EQ(score->stepIndex, 0);
+    Seconds(0.1f);   // only the new show's first step
+    EXPECT_EQ(score->stepIndex, 1);
+    const ScriptRef<UILabel> waiting[] = {score->trailLabel1, score->trailLabel2, score->trailLabel3};
+    for (const ScriptRef<UILabel>& copy : waiting) {
+        OrvexTest::ExpectNear(copy->get_transform()->get_localPosition(), Vector3(0, 0, 0));
+        EXPECT_EQ(copy->get_color().a, 1.0f);
+    }
+    Seconds(1.0f);   // 2.1 s after the first show, 1.1 s after the second
+    EXPECT_EQ(pool->get_Count(), 1);
+    EXPECT_TRUE(score->get_gameObject()->get_activeSelf());
+    Seconds(1.0f);   // 2.1 s after the second
+    EXPECT_EQ(pool->get_Count(), 0);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
