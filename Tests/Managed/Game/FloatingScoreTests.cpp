@@ -2,6 +2,8 @@
 // copies rising and fading, and the return to the pool 2.001 s after it was shown.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/EnemyRewardPopupSpawner.h"
 #include "Managed/Game/UI_Gameplay_FloatingScore.h"
@@ -152,6 +154,24 @@ TEST_F(FloatingScoreTest, AShowDuringARiseStartsOverAndTheEarlierShowNeitherStep
     EXPECT_TRUE(score->get_gameObject()->get_activeSelf());
     Seconds(1.0f);   // 2.1 s after the second
     EXPECT_EQ(pool->get_Count(), 0);
+}
+
+// A step interval of nothing, below nothing or no number, from a prefab's data, starts the four
+// copies together, and the score still goes back to its pool.
+TEST_F(FloatingScoreTest, AStepIntervalOfNoLengthStartsTheFourCopiesTogetherAndStillReturns) {
+    for (float interval : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(interval);
+        prefabScore->stepInterval = interval;
+        RaiseEvent(EnemyBehavior::EnemyKilled, Enemy("Enemy", Vector3(0, 10, 0), 5));
+        ASSERT_EQ(pool->get_Count(), 1);
+        ScriptRef<UI_Gameplay_FloatingScore> score = Spawned(0);
+        Seconds(0.1f);
+        for (const ScriptRef<UILabel>& copy : {score->label, score->trailLabel1, score->trailLabel2, score->trailLabel3})
+            EXPECT_TRUE(Rising(copy));
+        EXPECT_EQ(score->stepIndex, 0);
+        Seconds(1.5f);
+        EXPECT_EQ(pool->get_Count(), 0);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
