@@ -964,6 +964,14 @@ TEST_F(HUDControllerTest, AHintAndThePauseMenuOverItHoldTheGameUntilBothAreGone)
         c.second();
         EXPECT_EQ(resumed(TakeLines()), 1);
     }
+    // Nor does a hint closed over the failed level's panel play the lost battle on.
+    hud->OnHintRequested(1, Hint("Shields"));
+    hud->CancelInvoke();
+    hud->ShowPendingHint();
+    hud->SetMenuContext(Context::LevelFailed);
+    TakeLines();
+    closeHint();
+    EXPECT_EQ(resumed(TakeLines()), 0);
 }
 
 TEST_F(HUDControllerTest, AHintFromTheHintSourceOpensThePopupOnceAndNoneAfterTheDisplayIsDisabled) {
