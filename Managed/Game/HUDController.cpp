@@ -255,7 +255,10 @@ void HUDController::SetMenuContext(MenuContext next) {
     if (next == menuContext) return;
     const MenuContext previous = menuContext;
     switch (next) {
-    case MenuContext::Playing: RaiseEvent(GameResumed); break;
+    // An open hint holds the game too: its close resumes play.
+    case MenuContext::Playing:
+        if (!hintOpen) RaiseEvent(GameResumed);
+        break;
     case MenuContext::Restart: RaiseEvent(LevelRestarting); RestartLevel(); break;
     case MenuContext::QuitToMap: QuitToMap(); break;
     default: RaiseEvent(GamePaused); break;
@@ -539,7 +542,8 @@ void HUDController::OnHintClosed() {
     UI_Gameplay_HintPopup::remove_HintClosed(BindDelegate<System::Action<>>(this, "OnHintClosed"));
     ORVEX_FILE_ID::SetObjectActive(hintPopup, false);
     hintOpen = false;
-    RaiseEvent(GameResumed);
+    // A hint closed under the pause menu (or any other held context) leaves the game held.
+    if (menuContext == MenuContext::Playing) RaiseEvent(GameResumed);
     // Only play takes the fingers back; a hint closed over a paused context leaves them off.
     if (TakesFingers()) SubscribeGestures();
 }

@@ -20,6 +20,14 @@ constexpr int32_t kCopies = 4;
 constexpr float kFirstStepDelay = 0.001f;
 // The return waits this long past the last copy's rise.
 constexpr float kReturnMargin = 0.2f;
+// The engine refuses to repeat a call more often than every 0.00001 s: a step interval at or below
+// this (or of no number) starts the copies together, all in the first step's frame.
+constexpr float kLeastStepInterval = 0.0001f;
+
+template <class Tween> void StopTween(const ScriptRef<UIToolkit::UILabel>& copy) {
+    ScriptRef<Tween> tween = copy->get_gameObject()->GetComponent<Tween>();
+    if (tween) tween->set_enabled(false);
+}
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -44,7 +52,11 @@ ScriptRef<UIToolkit::UILabel> UI_Gameplay_FloatingScore::CopyFor(int32_t step) {
     }
 }
 
+// A score shown again before it went back starts over: the earlier show's steps and return are
+// cancelled and its copies stop where this show puts them.
 void UI_Gameplay_FloatingScore::Show(int32_t value, const ScriptRef<ScriptString>& pool) {
+    CancelInvoke(Name<Names::kRiseStepMethod>());
+    CancelInvoke(Name<Names::kReturnToPoolMethod>());
     poolName = pool;
     stepIndex = 0;
     riseTarget = Vector3(0.0f, riseHeight, 0.0f);
@@ -52,11 +64,14 @@ void UI_Gameplay_FloatingScore::Show(int32_t value, const ScriptRef<ScriptString
                                                           System::Int32::ToString(value));
     for (int32_t step = 1; step <= kCopies; ++step) {
         ScriptRef<UIToolkit::UILabel> copy = CopyFor(step);
+        StopTween<UIToolkit::TweenPosition>(copy);
+        StopTween<UIToolkit::TweenColor>(copy);
         copy->get_transform()->set_localPosition(Vector3(0, 0, 0));
         copy->set_color(startColour);
         copy->set_text(text);
     }
-    InvokeRepeating(Name<Names::kRiseStepMethod>(), kFirstStepDelay, stepInterval);
+    const float interval = stepInterval > kLeastStepInterval ? stepInterval : kLeastStepInterval;
+    InvokeRepeating(Name<Names::kRiseStepMethod>(), kFirstStepDelay, interval);
 }
 
 void UI_Gameplay_FloatingScore::RiseStep() {

@@ -65,11 +65,12 @@ void UI_Gameplay_WaveProgressBar::OnEnemyFinished(const ScriptRef<EnemyBehavior>
 }
 
 // Each step starts from the fraction shown, so the fill closes in faster than linearly; a fill
-// started while another runs moves the same fraction toward the latest target.
+// started while another runs moves the same fraction toward the latest target. A duration not
+// above 0 (or no number) reaches the target at the first step, as 0 does, rather than never.
 Enumerator UI_Gameplay_WaveProgressBar::FillTo(float duration) {
-    const float rate = 1.0f / duration;
+    const float rate = duration > 0.0f ? 1.0f / duration : 0.0f;
     for (float t = 0.0f; t < 1.0f;) {
-        t += rate * OrvexEngine::Time::get_deltaTime();
+        t = rate > 0.0f ? t + rate * OrvexEngine::Time::get_deltaTime() : 1.0f;
         shownFraction = OrvexEngine::Mathf::Lerp(shownFraction, targetFraction, t);
         slider->set_sliderValue(shownFraction);
         ScriptRef<ScriptObject> nextFrame;

@@ -2,6 +2,8 @@
 // copies rising and fading, and the return to the pool 2.001 s after it was shown.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/EnemyRewardPopupSpawner.h"
 #include "Managed/Game/UI_Gameplay_FloatingScore.h"
@@ -128,6 +130,48 @@ TEST_F(FloatingScoreTest, AScoreWithoutAPoolNameRisesButStaysInTheScene) {
     Seconds(3.0f);
     EXPECT_TRUE(Rising(prefabScore->trailLabel3));
     EXPECT_TRUE(prefabScore->get_gameObject()->get_activeSelf());
+}
+
+// A score shown again while it still rises starts over: the earlier show's steps, its return to
+// the pool and its copies' rises end with it.
+TEST_F(FloatingScoreTest, AShowDuringARiseStartsOverAndTheEarlierShowNeitherStepsNorReturns) {
+    RaiseEvent(EnemyBehavior::EnemyKilled, Enemy("Enemy", Vector3(0, 10, 0), 250));
+    ASSERT_EQ(pool->get_Count(), 1);
+    ScriptRef<UI_Gameplay_FloatingScore> score = Spawned(0);
+    Seconds(1.0f);   // all four copies rise; the return is due 2.001 s after the first show
+    ASSERT_TRUE(Rising(score->trailLabel3));
+    score->Show(40, ScriptRef<ScriptString>(score->poolName));
+    EXPECT_EQ(score->stepIndex, 0);
+    Seconds(0.1f);   // only the new show's first step
+    EXPECT_EQ(score->stepIndex, 1);
+    const ScriptRef<UILabel> waiting[] = {score->trailLabel1, score->trailLabel2, score->trailLabel3};
+    for (const ScriptRef<UILabel>& copy : waiting) {
+        OrvexTest::ExpectNear(copy->get_transform()->get_localPosition(), Vector3(0, 0, 0));
+        EXPECT_EQ(copy->get_color().a, 1.0f);
+    }
+    Seconds(1.0f);   // 2.1 s after the first show, 1.1 s after the second
+    EXPECT_EQ(pool->get_Count(), 1);
+    EXPECT_TRUE(score->get_gameObject()->get_activeSelf());
+    Seconds(1.0f);   // 2.1 s after the second
+    EXPECT_EQ(pool->get_Count(), 0);
+}
+
+// A step interval of nothing, below nothing or no number, from a prefab's data, starts the four
+// copies together, and the score still goes back to its pool.
+TEST_F(FloatingScoreTest, AStepIntervalOfNoLengthStartsTheFourCopiesTogetherAndStillReturns) {
+    for (float interval : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(interval);
+        prefabScore->stepInterval = interval;
+        RaiseEvent(EnemyBehavior::EnemyKilled, Enemy("Enemy", Vector3(0, 10, 0), 5));
+        ASSERT_EQ(pool->get_Count(), 1);
+        ScriptRef<UI_Gameplay_FloatingScore> score = Spawned(0);
+        Seconds(0.1f);
+        for (const ScriptRef<UILabel>& copy : {score->label, score->trailLabel1, score->trailLabel2, score->trailLabel3})
+            EXPECT_TRUE(Rising(copy));
+        EXPECT_EQ(score->stepIndex, 0);
+        Seconds(1.5f);
+        EXPECT_EQ(pool->get_Count(), 0);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

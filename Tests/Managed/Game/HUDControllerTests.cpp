@@ -943,6 +943,37 @@ TEST_F(HUDControllerTest, AHintRequestedWhileAnotherWaitsReplacesItAndAnOpenHint
     EXPECT_EQ(TakeLines(), (Lines{"FireAreaTapped"}));
 }
 
+// An open hint and the pause menu each hold the game: whichever of the two goes first resumes
+// nothing, and play resumes once, as the last goes.
+TEST_F(HUDControllerTest, AHintAndThePauseMenuOverItHoldTheGameUntilBothAreGone) {
+    MakeHintPopup();
+    const auto closeHint = [&] { hud->hintPopup->CloseHint(); };
+    const auto resume = [&] { hud->ResumeFromPause(); };
+    const struct { const char* order; std::function<void()> first, second; } cases[] = {
+        {"resume, then close the hint", resume, closeHint}, {"close the hint, then resume", closeHint, resume}};
+    const auto resumed = [](const Lines& lines) { return std::count(lines.begin(), lines.end(), std::string("GameResumed")); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.order);
+        hud->OnHintRequested(1, Hint("Shields"));
+        hud->CancelInvoke();
+        hud->ShowPendingHint();
+        hud->SetMenuContext(Context::Paused);
+        TakeLines();
+        c.first();
+        EXPECT_EQ(resumed(TakeLines()), 0);
+        c.second();
+        EXPECT_EQ(resumed(TakeLines()), 1);
+    }
+    // Nor does a hint closed over the failed level's panel play the lost battle on.
+    hud->OnHintRequested(1, Hint("Shields"));
+    hud->CancelInvoke();
+    hud->ShowPendingHint();
+    hud->SetMenuContext(Context::LevelFailed);
+    TakeLines();
+    closeHint();
+    EXPECT_EQ(resumed(TakeLines()), 0);
+}
+
 TEST_F(HUDControllerTest, AHintFromTheHintSourceOpensThePopupOnceAndNoneAfterTheDisplayIsDisabled) {
     MakeHintPopup();
     TakeLines();

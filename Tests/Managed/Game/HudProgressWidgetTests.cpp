@@ -2,6 +2,8 @@
 // markers, the counter's pip row and the countdown's animations.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <vector>
 
 #include "Managed/Game/EnemyBehavior.h"
@@ -176,6 +178,25 @@ TEST_F(WaveProgressBarTest, EveryWaveOfTheLevelCountsTowardsTheBarWhicheverStart
     EXPECT_EQ(bar->targetFraction, 0.5f);
     Seconds(0.5f);
     EXPECT_EQ(slider->get_sliderValue(), 0.5f);
+}
+
+// A fill time of nothing, below nothing or no number, from a scene's data, moves the bar at once,
+// as no time does, rather than never or through a value that is no number.
+TEST_F(WaveProgressBarTest, AFillOfNoDurationShowsItsTargetFromItsFirstStep) {
+    for (float fillTime : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(fillTime);
+        bar->set_enabled(false);   // the last case's bar hears no more
+        SetUp();
+        bar->fillTime = fillTime;
+        auto waves = New<MajorWave_Lists::Lists>();
+        waves->Add(Wave({10}));
+        RaiseEvent(MajorWave_Lists::ListsAnnounced, waves);
+        Finish(3);
+        EXPECT_EQ(slider->get_sliderValue(), 0.3f);
+        scene.RunFrame();
+        EXPECT_EQ(bar->shownFraction, 0.3f);
+        EXPECT_EQ(slider->get_sliderValue(), 0.3f);
+    }
 }
 
 TEST_F(WaveProgressBarTest, AnEnemyFinishedBeforeAnyWaveWasAnnouncedLeavesTheBarAsItIs) {
