@@ -6,10 +6,20 @@
 
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/Core/Platform/Utf8ToUtf16.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// Every text a line gives reaches scripts as a string, which a byte outside UTF-8 leaves empty:
+// a word typed into the keyboard would take the whole field's text with it.
+bool IsUTF8(const std::string& word) {
+    std::vector<uint16_t> units(word.size());
+    const uint8_t* source = reinterpret_cast<const uint8_t*>(word.data());
+    uint16_t* target = units.data();
+    return Utf8ToUtf16(source, source + word.size(), target, target + units.size(), false) == kUtf8ConversionOK;
+}
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -40,7 +50,11 @@ bool SplitDeviceTextLines(const std::string& text, const char* fileKind, std::ve
             line.words.emplace_back(text, i, wordEnd - i);
             i = wordEnd;
         }
-        if (!line.words.empty() && line.words[0][0] != '#') lines.push_back(std::move(line));
+        if (!line.words.empty() && line.words[0][0] != '#') {
+            for (const std::string& word : line.words)
+                if (!IsUTF8(word)) return DeviceTextLineError(fileKind, number, "is not UTF-8 text");
+            lines.push_back(std::move(line));
+        }
         start = end + 1;
     }
     return true;

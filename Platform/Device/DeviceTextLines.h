@@ -11,7 +11,8 @@ struct DeviceTextLine {
 };
 
 // Splits text into lines of words; blank lines and lines starting with '#' are skipped.
-// Returns false (with a logged error naming `fileKind`) on a NUL byte in the text.
+// Returns false (with a logged error naming `fileKind`) on a NUL byte in the text, or on a kept
+// line that is not UTF-8.
 bool SplitDeviceTextLines(const std::string& text, const char* fileKind, std::vector<DeviceTextLine>& lines);
 
 // Whole-word number readers: they fail on empty text, trailing characters, overflow and

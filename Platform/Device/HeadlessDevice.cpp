@@ -48,6 +48,7 @@ void HeadlessDevice::Start(const DeviceProfile& profile, bool virtualTime, int64
     m_Tick = 0;
     m_Launched = false;
     m_Active = false;
+    m_InBackground = false;
     m_Terminated = false;
 }
 
@@ -88,8 +89,12 @@ void HeadlessDevice::DeliverLifeCycle(int event) {
     }
     switch (event) {
         case kDeviceLaunch: Launch(); break;
+        // The phone's order: an application leaves the foreground inactive and comes back to it
+        // before it is active again; an event that would skip a step takes it first, and one that
+        // finds the application already where it leads is dropped.
         case kDeviceBecomeActive:
             if (m_Active) break;
+            if (m_InBackground) DeliverLifeCycle(kDeviceEnterForeground);
             m_Active = true;
             if (Implements(d, kAppDidBecomeActive)) d->DidBecomeActive();
             center.Post(kDidBecomeActiveNotification);
@@ -101,10 +106,15 @@ void HeadlessDevice::DeliverLifeCycle(int event) {
             center.Post(kWillResignActiveNotification);
             break;
         case kDeviceEnterBackground:
+            if (m_InBackground) break;
+            if (m_Active) DeliverLifeCycle(kDeviceResignActive);
+            m_InBackground = true;
             if (Implements(d, kAppDidEnterBackground)) d->DidEnterBackground();
             center.Post(kDidEnterBackgroundNotification);
             break;
         case kDeviceEnterForeground:
+            if (!m_InBackground) break;
+            m_InBackground = false;
             if (Implements(d, kAppWillEnterForeground)) d->WillEnterForeground();
             center.Post(kWillEnterForegroundNotification);
             break;

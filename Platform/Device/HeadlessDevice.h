@@ -89,6 +89,7 @@ private:
     int64_t m_Tick = 0;
     bool m_Launched = false;
     bool m_Active = false;
+    bool m_InBackground = false;
     bool m_Terminated = false;
 };
 

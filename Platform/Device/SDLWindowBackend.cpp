@@ -348,8 +348,13 @@ void SDLWindowBackend::TranslateEvent(const SDL_Event& e, std::vector<DeviceEven
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            if (e.key.repeat) break;
             const SDL_Keycode sym = e.key.keysym.sym;
+            // Held down, the keyboard's delete key goes on deleting, as the typing goes on typing;
+            // no other key repeats.
+            if (e.key.repeat) {
+                if (sym == SDLK_BACKSPACE && GetDeviceKeyboard().Visible()) out.push_back(KeyboardEvent(kDeviceKeyboardDelete));
+                break;
+            }
             const std::string name = EngineKeyName(sym);
             // The rotate key turns the device whoever has the keys.
             if (name == kWindowRotateKeyName) {

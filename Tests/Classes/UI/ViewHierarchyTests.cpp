@@ -548,6 +548,8 @@ TEST_F(ViewHierarchyTest, ARenderingResolutionBeyondTheGLsLimitIsRefusedAndTheSi
     GetOrvexViewHierarchy().orvexView->RecreateGLESSurfaceIfNeeded();
     EXPECT_EQ(Surface().targetW, 16u);
     EXPECT_EQ(Surface().targetH, 24u);
+    ReleaseBlitTexture();
+    StopDevice();
 }
 
 // Nothing drew the target over the screen: a rendering size below the screen's showed only the

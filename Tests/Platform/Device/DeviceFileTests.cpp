@@ -52,6 +52,8 @@ TEST(DeviceProfileFile, RefusesBadLinesNamingTheLineAndKeepsTheProfile) {
         "camera back 640x480\n",
         "npot maybe\n",
         "npot no\nnpot no\n",
+        "model iPhone\xff\n",
+        "camera back 640x480 Cam\xe9ra\n",
     };
     for (const std::string& text : bad) {
         OrvexTest::LogCapture log;
@@ -153,6 +155,11 @@ TEST(EventScriptFile, RefusesBadLinesAndReturnsNoEvents) {
         "1 gl lose now\n",
         "5 key down a\n4 key up a\n",
         "99999999999999999999 key down a\n",
+        // Not UTF-8: a Latin-1 letter, a sequence cut short, a surrogate's code.
+        "1 text caf\xe9\n",
+        "1 text \xc3\n",
+        "1 url x://\xed\xa0\x80\n",
+        "0 touch began 0 1 1\n1 notification local \xff\n",
     };
     for (const char* text : bad) {
         OrvexTest::LogCapture log;
@@ -162,6 +169,15 @@ TEST(EventScriptFile, RefusesBadLinesAndReturnsNoEvents) {
         ASSERT_EQ(log.Get().size(), 1u) << text;
         EXPECT_NE(log.Get()[0].message.find("event file line"), std::string::npos) << log.Get()[0].message;
     }
+}
+
+// Text in UTF-8 is taken as it is; only the lines a file keeps are read, so a comment may be in
+// any encoding.
+TEST(EventScriptFile, TakesUTF8TextAndCommentsInAnyEncoding) {
+    std::vector<DeviceEvent> events;
+    ASSERT_TRUE(ParseEventScript("# caf\xe9\n1 text caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80\n", events));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].text, "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80");
 }
 
 TEST(EventScriptFile, HandsOutEventsTickByTick) {

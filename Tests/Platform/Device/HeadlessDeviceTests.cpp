@@ -23,6 +23,8 @@ public:
     bool DidFinishLaunching(const DeviceLaunchOptions&) override { calls.push_back("launch"); return true; }
     void DidBecomeActive() override { calls.push_back("active"); }
     void WillResignActive() override { calls.push_back("resign"); }
+    void DidEnterBackground() override { calls.push_back("background"); }
+    void WillEnterForeground() override { calls.push_back("foreground"); }
     void DidReceiveMemoryWarning() override { calls.push_back("memory"); }
     void WillTerminate() override { calls.push_back("terminate"); }
     bool OpenURL(const std::string& url, const std::string&, const std::string&) override { calls.push_back("url " + url); return true; }
@@ -143,6 +145,41 @@ TEST(HeadlessDevice, LifeCycleEventsBeforeTheLaunchAreSetAside) {
     EXPECT_EQ(delegate.calls, (std::vector<std::string>{"launch", "active", "memory"}));
     EXPECT_TRUE(device.Active());
     device.Stop();
+}
+
+// On the phone an application goes to the background only once inactive, and becomes active
+// again only back in the foreground: an event file (or a window minimised while it has focus)
+// that skips a step gets it, and a step the application has already taken is not taken twice, so
+// nothing is drawn in the background.
+TEST(HeadlessDevice, LifeCycleEventsKeepThePhonesOrder) {
+    const struct {
+        const char* events;
+        std::vector<std::string> calls;
+        bool active;
+    } cases[] = {
+        {"1 life background\n", {"resign", "background"}, false},
+        {"1 life inactive\n1 life background\n", {"resign", "background"}, false},
+        {"1 life background\n2 life active\n", {"resign", "background", "foreground", "active"}, true},
+        {"1 life background\n2 life foreground\n3 life active\n", {"resign", "background", "foreground", "active"}, true},
+        {"1 life background\n1 life background\n2 life foreground\n2 life foreground\n", {"resign", "background", "foreground"}, false},
+        {"1 life foreground\n", {}, true},
+        {"1 life background\n2 life inactive\n", {"resign", "background"}, false},
+    };
+    for (const auto& c : cases) {
+        HeadlessDevice& device = StartDevice();
+        RecordingDelegate delegate(kAppDidFinishLaunching | kAppDidBecomeActive | kAppWillResignActive | kAppDidEnterBackground |
+                                   kAppWillEnterForeground);
+        device.SetDelegate(&delegate);
+        std::vector<DeviceEvent> events;
+        ASSERT_TRUE(ParseEventScript(std::string("0 life launch\n") + c.events, events)) << c.events;
+        device.SetEvents(EventScript(std::move(events)));
+        for (int i = 0; i < 4; ++i) device.Tick();
+        std::vector<std::string> expected = {"launch", "active"};
+        expected.insert(expected.end(), c.calls.begin(), c.calls.end());
+        EXPECT_EQ(delegate.calls, expected) << c.events;
+        EXPECT_EQ(device.Active(), c.active) << c.events;
+        device.Stop();
+    }
 }
 
 TEST(HeadlessDevice, LaunchHappensOnceAndDrainsTheTaskQueueEachTick) {

@@ -487,6 +487,37 @@ TEST_F(SDLWindowBackendTest, TheOnScreenKeyboardsOwnKeysBecomeItsActions) {
     Translate(Key(SDL_KEYUP, SDLK_BACKSPACE));
 }
 
+// Held down, Backspace goes on deleting while the keyboard is up, as the typed characters repeat;
+// the keyboard's other keys act once, and a key held for the game goes down to it once.
+TEST_F(SDLWindowBackendTest, BackspaceHeldDownKeepsDeletingFromTheOnScreenKeyboard) {
+    const auto repeated = [](SDL_Keycode key) {
+        SDL_Event e = Key(SDL_KEYDOWN, key);
+        e.key.repeat = 1;
+        return e;
+    };
+    DeviceTextInput field;
+    GetDeviceKeyboard().BecomeFirstResponder(&field);
+    for (SDL_Keycode key : {SDLK_BACKSPACE, SDLK_RETURN, SDLK_ESCAPE}) {
+        m_Events.clear();
+        Translate(Key(SDL_KEYDOWN, key));
+        Translate(repeated(key));
+        Translate(repeated(key));
+        Translate(Key(SDL_KEYUP, key));
+        const size_t expected = key == SDLK_BACKSPACE ? 3u : 1u;
+        ASSERT_EQ(m_Events.size(), expected) << key;
+        for (const DeviceEvent& event : m_Events) EXPECT_EQ(event.kind, DeviceEventKind::kKeyboard) << key;
+    }
+    GetDeviceKeyboard().ResignFirstResponder(&field);
+    m_Events.clear();
+    Translate(Key(SDL_KEYDOWN, SDLK_BACKSPACE));
+    Translate(repeated(SDLK_BACKSPACE));
+    Translate(Key(SDL_KEYUP, SDLK_BACKSPACE));
+    ASSERT_EQ(m_Events.size(), 2u);
+    EXPECT_EQ(m_Events[0].kind, DeviceEventKind::kKey);
+    EXPECT_EQ(m_Events[0].action, kDeviceKeyDown);
+    EXPECT_EQ(m_Events[1].action, kDeviceKeyUp);
+}
+
 // A keyboard a script brings up in a tick takes the window's typing from the next refresh on, so
 // the first key typed into it is text, not a key swallowed without any; taken down, it gives it back.
 TEST_F(SDLWindowBackendTest, TheKeyboardTakesTheTypingFromTheRefreshAfterTheTickItCameUpIn) {
