@@ -41,9 +41,9 @@ void GameCenterPlatform::EnsureStaticFields() {
     });
 }
 
+// Through the local user's getter: a sign-in whose answer nobody asked for left it unfilled.
 bool GameCenterPlatform::VerifyAuthentication() {
-    EnsureStaticFields();
-    if (m_LocalUser && m_LocalUser->get_authenticated()) return true;
+    if (get_localUser()->get_authenticated()) return true;
     ORVEX_FILE_ID::Log("Not authenticated, the local user must sign in to Game Center first");
     return false;
 }

@@ -84,7 +84,7 @@ public:
 
 private:
     static void EnsureStaticFields();
-    static bool VerifyAuthentication();
+    bool VerifyAuthentication();
     static void PopulateLocalUser();
     // Sizes the array as the engine announced: a new one when absent or of another length.
     static void SizeProfiles(ScriptRef<UserProfiles>& profiles, int32_t size);

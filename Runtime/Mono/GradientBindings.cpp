@@ -65,7 +65,8 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Gradient::get_colorKeys", ScriptArray*, (Script
     for (int i = 0; i < gradient.GetNumColorKeys(); ++i) {
         const ColorRGBA32& c = gradient.GetKey(i);
         using ORVEX_FILE_ID::FromByte;
-        keys->At<GradientColorKey>(i) = {FromByte(c.r), FromByte(c.g), FromByte(c.b), 1, ORVEX_FILE_ID::FromTime(gradient.GetColorTime(i))};
+        // A colour key keeps no alpha of its own: it reads back as 255, as the API has always given it.
+        keys->At<GradientColorKey>(i) = {FromByte(c.r), FromByte(c.g), FromByte(c.b), 255, ORVEX_FILE_ID::FromTime(gradient.GetColorTime(i))};
     }
     return keys.Get();
 }

@@ -153,6 +153,21 @@ TEST_F(GameCenterApiTest, NotSignedInAScoreReportAnswersFalseAtOnceAndSendsNothi
     EXPECT_TRUE(GetGameCenterService().StoredScores().empty());
 }
 
+// A sign-in that asked for no answer leaves the local user unread; a request then reads it from
+// the platform, which says the player is in.
+TEST_F(GameCenterApiTest, SignedInWithoutACallbackARequestStillGoesThrough) {
+    ScriptRef<ISocialService> platform = SocialPlatformHolder::get_Instance();
+    platform->Authenticate(platform->get_localUser(), nullptr);
+    Settle();
+    while (Frame()) {}
+    SocialHub::ReportScore(7, Str("board"), Bool("Score"));
+    EXPECT_TRUE(s_Heard.empty());
+    Settle();
+    Frame();
+    EXPECT_EQ(s_Heard, std::vector<std::string>{"score 1"});
+    ASSERT_EQ(GetGameCenterService().StoredScores().size(), 1u);
+}
+
 TEST_F(GameCenterApiTest, LoadingNoUsersQueuesOnlyTheUsersCallback) {
     SignIn();
     SocialPlatformHolder::get_Instance()->LoadUsers(StringArray::Create(0),

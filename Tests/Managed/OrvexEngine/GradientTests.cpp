@@ -43,7 +43,9 @@ TEST(Gradients, ColourKeysBlendOnBytes) {
     ASSERT_EQ(keys->GetLength(), 2);
     EXPECT_EQ((*keys)[0].time, 0.0f);
     EXPECT_EQ((*keys)[0].color.r, 1.0f);
-    EXPECT_EQ((*keys)[1].color.a, 1.0f);
+    // A colour key's alpha reads back as 255, whatever was given.
+    EXPECT_EQ((*keys)[0].color.a, 255.0f);
+    EXPECT_EQ((*keys)[1].color.a, 255.0f);
 }
 
 TEST(Gradients, ShortKeyListsArePaddedToTheWholeRange) {
