@@ -207,6 +207,14 @@ void MasterServerInterface::UnregisterHost() {
     m_Registered = false;
 }
 
+void MasterServerInterface::EndSession() {
+    UnregisterHost();
+    StopQuery();
+    // The connect a registration waits for ends with the session's peer and has no outcome to end
+    // the wait: pending, it would drop every registration of the sessions after it.
+    m_RegistrationPending = false;
+}
+
 bool MasterServerInterface::RemoveRow() {
     NetworkManager& manager = GetNetworkManager();
     const bool connected = manager.GetPeer().IsActive() && manager.GetPeer().IsConnected(m_MasterAddress);

@@ -50,6 +50,8 @@ public:
     void UnregisterHost();
     void QueryHostList(const std::string& gameType);
     void StopQuery();
+    // The network session ends: the host is let go, and the query stopped.
+    void EndSession();
     void QueryAgain() { QueryHostList(m_QueryGameType); }
     void HandlePacket(const NetKit::Packet& packet);
     void Update();

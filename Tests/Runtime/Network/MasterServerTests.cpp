@@ -387,6 +387,25 @@ TEST_F(HostListReplyTest, AReplyThatIsNotATableLeavesAnEmptyList) {
 
 namespace {
 
+// A host stopped while its registration waited for the master server, by a disconnect or by
+// starting the server again, registers in its next session.
+TEST_F(MasterServerTest, ARegistrationWaitingWhenTheSessionEndsLeavesTheNextSessionsFree) {
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "the server started again" : "disconnected");
+        m_ClockMs += 3000;
+        m_Interface->RegisterHost("OrvexArena", "Night match", "cut short");
+        ASSERT_TRUE(m_Interface->IsRegistrationPending());
+        if (!restart) m_Manager.Disconnect(0);
+        ASSERT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0);
+        EXPECT_FALSE(m_Interface->IsRegistrationPending());
+        ASSERT_TRUE(Register("next session"));
+        EXPECT_EQ(CellText("OrvexArena", "Comment"), "next session");
+        m_Manager.Disconnect(100);
+        ASSERT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0);
+        ASSERT_TRUE(RunUntil([&] { return m_Server.FindTable("OrvexArena")->rows.empty(); }));
+    }
+}
+
 TEST_F(MasterServerTest, DisconnectingTheServerRemovesItsHostAndStopsTheQuery) {
     ASSERT_TRUE(Register());
     m_Interface->QueryHostList("OrvexArena");
