@@ -474,6 +474,9 @@ void MasterServerInterface::Update() {
     if (!m_QueryPeer->IsActive()) return;
     if (!m_Registered && !m_RegistrationPending && now - m_LastQueryTime > kQueryIdleSeconds) {
         m_QueryPeer->Shutdown(50, 0, ORVEX_FILE_ID::kLow);
+        // A query still waiting (the frames stopped while the app was away) loses its connect with the
+        // peer: pending, it would drop every later query.
+        m_QueryPending = false;
         return;
     }
     while (NetKit::PacketPtr packet = m_QueryPeer->Receive()) {

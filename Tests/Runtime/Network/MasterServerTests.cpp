@@ -286,6 +286,22 @@ TEST_F(MasterServerTest, TheIdleQueryPeerStopsAfterTwentySecondsAndTheNextQueryS
     EXPECT_TRUE(m_Interface->IsQueryPending());
 }
 
+// Frames that stop for twenty seconds while a query waits for its connection (the app away) stop
+// the idle query peer; the query is gone with it, and the next one goes out.
+TEST_F(MasterServerTest, AQueryWaitingWhenTheIdleQueryPeerStopsLeavesTheNextOneFree) {
+    const uint16_t port = m_Server.GetPeer().GetMyBoundAddress().port;
+    ASSERT_TRUE(m_Interface->SetMasterAddress("127.0.0.9", port));
+    m_Interface->QueryHostList("Nobody");
+    ASSERT_TRUE(m_Interface->IsQueryPending());
+    m_ClockMs += 21000;
+    Round();
+    EXPECT_FALSE(m_Interface->GetQueryPeer().IsActive());
+    EXPECT_FALSE(m_Interface->IsQueryPending());
+    ASSERT_TRUE(m_Interface->SetMasterAddress("127.0.0.2", port));
+    m_Interface->QueryHostList("Nobody");
+    EXPECT_TRUE(RunUntil([&] { return Logged("Unkown game type"); }));
+}
+
 // Replies written by hand: the rows of a master server that sends what it likes.
 class HostListReplyTest : public ::testing::Test {
 protected:
