@@ -156,6 +156,10 @@ void MasterServerInterface::SendRowUpdate() {
     update.hasRowId = m_Identifier != -1;
     update.rowId = uint32_t(m_Identifier);
     update.cells = m_Cells;
+    if (!update.hasRowId) {
+        for (UnansweredRow& row : m_UnansweredRows) row.wanted = false;
+        m_UnansweredRows.push_back({m_GameType});
+    }
     m_RegistrationClient.UpdateRow(m_MasterAddress, update);
 }
 
@@ -213,6 +217,7 @@ void MasterServerInterface::EndSession() {
     // The connect a registration waits for ends with the session's peer and has no outcome to end
     // the wait: pending, it would drop every registration of the sessions after it.
     m_RegistrationPending = false;
+    m_UnansweredRows.clear();
 }
 
 bool MasterServerInterface::RemoveRow() {
@@ -220,7 +225,24 @@ bool MasterServerInterface::RemoveRow() {
     const bool connected = manager.GetPeer().IsActive() && manager.GetPeer().IsConnected(m_MasterAddress);
     if (connected) m_RegistrationClient.RemoveRow(m_MasterAddress, {m_GameType, {}, uint32_t(m_Identifier)});
     m_Identifier = -1;
+    // Rows whose identifier is still to come are let go too; without the connection no answer comes.
+    if (connected)
+        for (UnansweredRow& row : m_UnansweredRows) row.wanted = false;
+    else
+        m_UnansweredRows.clear();
     return connected;
+}
+
+bool MasterServerInterface::KeepIdentifiedRow(uint32_t identifier, const NetKit::Address& master) {
+    if (m_UnansweredRows.empty()) return true;
+    const UnansweredRow row = std::move(m_UnansweredRows.front());
+    m_UnansweredRows.pop_front();
+    if (row.wanted) return true;
+    NET_LOG("Removing row %u from master server, let go before its identifier came", identifier);
+    NetKit::BitStream removal;
+    NetKit::WriteRowRemoval(removal, {row.table, {}, identifier});
+    GetNetworkManager().GetPeer().Send(removal, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, master, false);
+    return false;
 }
 
 void MasterServerInterface::DetachRegistrationClient() {
@@ -309,6 +331,8 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet) {
     using namespace NetKit;
     const bool ending = number == kMessageDisconnection || number == kMessageConnectionLost;
     if (ending && m_OldMasterAddress.IsAssigned() && packet.sender == m_OldMasterAddress && packet.sender != m_MasterAddress) return;
+    // The registration's connection ended (not the query's): the rows it owed an identifier for went with it.
+    if (ending && !GetNetworkManager().GetPeer().IsConnected(m_MasterAddress)) m_UnansweredRows.clear();
     switch (number) {
         case kMessageConnectionAccepted:
             NET_LOG("Connected to master server at %s", sender.c_str());
@@ -376,6 +400,7 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet) {
                 break;
             }
             NET_LOG("Received identifier %u from master server", identifier);
+            if (!KeepIdentifiedRow(identifier, packet.sender)) break;
             m_Identifier = int(identifier);
             ORVEX_FILE_ID::SendEvent(kMsgOnMasterServerEvent, 3);
             break;
@@ -437,6 +462,8 @@ void MasterServerInterface::ReceiveRedirect(const NetKit::Packet& packet) {
     manager.ChangeFacilitator(facilitator);
     m_OldMasterAddress = m_MasterAddress;
     m_MasterAddress = hostUpdates;
+    // The old master's connection closes, and the rows it still owes an identifier for go with it.
+    m_UnansweredRows.clear();
     m_RegistrationPending = false;
     m_Registered = false;
     if (manager.IsServer()) {
@@ -496,6 +523,7 @@ void MasterServerInterface::ApplicationQuit() {
     m_GameName.clear();
     m_Comment.clear();
     m_Identifier = -1;
+    m_UnansweredRows.clear();
     m_UpdateRate = 10;
 }
 

@@ -422,6 +422,64 @@ TEST_F(MasterServerTest, ARegistrationWaitingWhenTheSessionEndsLeavesTheNextSess
     }
 }
 
+// A host let go, or registered again, before the master server's identifier for its row came back
+// is listed once at most: the row whose identifier comes late is removed, and no other is touched.
+TEST_F(MasterServerTest, ARowLetGoBeforeItsIdentifierCameIsRemovedWhenItComes) {
+    const auto rows = [&](const char* gameType) {
+        const NetKit::Table* table = m_Server.FindTable(gameType);
+        return table != nullptr ? table->rows.size() : 0u;
+    };
+    m_Interface->RegisterHost("OrvexArena", "Night match", "first");
+    ASSERT_TRUE(RunUntil([&] { return m_Interface->IsRegistered(); }));
+    ASSERT_EQ(m_Interface->GetIdentifier(), -1);
+    m_Interface->UnregisterHost();
+    Run(100);
+    EXPECT_EQ(rows("OrvexArena"), 0u);
+    EXPECT_EQ(m_Interface->GetIdentifier(), -1);
+
+    m_ClockMs += 3000;
+    m_Interface->RegisterHost("OrvexArena", "Night match", "second");
+    ASSERT_TRUE(m_Interface->IsRegistered());
+    ASSERT_EQ(m_Interface->GetIdentifier(), -1);
+    m_ClockMs += 3000;
+    m_Interface->RegisterHost("OrvexDuel", "Day match", "moved");
+    Run(100);
+    EXPECT_EQ(rows("OrvexArena"), 0u);
+    EXPECT_EQ(rows("OrvexDuel"), 1u);
+    EXPECT_NE(m_Interface->GetIdentifier(), -1);
+    EXPECT_EQ(CellText("OrvexDuel", "Comment"), "moved");
+
+    // Sent again before its first answer, the host keeps one row, its last.
+    m_Interface->UnregisterHost();
+    Run(100);
+    m_ClockMs += 3000;
+    m_Interface->RegisterHost("OrvexDuel", "Day match", "once");
+    m_ClockMs += 3000;
+    m_Interface->RegisterHost("OrvexDuel", "Day match", "twice");
+    Run(100);
+    EXPECT_EQ(rows("OrvexDuel"), 1u);
+    EXPECT_EQ(CellText("OrvexDuel", "Comment"), "twice");
+    m_Interface->UnregisterHost();
+    Run(100);
+    EXPECT_EQ(rows("OrvexDuel"), 0u);
+
+    // A registration whose connection ends before its answer owes nothing to the next one.
+    m_Manager.Disconnect(100);
+    ASSERT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0);
+    m_ClockMs += 3000;
+    m_Interface->RegisterHost("OrvexDuel", "Day match", "cut off");
+    ASSERT_TRUE(RunUntil([&] { return m_Interface->IsRegistered(); }));
+    m_Server.GetPeer().CloseConnection(m_Manager.GetOwnAddress(), true);
+    Run(100);
+    ASSERT_FALSE(m_Manager.GetPeer().IsConnected(m_Interface->GetMasterAddress()));
+    m_ClockMs += 3000;
+    m_Interface->RegisterHost("OrvexDuel", "Day match", "again");
+    ASSERT_TRUE(RunUntil([&] { return m_Interface->GetIdentifier() != -1; }));
+    Run(100);
+    EXPECT_EQ(rows("OrvexDuel"), 1u);
+    EXPECT_EQ(CellText("OrvexDuel", "Comment"), "again");
+}
+
 TEST_F(MasterServerTest, DisconnectingTheServerRemovesItsHostAndStopsTheQuery) {
     ASSERT_TRUE(Register());
     m_Interface->QueryHostList("OrvexArena");
