@@ -365,8 +365,10 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet) {
             break;
         case kMessageConnectionLost:
             // Only a host that registered has host information to resend; a lost query connection
-            // on a server that never registered would otherwise register a nameless host.
-            if (GetNetworkManager().IsServer() && !m_GameType.empty()) {
+            // on a server that never registered would otherwise register a nameless host. The
+            // registration has a connection of its own: while it holds, the host stays registered,
+            // or its listing would never be updated again.
+            if (GetNetworkManager().IsServer() && !m_GameType.empty() && !GetNetworkManager().GetPeer().IsConnected(m_MasterAddress)) {
                 NET_LOG("Lost connection to master server, reconnecting and resending host info");
                 m_RegistrationPending = false;
                 m_Registered = false;

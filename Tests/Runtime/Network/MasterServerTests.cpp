@@ -167,6 +167,30 @@ TEST_F(MasterServerTest, UnchangedCellsAreNotResentByThePeriodicUpdate) {
     EXPECT_TRUE(m_Interface->IsRegistered());
 }
 
+// A registered host that lost its host-list query's connection keeps its registration, which has a
+// connection of its own: its listing still follows the host.
+TEST_F(MasterServerTest, ALostQueryConnectionLeavesTheHostsListingUpdated) {
+    ASSERT_TRUE(Register());
+    m_Interface->QueryHostList("OrvexArena");
+    ASSERT_TRUE(RunUntil([&] { return !m_Interface->GetHostList().empty(); }));
+    const uint16_t queryPort = m_Interface->GetQueryPeer().GetMyBoundAddress().port;
+    for (const NetKit::Address& connection : m_Server.GetPeer().GetConnections())
+        if (connection.port == queryPort) m_Server.GetPeer().CloseConnection(connection, false);
+    // Ten seconds without an answer end it.
+    Run(1100);
+    ASSERT_FALSE(m_Interface->GetQueryPeer().IsConnected(m_Interface->GetMasterAddress()));
+    EXPECT_TRUE(Logged("Connection with master server lost"));
+    EXPECT_TRUE(m_Interface->IsRegistered());
+    EXPECT_TRUE(m_Manager.GetPeer().IsConnected(m_Interface->GetMasterAddress()));
+
+    // Ten seconds on (those above), the periodic update sends what changed.
+    m_Interface->SetDedicatedServer(true);
+    ASSERT_TRUE(RunUntil([&] { return Logged("Sent host update to master server with identifier"); }));
+    m_Interface->QueryHostList("OrvexArena");
+    ASSERT_TRUE(RunUntil([&] { return !m_Interface->GetHostList().empty() && m_Interface->GetHostList()[0].connectedPlayers == 0; }));
+    EXPECT_EQ(m_Interface->GetHostList()[0].playerLimit, 4);
+}
+
 TEST_F(MasterServerTest, RegistrationErrorsStopBeforeAnythingIsSent) {
     struct Case {
         const char* gameType;
