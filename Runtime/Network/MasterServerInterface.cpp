@@ -323,7 +323,7 @@ bool MasterServerInterface::ConnectQueryPeer() {
     return false;
 }
 
-void MasterServerInterface::HandlePacket(const NetKit::Packet& packet) {
+void MasterServerInterface::HandlePacket(const NetKit::Packet& packet, bool fromQueryPeer) {
     SyncDebugLevel();
     if (packet.data.empty()) return;
     const std::string sender = packet.sender.ToString();
@@ -338,11 +338,13 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet) {
             NET_LOG("Connected to master server at %s", sender.c_str());
             // The connection a registration waited for: it goes out now, whenever the last one
             // did, or a host moved by a redirect or a lost connection would drop off the list.
-            if (m_RegistrationPending) {
+            // Each peer's connection sends only what waited for it: the other is still under way,
+            // and asked for again it would be refused and lost.
+            if (m_RegistrationPending && !fromQueryPeer) {
                 m_RegistrationPending = false;
                 if (!m_GameType.empty() && !m_GameName.empty()) SendRegistration();
             }
-            if (m_QueryPending) {
+            if (m_QueryPending && fromQueryPeer) {
                 m_QueryPending = false;
                 QueryAgain();
             }
@@ -357,6 +359,9 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet) {
             NET_ERROR("Already connected to the master server, the server probably hasn't cleaned up because of an abrupt disconnection.");
             ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, number);
             m_QueryPending = false;
+            // The refused connect sends no waiting registration; the next one, once the master server
+            // has let the old connection go, must go out.
+            if (!fromQueryPeer) m_RegistrationPending = false;
             break;
         case kMessageDisconnection:
             NET_LOG("Disconnected from master server");
@@ -511,7 +516,7 @@ void MasterServerInterface::Update() {
     while (NetKit::PacketPtr packet = m_QueryPeer->Receive()) {
         // The query's own connection was refused or failed: nothing will send the waiting query, and the next must go out.
         if (!packet->data.empty() && ORVEX_FILE_ID::EndsConnectAttempt(packet->data[0])) m_QueryPending = false;
-        HandlePacket(*packet);
+        HandlePacket(*packet, true);
     }
 }
 

@@ -54,7 +54,8 @@ public:
     // The network session ends: the host is let go, and the query stopped.
     void EndSession();
     void QueryAgain() { QueryHostList(m_QueryGameType); }
-    void HandlePacket(const NetKit::Packet& packet);
+    // Packets of the network peer, or with `fromQueryPeer` of the query peer.
+    void HandlePacket(const NetKit::Packet& packet, bool fromQueryPeer = false);
     void Update();
     void ApplicationQuit();
 

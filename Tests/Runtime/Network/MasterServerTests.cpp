@@ -504,6 +504,45 @@ TEST_F(MasterServerTest, ARowLetGoBeforeItsIdentifierCameIsRemovedWhenItComes) {
     EXPECT_EQ(CellText("OrvexDuel", "Comment"), "again");
 }
 
+// A server started again on its port right after an abrupt end finds the master server still
+// holding the old connection; once that goes, the host registers.
+TEST_F(MasterServerTest, ARegistrationToldAlreadyConnectedLeavesTheNextOneFree) {
+    ASSERT_TRUE(Register());
+    const uint16_t port = m_Manager.GetPort();
+    m_Manager.Disconnect(0);
+    ASSERT_EQ(m_Manager.InitializeServer(4, port, "127.0.0.1"), 0);
+    m_ClockMs += 3000;
+    m_Interface->RegisterHost("OrvexArena", "Night match", "again");
+    ASSERT_TRUE(RunUntil([&] { return Logged("Already connected to the master server"); }));
+    EXPECT_FALSE(m_Interface->IsRegistrationPending());
+    Run(1100);
+    m_Interface->RegisterHost("OrvexArena", "Night match", "again");
+    ASSERT_TRUE(RunUntil([&] { return m_Interface->GetIdentifier() != -1; }));
+    EXPECT_EQ(CellText("OrvexArena", "Comment"), "again");
+}
+
+// A host that registers and asks for the host list at about the same time has two connections
+// under way; each one's acceptance sends what waited for it, in either order.
+TEST_F(MasterServerTest, ARegistrationAndAQueryStartedTogetherBothGoOut) {
+    for (const bool queryFirst : {true, false}) {
+        SCOPED_TRACE(queryFirst ? "the query's connection first" : "the registration's connection first");
+        m_Manager.Disconnect(100);
+        ASSERT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0);
+        m_Interface->StopQuery();
+        NetworkTest::Log()->Clear();
+        m_ClockMs += 3000;
+        if (queryFirst) m_Interface->QueryHostList("OrvexArena");
+        else m_Interface->RegisterHost("OrvexArena", "Night match", "both");
+        Round();
+        if (queryFirst) m_Interface->RegisterHost("OrvexArena", "Night match", "both");
+        else m_Interface->QueryHostList("OrvexArena");
+        Run(300);
+        EXPECT_FALSE(Logged("Internal error"));
+        EXPECT_NE(m_Interface->GetIdentifier(), -1);
+        EXPECT_TRUE(Logged("Incoming host list query response") || Logged("Unkown game type"));
+    }
+}
+
 TEST_F(MasterServerTest, DisconnectingTheServerRemovesItsHostAndStopsTheQuery) {
     ASSERT_TRUE(Register());
     m_Interface->QueryHostList("OrvexArena");
