@@ -352,8 +352,11 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet, bool from
         case kMessageConnectionAttemptFailed:
             NET_ERROR("Failed to connect to master server at %s", sender.c_str());
             ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, number);
-            m_RegistrationPending = false;
-            m_Registered = false;
+            // A query that could not connect leaves the registration, which has a connection of its own.
+            if (!fromQueryPeer) {
+                m_RegistrationPending = false;
+                m_Registered = false;
+            }
             break;
         case kMessageAlreadyConnected:
             NET_ERROR("Already connected to the master server, the server probably hasn't cleaned up because of an abrupt disconnection.");

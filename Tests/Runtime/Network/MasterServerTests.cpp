@@ -191,6 +191,30 @@ TEST_F(MasterServerTest, ALostQueryConnectionLeavesTheHostsListingUpdated) {
     EXPECT_EQ(m_Interface->GetHostList()[0].playerLimit, 4);
 }
 
+// A registered host whose host-list query could not connect (every datagram of the query's peer
+// lost) stays registered: its own connection holds, and its listing still follows the host.
+TEST_F(MasterServerTest, AQueryThatCouldNotConnectLeavesTheHostRegistered) {
+    ASSERT_TRUE(Register());
+    NetKit::PeerSettings lossy = NetworkTest::ManualPeer(m_ClockMs);
+    lossy.faults.dropPercent = 100;
+    auto interfaceWithLossyQueries = std::make_unique<MasterServerInterface>(kMemNetwork, lossy);
+    interfaceWithLossyQueries->SetClock([this] { return double(m_ClockMs) / 1000.0; });
+    interfaceWithLossyQueries->SetLocalAddressSource([] { return std::vector<std::string>{"10.0.0.5", "192.168.1.20"}; });
+    ASSERT_TRUE(interfaceWithLossyQueries->SetMasterAddress("127.0.0.2", m_Server.GetPeer().GetMyBoundAddress().port));
+    m_Interface->UnregisterHost();
+    Run(100);
+    SetManagerPtrInContext(kMasterServerInterfaceIndex, interfaceWithLossyQueries.get());
+    m_Interface = std::move(interfaceWithLossyQueries);
+    m_ClockMs += 3000;
+    ASSERT_TRUE(Register("lossy queries"));
+
+    m_Interface->QueryHostList("OrvexArena");
+    ASSERT_TRUE(RunUntil([&] { return Logged("Failed to connect to master server"); }));
+    EXPECT_TRUE(m_Interface->IsRegistered());
+    m_Interface->SetDedicatedServer(true);
+    EXPECT_TRUE(RunUntil([&] { return Logged("Sent host update to master server with identifier"); }));
+}
+
 TEST_F(MasterServerTest, RegistrationErrorsStopBeforeAnythingIsSent) {
     struct Case {
         const char* gameType;
