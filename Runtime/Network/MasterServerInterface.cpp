@@ -332,7 +332,7 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet, bool from
     const bool ending = number == kMessageDisconnection || number == kMessageConnectionLost;
     if (ending && m_OldMasterAddress.IsAssigned() && packet.sender == m_OldMasterAddress && packet.sender != m_MasterAddress) return;
     // The registration's connection ended (not the query's): the rows it owed an identifier for went with it.
-    if (ending && !GetNetworkManager().GetPeer().IsConnected(m_MasterAddress)) m_UnansweredRows.clear();
+    if (ending && !fromQueryPeer) m_UnansweredRows.clear();
     switch (number) {
         case kMessageConnectionAccepted:
             NET_LOG("Connected to master server at %s", sender.c_str());
@@ -374,9 +374,9 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet, bool from
         case kMessageConnectionLost:
             // Only a host that registered has host information to resend; a lost query connection
             // on a server that never registered would otherwise register a nameless host. The
-            // registration has a connection of its own: while it holds, the host stays registered,
-            // or its listing would never be updated again.
-            if (GetNetworkManager().IsServer() && !m_GameType.empty() && !GetNetworkManager().GetPeer().IsConnected(m_MasterAddress)) {
+            // registration has a connection of its own: the query's loss leaves it registered (or
+            // its listing would never be updated again) and leaves its reconnect waiting.
+            if (GetNetworkManager().IsServer() && !m_GameType.empty() && !fromQueryPeer) {
                 NET_LOG("Lost connection to master server, reconnecting and resending host info");
                 m_RegistrationPending = false;
                 m_Registered = false;

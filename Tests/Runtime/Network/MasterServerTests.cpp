@@ -191,6 +191,22 @@ TEST_F(MasterServerTest, ALostQueryConnectionLeavesTheHostsListingUpdated) {
     EXPECT_EQ(m_Interface->GetHostList()[0].playerLimit, 4);
 }
 
+// Both connections of a registered host lost at once (the app away for more than ten seconds):
+// the registration connects again and goes out; the query's loss, told after it, neither ends
+// that wait nor asks for another connection.
+TEST_F(MasterServerTest, BothConnectionsLostAtOnceRegisterTheHostAgainWithoutAnError) {
+    ASSERT_TRUE(Register());
+    m_Interface->QueryHostList("OrvexArena");
+    ASSERT_TRUE(RunUntil([&] { return !m_Interface->GetHostList().empty(); }));
+    NetworkTest::Log()->Clear();
+    m_ClockMs += 11000;
+    ASSERT_TRUE(RunUntil([&] { return m_Interface->GetIdentifier() > 1; }));
+    Run(100);
+    EXPECT_TRUE(Logged("Connection with master server lost"));
+    EXPECT_FALSE(Logged("Internal error"));
+    EXPECT_TRUE(m_Interface->IsRegistered());
+}
+
 // A registered host whose host-list query could not connect (every datagram of the query's peer
 // lost) stays registered: its own connection holds, and its listing still follows the host.
 TEST_F(MasterServerTest, AQueryThatCouldNotConnectLeavesTheHostRegistered) {
