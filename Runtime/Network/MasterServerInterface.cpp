@@ -156,6 +156,10 @@ void MasterServerInterface::SendRowUpdate() {
     update.hasRowId = m_Identifier != -1;
     update.rowId = uint32_t(m_Identifier);
     update.cells = m_Cells;
+    if (!update.hasRowId) {
+        for (UnansweredRow& row : m_UnansweredRows) row.wanted = false;
+        m_UnansweredRows.push_back({m_GameType});
+    }
     m_RegistrationClient.UpdateRow(m_MasterAddress, update);
 }
 
@@ -207,12 +211,38 @@ void MasterServerInterface::UnregisterHost() {
     m_Registered = false;
 }
 
+void MasterServerInterface::EndSession() {
+    UnregisterHost();
+    StopQuery();
+    // The connect a registration waits for ends with the session's peer and has no outcome to end
+    // the wait: pending, it would drop every registration of the sessions after it.
+    m_RegistrationPending = false;
+    m_UnansweredRows.clear();
+}
+
 bool MasterServerInterface::RemoveRow() {
     NetworkManager& manager = GetNetworkManager();
     const bool connected = manager.GetPeer().IsActive() && manager.GetPeer().IsConnected(m_MasterAddress);
     if (connected) m_RegistrationClient.RemoveRow(m_MasterAddress, {m_GameType, {}, uint32_t(m_Identifier)});
     m_Identifier = -1;
+    // Rows whose identifier is still to come are let go too; without the connection no answer comes.
+    if (connected)
+        for (UnansweredRow& row : m_UnansweredRows) row.wanted = false;
+    else
+        m_UnansweredRows.clear();
     return connected;
+}
+
+bool MasterServerInterface::KeepIdentifiedRow(uint32_t identifier, const NetKit::Address& master) {
+    if (m_UnansweredRows.empty()) return true;
+    const UnansweredRow row = std::move(m_UnansweredRows.front());
+    m_UnansweredRows.pop_front();
+    if (row.wanted) return true;
+    NET_LOG("Removing row %u from master server, let go before its identifier came", identifier);
+    NetKit::BitStream removal;
+    NetKit::WriteRowRemoval(removal, {row.table, {}, identifier});
+    GetNetworkManager().GetPeer().Send(removal, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, master, false);
+    return false;
 }
 
 void MasterServerInterface::DetachRegistrationClient() {
@@ -293,7 +323,7 @@ bool MasterServerInterface::ConnectQueryPeer() {
     return false;
 }
 
-void MasterServerInterface::HandlePacket(const NetKit::Packet& packet) {
+void MasterServerInterface::HandlePacket(const NetKit::Packet& packet, bool fromQueryPeer) {
     SyncDebugLevel();
     if (packet.data.empty()) return;
     const std::string sender = packet.sender.ToString();
@@ -301,16 +331,20 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet) {
     using namespace NetKit;
     const bool ending = number == kMessageDisconnection || number == kMessageConnectionLost;
     if (ending && m_OldMasterAddress.IsAssigned() && packet.sender == m_OldMasterAddress && packet.sender != m_MasterAddress) return;
+    // The registration's connection ended (not the query's): the rows it owed an identifier for went with it.
+    if (ending && !fromQueryPeer) m_UnansweredRows.clear();
     switch (number) {
         case kMessageConnectionAccepted:
             NET_LOG("Connected to master server at %s", sender.c_str());
             // The connection a registration waited for: it goes out now, whenever the last one
             // did, or a host moved by a redirect or a lost connection would drop off the list.
-            if (m_RegistrationPending) {
+            // Each peer's connection sends only what waited for it: the other is still under way,
+            // and asked for again it would be refused and lost.
+            if (m_RegistrationPending && !fromQueryPeer) {
                 m_RegistrationPending = false;
                 if (!m_GameType.empty() && !m_GameName.empty()) SendRegistration();
             }
-            if (m_QueryPending) {
+            if (m_QueryPending && fromQueryPeer) {
                 m_QueryPending = false;
                 QueryAgain();
             }
@@ -318,13 +352,19 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet) {
         case kMessageConnectionAttemptFailed:
             NET_ERROR("Failed to connect to master server at %s", sender.c_str());
             ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, number);
-            m_RegistrationPending = false;
-            m_Registered = false;
+            // A query that could not connect leaves the registration, which has a connection of its own.
+            if (!fromQueryPeer) {
+                m_RegistrationPending = false;
+                m_Registered = false;
+            }
             break;
         case kMessageAlreadyConnected:
             NET_ERROR("Already connected to the master server, the server probably hasn't cleaned up because of an abrupt disconnection.");
             ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, number);
             m_QueryPending = false;
+            // The refused connect sends no waiting registration; the next one, once the master server
+            // has let the old connection go, must go out.
+            if (!fromQueryPeer) m_RegistrationPending = false;
             break;
         case kMessageDisconnection:
             NET_LOG("Disconnected from master server");
@@ -333,8 +373,10 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet) {
             break;
         case kMessageConnectionLost:
             // Only a host that registered has host information to resend; a lost query connection
-            // on a server that never registered would otherwise register a nameless host.
-            if (GetNetworkManager().IsServer() && !m_GameType.empty()) {
+            // on a server that never registered would otherwise register a nameless host. The
+            // registration has a connection of its own: the query's loss leaves it registered (or
+            // its listing would never be updated again) and leaves its reconnect waiting.
+            if (GetNetworkManager().IsServer() && !m_GameType.empty() && !fromQueryPeer) {
                 NET_LOG("Lost connection to master server, reconnecting and resending host info");
                 m_RegistrationPending = false;
                 m_Registered = false;
@@ -368,6 +410,7 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet) {
                 break;
             }
             NET_LOG("Received identifier %u from master server", identifier);
+            if (!KeepIdentifiedRow(identifier, packet.sender)) break;
             m_Identifier = int(identifier);
             ORVEX_FILE_ID::SendEvent(kMsgOnMasterServerEvent, 3);
             break;
@@ -429,6 +472,8 @@ void MasterServerInterface::ReceiveRedirect(const NetKit::Packet& packet) {
     manager.ChangeFacilitator(facilitator);
     m_OldMasterAddress = m_MasterAddress;
     m_MasterAddress = hostUpdates;
+    // The old master's connection closes, and the rows it still owes an identifier for go with it.
+    m_UnansweredRows.clear();
     m_RegistrationPending = false;
     m_Registered = false;
     if (manager.IsServer()) {
@@ -466,12 +511,15 @@ void MasterServerInterface::Update() {
     if (!m_QueryPeer->IsActive()) return;
     if (!m_Registered && !m_RegistrationPending && now - m_LastQueryTime > kQueryIdleSeconds) {
         m_QueryPeer->Shutdown(50, 0, ORVEX_FILE_ID::kLow);
+        // A query still waiting (the frames stopped while the app was away) loses its connect with the
+        // peer: pending, it would drop every later query.
+        m_QueryPending = false;
         return;
     }
     while (NetKit::PacketPtr packet = m_QueryPeer->Receive()) {
         // The query's own connection was refused or failed: nothing will send the waiting query, and the next must go out.
         if (!packet->data.empty() && ORVEX_FILE_ID::EndsConnectAttempt(packet->data[0])) m_QueryPending = false;
-        HandlePacket(*packet);
+        HandlePacket(*packet, true);
     }
 }
 
@@ -485,6 +533,7 @@ void MasterServerInterface::ApplicationQuit() {
     m_GameName.clear();
     m_Comment.clear();
     m_Identifier = -1;
+    m_UnansweredRows.clear();
     m_UpdateRate = 10;
 }
 

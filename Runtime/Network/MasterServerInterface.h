@@ -4,6 +4,7 @@
 // peer of one connection. Every reply comes from outside: each is bounded and a malformed row is
 // logged and skipped.
 #pragma once
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,8 +51,11 @@ public:
     void UnregisterHost();
     void QueryHostList(const std::string& gameType);
     void StopQuery();
+    // The network session ends: the host is let go, and the query stopped.
+    void EndSession();
     void QueryAgain() { QueryHostList(m_QueryGameType); }
-    void HandlePacket(const NetKit::Packet& packet);
+    // Packets of the network peer, or with `fromQueryPeer` of the query peer.
+    void HandlePacket(const NetKit::Packet& packet, bool fromQueryPeer = false);
     void Update();
     void ApplicationQuit();
 
@@ -94,6 +98,8 @@ private:
     void ReceiveText(const NetKit::Packet& packet);
     // Asks the master server to drop the registered row, when connected to it; no identifier after.
     bool RemoveRow();
+    // An identifier arrived: false when its row was let go before it came, and is removed now.
+    bool KeepIdentifiedRow(uint32_t identifier, const NetKit::Address& master);
     void DetachRegistrationClient();
 
     std::unique_ptr<NetKit::Peer> m_QueryPeer;
@@ -106,6 +112,13 @@ private:
     std::string m_QueryGameType;
     std::vector<HostData> m_HostList;
     int m_Identifier = -1;
+    // The new rows sent whose identifier has not come back, oldest first (the master server answers
+    // each with one, in order); only the last one sent is wanted, and only while registered.
+    struct UnansweredRow {
+        std::string table;
+        bool wanted = true;
+    };
+    std::deque<UnansweredRow> m_UnansweredRows;
     bool m_Registered = false;
     double m_LastUpdateTime = 0.0;
     NetKit::Address m_MasterAddress;

@@ -272,10 +272,7 @@ int NetworkManager::ConnectToServer(const char* ip, uint16_t port, const char* p
 }
 
 void NetworkManager::Disconnect(int blockMs, bool reset) {
-    if (MasterServerInterface* master = GetMasterServerInterfacePtr()) {
-        master->UnregisterHost();
-        master->StopQuery();
-    }
+    if (MasterServerInterface* master = GetMasterServerInterfacePtr()) master->EndSession();
     ResetSession(blockMs, reset);
 }
 

@@ -167,6 +167,70 @@ TEST_F(MasterServerTest, UnchangedCellsAreNotResentByThePeriodicUpdate) {
     EXPECT_TRUE(m_Interface->IsRegistered());
 }
 
+// A registered host that lost its host-list query's connection keeps its registration, which has a
+// connection of its own: its listing still follows the host.
+TEST_F(MasterServerTest, ALostQueryConnectionLeavesTheHostsListingUpdated) {
+    ASSERT_TRUE(Register());
+    m_Interface->QueryHostList("OrvexArena");
+    ASSERT_TRUE(RunUntil([&] { return !m_Interface->GetHostList().empty(); }));
+    const uint16_t queryPort = m_Interface->GetQueryPeer().GetMyBoundAddress().port;
+    for (const NetKit::Address& connection : m_Server.GetPeer().GetConnections())
+        if (connection.port == queryPort) m_Server.GetPeer().CloseConnection(connection, false);
+    // Ten seconds without an answer end it.
+    Run(1100);
+    ASSERT_FALSE(m_Interface->GetQueryPeer().IsConnected(m_Interface->GetMasterAddress()));
+    EXPECT_TRUE(Logged("Connection with master server lost"));
+    EXPECT_TRUE(m_Interface->IsRegistered());
+    EXPECT_TRUE(m_Manager.GetPeer().IsConnected(m_Interface->GetMasterAddress()));
+
+    // Ten seconds on (those above), the periodic update sends what changed.
+    m_Interface->SetDedicatedServer(true);
+    ASSERT_TRUE(RunUntil([&] { return Logged("Sent host update to master server with identifier"); }));
+    m_Interface->QueryHostList("OrvexArena");
+    ASSERT_TRUE(RunUntil([&] { return !m_Interface->GetHostList().empty() && m_Interface->GetHostList()[0].connectedPlayers == 0; }));
+    EXPECT_EQ(m_Interface->GetHostList()[0].playerLimit, 4);
+}
+
+// Both connections of a registered host lost at once (the app away for more than ten seconds):
+// the registration connects again and goes out; the query's loss, told after it, neither ends
+// that wait nor asks for another connection.
+TEST_F(MasterServerTest, BothConnectionsLostAtOnceRegisterTheHostAgainWithoutAnError) {
+    ASSERT_TRUE(Register());
+    m_Interface->QueryHostList("OrvexArena");
+    ASSERT_TRUE(RunUntil([&] { return !m_Interface->GetHostList().empty(); }));
+    NetworkTest::Log()->Clear();
+    m_ClockMs += 11000;
+    ASSERT_TRUE(RunUntil([&] { return m_Interface->GetIdentifier() > 1; }));
+    Run(100);
+    EXPECT_TRUE(Logged("Connection with master server lost"));
+    EXPECT_FALSE(Logged("Internal error"));
+    EXPECT_TRUE(m_Interface->IsRegistered());
+}
+
+// A registered host whose host-list query could not connect (every datagram of the query's peer
+// lost) stays registered: its own connection holds, and its listing still follows the host.
+TEST_F(MasterServerTest, AQueryThatCouldNotConnectLeavesTheHostRegistered) {
+    ASSERT_TRUE(Register());
+    NetKit::PeerSettings lossy = NetworkTest::ManualPeer(m_ClockMs);
+    lossy.faults.dropPercent = 100;
+    auto interfaceWithLossyQueries = std::make_unique<MasterServerInterface>(kMemNetwork, lossy);
+    interfaceWithLossyQueries->SetClock([this] { return double(m_ClockMs) / 1000.0; });
+    interfaceWithLossyQueries->SetLocalAddressSource([] { return std::vector<std::string>{"10.0.0.5", "192.168.1.20"}; });
+    ASSERT_TRUE(interfaceWithLossyQueries->SetMasterAddress("127.0.0.2", m_Server.GetPeer().GetMyBoundAddress().port));
+    m_Interface->UnregisterHost();
+    Run(100);
+    SetManagerPtrInContext(kMasterServerInterfaceIndex, interfaceWithLossyQueries.get());
+    m_Interface = std::move(interfaceWithLossyQueries);
+    m_ClockMs += 3000;
+    ASSERT_TRUE(Register("lossy queries"));
+
+    m_Interface->QueryHostList("OrvexArena");
+    ASSERT_TRUE(RunUntil([&] { return Logged("Failed to connect to master server"); }));
+    EXPECT_TRUE(m_Interface->IsRegistered());
+    m_Interface->SetDedicatedServer(true);
+    EXPECT_TRUE(RunUntil([&] { return Logged("Sent host update to master server with identifier"); }));
+}
+
 TEST_F(MasterServerTest, RegistrationErrorsStopBeforeAnythingIsSent) {
     struct Case {
         const char* gameType;
@@ -286,6 +350,22 @@ TEST_F(MasterServerTest, TheIdleQueryPeerStopsAfterTwentySecondsAndTheNextQueryS
     EXPECT_TRUE(m_Interface->IsQueryPending());
 }
 
+// Frames that stop for twenty seconds while a query waits for its connection (the app away) stop
+// the idle query peer; the query is gone with it, and the next one goes out.
+TEST_F(MasterServerTest, AQueryWaitingWhenTheIdleQueryPeerStopsLeavesTheNextOneFree) {
+    const uint16_t port = m_Server.GetPeer().GetMyBoundAddress().port;
+    ASSERT_TRUE(m_Interface->SetMasterAddress("127.0.0.9", port));
+    m_Interface->QueryHostList("Nobody");
+    ASSERT_TRUE(m_Interface->IsQueryPending());
+    m_ClockMs += 21000;
+    Round();
+    EXPECT_FALSE(m_Interface->GetQueryPeer().IsActive());
+    EXPECT_FALSE(m_Interface->IsQueryPending());
+    ASSERT_TRUE(m_Interface->SetMasterAddress("127.0.0.2", port));
+    m_Interface->QueryHostList("Nobody");
+    EXPECT_TRUE(RunUntil([&] { return Logged("Unkown game type"); }));
+}
+
 // Replies written by hand: the rows of a master server that sends what it likes.
 class HostListReplyTest : public ::testing::Test {
 protected:
@@ -386,6 +466,122 @@ TEST_F(HostListReplyTest, AReplyThatIsNotATableLeavesAnEmptyList) {
 }  // namespace
 
 namespace {
+
+// A host stopped while its registration waited for the master server, by a disconnect or by
+// starting the server again, registers in its next session.
+TEST_F(MasterServerTest, ARegistrationWaitingWhenTheSessionEndsLeavesTheNextSessionsFree) {
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "the server started again" : "disconnected");
+        m_ClockMs += 3000;
+        m_Interface->RegisterHost("OrvexArena", "Night match", "cut short");
+        ASSERT_TRUE(m_Interface->IsRegistrationPending());
+        if (!restart) m_Manager.Disconnect(0);
+        ASSERT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0);
+        EXPECT_FALSE(m_Interface->IsRegistrationPending());
+        ASSERT_TRUE(Register("next session"));
+        EXPECT_EQ(CellText("OrvexArena", "Comment"), "next session");
+        m_Manager.Disconnect(100);
+        ASSERT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0);
+        ASSERT_TRUE(RunUntil([&] { return m_Server.FindTable("OrvexArena")->rows.empty(); }));
+    }
+}
+
+// A host let go, or registered again, before the master server's identifier for its row came back
+// is listed once at most: the row whose identifier comes late is removed, and no other is touched.
+TEST_F(MasterServerTest, ARowLetGoBeforeItsIdentifierCameIsRemovedWhenItComes) {
+    const auto rows = [&](const char* gameType) {
+        const NetKit::Table* table = m_Server.FindTable(gameType);
+        return table != nullptr ? table->rows.size() : 0u;
+    };
+    m_Interface->RegisterHost("OrvexArena", "Night match", "first");
+    ASSERT_TRUE(RunUntil([&] { return m_Interface->IsRegistered(); }));
+    ASSERT_EQ(m_Interface->GetIdentifier(), -1);
+    m_Interface->UnregisterHost();
+    Run(100);
+    EXPECT_EQ(rows("OrvexArena"), 0u);
+    EXPECT_EQ(m_Interface->GetIdentifier(), -1);
+
+    m_ClockMs += 3000;
+    m_Interface->RegisterHost("OrvexArena", "Night match", "second");
+    ASSERT_TRUE(m_Interface->IsRegistered());
+    ASSERT_EQ(m_Interface->GetIdentifier(), -1);
+    m_ClockMs += 3000;
+    m_Interface->RegisterHost("OrvexDuel", "Day match", "moved");
+    Run(100);
+    EXPECT_EQ(rows("OrvexArena"), 0u);
+    EXPECT_EQ(rows("OrvexDuel"), 1u);
+    EXPECT_NE(m_Interface->GetIdentifier(), -1);
+    EXPECT_EQ(CellText("OrvexDuel", "Comment"), "moved");
+
+    // Sent again before its first answer, the host keeps one row, its last.
+    m_Interface->UnregisterHost();
+    Run(100);
+    m_ClockMs += 3000;
+    m_Interface->RegisterHost("OrvexDuel", "Day match", "once");
+    m_ClockMs += 3000;
+    m_Interface->RegisterHost("OrvexDuel", "Day match", "twice");
+    Run(100);
+    EXPECT_EQ(rows("OrvexDuel"), 1u);
+    EXPECT_EQ(CellText("OrvexDuel", "Comment"), "twice");
+    m_Interface->UnregisterHost();
+    Run(100);
+    EXPECT_EQ(rows("OrvexDuel"), 0u);
+
+    // A registration whose connection ends before its answer owes nothing to the next one.
+    m_Manager.Disconnect(100);
+    ASSERT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0);
+    m_ClockMs += 3000;
+    m_Interface->RegisterHost("OrvexDuel", "Day match", "cut off");
+    ASSERT_TRUE(RunUntil([&] { return m_Interface->IsRegistered(); }));
+    m_Server.GetPeer().CloseConnection(m_Manager.GetOwnAddress(), true);
+    Run(100);
+    ASSERT_FALSE(m_Manager.GetPeer().IsConnected(m_Interface->GetMasterAddress()));
+    m_ClockMs += 3000;
+    m_Interface->RegisterHost("OrvexDuel", "Day match", "again");
+    ASSERT_TRUE(RunUntil([&] { return m_Interface->GetIdentifier() != -1; }));
+    Run(100);
+    EXPECT_EQ(rows("OrvexDuel"), 1u);
+    EXPECT_EQ(CellText("OrvexDuel", "Comment"), "again");
+}
+
+// A server started again on its port right after an abrupt end finds the master server still
+// holding the old connection; once that goes, the host registers.
+TEST_F(MasterServerTest, ARegistrationToldAlreadyConnectedLeavesTheNextOneFree) {
+    ASSERT_TRUE(Register());
+    const uint16_t port = m_Manager.GetPort();
+    m_Manager.Disconnect(0);
+    ASSERT_EQ(m_Manager.InitializeServer(4, port, "127.0.0.1"), 0);
+    m_ClockMs += 3000;
+    m_Interface->RegisterHost("OrvexArena", "Night match", "again");
+    ASSERT_TRUE(RunUntil([&] { return Logged("Already connected to the master server"); }));
+    EXPECT_FALSE(m_Interface->IsRegistrationPending());
+    Run(1100);
+    m_Interface->RegisterHost("OrvexArena", "Night match", "again");
+    ASSERT_TRUE(RunUntil([&] { return m_Interface->GetIdentifier() != -1; }));
+    EXPECT_EQ(CellText("OrvexArena", "Comment"), "again");
+}
+
+// A host that registers and asks for the host list at about the same time has two connections
+// under way; each one's acceptance sends what waited for it, in either order.
+TEST_F(MasterServerTest, ARegistrationAndAQueryStartedTogetherBothGoOut) {
+    for (const bool queryFirst : {true, false}) {
+        SCOPED_TRACE(queryFirst ? "the query's connection first" : "the registration's connection first");
+        m_Manager.Disconnect(100);
+        ASSERT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0);
+        m_Interface->StopQuery();
+        NetworkTest::Log()->Clear();
+        m_ClockMs += 3000;
+        if (queryFirst) m_Interface->QueryHostList("OrvexArena");
+        else m_Interface->RegisterHost("OrvexArena", "Night match", "both");
+        Round();
+        if (queryFirst) m_Interface->RegisterHost("OrvexArena", "Night match", "both");
+        else m_Interface->QueryHostList("OrvexArena");
+        Run(300);
+        EXPECT_FALSE(Logged("Internal error"));
+        EXPECT_NE(m_Interface->GetIdentifier(), -1);
+        EXPECT_TRUE(Logged("Incoming host list query response") || Logged("Unkown game type"));
+    }
+}
 
 TEST_F(MasterServerTest, DisconnectingTheServerRemovesItsHostAndStopsTheQuery) {
     ASSERT_TRUE(Register());
