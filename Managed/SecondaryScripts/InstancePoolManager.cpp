@@ -19,8 +19,10 @@ void InstancePoolManager::initialise() {
     for (int32_t i = 0; pools && i < pools->GetLength(); ++i) {
         ScriptRef<InstancePool> pool = pools->Get(i);
         if (!pool) continue;
-        // A pool without a clone to hand out is refused: Spawn passes it by and instantiates.
+        // A pool without a clone to hand out is refused: Spawn passes it by and instantiates. A
+        // loaded record holds the clones' array as read, empty, which would mark it prewarmed.
         if (pool->size <= 0) {
+            pool->instances = nullptr;
             OrvexEngine::Debug::LogError(SecondaryScripts::LateBinding::Concat("A pool needs at least one instance; refused a size of "_s,
                                                                                pool->size),
                                          ScriptRef<OrvexEngine::Object>(this));

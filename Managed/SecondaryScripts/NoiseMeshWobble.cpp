@@ -21,7 +21,8 @@ void NoiseMeshWobble::createNoise() { noise = New<Plugins::PerlinNoise>(); }
 void NoiseMeshWobble::wobble() {
     ORVEX_FRAME();
     ScriptRef<OrvexEngine::Mesh> mesh = GetComponent<OrvexEngine::MeshFilter>()->get_mesh();
-    if (!baseVertices) baseVertices = mesh->get_vertices();
+    // A loaded scene reads the field back as an empty array, never none: that is none taken yet.
+    if (!baseVertices || baseVertices->GetLength() == 0) baseVertices = mesh->get_vertices();
     const int32_t count = baseVertices->GetLength();
     ScriptRef<ScriptArrayOf<OrvexEngine::Vector3>> moved = ScriptArrayOf<OrvexEngine::Vector3>::Create(count);
     // The offsets put the three axes in different regions of the noise field.

@@ -79,7 +79,8 @@ void RangedAttackBehaviour::fire() {
     ScriptRef<OrvexEngine::Component> muzzle = muzzles->Get(nextMuzzle);
     if (!OrvexEngine::Object::op_Implicit(muzzle)) return;
     muzzle->get_gameObject()->SendMessage("Fire"_s, OrvexEngine::SendMessageOptions::RequireReceiver);
-    nextMuzzle = (nextMuzzle + 1) % muzzles->GetLength();
+    // The muzzle's script ran in between and may have emptied the muzzles.
+    nextMuzzle = ScriptRemainder(nextMuzzle + 1, muzzles->GetLength());
     lastFireTime = Time::get_time();
 }
 

@@ -3,6 +3,8 @@
 // the walk home.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Managed/OrvexEngine/Behaviour.h"
 #include "Managed/OrvexEngine/Component.h"
 #include "Managed/OrvexEngine/Collider.h"
@@ -13,6 +15,7 @@
 #include "Managed/SecondaryScripts/PatrolBehaviour.h"
 #include "Managed/SecondaryScripts/RangedAttackBehaviour.h"
 #include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Managed/SecondaryScripts/ReturnHomeBehaviour.h"
 #include "Managed/SecondaryScripts/Waypoint.h"
@@ -198,7 +201,11 @@ class MuzzleRecorder final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(MuzzleRecorder);
 public:
     static inline std::vector<std::string> fired;
-    void Fire() { fired.push_back(get_gameObject()->get_name()->ToUtf8()); }
+    static inline std::function<void()> onFire;   // what the muzzle's own script does as it fires
+    void Fire() {
+        fired.push_back(get_gameObject()->get_name()->ToUtf8());
+        if (onFire) onFire();
+    }
 };
 }  // namespace SecondaryTests
 
@@ -256,6 +263,27 @@ TEST(RangedAttack, ItClosesInBelowNearHoldsUntilPastFarAndFiresItsMuzzlesInTurn)
     EXPECT_EQ(SecondaryTests::MuzzleRecorder::fired, (std::vector<std::string>{"m0", "m1", "m1", "m0"}));
     EXPECT_EQ(attack->nextMuzzle, 1);
     SecondaryTests::MuzzleRecorder::fired.clear();
+}
+
+// The muzzle's fire message runs its script, which may empty the muzzles under the turn: the
+// step to the next muzzle is the runtime's division error, not the end of the process.
+TEST(RangedAttack, AMuzzleThatEmptiesTheMuzzlesAsItFiresRaisesTheDivisionError) {
+    OrvexTest::PhysicsScene scene;
+    GameObject& brain = scene.Make("attack", Vector3f(0, 0, 0), nullptr);
+    auto attack = Attach<RangedAttackBehaviour>(scene, brain);
+    GameObject& muzzle = scene.Make("m0", Vector3f(0, 0, 0), nullptr);
+    attack->muzzles = ScriptArrayOf<ScriptRef<OrvexEngine::Component>>::Create(1);
+    attack->muzzles->Set(0, Managed<OrvexEngine::Component>(&scene.AddScript(muzzle, SecondaryTests::MuzzleRecorder::StaticClass())));
+    SecondaryTests::MuzzleRecorder::onFire = [&] { attack->muzzles = ScriptArrayOf<ScriptRef<OrvexEngine::Component>>::Create(0); };
+    std::string raised;
+    try {
+        attack->fire();
+    } catch (const ScriptException& e) {
+        raised = e.GetException()->GetClass()->name;
+    }
+    SecondaryTests::MuzzleRecorder::onFire = nullptr;
+    SecondaryTests::MuzzleRecorder::fired.clear();
+    EXPECT_EQ(raised, "DivideByZeroException");
 }
 
 TEST(RangedAttack, APlayerStraightAboveOrDestroyedLeavesTheEnemyStandingWithNumbersForItsWay) {

@@ -37,7 +37,8 @@ protected:
     }
     void TearDown() override { InstancePoolManager::instance = nullptr; }
 
-    // A manager over pools of the prefab with these sizes, started as a scene's manager is.
+    // A manager over pools of the prefab with these sizes, started as a scene's manager is: each
+    // record holds the clones' array as a loaded scene reads it, empty.
     ScriptRef<InstancePoolManager> StartManager(std::initializer_list<int32_t> sizes) {
         GameObject& holder = scene.Make("pools", false);
         MonoBehaviour& behaviour = scene.Add(holder, InstancePoolManager::StaticClass());
@@ -48,6 +49,7 @@ protected:
             ScriptRef<InstancePool> pool = New<InstancePool>();
             pool->prefab = prefab;
             pool->size = size;
+            pool->instances = ScriptArrayOf<ScriptRef<OrvexEngine::GameObject>>::Create(0);
             manager->pools->Set(i++, pool);
         }
         holder.Activate();

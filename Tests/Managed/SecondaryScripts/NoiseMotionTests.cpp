@@ -80,6 +80,16 @@ TEST_F(NoiseWobbles, TheShapeFlowsWithTimeAndSpeedZeroRepeatsOneDisplacement) {
     EXPECT_EQ(Largest(Now(), frozen), 0.0f);
 }
 
+// A scene file holds the rest positions as an empty array until the first frame takes them.
+TEST_F(NoiseWobbles, RestPositionsLoadedEmptyAreTakenFromTheMesh) {
+    auto wobble = MakeWobble(0, 1);
+    wobble->baseVertices = ScriptArrayOf<Vector3>::Create(0);
+    world.RunFrame();
+    ASSERT_EQ(Now()->GetLength(), 3);
+    ASSERT_EQ(wobble->baseVertices->GetLength(), 3);
+    EXPECT_FLOAT_EQ((*Now())[1].x, 1.6f);
+}
+
 TEST(NoiseHovers, ARangeOfZeroStaysHomeWhileTurningOneRadianASecond) {
     ScriptedWorld world;
     GameObject& object = world.Make("Hover", Vector3f(2, 3, 4), nullptr);
