@@ -247,11 +247,16 @@ void MonoBehaviour::EnsureStarted() {
 
 void MonoBehaviour::CallStartDelayed(Object* behaviour, void*) { static_cast<MonoBehaviour*>(behaviour)->EnsureStarted(); }
 
-void MonoBehaviour::CallUpdateMethod(int slot) {
-    if (GetInstance() == nullptr) return;
+bool MonoBehaviour::StartBeforeFrameCall() {
+    if (m_DidStart) return true;
     InstanceGuard guard(*this);
     EnsureStarted();
-    if (!guard.Alive()) return;
+    // A script that switched itself off in Start is no longer due the call Start came before.
+    return guard.Alive() && m_Enabled && IsGameObjectActive();
+}
+
+void MonoBehaviour::CallUpdateMethod(int slot) {
+    if (GetInstance() == nullptr || !StartBeforeFrameCall()) return;
     const ScriptingMethod* method = GetMethod(slot);
     if (method != nullptr && IsGameObjectActive()) CallMethodInactive(method);
 }
@@ -259,6 +264,7 @@ void MonoBehaviour::CallUpdateMethod(int slot) {
 void MonoBehaviour::CallRenderImage(Object* source, Object* destination) {
     if (GetInstance() == nullptr) return;
     InstanceGuard guard(*this);
+    // A filter in the chain writes its destination whatever its Start did.
     EnsureStarted();
     const ScriptingMethod* method = GetMethod(kOnRenderImage);
     if (!guard.Alive() || method == nullptr) return;
@@ -277,10 +283,7 @@ ObjectGUIState& MonoBehaviour::GetOrCreateGUIState() {
 
 bool MonoBehaviour::DoGUI(int layoutType, int skinMode) {
     const ScriptingMethod* onGUI = GetMethod(kOnGUI);
-    if (onGUI == nullptr) return false;
-    InstanceGuard guard(*this);
-    EnsureStarted();
-    if (!guard.Alive()) return false;
+    if (onGUI == nullptr || !StartBeforeFrameCall()) return false;
     const CommonScriptingClasses& common = GetCommonScriptingClasses();
     const BehaviourGUIServices& gui = GetBehaviourGUIServices();
     ObjectGUIState* saved = gui.beginOnGUI(GetOrCreateGUIState());

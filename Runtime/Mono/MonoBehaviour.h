@@ -170,6 +170,8 @@ private:
     void SetScriptCache(ScriptClass* klass);
     void CallAwake();
     void EnsureStarted();
+    // Start when it has not run yet; false when it ran and left the behaviour gone or off.
+    bool StartBeforeFrameCall();
     void CallUpdateMethod(int slot);
     void AddBehaviourToManagers();
     void UnlinkAllNodes();

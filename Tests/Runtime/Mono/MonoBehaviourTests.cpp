@@ -119,6 +119,41 @@ TEST_F(MonoBehaviourTest, BehavioursJoinOnlyTheManagersOfTheirMethods) {
     EXPECT_EQ(Take(), (Events{"frame:Render"}));
 }
 
+// A walk that runs a behaviour's Start (it joined after the last delayed-call pass) calls its
+// method only if Start left it running: a script that switches itself off in Start gets no call.
+TEST_F(MonoBehaviourTest, AStartRunByAFrameCallThatTurnsTheBehaviourOffSkipsTheCall) {
+    static bool s_Disable;
+    struct Case {
+        const char* method;
+        bool disable;  // else its game object goes inactive
+    };
+    const Case cases[] = {{"Update", true}, {"FixedUpdate", true}, {"LateUpdate", true},
+                          {"Update", false}, {"FixedUpdate", false}, {"LateUpdate", false}};
+    for (const Case& c : cases) {
+        s_Disable = c.disable;
+        ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+            if (event != "Start") return;
+            if (s_Disable)
+                b.SetEnabled(false);
+            else
+                b.GetGameObject().SetActive(false);
+        };
+        GameObject& g = scene.Make("g");
+        scene.Add(g, ClassOf<TestScripts::EventScript>());
+        Take();
+        const std::string method = c.method;
+        BaseBehaviourManager* manager = &GetLateBehaviourManager();
+        if (method == "Update") manager = &GetBehaviourManager();
+        if (method == "FixedUpdate") manager = &GetFixedBehaviourManager();
+        manager->Update();
+        // The fixed steps' calls are part of what is checked.
+        EXPECT_EQ(ScriptEvents(), (Events{"g:Start", "g:OnDisable"})) << c.method << (c.disable ? " disabled" : " inactive");
+        ScriptEventAction() = nullptr;
+        DestroyObjectHighLevel(&g);
+        ScriptEvents().clear();
+    }
+}
+
 TEST_F(MonoBehaviourTest, GUIAndRenderObjectListsTakeOnlyTheirScripts) {
     const BehaviourListNode& gui = GetGUIManager().GetGUIScripts();
     BehaviourListNode render;
@@ -675,6 +710,19 @@ TEST_F(GUICallTest, OnGUIRunsAfterStartWithTheBehavioursStateCurrent) {
     MonoBehaviour& plain = scene.Add(g, ClassOf<TestScripts::NoEventScript>());
     EXPECT_FALSE(plain.DoGUI(1, 0));
     EXPECT_TRUE(behaviour.UsesGUILayout());
+}
+
+// The GUI call that runs a pending Start skips OnGUI when Start disabled the behaviour.
+TEST_F(GUICallTest, AStartThatDisablesTheBehaviourSkipsItsOnGUI) {
+    GameObject& g = scene.Make("g");
+    MonoBehaviour& behaviour = scene.Add(g, ClassOf<TestScripts::GUIStartScript>());
+    Take();
+    ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+        if (event == "Start") b.SetEnabled(false);
+    };
+    EXPECT_FALSE(behaviour.DoGUI(1, 0));
+    EXPECT_EQ(Take(), (Events{"g:Start"}));
+    EXPECT_EQ(GetGUIState().GetNestingCount(), 0);
 }
 
 TEST_F(GUICallTest, TheCallAnswersWhetherTheEventWasUsed) {
