@@ -205,7 +205,7 @@ bool Actor::SetGlobalPose(const Pose& pose) {
     m_Object->setInterpolationWorldTransform(world);
     m_Moved = true;
     WakeTouching();
-    if (m_Attached) m_Scene.GetWorld().world.updateSingleAabb(m_Object.get());
+    if (m_Attached) m_Scene.GetWorld().world.UpdateBounds(*m_Object);
     return true;
 }
 
@@ -292,7 +292,7 @@ void Actor::RebuildCompound() {
     m_Compound->recalculateLocalAabb();
     if (m_Attached) {
         SceneWorld& w = m_Scene.GetWorld();
-        w.world.updateSingleAabb(m_Object.get());
+        w.world.UpdateBounds(*m_Object);
         if (m_Object->getBroadphaseHandle())
             w.broadphase.getOverlappingPairCache()->cleanProxyFromPairs(m_Object->getBroadphaseHandle(), &w.dispatcher);
     }

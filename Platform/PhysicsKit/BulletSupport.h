@@ -41,6 +41,16 @@ struct ContactSolver : public btSequentialImpulseConstraintSolver {
                         btIDebugDraw* debugDrawer, btDispatcher* dispatcher) override;
 };
 
+// The library's world, keeping every object in the simulation whatever its size: the library takes
+// bounds a million units across for a fault and stops simulating the body, which then hung where it
+// was and spun at any speed it was given.
+struct KitWorld : public btSoftRigidDynamicsWorld {
+    using btSoftRigidDynamicsWorld::btSoftRigidDynamicsWorld;
+    void updateAabbs() override;
+    // The object's bounds into the broad phase; bounds of no number are left as they were.
+    void UpdateBounds(btCollisionObject& object);
+};
+
 struct SceneWorld {
     explicit SceneWorld(Scene& owner);
     ~SceneWorld();
@@ -49,7 +59,7 @@ struct SceneWorld {
     btCollisionDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     ContactSolver solver;
-    btSoftRigidDynamicsWorld world;
+    KitWorld world;
     ScenePairFilter filter;
     // What joints to the world attach to. The scene's own, not the library's shared static body:
     // that one would free its memory after the engine's allocator is gone.

@@ -573,7 +573,7 @@ void Joint::Project() {
     pose.setRotation((turn * pose.getRotation()).normalized());
     body->setCenterOfMassTransform(pose);
     body->setInterpolationWorldTransform(pose);
-    m_Scene.GetWorld().world.updateSingleAabb(body);
+    m_Scene.GetWorld().world.UpdateBounds(*body);
 }
 
 void Joint::ApplySlerpDrive() {

@@ -153,6 +153,24 @@ SceneWorld::SceneWorld(Scene& owner)
 
 SceneWorld::~SceneWorld() = default;
 
+void KitWorld::updateAabbs() {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* object = m_collisionObjects[i];
+        if (m_forceUpdateAllAabbs || object->isActive()) UpdateBounds(*object);
+    }
+}
+
+// The world runs without continuous collision, so the bounds are those of the pose alone.
+void KitWorld::UpdateBounds(btCollisionObject& object) {
+    btVector3 lo, hi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    const btVector3 margin(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    lo -= margin;
+    hi += margin;
+    if (!IsFinite(FromBt(lo)) || !IsFinite(FromBt(hi)) || object.getBroadphaseHandle() == nullptr) return;
+    getBroadphase()->setAabb(object.getBroadphaseHandle(), lo, hi, getDispatcher());
+}
+
 bool MaterialDesc::IsValid() const {
     // The anisotropy reaches every contact's friction directions: one of no number spreads to the bodies.
     const bool anisotropyFinite = !(flags & kMaterialAnisotropic) ||
@@ -428,7 +446,7 @@ void Scene::StopOverflowedBodies() {
         body->setInterpolationAngularVelocity(btVector3(0, 0, 0));
         body->clearForces();
         if (body->getBroadphaseHandle()) {
-            m_World->world.updateSingleAabb(body);
+            m_World->world.UpdateBounds(*body);
             m_World->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(body->getBroadphaseHandle(), &m_World->dispatcher);
         }
         if (!reported) PHYSICS_KIT_ERROR("Physics kit: bodies moved past the number range; they were stopped where the step began");

@@ -99,6 +99,28 @@ TEST(Simulation, AMassWhoseInertiaOverflowsLeavesTheBodyFallingAsBefore) {
     EXPECT_FLOAT_EQ(body.GetMass(), 1.0f);
 }
 
+// A body whose bounds reach a million units across is still simulated: it hung where it was put,
+// and spun at any speed it was given, past the largest angular velocity.
+TEST(Simulation, ABodyAMillionUnitsAcrossFallsAndKeepsItsSpinLimit) {
+    for (const float size : {1e6f, 3e6f, 9e6f}) {
+        PhysicsScene scene;
+        GameObject& box = scene.Make("box", Vector3f(0, 4, 0), "BoxCollider", "Rigidbody", nullptr);
+        scene.Get<BoxCollider>(box, kClassBoxCollider).SetSize(Vector3f(size, size, size));
+        Rigidbody& body = scene.Get<Rigidbody>(box, kClassRigidbody);
+        scene.Step(10);
+        EXPECT_LT(box.GetTransformPtr()->GetPosition().y, 3.9f) << size;
+        EXPECT_LT(body.GetVelocity().y, -1.0f) << size;
+        // Its bounds grew with its size and move with it: a ray finds its top where it fell to.
+        RaycastHit hit;
+        const float top = box.GetTransformPtr()->GetPosition().y + size * 0.5f;
+        ASSERT_TRUE(scene.physics.Raycast(Vector3f(0, top + 10.0f, 0), Vector3f(0, -1, 0), 100.0f, ~0u, hit)) << size;
+        EXPECT_NEAR(hit.point.y, top, size * 1e-6f) << size;
+        body.SetAngularVelocity(Vector3f(100, 0, 0));
+        scene.Step(1);
+        EXPECT_LE(body.GetAngularVelocity().x, 7.0f + 1e-3f) << size;
+    }
+}
+
 TEST(Simulation, ParentsAreWrittenBackBeforeChildrenAfterReparenting) {
     PhysicsScene scene;
     GameObject& a = scene.Make("a", Vector3f(0, 0, 0), "SphereCollider", "Rigidbody", nullptr);
