@@ -93,7 +93,8 @@ TEST_F(WeaponDataTest, ASavedLevelOutsideTheLevelsIsReportedAndReadAsNoneSaved) 
         bool owned;
         int32_t read;
     } const cases[] = {{-7, false, false, -1}, {3, false, false, -1}, {2000000000, true, false, 0},
-                       {-2, true, false, 0},   {3, false, true, 0},   {-7, false, true, 0}};
+                       {-2, true, false, 0},   {3, false, true, 0},   {-7, false, true, 0},
+                       {-1, false, true, 0},   {-1, true, true, 0}};
     for (const Case& c : cases) {
         PrefsSetInt("gunLevel.level", c.saved);
         PrefsSetInt("gun.owned", c.owned ? 1 : 0);
