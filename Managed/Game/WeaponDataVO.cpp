@@ -18,17 +18,20 @@ void WeaponDataVO::ctor() {
 }
 
 // A saved level outside the weapon's levels comes from a damaged or edited save: the store and
-// the loadout index the levels by it, so it is refused and the weapon read as never upgraded.
+// the loadout index the levels by it, so it is refused and the weapon read as never upgraded, or
+// at its first level when the save owns it (an owned weapon at no level, -1 included, would be
+// sold again).
 void WeaponDataVO::LoadProgress() {
-    const int32_t unsaved = isDefault ? 0 : -1;
+    owned = SaveStateManager::IsOwned(id);
+    const int32_t unsaved = isDefault || owned ? 0 : -1;
+    const int32_t lowest = owned ? 0 : -1;
     level = SaveStateManager::GetUpgradeLevel(levelId, isDefault);
     const int32_t count = levels ? levels->get_Count() : 0;
-    if (level != unsaved && (level < -1 || level >= count)) {
+    if (level != unsaved && (level < lowest || level >= count)) {
         LogWarningLine("WeaponDataVO: the saved level " + std::to_string(level) + " of " + ToUtf8(levelId) +
                        " is out of range; it is not used");
         level = unsaved;
     }
-    owned = SaveStateManager::IsOwned(id);
 }
 
 void WeaponDataVO::SetOwnedAndSave(bool value) {

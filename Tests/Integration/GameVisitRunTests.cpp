@@ -94,8 +94,9 @@ TEST(GameVisitRun, TheStoreWithoutCoinsShowsTheNoticeFollowsAddedCoinsKeepsTheBo
 }
 
 // A damaged save's values, each out of range or of another kind, are reported one by one and read
-// as never saved, and the rest of the save stands: the store opens with the spread on sale at its
-// first tier, a negative balance buys nothing, and the won planet stays won.
+// as never saved, and the rest of the save stands: the store opens with the owned spread at its
+// first tier (not on sale again), whose next tier neither the balance read as 0 nor the 500 coins
+// added then buy, and the won planet stays won.
 TEST(GameVisitRun, ADamagedSavesBadValuesAreReportedOneByOneAndTheStoreOpensOnTheRest) {
     using namespace ORVEX_FILE_ID;
     const VisitRun visit(kStoreVisitEventsFile, kStoreVisitEndTick, {kStoreVisitBuyTick - 10},
@@ -108,11 +109,12 @@ TEST(GameVisitRun, ADamagedSavesBadValuesAreReportedOneByOneAndTheStoreOpensOnTh
                                "the saved coin balance -1 is out of range", "the saved number of lives -5 is out of range"})
         EXPECT_EQ(OrvexTest::CountOf(log, report), 1u) << report << "\n" << log;
     EXPECT_EQ(log.find("Exception"), std::string::npos) << log;
-    OrvexTest::ExpectInOrder(log, {"StoreMenu: currency 0", "Not enough coins: 250 missing", "StoreMenu: currency 500",
-                                   "Analytics: WeaponBought SpreadLevel 0"});
+    OrvexTest::ExpectInOrder(log, {"StoreMenu: currency 0", "Not enough coins: 600 missing", "StoreMenu: currency 500",
+                                   "Not enough coins: 100 missing"});
+    EXPECT_EQ(log.find("Analytics: WeaponBought"), std::string::npos) << log;
     std::ifstream file(visit.folder.Join("Home/Library/Preferences/UserDefaults"));
     const std::string stored((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    for (const char* kept : {"i planet.S_P02.unlocked 1\n", "s levelScore.S_P01 1291,2\n", "i lives 3\n", "i coins 250\n"})
+    for (const char* kept : {"i planet.S_P02.unlocked 1\n", "s levelScore.S_P01 1291,2\n", "i lives 3\n", "i coins 500\n"})
         EXPECT_NE(stored.find(kept), std::string::npos) << kept << "\n" << stored;
 }
 

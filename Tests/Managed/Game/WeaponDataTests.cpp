@@ -84,22 +84,29 @@ TEST_F(WeaponDataTest, TheFirstUpgradeMakesTheWeaponOwnedAcrossARestart) {
 }
 
 // A damaged save's level outside the weapon's three is reported and read as no level saved; the
-// store then shows the weapon's first tier rather than indexing its levels with it.
+// store then shows the weapon's first tier rather than indexing its levels with it. A weapon the
+// save owns reads at its first level, so the store does not sell it again at its purchase price.
 TEST_F(WeaponDataTest, ASavedLevelOutsideTheLevelsIsReportedAndReadAsNoneSaved) {
     struct Case {
         int32_t saved;
         bool isDefault;
+        bool owned;
         int32_t read;
-    } const cases[] = {{-7, false, -1}, {3, false, -1}, {2000000000, true, 0}, {-2, true, 0}};
+    } const cases[] = {{-7, false, false, -1}, {3, false, false, -1}, {2000000000, true, false, 0},
+                       {-2, true, false, 0},   {3, false, true, 0},   {-7, false, true, 0},
+                       {-1, false, true, 0},   {-1, true, true, 0}};
     for (const Case& c : cases) {
         PrefsSetInt("gunLevel.level", c.saved);
+        PrefsSetInt("gun.owned", c.owned ? 1 : 0);
         ScriptRef<WeaponDataVO> gun = MakeGun(c.isDefault);
         OrvexTest::LogCapture log;
         gun->LoadProgress();
         EXPECT_TRUE(OrvexTest::Logged(log, "is out of range")) << c.saved;
-        EXPECT_EQ(gun->GetLevel(), c.read) << c.saved;
-        EXPECT_EQ(gun->NextLevelCost(), c.isDefault ? 100 : 0) << c.saved;
+        EXPECT_EQ(gun->GetLevel(), c.read) << c.saved << " owned " << c.owned;
+        EXPECT_EQ(gun->NextLevelCost(), c.read == 0 ? 100 : 0) << c.saved << " owned " << c.owned;
+        EXPECT_EQ(gun->GetOwned(), c.owned) << c.saved;
     }
+    PrefsSetInt("gun.owned", 0);
     for (const int32_t saved : {-1, 0, 2}) {
         PrefsSetInt("gunLevel.level", saved);
         ScriptRef<WeaponDataVO> gun = MakeGun(false);
