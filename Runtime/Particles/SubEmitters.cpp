@@ -153,6 +153,8 @@ void ParticleSystem::EmitSubEmission(const PendingSubEmission& e, bool toPending
         velocity = m_State.worldToLocal.MultiplyVector3(velocity);
     }
     const float time = m_Settings.looping ? std::fmod(e.time, m_Settings.lengthInSec) : e.time;
+    // Main thread only; this system may not have been prepared this frame.
+    InitialModule::SampleGravity(m_State);
 
     ParticleBuffer& buffer = toPending ? m_PendingParticles : m_Particles;
     const size_t first = AddParticleRoom(buffer, size_t(e.count));
