@@ -278,6 +278,21 @@ TEST_F(ParticleSystemTest, ARestartToANonFiniteTimeLeavesAWorkingCycleTime) {
     }
 }
 
+// A frame so long that one step is lost in its precision: the estimate of a sub-emitting
+// system's queue counted the frame's windows without end when nothing was emitted.
+TEST_F(ParticleSystemTest, AFrameTooLongToStepThroughEndsForASystemWithSubEmitters) {
+    ParticleSystem& system = MakeSystem();
+    system.GetEmissionModule().rate.scalar = 0.0f;
+    system.GetSubModule().enabled = true;
+    system.GetSubModule().subEmitters[SubModule::kBirth * 2] = PPtr<ParticleSystem>(&MakeSystem("Child"));
+    system.Play(false);
+    LogCapture log;
+    Frame(1e9f);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_NE(log.Get()[0].message.find("Precision issue while simulating particle system"), std::string::npos);
+    EXPECT_EQ(system.GetState().accumulatedDt, 0.0f);
+}
+
 // A lifetime that is no number never falls below 0: such a particle would never die and keep
 // its system alive for good.
 TEST_F(ParticleSystemTest, ParticlesWhoseLifetimeIsNoNumberDieInsteadOfLivingForever) {
