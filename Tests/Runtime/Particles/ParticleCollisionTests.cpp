@@ -188,10 +188,7 @@ TEST_F(ParticleWorldTest, AFramesJobFallsByTheGravityTheFrameFoundNotOneAScriptS
     m_Physics->SetGravity(Vector3f());
     ParticleSystem& system = MakeSystem();
     system.GetInitialModule().gravityModifier = 1.0f;
-    system.GetShapeModule().enabled = false;  // every particle flies along +z at 5
-    system.GetEmissionModule().rate.scalar = 100.0f;
-    system.Play(false);
-    Frame(0.1f);
+    EmitStraightForAFrame(system);
     HeldWorker worker;
     ASSERT_TRUE(worker.Holding());
     ParticleSystem::BeginUpdateAll(0.1f);

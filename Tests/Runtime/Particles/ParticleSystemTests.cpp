@@ -533,10 +533,7 @@ TEST_F(ParticleSystemTest, AFramesJobReadsTheRendererAsTheFrameFoundItNotAsAScri
     ParticleRendererSettings& settings = system.GetRenderer()->GetSettings();
     settings.renderMode = kParticleRenderStretch;
     settings.lengthScale = 10.0f;
-    system.GetShapeModule().enabled = false;  // every particle flies along +z at 5
-    system.GetEmissionModule().rate.scalar = 100.0f;
-    system.Play(false);
-    Frame(0.1f);
+    EmitStraightForAFrame(system);
     HeldWorker worker;
     ASSERT_TRUE(worker.Holding());
     ParticleSystem::BeginUpdateAll(0.1f);
