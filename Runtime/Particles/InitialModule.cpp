@@ -82,10 +82,13 @@ void InitialModule::StartParticle(ParticleBuffer& particles, size_t i, const Mat
     for (int a = 0; a < particles.GetNumEmitAccumulators(); ++a) particles.emitAccumulator[a][i] = 0.0f;
 }
 
-Vector3f InitialModule::GetGravity(const ParticleSystemMainSettings& settings, const ParticleSystemRunState& state) const {
+void InitialModule::SampleGravity(ParticleSystemRunState& state) {
     const PhysicsManager* physics = GetPhysicsModule() != nullptr ? GetPhysicsManagerPtr() : nullptr;
-    if (physics == nullptr) return Vector3f();
-    const Vector3f g = physics->GetGravity() * gravityModifier;
+    state.gravity = physics != nullptr ? physics->GetGravity() : Vector3f();
+}
+
+Vector3f InitialModule::GetGravity(const ParticleSystemMainSettings& settings, const ParticleSystemRunState& state) const {
+    const Vector3f g = state.gravity * gravityModifier;
     if (!settings.moveWithTransform) return g;
     Matrix4x4f inverse;
     Matrix4x4f::Invert3x4(state.localToWorld, inverse);

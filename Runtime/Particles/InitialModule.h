@@ -30,7 +30,10 @@ public:
     // Appends the particles of one procedural emission that are still alive.
     void InitPendingParticles(const ParticleSystemMainSettings& settings, const ParticleSystemRunState& state,
                               ParticleBuffer& particles, const ParticleEmitRecord& record);
-    // In the space the particles are simulated in; zero without a physics module.
+    // The physics manager's gravity into `state.gravity` (zero without a physics module), on the
+    // main thread: the jobs read it there, as a late-update script may set it while they run.
+    static void SampleGravity(ParticleSystemRunState& state);
+    // The sampled gravity in the space the particles are simulated in.
     Vector3f GetGravity(const ParticleSystemMainSettings& settings, const ParticleSystemRunState& state) const;
     // Gravity into the velocities, animated velocities and rotational speeds cleared.
     void Update(const ParticleSystemMainSettings& settings, const ParticleSystemRunState& state,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
@@ -159,6 +160,10 @@ void ParticleSystem::Simulate(float time, bool restart) {
         RemoveFromActiveList();
         return;
     }
+    // A time of no number simulates nothing, as without a restart, and an infinite one goes as the
+    // largest finite one: either left the cycle time at no number, which never wraps nor ends.
+    const float largest = std::numeric_limits<float>::max();
+    time = std::isnan(time) ? 0.0f : std::clamp(time, -largest, largest);
     m_Initial.ResetSeed(m_Settings);
     m_Shape.ResetSeed(m_Settings);
     m_State.needRestart = true;

@@ -71,6 +71,7 @@ void ParticleSystem::SampleRenderer() {
 
 void ParticleSystem::UpdateBounds() {
     SampleRenderer();
+    InitialModule::SampleGravity(m_State);
     ComputeBounds();
 }
 

@@ -66,6 +66,7 @@ struct ParticleSystemRunState {
     Matrix4x4f worldToLocal;
     Vector3f emitterVelocity;
     Vector3f emitterScale{1.0f, 1.0f, 1.0f};
+    Vector3f gravity;  // the physics manager's, as last sampled
     Vector3f minAABB;
     Vector3f maxAABB;
     float maxSize = 0.0f;

@@ -241,6 +241,7 @@ void ParticleSystem::PrepareForUpdate(float dt, bool fixedStep) {
     const Vector3f oldPosition = m_State.localToWorld.GetPosition();
     SampleTransform();
     SampleRenderer();
+    InitialModule::SampleGravity(m_State);
     if (m_State.playing && dt > ORVEX_FILE_ID::kMinimumFrameTime) {
         const Vector3f velocity =
             m_Settings.moveWithTransform ? Vector3f() : (m_State.localToWorld.GetPosition() - oldPosition) / dt;

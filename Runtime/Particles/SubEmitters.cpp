@@ -99,8 +99,9 @@ size_t ParticleSystem::EstimateSubEmissionCapacity(float dt, bool fixedStep) {
     float remaining = dt, previous = m_State.t;
     size_t sum = 0;
     float pair[2] = {0.0f, 0.0f};
-    // The same window arithmetic as the update's steps, counted without emitting.
-    while (remaining >= step && step > 0.0f && sum < SubEmitterData::kMaxQueued) {
+    // The same window arithmetic as the update's steps, counted without emitting. A frame whose
+    // steps are lost in its precision takes none, as the update does.
+    while (remaining >= step && step > 0.0f && remaining - step < remaining && sum < SubEmitterData::kMaxQueued) {
         remaining -= step;
         float x = previous + (dt - remaining);
         float window = step;
@@ -153,6 +154,8 @@ void ParticleSystem::EmitSubEmission(const PendingSubEmission& e, bool toPending
         velocity = m_State.worldToLocal.MultiplyVector3(velocity);
     }
     const float time = m_Settings.looping ? std::fmod(e.time, m_Settings.lengthInSec) : e.time;
+    // Main thread only; this system may not have been prepared this frame.
+    InitialModule::SampleGravity(m_State);
 
     ParticleBuffer& buffer = toPending ? m_PendingParticles : m_Particles;
     const size_t first = AddParticleRoom(buffer, size_t(e.count));

@@ -28,6 +28,7 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
+using OrvexTest::HeldWorker;
 using OrvexTest::MakeParticles;
 
 // The ground plane y = 0, facing up.
@@ -180,6 +181,27 @@ protected:
     Object* m_PreviousQuality = nullptr;
     Object* m_PreviousPhysics = nullptr;
 };
+
+// Gravity pulls a frame's particles as the frame found it: a job read the physics manager's
+// gravity while it ran, which a late-update script may set meanwhile.
+TEST_F(ParticleWorldTest, AFramesJobFallsByTheGravityTheFrameFoundNotOneAScriptSetsMeanwhile) {
+    m_Physics->SetGravity(Vector3f());
+    ParticleSystem& system = MakeSystem();
+    system.GetInitialModule().gravityModifier = 1.0f;
+    EmitStraightForAFrame(system);
+    HeldWorker worker;
+    ASSERT_TRUE(worker.Holding());
+    ParticleSystem::BeginUpdateAll(0.1f);
+    m_Physics->SetGravity(Vector3f(0.0f, 1000.0f, 0.0f));
+    ParticleSystem::SyncJobs();
+    const ParticleBuffer& p = system.GetParticles();
+    ASSERT_GT(p.GetParticleCount(), 0u);
+    for (size_t i = 0; i < p.GetParticleCount(); ++i) EXPECT_EQ(p.velocity[i].y, 0.0f) << i;
+    ParticleSystem::EndUpdateAll();
+    // The next frame finds the new gravity.
+    Frame(0.1f);
+    EXPECT_GT(p.velocity[0].y, 10.0f);
+}
 
 TEST_F(ParticleWorldTest, ParticlesHittingABoxSendOneMessagePairPerColliderToBothObjects) {
     ParticleSystem& system = SparksOverBox();

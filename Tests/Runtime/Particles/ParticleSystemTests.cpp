@@ -251,6 +251,48 @@ TEST_F(ParticleSystemTest, SimulatingAnUnsteppableOrNegativeTimeEndsAndLaterFram
     }
 }
 
+// A restart to a time that is no number or infinite left a prewarmed system's cycle time at no
+// number: it never wrapped again, and every particle it emitted started from no number.
+TEST_F(ParticleSystemTest, ARestartToANonFiniteTimeLeavesAWorkingCycleTime) {
+    struct Case {
+        float time;
+        bool reported;  // the precision error, the system left cleared and stopped
+    } cases[] = {{std::nanf(""), false}, {-INFINITY, true}, {INFINITY, true}};
+    for (const Case& c : cases) {
+        ParticleSystem& system = MakeSystem();
+        system.GetSettings().prewarm = true;
+        system.GetEmissionModule().rate.scalar = 10.0f;
+        LogCapture log;
+        system.Simulate(c.time, true);
+        EXPECT_EQ(log.Get().size(), c.reported ? 1u : 0u) << c.time;
+        if (c.reported && !log.Get().empty()) {
+            EXPECT_NE(log.Get()[0].message.find("Precision issue while prewarming particle system"), std::string::npos);
+        }
+        EXPECT_TRUE(std::isfinite(system.GetState().t)) << c.time;
+        EXPECT_EQ(system.GetState().stopEmitting, c.reported) << c.time;
+        system.Play(false);
+        Frame(0.1f);
+        const ParticleBuffer& p = system.GetParticles();
+        EXPECT_GT(p.GetParticleCount(), 0u) << c.time;
+        for (size_t i = 0; i < p.GetParticleCount(); ++i) EXPECT_TRUE(IsFinite(p.position[i])) << c.time << " " << i;
+    }
+}
+
+// A frame so long that one step is lost in its precision: the estimate of a sub-emitting
+// system's queue counted the frame's windows without end when nothing was emitted.
+TEST_F(ParticleSystemTest, AFrameTooLongToStepThroughEndsForASystemWithSubEmitters) {
+    ParticleSystem& system = MakeSystem();
+    system.GetEmissionModule().rate.scalar = 0.0f;
+    system.GetSubModule().enabled = true;
+    system.GetSubModule().subEmitters[SubModule::kBirth * 2] = PPtr<ParticleSystem>(&MakeSystem("Child"));
+    system.Play(false);
+    LogCapture log;
+    Frame(1e9f);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_NE(log.Get()[0].message.find("Precision issue while simulating particle system"), std::string::npos);
+    EXPECT_EQ(system.GetState().accumulatedDt, 0.0f);
+}
+
 // A lifetime that is no number never falls below 0: such a particle would never die and keep
 // its system alive for good.
 TEST_F(ParticleSystemTest, ParticlesWhoseLifetimeIsNoNumberDieInsteadOfLivingForever) {
@@ -491,10 +533,7 @@ TEST_F(ParticleSystemTest, AFramesJobReadsTheRendererAsTheFrameFoundItNotAsAScri
     ParticleRendererSettings& settings = system.GetRenderer()->GetSettings();
     settings.renderMode = kParticleRenderStretch;
     settings.lengthScale = 10.0f;
-    system.GetShapeModule().enabled = false;  // every particle flies along +z at 5
-    system.GetEmissionModule().rate.scalar = 100.0f;
-    system.Play(false);
-    Frame(0.1f);
+    EmitStraightForAFrame(system);
     HeldWorker worker;
     ASSERT_TRUE(worker.Holding());
     ParticleSystem::BeginUpdateAll(0.1f);

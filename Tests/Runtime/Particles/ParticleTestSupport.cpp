@@ -6,7 +6,9 @@
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Platform/JobScheduler.h"
+#include "Runtime/Particles/EmissionModule.h"
 #include "Runtime/Particles/ParticleSystem.h"
+#include "Runtime/Particles/ShapeModule.h"
 #include "Runtime/Mono/MonoDomain.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
@@ -113,6 +115,13 @@ ParticleSystem& ParticleTest::MakeSystem(const char* name) {
 void ParticleTest::Frame(float deltaTime) {
     ParticleSystem::BeginUpdateAll(deltaTime);
     ParticleSystem::EndUpdateAll();
+}
+
+void ParticleTest::EmitStraightForAFrame(ParticleSystem& system) {
+    system.GetShapeModule().enabled = false;
+    system.GetEmissionModule().rate.scalar = 100.0f;
+    system.Play(false);
+    Frame(0.1f);
 }
 
 void ParticleTest::RoundTrip(ParticleSystem& system) {

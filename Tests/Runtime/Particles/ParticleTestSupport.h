@@ -51,6 +51,9 @@ protected:
     ParticleSystem& MakeSystem(const char* name = "Particles");
     // One player-loop frame of the particle update.
     static void Frame(float deltaTime);
+    // Plays the system with its shape off, every particle flying along +z at 5, 100 a second,
+    // for a frame of 0.1 s.
+    static void EmitStraightForAFrame(ParticleSystem& system);
     // Writes the system's stored form and reads it back.
     static void RoundTrip(ParticleSystem& system);
     // Starts a frame seen by a camera looking down -z at the middle of the 0..1 square, with the
