@@ -102,6 +102,12 @@ AudioClip* ClipOfSound(AudioKit::Clip* sound) {
     return static_cast<AudioClip*>(data);
 }
 
+// A script that destroyed its clip in a callback leaves the sound's later calls no clip to reach:
+// the kit may still be reading the sound through, as it opens it whole.
+void ForgetClipWhenGone(AudioKit::Clip* sound, const ObjectDestroyWatch& clip) {
+    if (clip.Gone()) sound->SetUserData(nullptr);
+}
+
 // Attaches a kit thread to the script runtime for one callback.
 class KitThreadAttachment {
 public:
@@ -422,8 +428,14 @@ bool AudioClip::InitScriptClip(const char* name, unsigned int lengthSamples, int
 }
 
 void AudioClip::OpenScriptSound() {
+    // A clip held whole is read through as the kit opens it: its reader may destroy it there.
+    const ObjectDestroyWatch self(*this);
     AudioKit::Clip* sound = CreateKitSound();
     if (sound == nullptr) return;
+    if (self.Gone()) {
+        sound->Release();
+        return;
+    }
     sound->SetUserData(this);
     m_Sound = sound;
     uint32_t mode = 0;
@@ -467,7 +479,9 @@ AudioKit::Result AudioClip::PcmReadCallback(AudioKit::Clip* sound, void* data, u
         invocation.raiseUnhandledOffMainThread = true;
         invocation.arguments.AddArray(array);
         ScriptRef<ScriptObject> exception;
+        const ObjectDestroyWatch watch(*clip);
         invocation.InvokeChecked(&exception);
+        ForgetClipWhenGone(sound, watch);
         if (!exception) std::memcpy(data, array->Data(), size_t(count) * 4);
     } catch (...) {
     }
@@ -489,7 +503,9 @@ AudioKit::Result AudioClip::PcmSetPositionCallback(AudioKit::Clip* sound, int, u
         invocation.raiseUnhandledOffMainThread = true;
         invocation.arguments.AddInt(static_cast<int32_t>(position));
         ScriptRef<ScriptObject> exception;
+        const ObjectDestroyWatch watch(*clip);
         invocation.InvokeChecked(&exception);
+        ForgetClipWhenGone(sound, watch);
     } catch (...) {
     }
     return AudioKit::kOk;
