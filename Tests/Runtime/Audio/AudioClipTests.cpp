@@ -9,6 +9,8 @@
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
+#include "Runtime/Core/Memory/BaseAllocator.h"
+#include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioManager.h"
@@ -310,19 +312,25 @@ TEST(AudioClip, AScriptClipPlaysOnAfterTheKitRestarts) {
     }
 }
 
+// The bytes the kit holds for clips' samples.
+int64_t KitSampleBytes() { return int64_t(GetMemoryManager().GetAllocator(kMemAudioData)->GetAllocatedMemorySize()); }
+
 // A clip held whole is read through by its reader, in several reads for a long clip, as the kit
 // opens it: when it is made and when the kit restarts. A reader that destroys its clip in the first
-// read left the kit reading on for a freed clip, and the opening then stored its sound there.
+// read left the kit reading on for a freed clip, and the opening then stored its sound there, which
+// kept its samples to the kit's close.
 TEST(AudioClip, AReaderThatDestroysItsClipHeldWholeWhileTheKitOpensItEndsTheReading) {
+    constexpr int32_t kFrames = 100000;   // longer than one read of the kit's
+    constexpr int64_t kSampleBytes = int64_t(kFrames) * 2 * int64_t(sizeof(float));
     for (const bool atRestart : {false, true}) {
         SCOPED_TRACE(atRestart ? "at the restart" : "when made");
         AudioScene scene;
         AudioScripts().blocks = 0;
-        // Longer than one read of the kit's.
-        const ScriptClip made = MakeScriptClip("FillDestroying", false, 100000, !atRestart);
-        const int id = ScriptingObjectToObject<Object>(made.managed.Get()) != nullptr ? made.clip->GetInstanceID() : 0;
+        const int64_t before = KitSampleBytes();
+        const ScriptClip made = MakeScriptClip("FillDestroying", false, kFrames, !atRestart);
         if (atRestart) {
             ASSERT_NE(made.clip, nullptr);
+            const int id = made.clip->GetInstanceID();
             EXPECT_GT(AudioScripts().blocks.load(), 1);
             AudioScripts().blocks = 0;
             AudioScripts().doomed = made.managed.Get();
@@ -333,6 +341,7 @@ TEST(AudioClip, AReaderThatDestroysItsClipHeldWholeWhileTheKitOpensItEndsTheRead
         }
         EXPECT_EQ(AudioScripts().doomed, nullptr);
         EXPECT_EQ(AudioScripts().blocks.load(), 1);
+        EXPECT_LT(KitSampleBytes() - before, kSampleBytes / 2);
         scene.Ticks(2);
         scene.Finish();
     }
