@@ -102,12 +102,6 @@ AudioClip* ClipOfSound(AudioKit::Clip* sound) {
     return static_cast<AudioClip*>(data);
 }
 
-// A script that destroyed its clip in a callback leaves the sound's later calls no clip to reach:
-// the kit may still be reading the sound through, as it opens it whole.
-void ForgetClipWhenGone(AudioKit::Clip* sound, const ObjectDestroyWatch& clip) {
-    if (clip.Gone()) sound->SetUserData(nullptr);
-}
-
 // Attaches a kit thread to the script runtime for one callback.
 class KitThreadAttachment {
 public:
@@ -481,7 +475,9 @@ AudioKit::Result AudioClip::PcmReadCallback(AudioKit::Clip* sound, void* data, u
         ScriptRef<ScriptObject> exception;
         const ObjectDestroyWatch watch(*clip);
         invocation.InvokeChecked(&exception);
-        ForgetClipWhenGone(sound, watch);
+        // A reader that destroyed its clip leaves the kit's further reads no clip to reach: the kit
+        // reads a clip held whole through as it opens it.
+        if (watch.Gone()) sound->SetUserData(nullptr);
         if (!exception) std::memcpy(data, array->Data(), size_t(count) * 4);
     } catch (...) {
     }
@@ -503,9 +499,7 @@ AudioKit::Result AudioClip::PcmSetPositionCallback(AudioKit::Clip* sound, int, u
         invocation.raiseUnhandledOffMainThread = true;
         invocation.arguments.AddInt(static_cast<int32_t>(position));
         ScriptRef<ScriptObject> exception;
-        const ObjectDestroyWatch watch(*clip);
         invocation.InvokeChecked(&exception);
-        ForgetClipWhenGone(sound, watch);
     } catch (...) {
     }
     return AudioKit::kOk;
