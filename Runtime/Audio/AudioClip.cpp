@@ -422,8 +422,14 @@ bool AudioClip::InitScriptClip(const char* name, unsigned int lengthSamples, int
 }
 
 void AudioClip::OpenScriptSound() {
+    // A clip held whole is read through as the kit opens it: its reader may destroy it there.
+    const ObjectDestroyWatch self(*this);
     AudioKit::Clip* sound = CreateKitSound();
     if (sound == nullptr) return;
+    if (self.Gone()) {
+        sound->Release();
+        return;
+    }
     sound->SetUserData(this);
     m_Sound = sound;
     uint32_t mode = 0;
@@ -467,7 +473,11 @@ AudioKit::Result AudioClip::PcmReadCallback(AudioKit::Clip* sound, void* data, u
         invocation.raiseUnhandledOffMainThread = true;
         invocation.arguments.AddArray(array);
         ScriptRef<ScriptObject> exception;
+        const ObjectDestroyWatch watch(*clip);
         invocation.InvokeChecked(&exception);
+        // A reader that destroyed its clip leaves the kit's further reads no clip to reach: the kit
+        // reads a clip held whole through as it opens it.
+        if (watch.Gone()) sound->SetUserData(nullptr);
         if (!exception) std::memcpy(data, array->Data(), size_t(count) * 4);
     } catch (...) {
     }

@@ -9,6 +9,8 @@
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
+#include "Runtime/Core/Memory/BaseAllocator.h"
+#include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioManager.h"
@@ -229,18 +231,21 @@ TEST(AudioClip, GetDataOutsideTheClipLogsTheKitsRefusalAndAClipWithoutASoundRead
     Object::DestroySingleObject(ScriptingObjectToObject<AudioClip>(silent));
 }
 
-// A streamed stereo script clip whose reader is the feeder's method of that name.
+// A stereo script clip at 44100 Hz whose reader is the feeder's method of that name, streamed
+// unless asked to be held whole; the clip is made the feeder's doomed object before it opens when
+// asked.
 struct ScriptClip {
     ScriptRef<OrvexEngine::AudioClip> managed;
     ScriptRef<AudioTestScripts::ClipFeeder> feeder;
     AudioClip* clip = nullptr;
 };
 
-ScriptClip MakeScriptClip(const char* reader) {
+ScriptClip MakeScriptClip(const char* reader, bool stream = true, int32_t frames = 44100, bool doomedAtOpen = false) {
     ScriptClip made;
     auto construct = ORVEX_ICALL("OrvexEngine.AudioClip::Construct_Internal", ScriptObject*());
     made.managed = ScriptRef<OrvexEngine::AudioClip>(static_cast<OrvexEngine::AudioClip*>(construct()));
     if (!made.managed) return made;
+    if (doomedAtOpen) AudioScripts().doomed = made.managed.Get();
     made.feeder = New<AudioTestScripts::ClipFeeder>();
     ScriptRef<System::Delegate> callback = System::Delegate::Create(
         OrvexEngine::AudioClip::PCMReaderCallback::StaticClass(), made.feeder,
@@ -248,7 +253,7 @@ ScriptClip MakeScriptClip(const char* reader) {
     made.managed->pcmReaderCallback = script_cast<OrvexEngine::AudioClip::PCMReaderCallback>(callback);
     ScriptRef<ScriptString> name = CreateScriptingString("made");
     ORVEX_ICALL("OrvexEngine.AudioClip::Init_Internal", void(ScriptObject*, ScriptString*, int32_t, int32_t, int32_t, bool, bool))(
-        made.managed.Get(), name.Get(), 44100, 2, 44100, false, true);
+        made.managed.Get(), name.Get(), frames, 2, 44100, false, stream);
     made.clip = ScriptingObjectToObject<AudioClip>(made.managed.Get());
     return made;
 }
@@ -304,6 +309,41 @@ TEST(AudioClip, AScriptClipPlaysOnAfterTheKitRestarts) {
         const AudioKitTest::Channels out = PlayFor6Ticks(scene, *clip);
         EXPECT_FLOAT_EQ(out.left[3 * kTickFrames], stream ? 0.25f : 0.5f);
         Object::DestroySingleObject(clip);
+    }
+}
+
+// The bytes the kit holds for clips' samples.
+int64_t KitSampleBytes() { return int64_t(GetMemoryManager().GetAllocator(kMemAudioData)->GetAllocatedMemorySize()); }
+
+// A clip held whole is read through by its reader, in several reads for a long clip, as the kit
+// opens it: when it is made and when the kit restarts. A reader that destroys its clip in the first
+// read left the kit reading on for a freed clip, and the opening then stored its sound there, which
+// kept its samples to the kit's close.
+TEST(AudioClip, AReaderThatDestroysItsClipHeldWholeWhileTheKitOpensItEndsTheReading) {
+    constexpr int32_t kFrames = 100000;   // longer than one read of the kit's
+    constexpr int64_t kSampleBytes = int64_t(kFrames) * 2 * int64_t(sizeof(float));
+    for (const bool atRestart : {false, true}) {
+        SCOPED_TRACE(atRestart ? "at the restart" : "when made");
+        AudioScene scene;
+        AudioScripts().blocks = 0;
+        const int64_t before = KitSampleBytes();
+        const ScriptClip made = MakeScriptClip("FillDestroying", false, kFrames, !atRestart);
+        if (atRestart) {
+            ASSERT_NE(made.clip, nullptr);
+            const int id = made.clip->GetInstanceID();
+            EXPECT_GT(AudioScripts().blocks.load(), 1);
+            AudioScripts().blocks = 0;
+            AudioScripts().doomed = made.managed.Get();
+            scene.audio.ReloadAudio();
+            EXPECT_EQ(Object::IDToPointer(id), nullptr);
+        } else {
+            EXPECT_EQ(made.clip, nullptr);
+        }
+        EXPECT_EQ(AudioScripts().doomed, nullptr);
+        EXPECT_EQ(AudioScripts().blocks.load(), 1);
+        EXPECT_LT(KitSampleBytes() - before, kSampleBytes / 2);
+        scene.Ticks(2);
+        scene.Finish();
     }
 }
 
