@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Platform/PhysicsKit/Actor.h"
+#include "Platform/PhysicsKit/Scene.h"
 #include "Platform/PhysicsKit/Shape.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
@@ -271,6 +272,42 @@ TEST_F(TerrainWorld, TreesWithCapsulePrefabsGetStandingCapsulesOnlyInPlay) {
         EXPECT_NEAR(collider.GetTreeShapes()[0]->GetActor().GetGlobalPose().position.x, 1 + 3.2f, 1e-4f);
         collider.Cleanup();
     }
+}
+
+// A script told that the tree capsules could not be made may destroy the very collider making them.
+TerrainCollider* s_DestroyedOnTreeError = nullptr;
+
+void DestroyColliderOnTreeError(const char* message, const char*, int) {
+    if (s_DestroyedOnTreeError == nullptr || std::string(message).find("Could not create tree colliders") == std::string::npos) return;
+    TerrainCollider* collider = s_DestroyedOnTreeError;
+    s_DestroyedOnTreeError = nullptr;
+    DestroyObjectHighLevel(collider, true);
+}
+
+TEST_F(TerrainWorld, AColliderDestroyedWhenItsTreesFailLeavesNoCapsules) {
+    GameObject& prefab = Make("tree", Vector3f(), "CapsuleCollider");
+    auto& capsule = *static_cast<CapsuleCollider*>(prefab.QueryComponentDerived(kClassCapsuleCollider));
+    capsule.SetRadius(0.5f);
+    capsule.SetHeight(4.0f);
+    TreeCatalog& trees = data->GetTreeCatalog();
+    trees.GetPrototypes().resize(1);
+    trees.GetPrototypes()[0].prefab = &prefab;
+    TreeInstance made, refused;
+    made.position = Vector3f(0.5f, 0, 0.5f);
+    refused.position = Vector3f(0.25f, 0, 0.25f);
+    refused.widthScale = 1e9f;  // a capsule past any size the physics kit takes
+    trees.GetInstances() = {made, refused};
+    TerrainCollider& collider = MakeTerrain(Vector3f());
+    const size_t actorsBefore = GetMainScene()->GetActors().size();
+    s_DestroyedOnTreeError = &collider;
+    SetScriptLogCallback(&DestroyColliderOnTreeError, false);
+    SetIsWorldPlaying(true);
+    collider.CreateShape(nullptr);
+    SetIsWorldPlaying(false);
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_EQ(s_DestroyedOnTreeError, nullptr);
+    // The collider's height field went with it, and no tree capsule stayed behind.
+    EXPECT_EQ(GetMainScene()->GetActors().size(), actorsBefore - 1);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
