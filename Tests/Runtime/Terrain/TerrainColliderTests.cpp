@@ -192,11 +192,12 @@ TEST_F(TerrainWorld, ALostAssetTakesTheShapeAlongAndAnotherChangeLeavesIt) {
     EXPECT_EQ(collider.GetShape()->GetDesc().heightField, data->GetHeightmap().GetPhysicsHeightField());
 }
 
-// A script told of the log line one collider's rebuild writes may destroy another collider of the asset.
+// A script told of a log line a collider writes may destroy a collider of the asset, that one or another.
 TerrainCollider* s_Doomed = nullptr;
+const char* s_DoomedOn = "illegal parameters";
 
 void DestroyDoomedOnLog(const char* message, const char*, int) {
-    if (s_Doomed == nullptr || std::string(message).find("illegal parameters") == std::string::npos) return;
+    if (s_Doomed == nullptr || std::string(message).find(s_DoomedOn) == std::string::npos) return;
     TerrainCollider* doomed = s_Doomed;
     s_Doomed = nullptr;
     DestroyObjectHighLevel(doomed, true);
@@ -275,15 +276,6 @@ TEST_F(TerrainWorld, TreesWithCapsulePrefabsGetStandingCapsulesOnlyInPlay) {
 }
 
 // A script told that the tree capsules could not be made may destroy the very collider making them.
-TerrainCollider* s_DestroyedOnTreeError = nullptr;
-
-void DestroyColliderOnTreeError(const char* message, const char*, int) {
-    if (s_DestroyedOnTreeError == nullptr || std::string(message).find("Could not create tree colliders") == std::string::npos) return;
-    TerrainCollider* collider = s_DestroyedOnTreeError;
-    s_DestroyedOnTreeError = nullptr;
-    DestroyObjectHighLevel(collider, true);
-}
-
 TEST_F(TerrainWorld, AColliderDestroyedWhenItsTreesFailLeavesNoCapsules) {
     GameObject& prefab = Make("tree", Vector3f(), "CapsuleCollider");
     auto& capsule = *static_cast<CapsuleCollider*>(prefab.QueryComponentDerived(kClassCapsuleCollider));
@@ -299,13 +291,15 @@ TEST_F(TerrainWorld, AColliderDestroyedWhenItsTreesFailLeavesNoCapsules) {
     trees.GetInstances() = {made, refused};
     TerrainCollider& collider = MakeTerrain(Vector3f());
     const size_t actorsBefore = GetMainScene()->GetActors().size();
-    s_DestroyedOnTreeError = &collider;
-    SetScriptLogCallback(&DestroyColliderOnTreeError, false);
+    s_Doomed = &collider;
+    s_DoomedOn = "Could not create tree colliders";
+    SetScriptLogCallback(&DestroyDoomedOnLog, false);
     SetIsWorldPlaying(true);
     collider.CreateShape(nullptr);
     SetIsWorldPlaying(false);
     SetScriptLogCallback(nullptr, false);
-    EXPECT_EQ(s_DestroyedOnTreeError, nullptr);
+    s_DoomedOn = "illegal parameters";
+    EXPECT_EQ(s_Doomed, nullptr);
     // The collider's height field went with it, and no tree capsule stayed behind.
     EXPECT_EQ(GetMainScene()->GetActors().size(), actorsBefore - 1);
 }
