@@ -20,9 +20,10 @@ void NavMesh::Create() {
     if (m_MeshData.empty()) return;
     m_Mesh = NavTileMesh::create();
     // The blob is outside data: the tile-set read validates every entry and refuses a bad one.
+    // Emptied before the line goes out: a script told of it may destroy this asset.
     if (m_Mesh == nullptr || NavStatusFailed(m_Mesh->initFromTileSet(m_MeshData.data(), int(m_MeshData.size())))) {
-        ErrorString("Creating NavMesh failed");
         Destroy();
+        ErrorString("Creating NavMesh failed");
         return;
     }
     if (m_Mesh->tileCount() == 0) {
@@ -31,8 +32,8 @@ void NavMesh::Create() {
     }
     m_Query = NavTileQuery::createQuery(m_Mesh, kQueryNodes);
     if (m_Query == nullptr) {
-        ErrorString("Creating NavMesh failed");
         Destroy();
+        ErrorString("Creating NavMesh failed");
         return;
     }
     const NavTile* first = m_Mesh->tileBySlot(0);

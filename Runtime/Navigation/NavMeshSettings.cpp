@@ -13,7 +13,12 @@ void NavMeshSettings::FinishLoad(int) {
     NavMeshManager* manager = GetNavMeshManager();
     NavMesh* navMesh = m_NavMesh;
     if (navMesh != nullptr) {
+        const ObjectDestroyWatch watch(*navMesh);
         navMesh->Create();
+        // A script told that the build failed may have destroyed the asset: then there is none.
+        if (watch.Gone()) navMesh = nullptr;
+    }
+    if (navMesh != nullptr) {
         if (manager != nullptr) manager->SetNavMesh(navMesh->GetNavTileMesh(), navMesh->GetHeightMeshQuery());
     } else if (manager != nullptr) {
         manager->ReleaseCrowd();

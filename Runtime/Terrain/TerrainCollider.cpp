@@ -95,9 +95,10 @@ void TerrainCollider::CreateTreeColliders(TerrainData& data) {
         if (!IsFinite(actor.globalPose.position)) continue;
         PhysicsKit::Actor* created = scene->CreateActor(actor);
         if (created == nullptr) {
+            // Released before the line goes out: a script told of it may destroy this collider.
+            ReleaseTreeColliders();
             ErrorStringObject("Could not create tree colliders. Maybe there are more Trees then PhysX can handle?",
                               GetInstanceID());
-            ReleaseTreeColliders();
             return;
         }
         m_TreeShapes.push_back(created->GetShape(0));

@@ -112,11 +112,18 @@ void TreeCatalog::SetFromPrefab(TreeRenderPrototype& renderPrototype, const Tree
     renderPrototype.materials.resize(size_t(materialCount));
     renderPrototype.materialColors.resize(size_t(materialCount));
     renderPrototype.billboardMaterials.resize(size_t(materialCount));
+    const ObjectDestroyWatch prefabWatch(*prefab);
     for (int j = 0; j < materialCount; ++j) {
         Material* material = renderer.GetMaterial(j);
-        if (!SetMaterial(renderPrototype, j, *material))
-            WarnAboutPrefab(*prefab, " must use the Nature/Soft Occlusion shader. Otherwise billboarding/lighting will "
-                                     "not work correctly.");
+        if (SetMaterial(renderPrototype, j, *material)) continue;
+        WarnAboutPrefab(*prefab, " must use the Nature/Soft Occlusion shader. Otherwise billboarding/lighting will "
+                                 "not work correctly.");
+        // A script told of the line may have destroyed the prefab, and its renderer with it: the
+        // prototype is left without a mesh, as one that could not be instanced.
+        if (prefabWatch.Gone()) {
+            renderPrototype.mesh = PPtr<Mesh>();
+            return;
+        }
     }
     const AABB& bounds = mesh->GetBounds();
     const Vector3f& c = bounds.m_Center;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "Runtime/Core/Objects/Transform.h"
@@ -108,6 +109,47 @@ TEST(NavMeshSettings, ANullReferenceDetachesAgentsWhichRejoinOnTheNextMesh) {
     EXPECT_EQ(GetNavMeshManager()->GetCrowd(), nullptr);
     DestroyAgent(agent);
     DestroyNavMesh(navMesh);
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+// A script told that a mesh could not be built may destroy the asset that failed.
+NavMesh* s_DestroyedOnFailure = nullptr;
+
+void DestroyNavMeshOnFailure(const char* message, const char*, int) {
+    if (s_DestroyedOnFailure == nullptr || std::string(message).find("Creating NavMesh failed") == std::string::npos) return;
+    NavMesh* navMesh = s_DestroyedOnFailure;
+    s_DestroyedOnFailure = nullptr;
+    DestroyNavMesh(navMesh);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+// The settings then hold no asset: the crowd goes as for a missing reference.
+TEST(NavMeshSettings, AnAssetDestroyedOverItsBuildFailureCountsAsMissing) {
+    using namespace ORVEX_FILE_ID;
+    NavMesh* good = MakeNavMesh(FlatBlob());
+    NavMeshSettings& settings = MakeSceneSettings(good);
+    NavMeshAgent& agent = MakeAgent(Vector3f(5, 0, 5));
+    ASSERT_TRUE(agent.InCrowd());
+    std::vector<unsigned char> corrupt = FlatBlob();
+    corrupt[0] ^= 0xFF;
+    auto* failing = static_cast<NavMesh*>(Object::Produce(kClassNavMesh, 0, kMemNavigation, kCreateDefault));
+    failing->SetMeshData(corrupt.data(), corrupt.size());
+    settings.SetNavMesh(failing);
+    s_DestroyedOnFailure = failing;
+    SetScriptLogCallback(&DestroyNavMeshOnFailure, false);
+    settings.FinishLoad(0);
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_EQ(s_DestroyedOnFailure, nullptr);
+    EXPECT_EQ(GetNavMeshManager()->GetCrowd(), nullptr);
+    EXPECT_EQ(agent.GetCrowdHandle(), -1);
+    settings.SetNavMesh(good);
+    settings.FinishLoad(0);
+    EXPECT_TRUE(agent.InCrowd());
+    DestroyAgent(agent);
+    DestroySceneSettings(settings);
+    DestroyNavMesh(good);
 }
 
 // A level holding a second settings object makes its asset live over the first one's: the agents

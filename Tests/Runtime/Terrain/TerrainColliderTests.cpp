@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Platform/PhysicsKit/Actor.h"
+#include "Platform/PhysicsKit/Scene.h"
 #include "Platform/PhysicsKit/Shape.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
@@ -191,11 +192,12 @@ TEST_F(TerrainWorld, ALostAssetTakesTheShapeAlongAndAnotherChangeLeavesIt) {
     EXPECT_EQ(collider.GetShape()->GetDesc().heightField, data->GetHeightmap().GetPhysicsHeightField());
 }
 
-// A script told of the log line one collider's rebuild writes may destroy another collider of the asset.
+// A script told of a log line a collider writes may destroy a collider of the asset, that one or another.
 TerrainCollider* s_Doomed = nullptr;
+const char* s_DoomedOn = "illegal parameters";
 
 void DestroyDoomedOnLog(const char* message, const char*, int) {
-    if (s_Doomed == nullptr || std::string(message).find("illegal parameters") == std::string::npos) return;
+    if (s_Doomed == nullptr || std::string(message).find(s_DoomedOn) == std::string::npos) return;
     TerrainCollider* doomed = s_Doomed;
     s_Doomed = nullptr;
     DestroyObjectHighLevel(doomed, true);
@@ -271,6 +273,35 @@ TEST_F(TerrainWorld, TreesWithCapsulePrefabsGetStandingCapsulesOnlyInPlay) {
         EXPECT_NEAR(collider.GetTreeShapes()[0]->GetActor().GetGlobalPose().position.x, 1 + 3.2f, 1e-4f);
         collider.Cleanup();
     }
+}
+
+// A script told that the tree capsules could not be made may destroy the very collider making them.
+TEST_F(TerrainWorld, AColliderDestroyedWhenItsTreesFailLeavesNoCapsules) {
+    GameObject& prefab = Make("tree", Vector3f(), "CapsuleCollider");
+    auto& capsule = *static_cast<CapsuleCollider*>(prefab.QueryComponentDerived(kClassCapsuleCollider));
+    capsule.SetRadius(0.5f);
+    capsule.SetHeight(4.0f);
+    TreeCatalog& trees = data->GetTreeCatalog();
+    trees.GetPrototypes().resize(1);
+    trees.GetPrototypes()[0].prefab = &prefab;
+    TreeInstance made, refused;
+    made.position = Vector3f(0.5f, 0, 0.5f);
+    refused.position = Vector3f(0.25f, 0, 0.25f);
+    refused.widthScale = 1e9f;  // a capsule past any size the physics kit takes
+    trees.GetInstances() = {made, refused};
+    TerrainCollider& collider = MakeTerrain(Vector3f());
+    const size_t actorsBefore = GetMainScene()->GetActors().size();
+    s_Doomed = &collider;
+    s_DoomedOn = "Could not create tree colliders";
+    SetScriptLogCallback(&DestroyDoomedOnLog, false);
+    SetIsWorldPlaying(true);
+    collider.CreateShape(nullptr);
+    SetIsWorldPlaying(false);
+    SetScriptLogCallback(nullptr, false);
+    s_DoomedOn = "illegal parameters";
+    EXPECT_EQ(s_Doomed, nullptr);
+    // The collider's height field went with it, and no tree capsule stayed behind.
+    EXPECT_EQ(GetMainScene()->GetActors().size(), actorsBefore - 1);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

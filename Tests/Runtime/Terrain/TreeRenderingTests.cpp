@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
 #include "Runtime/Graphics/MeshFilter.h"
@@ -104,6 +106,48 @@ TEST_F(TreeRendering, RenderPrototypesTakeTheMeshSizesCutoffsAndBillboardShader)
     }
     EXPECT_EQ(missing, 1);
     EXPECT_EQ(occlusion, 1);
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+// A script told that a tree prefab lacks its billboard shader may destroy the prefab the line names.
+std::vector<GameObject*>* s_KeptObjects = nullptr;
+GameObject* s_PrefabDestroyedOnWarning = nullptr;
+
+void DestroyPrefabOnWarning(const char* message, const char*, int) {
+    if (s_PrefabDestroyedOnWarning == nullptr || std::string(message).find("Soft Occlusion") == std::string::npos) return;
+    GameObject* prefab = s_PrefabDestroyedOnWarning;
+    s_PrefabDestroyedOnWarning = nullptr;
+    std::replace(s_KeptObjects->begin(), s_KeptObjects->end(), prefab, static_cast<GameObject*>(nullptr));
+    DestroyObjectHighLevel(prefab, true);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+// The prefab goes between its materials: the prototype is left as far as it came, and the next
+// prototype is still prepared.
+TEST_F(TreeRendering, APrefabDestroyedOverItsMaterialWarningEndsItsPrototypeOnly) {
+    using namespace ORVEX_FILE_ID;
+    Material* plain = Material::CreateMaterial(*OrvexTest::MakeShader(OrvexTest::ColorShader("Test/PlainTree", "SubShader { " + OrvexTest::ColorPass() + " }")), 0);
+    m_Materials.push_back(plain);
+    GameObject& doomed = MakePrefab(plain);
+    auto& renderer = *static_cast<MeshRenderer*>(doomed.QueryComponentDerived(kClassMeshRenderer));
+    renderer.SetMaterialCount(3);
+    for (int j = 0; j < 3; ++j) renderer.SetMaterial(plain, j);
+    Catalog().GetPrototypes().resize(2);
+    Catalog().GetPrototypes()[0].prefab = &doomed;
+    Catalog().GetPrototypes()[1].prefab = &MakePrefab(TreeMaterial("Test/Tree"));
+    s_KeptObjects = &m_Objects;
+    s_PrefabDestroyedOnWarning = &doomed;
+    SetScriptLogCallback(&DestroyPrefabOnWarning, false);
+    Catalog().RefreshTreePrototypes();
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_EQ(s_PrefabDestroyedOnWarning, nullptr);
+    const std::vector<TreeRenderPrototype>& prototypes = Catalog().GetRenderPrototypes();
+    ASSERT_EQ(prototypes.size(), 2u);
+    EXPECT_EQ(prototypes[0].mesh.Get(), nullptr);
+    EXPECT_EQ(prototypes[1].materials[0]->GetShader(), FindShader("Test/Tree"));
+    EXPECT_FLOAT_EQ(prototypes[1].height, 2.0f);
 }
 
 // A prefab whose mesh has shrunk to a point is no wider than high: an aspect of no number would have
