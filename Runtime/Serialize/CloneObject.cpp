@@ -8,6 +8,7 @@
 
 #include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
 #include "Runtime/Core/Objects/Component.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/ObjectServices.h"
 #include "Runtime/Core/Objects/PPtr.h"
@@ -146,18 +147,19 @@ void CollectAndProduceClones(Object& source, TempRemapTable& table) {
 }
 
 // A script's serialization callback may destroy the source or the clone while they are copied:
-// each step takes them again by their IDs.
-void CopyInto(int sourceID, int cloneID, BlockMemoryCacheWriter& writer, ReferenceRemapTransfer& remap) {
+// each step takes them again by their IDs. False when the source was gone before its turn.
+bool CopyInto(int sourceID, int cloneID, BlockMemoryCacheWriter& writer, ReferenceRemapTransfer& remap) {
     Object* source = ResolveInstanceID(sourceID);
+    if (source == nullptr) return false;
     Object* clone = ResolveInstanceID(cloneID);
-    if (source == nullptr || clone == nullptr) return;
+    if (clone == nullptr) return true;
     BinaryWriteTransfer write;
     write.SetFlagsAndTargetPlatform(kCloneFlags, kTargetPlatformMemory);
     write.GetCursor().Init(writer);
     source->VirtualRedirectTransfer(write);
     write.GetCursor().FinishWriting();
 
-    if ((clone = Object::IDToPointer(cloneID)) == nullptr) return;
+    if ((clone = Object::IDToPointer(cloneID)) == nullptr) return true;
     MemoryCacherReadBlocks reader(writer.GetBlocks(), writer.GetFileLength(), BlockMemoryCacheWriter::kBlockSize);
     BinaryReadTransfer read;
     read.SetFlags(kCloneFlags);
@@ -166,6 +168,22 @@ void CopyInto(int sourceID, int cloneID, BlockMemoryCacheWriter& writer, Referen
     read.GetCursor().End();
 
     if ((clone = Object::IDToPointer(cloneID)) != nullptr) clone->VirtualRedirectTransfer(remap);
+    return true;
+}
+
+// A script destroyed their sources before their turn: the copies hold nothing of them and would
+// stay in the clone unnamed or empty. Game objects go first, with their components and children;
+// a component is taken off a game object that stays. A transform goes only with its game object.
+void DestroyUncopied(const std::vector<int>& clones) {
+    for (const bool gameObjects : {true, false}) {
+        for (int id : clones) {
+            Object* stray = Object::IDToPointer(id);
+            if (stray == nullptr || stray->IsDerivedFrom(kClassGameObject) != gameObjects ||
+                stray->IsDerivedFrom(kClassTransform))
+                continue;
+            DestroyObjectHighLevel(stray, true);
+        }
+    }
 }
 
 void AppendCloneSuffix(Object& clone) {
@@ -202,7 +220,10 @@ Object* CloneObjectImpl(Object& source, TempRemapTable& table) {
     RemapFunctorTempRemapTable functor(table);
     ReferenceRemapTransfer remap(kCloneFlags, true);
     remap.SetGenerateIDFunctor(&functor);
-    for (const TempRemapTable::Pair& pair : table) CopyInto(pair.first, pair.second, writer, remap);
+    std::vector<int> uncopied;
+    for (const TempRemapTable::Pair& pair : table)
+        if (!CopyInto(pair.first, pair.second, writer, remap)) uncopied.push_back(pair.second);
+    DestroyUncopied(uncopied);
     const int32_t cloneID = table.Find(sourceID);
     return cloneID != 0 ? ResolveInstanceID(cloneID) : nullptr;
 }

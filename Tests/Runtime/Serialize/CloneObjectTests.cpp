@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -274,4 +276,40 @@ TEST(BlockMemoryCacheWriter, KeepsOneBlockPastTheLengthAndReusesBlocks) {
     OrvexTest::LogCapture log;
     EXPECT_EQ(writer.GetAddressOfMemory(), nullptr);
     EXPECT_EQ(log.Get().size(), 1u);
+}
+
+// A script of the hierarchy that destroys another of its objects before that one is copied
+// leaves no copy of it: the copy, made beforehand, held nothing of its source and stayed in the
+// clone unnamed (a child game object) or as a component of no data.
+TEST(CloneObject, AnObjectOfTheHierarchyDestroyedBeforeItIsCopiedLeavesNoStrayCopy) {
+    using namespace ORVEX_FILE_ID;
+    for (const bool doomedIsChild : {true, false}) {
+        SCOPED_TRACE(doomedIsChild ? "child game object" : "component of the root");
+        CloneScene scene;
+        // Objects made at run time take falling IDs, and a clone copies in rising order: the
+        // linker, made last, is copied first, before the doomed object and the root.
+        GameObject& root = scene.Make("Root");
+        Object& doomed = doomedIsChild ? static_cast<Object&>(scene.Make("Doomed", &root)) : scene.AddLinker(root);
+        GameObject& kept = scene.Make("Kept", &root);
+        scene.AddLinker(kept);
+        static int s_Doomed;
+        s_Doomed = doomed.GetInstanceID();
+        Linker::s_WrittenHook = [](Linker&) {
+            if (Object* target = Object::IDToPointer(std::exchange(s_Doomed, 0))) DestroyObjectHighLevel(target, true);
+        };
+        const int gameObjects = Object::FindAllDerivedObjects(kClassGameObject, nullptr, false);
+        const int linkers = Object::FindAllDerivedObjects(kClassLinker, nullptr, false);
+        Object* clone = CloneObject(root);
+        Linker::s_WrittenHook = nullptr;
+        ASSERT_EQ(s_Doomed, 0);
+        ASSERT_NE(clone, nullptr);
+        scene.Track(*clone);
+        GameObject& rootClone = GameObjectOf(clone);
+        ASSERT_EQ(rootClone.GetTransformPtr()->GetChildrenCount(), 1);
+        EXPECT_STREQ(rootClone.GetTransformPtr()->GetChild(0)->GetGameObject().GetName(), "Kept");
+        EXPECT_EQ(rootClone.GetComponentCount(), 1);
+        // The doomed object is gone, and no copy of it was made: the rest is there twice.
+        EXPECT_EQ(Object::FindAllDerivedObjects(kClassGameObject, nullptr, false), doomedIsChild ? gameObjects + 1 : gameObjects + 2);
+        EXPECT_EQ(Object::FindAllDerivedObjects(kClassLinker, nullptr, false), doomedIsChild ? linkers * 2 : linkers * 2 - 2);
+    }
 }

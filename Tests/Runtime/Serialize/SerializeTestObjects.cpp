@@ -27,8 +27,12 @@ void Linker::Transfer(TransferFunction& transfer) {
     TRANSFER(m_Transforms);
     TRANSFER(m_Group);
     TRANSFER(m_Count);
+    if constexpr (TransferFunction::IsWriting())
+        if (s_WrittenHook != nullptr) s_WrittenHook(*this);
 }
 ORVEX_IMPLEMENT_OBJECT_SERIALIZE(Linker)
+
+void (*Linker::s_WrittenHook)(Linker& linker) = nullptr;
 
 void (*TestAsset::s_FinishLoadHook)(TestAsset& asset) = nullptr;
 void (*TestAsset::s_CheckConsistencyHook)(TestAsset& asset) = nullptr;

@@ -43,6 +43,8 @@ public:
     int32_t m_Count = 0;
     // Where the transform was when this component was awakened.
     Vector3f m_AwakePosition{0, 0, 0};
+    // Run after each write of a linker when set, as a script's callback before it is written.
+    static void (*s_WrittenHook)(Linker& linker);
 };
 
 class TestAsset : public NamedObject {

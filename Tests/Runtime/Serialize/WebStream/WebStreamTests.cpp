@@ -160,9 +160,17 @@ TEST(WebStreamTest, CorruptStreamsFailWithTheirError) {
     const size_t payload = directory.size() - (4 + 5 + 8 + 3);
     directory[payload + 3] = 50;  // more files than the block holds
     std::vector<uint8_t> crcStream = RawStream({{"file", "abc"}});
+    const size_t compressedHeader = Header("OrvexWeb", 2, 0, 0).size();
+    std::vector<uint8_t> shortLzma = Header("OrvexWeb", 2, 5, 5);
+    shortLzma.insert(shortLzma.end(), {0x5d, 0, 0, 1, 0});
+    std::vector<uint8_t> badProperties = CompressedStream({{"file", "abc"}}, 1u << 16);
+    badProperties[compressedHeader] = 0xe1;  // more literal and position bits than a decoder takes
     const Case cases[] = {
         {"not a header", garbage, "Invalid Orvex Web File (Can't parse header)."},
         {"directory", directory, "Invalid Orvex Web File (Can't read Directory)."},
+        {"short LZMA header", shortLzma, "Invalid Orvex Web File (LZMA header to short, got 5, needed 13)."},
+        {"LZMA properties", badProperties,
+         "Invalid Orvex Web File (Couldn't Decode LZMA Header, Error 4, props: e100000100)"},
     };
     for (const Case& c : cases) {
         StreamHolder stream;
