@@ -41,11 +41,9 @@ bool CopyRange(const AnimationCurveTpl<T>& curve, float from, float to, float of
     auto& keys = out.GetKeys();
     keys.clear();
     keys.push_back(KeyAt(curve, first, s));
+    const KeyframeTpl<T> end = KeyAt(curve, last, e);
     for (int i = first; i <= last; ++i)
-        if (curve.GetKey(i).time > keys.front().time && curve.GetKey(i).time < e - kKeyTolerance &&
-            std::fabs(curve.GetKey(i).time - e) > kKeyTolerance)
-            keys.push_back(curve.GetKey(i));
-    KeyframeTpl<T> end = KeyAt(curve, last, e);
+        if (curve.GetKey(i).time > keys.front().time && curve.GetKey(i).time < end.time) keys.push_back(curve.GetKey(i));
     if (end.time > keys.back().time) keys.push_back(end);
     for (auto& key : keys) key.time -= offset;
     out.SetPreInfinity(8);

@@ -901,6 +901,37 @@ TEST(ClipRangeCopy, ARangeIsCutShiftedAndClosedWithALoopFrame) {
     for (AnimationClip* clip : {&source, &forward, &reversed}) Object::DestroySingleObject(clip);
 }
 
+// A key just before the range's end is kept whenever it lies before the end key the copy closes
+// with, whether that end key is a source key after or before the end or a value evaluated there.
+TEST(ClipRangeCopy, KeysJustBeforeTheRangesEndAreKept) {
+    using namespace ORVEX_FILE_ID;
+    struct Case {
+        std::initializer_list<std::pair<float, float>> keys;
+        std::vector<float> expectedTimes;  // of the copy of [1, 2], before the shift
+    };
+    const Case cases[] = {
+        {{{0, 0}, {1, 1}, {1.9992f, 2}, {2.0002f, 3}, {3, 4}}, {1, 1.9992f, 2.0002f}},
+        {{{0, 0}, {1, 1}, {1.9991f, 2}, {1.9996f, 3}, {3, 4}}, {1, 1.9991f, 1.9996f}},
+        {{{0, 0}, {1, 1}, {1.5f, 2}, {1.9985f, 3}, {3, 4}}, {1, 1.5f, 1.9985f, 2}},
+        {{{0, 0}, {1, 1}, {1.0004f, 2}, {1.5f, 3}, {2, 4}}, {1, 1.0004f, 1.5f, 2}},
+    };
+    for (const Case& c : cases) {
+        AnimationClip& source = NewClip("source");
+        const AnimationCurve curve = Steps(c.keys);
+        source.SetCurve("", kClassMaterial, PPtr<MonoScript>(), "_Color.a", &curve);
+        AnimationClip& copy = NewClip("copy");
+        CopyClipRange(source, copy, 1, 2, false);
+        ASSERT_EQ(copy.GetFloatCurves().size(), 1u);
+        const auto& keys = copy.GetFloatCurves()[0].curve.GetKeys();
+        std::vector<float> times;
+        for (const auto& key : keys) times.push_back(key.time + 1.0f);
+        EXPECT_EQ(times.size(), c.expectedTimes.size()) << "third source key at " << c.keys.begin()[2].first;
+        for (size_t i = 0; i < std::min(times.size(), c.expectedTimes.size()); ++i)
+            EXPECT_NEAR(times[i], c.expectedTimes[i], 1e-5f) << i;
+        for (AnimationClip* clip : {&source, &copy}) Object::DestroySingleObject(clip);
+    }
+}
+
 namespace { namespace ORVEX_FILE_ID {
 
 // A speed or time that is no number (or infinite) from a script leaves the state's time finite,
