@@ -56,9 +56,16 @@ void TBDrag::OnFingerDragEnd(int32_t index, Vector2 position) {
 }
 
 bool TBDrag::EndDrag() {
-    if (!dragging) return false;
-    Announce(this, DragFinished, ScriptRef<TBDrag>(this));
-    Send(dragEndMessage);
+    if (!dragging || ending) return false;
+    ending = true;
+    try {
+        Announce(this, DragFinished, ScriptRef<TBDrag>(this));
+        Send(dragEndMessage);
+    } catch (...) {
+        ending = false;
+        throw;
+    }
+    ending = false;
     SetDragging(false);
     fingerIndex = -1;
     return true;
@@ -75,7 +82,7 @@ ORVEX_REGISTER(Plugins::TBDrag, Plugins::kPluginsImage, "", "TBDrag") {
      .field(ORVEX_FIELD(Public, dragEndMessage))
      .event(ORVEX_EVENT_OF(Public, DragStarted)).event(ORVEX_EVENT_OF(Public, DragUpdated))
      .event(ORVEX_EVENT_OF(Public, DragFinished))
-     .field(ORVEX_FIELD(Private, dragging)).field(ORVEX_FIELD(Private, moveDelta))
+     .field(ORVEX_FIELD(Private, dragging)).field(ORVEX_FIELD(Private, moveDelta)).nonSerialized(ORVEX_FIELD(Private, ending))
      .ctor(ORVEX_METHOD(Private, ctor))
      .method(ORVEX_METHOD(Public, get_dragging)).method(ORVEX_METHOD(Public, get_moveDelta))
      .method(ORVEX_METHOD(Public, set_moveDelta), {"value"})

@@ -38,6 +38,9 @@ private:
 
     bool dragging;
     OrvexEngine::Vector2 moveDelta;
+    // Set while the end is announced, so that a handler switching the component off does not end
+    // the same drag again.
+    bool ending;
 };
 
 }  // namespace Plugins

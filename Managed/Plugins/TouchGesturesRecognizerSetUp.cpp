@@ -58,28 +58,28 @@ void HookDrag(Plugins::DragGestureRecognizer& r, const char* started, const char
 // The drag, tap, swipe and long-press bridges of the one-finger and the two-finger rows differ
 // only in the event they raise.
 void RaiseDragBegin(const ScriptRef<TouchGestures::TwoPositionsHandler>& e, Plugins::DragGestureRecognizer& r) {
-    RaiseEvent(e, r.get_position(), r.get_startPosition());
+    Plugins::Announce(&r, e, r.get_position(), r.get_startPosition());
 }
 void RaiseDragMove(const ScriptRef<TouchGestures::TwoPositionsHandler>& e, Plugins::DragGestureRecognizer& r) {
-    RaiseEvent(e, r.get_position(), r.get_moveDelta());
+    Plugins::Announce(&r, e, r.get_position(), r.get_moveDelta());
 }
 void RaiseDragEnd(const ScriptRef<TouchGestures::PositionHandler>& e, Plugins::DragGestureRecognizer& r) {
-    RaiseEvent(e, r.get_position());
+    Plugins::Announce(&r, e, r.get_position());
 }
 void RaiseTap(const ScriptRef<TouchGestures::TapHandler>& e, Plugins::TapGestureRecognizer& r) {
-    RaiseEvent(e, r.get_position(), r.get_tapCount());
+    Plugins::Announce(&r, e, r.get_position(), r.get_tapCount());
 }
 void RaiseSwipe(const ScriptRef<TouchGestures::SwipeHandler>& e, Plugins::SwipeGestureRecognizer& r) {
-    RaiseEvent(e, r.get_startPosition(), r.get_direction(), r.get_velocity());
+    Plugins::Announce(&r, e, r.get_startPosition(), r.get_direction(), r.get_velocity());
 }
 void RaiseLongPress(const ScriptRef<TouchGestures::PositionHandler>& e, Plugins::LongPressGestureRecognizer& r) {
-    RaiseEvent(e, r.get_position());
+    Plugins::Announce(&r, e, r.get_position());
 }
 template <class R> void RaisePair(const ScriptRef<TouchGestures::TwoPositionsHandler>& e, R& r) {
-    RaiseEvent(e, r.GetPosition(0), r.GetPosition(1));
+    Plugins::Announce(&r, e, r.GetPosition(0), r.GetPosition(1));
 }
 template <class R> void RaisePairValue(const ScriptRef<TouchGestures::TwoPositionsValueHandler>& e, R& r, float value) {
-    RaiseEvent(e, r.GetPosition(0), r.GetPosition(1), value);
+    Plugins::Announce(&r, e, r.GetPosition(0), r.GetPosition(1), value);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -236,8 +236,10 @@ ScriptRef<Finger> TouchGestures::GetRecognizerFinger(const ScriptRef<GestureReco
     return single ? single->get_finger() : ScriptRef<Finger>();
 }
 
-// The fingers go down and up inside the frame's finger update: a handler that threw there would
-// keep the other fingers of the frame from going down or up, and the recognizers from the frame.
+// Every bridge logs a throwing handler of its static event itself: the fingers go down and up
+// inside the frame's finger update, where a throw would keep the other fingers from going down or
+// up and the recognizers from the frame; and a recognizer's own event would not reach the script
+// handlers heard after its bridge.
 void TouchGestures::OnFingerPressed(const ScriptRef<Finger>& finger) {
     Announce(this, FingerDown, finger->get_index(), finger->get_position());
 }
@@ -246,43 +248,43 @@ void TouchGestures::OnFingerReleased(const ScriptRef<Finger>& finger) {
 }
 
 void TouchGestures::OnStationaryStarted(const ScriptRef<FingerMotionDetector>& d) {
-    RaiseEvent(FingerStationaryBegin, d->get_finger()->get_index(), d->get_anchorPosition());
+    Announce(this, FingerStationaryBegin, d->get_finger()->get_index(), d->get_anchorPosition());
 }
 void TouchGestures::OnStationaryHeld(const ScriptRef<FingerMotionDetector>& d) {
     ScriptRef<Finger> finger = d->get_finger();
-    RaiseEvent(FingerStationary, finger->get_index(), finger->get_position(), d->get_StationaryElapsed());
+    Announce(this, FingerStationary, finger->get_index(), finger->get_position(), d->get_StationaryElapsed());
 }
 void TouchGestures::OnStationaryFinished(const ScriptRef<FingerMotionDetector>& d) {
     ScriptRef<Finger> finger = d->get_finger();
-    RaiseEvent(FingerStationaryEnd, finger->get_index(), finger->get_previousPosition(), d->get_StationaryElapsed());
+    Announce(this, FingerStationaryEnd, finger->get_index(), finger->get_previousPosition(), d->get_StationaryElapsed());
 }
 void TouchGestures::OnMoveStarted(const ScriptRef<FingerMotionDetector>& d) {
-    RaiseEvent(FingerMoveBegin, d->get_finger()->get_index(), d->get_anchorPosition());
+    Announce(this, FingerMoveBegin, d->get_finger()->get_index(), d->get_anchorPosition());
 }
 void TouchGestures::OnMoving(const ScriptRef<FingerMotionDetector>& d) {
-    RaiseEvent(FingerMove, d->get_finger()->get_index(), d->get_finger()->get_position());
+    Announce(this, FingerMove, d->get_finger()->get_index(), d->get_finger()->get_position());
 }
 void TouchGestures::OnMoveFinished(const ScriptRef<FingerMotionDetector>& d) {
-    RaiseEvent(FingerMoveEnd, d->get_finger()->get_index(), d->get_finger()->get_position());
+    Announce(this, FingerMoveEnd, d->get_finger()->get_index(), d->get_finger()->get_position());
 }
 
 void TouchGestures::OnFingerLongPressed(const ScriptRef<LongPressGestureRecognizer>& r) {
-    RaiseEvent(FingerLongPress, GetRecognizerFinger(r)->get_index(), r->get_position());
+    Announce(this, FingerLongPress, GetRecognizerFinger(r)->get_index(), r->get_position());
 }
 void TouchGestures::OnFingerDragStarted(const ScriptRef<DragGestureRecognizer>& r) {
-    RaiseEvent(FingerDragBegin, GetRecognizerFinger(r)->get_index(), r->get_position(), r->get_startPosition());
+    Announce(this, FingerDragBegin, GetRecognizerFinger(r)->get_index(), r->get_position(), r->get_startPosition());
 }
 void TouchGestures::OnFingerDragUpdated(const ScriptRef<DragGestureRecognizer>& r) {
-    RaiseEvent(FingerDragMove, GetRecognizerFinger(r)->get_index(), r->get_position(), r->get_moveDelta());
+    Announce(this, FingerDragMove, GetRecognizerFinger(r)->get_index(), r->get_position(), r->get_moveDelta());
 }
 void TouchGestures::OnFingerDragFinished(const ScriptRef<DragGestureRecognizer>& r) {
-    RaiseEvent(FingerDragEnd, GetRecognizerFinger(r)->get_index(), r->get_position());
+    Announce(this, FingerDragEnd, GetRecognizerFinger(r)->get_index(), r->get_position());
 }
 void TouchGestures::OnFingerSwiped(const ScriptRef<SwipeGestureRecognizer>& r) {
-    RaiseEvent(FingerSwipe, GetRecognizerFinger(r)->get_index(), r->get_startPosition(), r->get_direction(), r->get_velocity());
+    Announce(this, FingerSwipe, GetRecognizerFinger(r)->get_index(), r->get_startPosition(), r->get_direction(), r->get_velocity());
 }
 void TouchGestures::OnFingerTapped(const ScriptRef<TapGestureRecognizer>& r) {
-    RaiseEvent(FingerTap, GetRecognizerFinger(r)->get_index(), r->get_position(), r->get_tapCount());
+    Announce(this, FingerTap, GetRecognizerFinger(r)->get_index(), r->get_position(), r->get_tapCount());
 }
 
 void TouchGestures::OnLongPressed(const ScriptRef<LongPressGestureRecognizer>& r) { ORVEX_FILE_ID::RaiseLongPress(LongPress, *r); }

@@ -11,6 +11,7 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/Finger.h"
+#include "Managed/Plugins/DragGestureRecognizer.h"
 #include "Managed/Plugins/FingerRecognizerSet.h"
 #include "Managed/Plugins/GestureBootstrap.h"
 #include "Managed/Plugins/GestureFlags.h"
@@ -27,6 +28,7 @@
 #include "Tests/Runtime/Mono/RaisedMessage.h"
 #include "Managed/Plugins/WheelPinchGestureRecognizer.h"
 #include "Runtime/Core/Objects/GameObject.h"
+#include "Tests/Managed/Plugins/GestureListener.h"
 #include "Tests/Managed/Plugins/GestureTestScripts.h"
 #include "Tests/Managed/Plugins/GestureWorld.h"
 
@@ -281,6 +283,50 @@ TEST_F(GestureSetUp, AThrowingHandlerOfAFingersOwnDownOrUpLosesNoOtherFingerAndN
     for (size_t at = logged.find("NullReferenceException"); at != std::string::npos; at = logged.find("NullReferenceException", at + 1))
         ++faults;
     EXPECT_EQ(faults, 2u) << logged;
+}
+
+// A static event's handler that throws is logged where the recognizer raises its own event: the
+// script's handlers of that recognizer event heard after the bridge still hear it.
+TEST_F(GestureSetUp, AThrowingHandlerOfAStaticEventLeavesTheRecognizersEventToItsOtherHandlers) {
+    using Faulty = TestScripts::FaultyFingerHandler;
+    struct Case {
+        const char* name;
+        void (*hook)(const ScriptRef<Faulty>&, bool add);
+        ScriptRef<Plugins::DragGestureRecognizer> (*drag)();
+    };
+    const Case cases[] = {
+        {"a finger's drag",
+         [](const ScriptRef<Faulty>& f, bool add) {
+             auto handler = BindDelegate<TouchGestures::FingerPositionHandler>(f, "OnFingerDown");
+             add ? TouchGestures::add_FingerDragEnd(handler) : TouchGestures::remove_FingerDragEnd(handler);
+         },
+         [] { return TouchGestures::get_Recognizers()->get_perFinger()->Get(0)->drag; }},
+        {"the global drag",
+         [](const ScriptRef<Faulty>& f, bool add) {
+             auto handler = BindDelegate<TouchGestures::PositionHandler>(f, "OnPosition");
+             add ? TouchGestures::add_DragEnd(handler) : TouchGestures::remove_DragEnd(handler);
+         },
+         [] { return TouchGestures::get_Recognizers()->drag; }},
+    };
+    StartGestures();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScriptRef<Faulty> faulty = New<Faulty>();
+        c.hook(faulty, true);
+        const ScriptRef<OrvexTest::GestureListener> listener = New<OrvexTest::GestureListener>();
+        const ScriptRef<Plugins::DragGestureRecognizer> drag = c.drag();
+        listener->Listen(*drag);
+        OrvexTest::GestureListener::Heard().clear();
+        OrvexTest::ConsoleCapture console;
+        Run("0 touch began 0 50 64\n2 touch moved 0 60 64\n4 touch ended 0 60 64\n", 40);
+        c.hook(faulty, false);
+        drag->remove_DragFinished(BindDelegate<Plugins::DragGestureRecognizer::Handler>(listener, "OnDragFinished"));
+        Strings finished;
+        for (const std::string& line : OrvexTest::GestureListener::Heard())
+            if (line.find("DragFinished") != std::string::npos) finished.push_back(line);
+        EXPECT_EQ(finished, Strings{"t4 DragFinished (60,64)"});
+        EXPECT_NE(console.Text().find("NullReferenceException"), std::string::npos);
+    }
 }
 
 TEST_F(GestureSetUp, DownAndUpEventsCanBeSwitchedOffWhileTheFingersStillWork) {

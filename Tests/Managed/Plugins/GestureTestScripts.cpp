@@ -56,6 +56,7 @@ void ToolboxMessageRecorder::OnDragEnd() { RecordEvent(this, "OnDragEnd"); }
 
 void FaultyFingerHandler::OnFingerDown(int32_t, OrvexEngine::Vector2) { Orvex::Script::ThrowNullReference(); }
 void FaultyFingerHandler::OnFingerUp(int32_t, OrvexEngine::Vector2, float) { Orvex::Script::ThrowNullReference(); }
+void FaultyFingerHandler::OnPosition(OrvexEngine::Vector2) { Orvex::Script::ThrowNullReference(); }
 void FaultyFingerHandler::OnPressed(const ScriptRef<Plugins::Finger>&) { Orvex::Script::ThrowNullReference(); }
 void FaultyFingerHandler::OnReleased(const ScriptRef<Plugins::Finger>&) { Orvex::Script::ThrowNullReference(); }
 
@@ -165,6 +166,7 @@ ORVEX_REGISTER(TestScripts::GestureReinitializer, OrvexTest::kTestScriptsImage, 
 ORVEX_REGISTER(TestScripts::FaultyFingerHandler, OrvexTest::kTestScriptsImage, "Gestures", "FaultyFingerHandler") {
     c.method(ORVEX_METHOD(Public, OnFingerDown), {"index", "position"})
      .method(ORVEX_METHOD(Public, OnFingerUp), {"index", "position", "held"})
+     .method(ORVEX_METHOD(Public, OnPosition), {"position"})
      .method(ORVEX_METHOD(Public, OnPressed), {"finger"}).method(ORVEX_METHOD(Public, OnReleased), {"finger"});
 }
 ORVEX_REGISTER(TestScripts::GestureEventListener, OrvexTest::kTestScriptsImage, "Gestures", "GestureEventListener") {

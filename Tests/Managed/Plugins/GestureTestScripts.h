@@ -43,6 +43,7 @@ class FaultyFingerHandler final : public ScriptObject {
 public:
     void OnFingerDown(int32_t index, OrvexEngine::Vector2 position);
     void OnFingerUp(int32_t index, OrvexEngine::Vector2 position, float held);
+    void OnPosition(OrvexEngine::Vector2 position);
     // Handlers of a finger's own down and up events.
     void OnPressed(const ScriptRef<Plugins::Finger>& finger);
     void OnReleased(const ScriptRef<Plugins::Finger>& finger);

@@ -28,7 +28,7 @@
 
 namespace OrvexTest {
 
-// Switches a drag receiver off from its own drag-start event, once.
+// Switches a drag receiver off from its own drag-start or drag-end event, once.
 class DragStopper final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(DragStopper);
 public:
@@ -38,6 +38,7 @@ public:
         armed = false;
         drag->set_enabled(false);
     }
+    void OnDragFinished(const ScriptRef<Plugins::TBDrag>& drag) { OnDragStarted(drag); }
 };
 
 // A drag-end handler with a fault of its own.
@@ -50,7 +51,7 @@ public:
 }  // namespace OrvexTest
 
 ORVEX_REGISTER(OrvexTest::DragStopper, OrvexTest::kTestScriptsImage, "", "DragStopper") {
-    c.method(ORVEX_METHOD(Public, OnDragStarted), {"drag"});
+    c.method(ORVEX_METHOD(Public, OnDragStarted), {"drag"}).method(ORVEX_METHOD(Public, OnDragFinished), {"drag"});
 }
 ORVEX_REGISTER(OrvexTest::DragEndThrower, OrvexTest::kTestScriptsImage, "", "DragEndThrower") {
     c.method(ORVEX_METHOD(Public, OnDragFinished), {"drag"});
@@ -278,6 +279,21 @@ TEST_F(Toolbox, ADragWhoseEndHandlerThrowsStillEnds) {
     const float draggedTo = WorldX(box);
     Run("0 touch began 0 10 64\n1 touch moved 0 16 64\n2 touch moved 0 22 64\n3 touch ended 0 22 64\n", 5);
     EXPECT_FLOAT_EQ(WorldX(box), draggedTo);
+}
+
+// A script switches the receiver off from its own drag-end event: the drag ends once, with one
+// end message.
+TEST_F(Toolbox, ADragSwitchedOffAsItEndsEndsOnce) {
+    StartRouting();
+    GameObject& box = MakeWideBox("Box");
+    auto& drag = AddReceiver<Plugins::TBDrag>(box, "TBDrag");
+    ScriptRef<OrvexTest::DragStopper> stopper = New<OrvexTest::DragStopper>();
+    drag.add_DragFinished(BindDelegate<Plugins::TBDrag::Handler>(stopper, "OnDragFinished"));
+    Run("0 touch began 0 64 64\n1 touch moved 0 70 64\n2 touch moved 0 76 64\n3 touch ended 0 76 64\n", 5);
+    EXPECT_FALSE(drag.get_enabled());
+    EXPECT_FALSE(drag.get_dragging());
+    EXPECT_EQ(drag.fingerIndex, -1);
+    EXPECT_EQ(ScriptEvents(), (Strings{"Box:OnDragBegin", "Box:OnDragEnd"}));
 }
 
 TEST_F(Toolbox, ADragSwitchedOffAsItStartsLeavesTheRouterFollowingTheNextDragOnce) {
