@@ -229,4 +229,45 @@ TEST_F(GestureSamplesRun, ABackTapCountsOnlyWhileNoOtherFingerIsDown) {
     EXPECT_NE(LookAt(frame(kLoneBackTick), World(kGestureSampleLongPressX, 0)), Look::Red);
 }
 
+// The pinch sample's mode button is drawn while its frame's help window is open: taps all over the
+// open window, then on its Close button, leave the sample as it was, its mode too.
+constexpr int kHelpClosedTick = 100, kHelpOpenTick = 118, kHelpShutTick = 200, kHelpTicks = 210;
+
+FlowPoint InHelpWindow(float across, float down) {
+    const OrvexEngine::Rect& window = kPinchTwistHelpWindow;
+    return Virtual(window.x + across * window.width, window.y + down * window.height);
+}
+
+std::string HelpScript() {
+    std::string script = Tap(30, kSecondEntry) + Tap(45, kFirstEntry) + Tap(110, Virtual(555, 25));
+    int tick = 120;
+    for (float across : {0.05f, 0.5f, 0.95f})
+        for (float down : {0.05f, 0.5f}) {
+            script += Tap(tick, InHelpWindow(across, down));
+            tick += 8;
+        }
+    // The Close button, 40 units high at the window's foot.
+    const OrvexEngine::Rect& window = kPinchTwistHelpWindow;
+    return script + Tap(tick, Virtual(300, window.y + window.height - 20));
+}
+
+TEST_F(GestureSamplesRun, TapsOnThePinchSamplesOpenHelpWindowLeaveItsModeButton) {
+    ASSERT_TRUE(s_Built);
+    OrvexTest::TemporaryFolder folder;
+    std::ofstream(folder.Join("help.events")) << HelpScript();
+    const OrvexTest::PlayerRun run = OrvexTest::RunPlayer(
+        folder,
+        "--ticks " + std::to_string(kHelpTicks) + " --events '" + folder.Join("help.events") + "' --capture " +
+            std::to_string(kHelpClosedTick) + "," + std::to_string(kHelpOpenTick) + "," + std::to_string(kHelpShutTick) + " --out '" +
+            folder.Join("Frames") + "'",
+        s_Folder->Join("Data"));
+    EXPECT_EQ(run.status, 0) << run.log;
+    const auto frame = [&](int tick) { return folder.Join("Frames/frame-" + std::to_string(tick) + ".png"); };
+    EXPECT_EQ(LookAt(frame(kHelpClosedTick), World(0, 0)), Look::Blue);
+    // The window was open over the target, then closed again.
+    EXPECT_GT(ChangedPixels(frame(kHelpClosedTick), frame(kHelpOpenTick), World(0, 0), 10), 0);
+    // The mode button's caption among the rest.
+    EXPECT_EQ(OrvexTest::DifferingPixels(frame(kHelpClosedTick), frame(kHelpShutTick)), 0);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
