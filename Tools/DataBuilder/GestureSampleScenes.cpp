@@ -53,8 +53,6 @@ constexpr int kFirstAssetPathID = kExtraAssetPathID + 100;
 constexpr int kFirstPrefabPathID = kExtraAssetPathID + 200;
 const Vector3f kCameraPosition(0, 0, -10);
 const ColorRGBAf kBackground(0.12f, 0.14f, 0.2f, 1);
-// The mode button of the pinch-and-twist sample, right of the target, in virtual units.
-const OrvexEngine::Rect kModeButton(420, 70, 160, 50);
 
 // The looks of the samples' objects: one per object of the gesture events sample, the pinch
 // sample's own and one for each of its gestures.
@@ -164,10 +162,14 @@ GameObject* AddSampleCube(SceneBuild& scene, const SampleAssets& assets, const c
     return cube;
 }
 
-// The sample's object with its frame; null when it cannot be placed.
-template <class T> ScriptRef<T> AddFramedSample(SceneBuild& scene, const char* name) {
+// The sample's object with its frame, whose help window is the given one or else the frame's own;
+// null when it cannot be placed.
+template <class T> ScriptRef<T> AddFramedSample(SceneBuild& scene, const char* name, const OrvexEngine::Rect* helpWindow = nullptr) {
     GameObject* object = scene.AddGameObject(name);
-    return object != nullptr && scene.AddScript<SampleScreenUI>(*object) ? scene.AddScript<T>(*object) : nullptr;
+    ScriptRef<SampleScreenUI> frame = object != nullptr ? scene.AddScript<SampleScreenUI>(*object) : nullptr;
+    if (!frame) return nullptr;
+    if (helpWindow != nullptr) frame->helpRect = *helpWindow;
+    return scene.AddScript<T>(*object);
 }
 
 bool AddGestureEventsScene(SceneBuild& scene, const SampleAssets& assets, const RecognizerObjects& recognizers) {
@@ -201,13 +203,14 @@ bool AddFingerHoldScene(SceneBuild& scene, const SampleAssets& assets, const Rec
 
 bool AddPinchTwistScene(SceneBuild& scene, const SampleAssets& assets, const RecognizerObjects& recognizers) {
     GameObject* target = AddSampleCube(scene, assets, "Target", Vector3f(0, 0, 0), *assets.dragLook);
-    ScriptRef<PinchTwistSample> sample = target != nullptr ? AddFramedSample<PinchTwistSample>(scene, "Pinch and twist") : nullptr;
+    ScriptRef<PinchTwistSample> sample =
+        target != nullptr ? AddFramedSample<PinchTwistSample>(scene, "Pinch and twist", &kPinchTwistHelpWindow) : nullptr;
     if (!sample || !AddView(scene) || !AddGestures(scene, recognizers)) return false;
     sample->target = TransformHandle(*target);
     sample->pinchMaterial = SceneBuild::Handle<OrvexEngine::Material>(*assets.pinchLook);
     sample->twistMaterial = SceneBuild::Handle<OrvexEngine::Material>(*assets.twistLook);
     sample->pinchAndTwistMaterial = SceneBuild::Handle<OrvexEngine::Material>(*assets.bothLook);
-    sample->modeButtonRect = kModeButton;
+    sample->modeButtonRect = kPinchTwistModeButton;
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Managed/Game/Demos/GestureSampleNames.h"
+#include "Managed/OrvexEngine/Rect.h"
 
 inline constexpr const char* kGestureEventsSampleScene = "GestureEventsSample";
 inline constexpr const char* kFingerHoldSampleScene = "FingerHoldSample";
@@ -19,6 +20,10 @@ inline constexpr float kGestureSampleLongPressX = -2.0f, kGestureSampleTapX = 2.
 inline constexpr float kGestureSampleCubeSize = 1.2f;
 // 240 points over tan(30 degrees) x 10 units.
 inline constexpr float kGestureSamplePointsPerUnit = 41.569f;
+// The pinch-and-twist sample's mode button, right of the target, and its frame's help window, in
+// the samples' virtual units. The window opens below the button: the button is drawn whether the
+// window is open or not, and a tap on a window drawn over it would have pressed it.
+inline constexpr OrvexEngine::Rect kPinchTwistModeButton(420, 70, 160, 50), kPinchTwistHelpWindow(50, 130, 500, 230);
 
 // Writes the folder with the menu and the two samples as its levels; false, logged, when it
 // cannot be built.
