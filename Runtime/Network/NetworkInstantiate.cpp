@@ -87,6 +87,11 @@ Object* NetworkManager::NetworkInstantiate(GameObject& prefab, const Vector3f& p
     }
     // The clone would be made here alone.
     if (!CheckNetworkGroup(group, [&prefab] { return FormatString("Network.Instantiate of '%s' failed", prefab.GetName()); })) return nullptr;
+    // Every other peer refuses such a call: the clone would stand here alone.
+    if (!::IsFinite(position) || !NetworkMessages::IsFinite(rotation)) {
+        NET_ERROR("Network.Instantiate of '%s' failed because its position or rotation is not a finite number.", prefab.GetName());
+        return nullptr;
+    }
     NetworkMessages::InstantiateMessage call;
     call.group = uint32_t(group);
     call.guid = found->second;

@@ -313,6 +313,37 @@ TEST_F(NetworkInstantiateTest, AnInstantiateInAGroupNoPlayerCanHaveIsRefused) {
     EXPECT_EQ(m_Manager.GetCallBuffer().size(), 1u);
 }
 
+// Every other peer refuses a place that is no number: the clone would stand here alone, and the
+// buffered call would be refused by every player who joins later.
+TEST_F(NetworkInstantiateTest, AScriptsInstantiateAtNoNumberMakesNothing) {
+    Client a;
+    ASSERT_TRUE(Join(a, 2));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        Vector3f position;
+        Quaternionf rotation;
+    } cases[] = {
+        {Vector3f(nan, 0.f, 0.f), Quaternionf()},
+        {Vector3f(0.f, 0.f, -inf), Quaternionf()},
+        {Vector3f(0.f, 0.f, 0.f), Quaternionf(0.f, nan, 0.f, 1.f)},
+        {Vector3f(0.f, 0.f, 0.f), Quaternionf(0.f, 0.f, 0.f, inf)},
+    };
+    const uint32_t viewsBefore = m_Manager.GetViewIDAllocator().GetAvailableCount();
+    for (const auto& c : cases) {
+        NetworkTest::Log()->Clear();
+        Object* clone = m_Manager.NetworkInstantiate(*m_Prefab, c.position, c.rotation, 0);
+        if (clone != nullptr) m_Made.push_back(clone->GetInstanceID());
+        EXPECT_EQ(clone, nullptr);
+        EXPECT_TRUE(NetworkTest::LoggedError("position or rotation is not a finite number"));
+    }
+    EXPECT_EQ(m_Manager.GetViewIDAllocator().GetAvailableCount(), viewsBefore);
+    EXPECT_TRUE(m_Manager.GetCallBuffer().empty());
+    for (int i = 0; i < 20; ++i) Round();
+    EXPECT_EQ(a.instantiates, 0);
+    EXPECT_TRUE(NetworkCallsSeen().empty());
+}
+
 TEST_F(NetworkInstantiateTest, OnlyNetworkPrefabsInstantiateAndOnlyWhileConnected) {
     GameObject* other = CreateGameObject("Other", "Transform", nullptr);
     m_Made.push_back(other->GetInstanceID());
