@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Platform/NetKit/BitStream.h"
+#include "Platform/NetKit/RemoteCallFormat.h"
 #include "Managed/OrvexEngine/Network.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Runtime/Core/Math/Quaternion.h"
@@ -38,10 +39,12 @@ protected:
     void SetUp() override {
         SessionTest::SetUp();
         NetworkCallsSeen().clear();
+        OrvexTest::InstantiatedAction() = nullptr;
         m_Prefab = MakeShip(2);
         m_Manager.SetNetworkPrefab(kShipGUID, m_Prefab);
     }
     void TearDown() override {
+        OrvexTest::InstantiatedAction() = nullptr;
         m_Manager.SetNetworkPrefab(kShipGUID, nullptr);
         for (int id : m_Made)
             if (Object* object = Object::IDToPointer(id)) DestroyObjectHighLevel(object);
@@ -190,6 +193,53 @@ TEST_F(NetworkInstantiateTest, AClientsInstantiateWithItsOwnIDsRunsOnTheServerAn
     for (int i = 0; i < 20; ++i) Round();
     EXPECT_EQ(b.instantiates, 1);
     EXPECT_EQ(m_Manager.GetCallBuffer().size(), 1u);
+}
+
+// The names of the calls a client received, in order.
+std::vector<std::string> CallNames(const Client& client) {
+    std::vector<std::string> names;
+    for (const auto& packet : client.inbox) {
+        NetKit::RemoteCallView call;
+        if (packet->data[0] == NetKit::kMessageRemoteCall && NetKit::ParseRemoteCall(packet->Data(), packet->Length(), call))
+            names.emplace_back(call.name);
+    }
+    return names;
+}
+
+// What the server's scripts send for the clone as it is made goes out after the clone's own call:
+// a destroy or call that came first would find no view on the other players, and a buffered call
+// that came first would find none on every player who joins later.
+TEST_F(NetworkInstantiateTest, WhatTheServersScriptsSendForAClientsCloneFollowsTheClone) {
+    Client a, b;
+    ASSERT_TRUE(Join(a, 2));
+    ASSERT_TRUE(Join(b, 3));
+    OrvexTest::InstantiatedAction() = [this] {
+        NetworkView* view = m_Manager.FindView(NetworkViewID::Allocated(100));
+        ASSERT_NE(view, nullptr);
+        NetKit::BitStream damage;
+        damage.WriteI32(7);
+        m_Manager.SendCall("Hit", *view, 6, -1, damage);
+    };
+    Call(a, "__RPCNetworkInstantiate", InstantiateBits(kShipGUID, {100, 101}));
+    ASSERT_TRUE(RunUntil([&] { return b.callStamps.size() == 1; }));
+    ASSERT_NE(CloneWithView(100), nullptr);
+    EXPECT_EQ(CallNames(b), (std::vector<std::string>{"__RPCNetworkInstantiate", "Hit"}));
+    ASSERT_EQ(m_Manager.GetCallBuffer().size(), 2u);
+    EXPECT_EQ(m_Manager.GetCallBuffer()[0].name, "__RPCNetworkInstantiate");
+    EXPECT_EQ(m_Manager.GetCallBuffer()[1].name, "Hit");
+
+    Client late;
+    ASSERT_TRUE(Join(late, 4));
+    ASSERT_TRUE(RunUntil([&] { return late.callStamps.size() == 1; }));
+    EXPECT_EQ(CallNames(late), (std::vector<std::string>{"__RPCNetworkInstantiate", "Hit"}));
+
+    // A destroy by the server's script as the clone is made reaches the others after the clone.
+    OrvexTest::InstantiatedAction() = [this] {
+        if (NetworkView* view = m_Manager.FindView(NetworkViewID::Allocated(102))) m_Manager.NetworkDestroy(*view);
+    };
+    Call(a, "__RPCNetworkInstantiate", InstantiateBits(kShipGUID, {102, 103}));
+    ASSERT_TRUE(RunUntil([&] { return b.destroys == 1; }));
+    EXPECT_EQ(CallNames(b), (std::vector<std::string>{"__RPCNetworkInstantiate", "Hit", "__RPCNetworkInstantiate", "__RPCNetworkDestroy"}));
 }
 
 TEST_F(NetworkInstantiateTest, AClientsInstantiateWithAViewIDAlreadyInUseIsRefused) {
