@@ -87,6 +87,11 @@ Object* NetworkManager::NetworkInstantiate(GameObject& prefab, const Vector3f& p
     }
     // The clone would be made here alone.
     if (!CheckNetworkGroup(group, [&prefab] { return FormatString("Network.Instantiate of '%s' failed", prefab.GetName()); })) return nullptr;
+    // Every other peer refuses such a call: the clone would stand here alone.
+    if (!::IsFinite(position) || !NetworkMessages::IsFinite(rotation)) {
+        NET_ERROR("Network.Instantiate of '%s' failed because its position or rotation is not a finite number.", prefab.GetName());
+        return nullptr;
+    }
     NetworkMessages::InstantiateMessage call;
     call.group = uint32_t(group);
     call.guid = found->second;
@@ -143,11 +148,12 @@ void NetworkManager::ReceiveInstantiate(const NetKit::RemoteCallInfo& call) {
         return;
     }
     const int senderID = GetPlayerIDOf(call.sender);
+    // Relayed and buffered whether or not the clone could be made here, and before it is made:
+    // what its scripts send for it must reach the other players after it.
+    RelayCall(kInstantiateCall, ORVEX_FILE_ID::kBufferedToAll, NetworkViewID(), int(instantiate.group), call, senderID);
     // A peer's rotation of any length places the clone as the unit rotation it stands for.
     instantiate.rotation = NormalizeSafe(instantiate.rotation);
     InstantiateFromCall(instantiate, senderID, call.hasTimestamp ? double(call.timestampMs) / 1000.0 : -1.0);
-    // Relayed and buffered whether or not the clone could be made here.
-    RelayCall(kInstantiateCall, ORVEX_FILE_ID::kBufferedToAll, NetworkViewID(), int(instantiate.group), call, senderID);
 }
 
 Object* NetworkManager::InstantiateFromCall(const NetworkMessages::InstantiateMessage& call, int senderID, double timestamp) {

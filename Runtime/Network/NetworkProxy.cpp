@@ -164,6 +164,8 @@ void NetworkManager::ReceiveRelayed(const NetKit::Packet& packet) {
             NET_TRACE("State update from client %s, through proxy", inner.sender.ToString().c_str());
             ReceiveState(inner);
             break;
+        // A proxied client's Network.RemoveRPCs, as a direct client's.
+        case NetworkMessages::kRemoveCalls: ReceiveRemoveCalls(inner); break;
         case NetworkMessages::kJoinRequest: {
             uint32_t version = 0;
             NetworkMessages::ReadJoinRequest(inner.Data(), inner.Length(), version);

@@ -6,8 +6,13 @@
 
 #include "Platform/NetKit/BitStream.h"
 #include "Platform/NetKit/NatPunchthrough.h"
+#include "Platform/NetKit/RemoteCallFormat.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Network/NetworkView.h"
 #include "Runtime/Network/NetworkSettings.h"
 #include "Tests/Runtime/Network/NetworkSession.h"
+#include "Tests/Support/ObjectModelSetup.h"
 
 namespace {
 
@@ -15,6 +20,7 @@ using NetworkTest::Logged;
 
 class NatAndProxyTest : public NetworkTest::SessionTest {
 protected:
+    static void SetUpTestSuite() { OrvexTest::StartObjectModel(); }
     void SetUp() override {
         SessionTest::SetUp();
         m_Manager.SetDebugLevel(2);
@@ -423,6 +429,45 @@ TEST_F(NatAndProxyTest, ARelayedJoinIsCheckedForTheServersPasswordAsADirectOneIs
         EXPECT_EQ(answer.data[7], c.joins ? uint8_t(NetworkMessages::kClientInit) : uint8_t(NetKit::kMessageWrongPassword));
     }
     m_Manager.GetPeer().SetIncomingPassword(nullptr, 0);
+}
+
+// A proxied client's Network.RemoveRPCs reaches the server through the proxy as a direct one's
+// does: its buffered calls stayed, for every player who joins later.
+TEST_F(NatAndProxyTest, AProxiedClientRemovesItsBufferedCalls) {
+    NetworkTest::Client proxy;
+    ASSERT_TRUE(Join(proxy, 2));
+    m_Manager.SetUseProxy(true);
+    m_Manager.SetProxyAddress(proxy.peer->GetMyBoundAddress());
+    const NetKit::Address origin = Somewhere();
+    const auto relayed = [&](const std::vector<uint8_t>& inner) {
+        NetKit::BitStream stream;
+        stream.WriteU8(NetworkMessages::kRelayed);
+        stream.WriteAddress(origin);
+        stream.WriteBytes(inner.data(), inner.size());
+        return PacketFrom(proxy.peer->GetMyBoundAddress(), stream);
+    };
+    NetKit::BitStream join;
+    NetworkMessages::WriteJoinRequest(join);
+    m_Manager.Dispatch(relayed({join.GetData(), join.GetData() + join.GetNumberOfBytesUsed()}));
+    ASSERT_EQ(m_Manager.GetPlayerCount(), 2);
+
+    GameObject* object = CreateGameObject("Target", "Transform", "NetworkView", nullptr);
+    auto* view = static_cast<NetworkView*>(object->QueryComponentExactClassID(kClassNetworkView));
+    view->SetViewID(NetworkViewID::Allocated(5));
+    m_Manager.SetCallInvoker([](GameObject&, const std::string&, NetKit::BitStream&, const NetworkMessageInfo&, NetworkView&) { return true; });
+    m_Manager.RegisterRemoteCall("Hit");
+    NetKit::BitStream bits;
+    WriteNetworkViewID(bits, view->GetViewID());
+    bits.WriteField(6, 3);
+    m_Manager.Dispatch(relayed(NetKit::WriteRemoteCall("Hit", bits.GetData(), bits.GetNumberOfBitsUsed(), nullptr)));
+    ASSERT_EQ(m_Manager.GetCallBuffer().size(), 1u);
+
+    NetKit::BitStream remove;
+    NetworkMessages::WriteRemoveCalls(remove, {-1, NetworkViewID(), ~0u});
+    m_Manager.Dispatch(relayed({remove.GetData(), remove.GetData() + remove.GetNumberOfBytesUsed()}));
+    EXPECT_TRUE(m_Manager.GetCallBuffer().empty());
+    m_Manager.SetCallInvoker(nullptr);
+    DestroyObjectHighLevel(object);
 }
 
 TEST_F(NatAndProxyTest, LosingTheProxyLetsTheProxiedPlayersGo) {

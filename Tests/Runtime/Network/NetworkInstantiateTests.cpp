@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Platform/NetKit/BitStream.h"
+#include "Platform/NetKit/RemoteCallFormat.h"
 #include "Managed/OrvexEngine/Network.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Runtime/Core/Math/Quaternion.h"
@@ -38,10 +39,12 @@ protected:
     void SetUp() override {
         SessionTest::SetUp();
         NetworkCallsSeen().clear();
+        OrvexTest::InstantiatedAction() = nullptr;
         m_Prefab = MakeShip(2);
         m_Manager.SetNetworkPrefab(kShipGUID, m_Prefab);
     }
     void TearDown() override {
+        OrvexTest::InstantiatedAction() = nullptr;
         m_Manager.SetNetworkPrefab(kShipGUID, nullptr);
         for (int id : m_Made)
             if (Object* object = Object::IDToPointer(id)) DestroyObjectHighLevel(object);
@@ -192,6 +195,53 @@ TEST_F(NetworkInstantiateTest, AClientsInstantiateWithItsOwnIDsRunsOnTheServerAn
     EXPECT_EQ(m_Manager.GetCallBuffer().size(), 1u);
 }
 
+// The names of the calls a client received, in order.
+std::vector<std::string> CallNames(const Client& client) {
+    std::vector<std::string> names;
+    for (const auto& packet : client.inbox) {
+        NetKit::RemoteCallView call;
+        if (packet->data[0] == NetKit::kMessageRemoteCall && NetKit::ParseRemoteCall(packet->Data(), packet->Length(), call))
+            names.emplace_back(call.name);
+    }
+    return names;
+}
+
+// What the server's scripts send for the clone as it is made goes out after the clone's own call:
+// a destroy or call that came first would find no view on the other players, and a buffered call
+// that came first would find none on every player who joins later.
+TEST_F(NetworkInstantiateTest, WhatTheServersScriptsSendForAClientsCloneFollowsTheClone) {
+    Client a, b;
+    ASSERT_TRUE(Join(a, 2));
+    ASSERT_TRUE(Join(b, 3));
+    OrvexTest::InstantiatedAction() = [this] {
+        NetworkView* view = m_Manager.FindView(NetworkViewID::Allocated(100));
+        ASSERT_NE(view, nullptr);
+        NetKit::BitStream damage;
+        damage.WriteI32(7);
+        m_Manager.SendCall("Hit", *view, 6, -1, damage);
+    };
+    Call(a, "__RPCNetworkInstantiate", InstantiateBits(kShipGUID, {100, 101}));
+    ASSERT_TRUE(RunUntil([&] { return b.callStamps.size() == 1; }));
+    ASSERT_NE(CloneWithView(100), nullptr);
+    EXPECT_EQ(CallNames(b), (std::vector<std::string>{"__RPCNetworkInstantiate", "Hit"}));
+    ASSERT_EQ(m_Manager.GetCallBuffer().size(), 2u);
+    EXPECT_EQ(m_Manager.GetCallBuffer()[0].name, "__RPCNetworkInstantiate");
+    EXPECT_EQ(m_Manager.GetCallBuffer()[1].name, "Hit");
+
+    Client late;
+    ASSERT_TRUE(Join(late, 4));
+    ASSERT_TRUE(RunUntil([&] { return late.callStamps.size() == 1; }));
+    EXPECT_EQ(CallNames(late), (std::vector<std::string>{"__RPCNetworkInstantiate", "Hit"}));
+
+    // A destroy by the server's script as the clone is made reaches the others after the clone.
+    OrvexTest::InstantiatedAction() = [this] {
+        if (NetworkView* view = m_Manager.FindView(NetworkViewID::Allocated(102))) m_Manager.NetworkDestroy(*view);
+    };
+    Call(a, "__RPCNetworkInstantiate", InstantiateBits(kShipGUID, {102, 103}));
+    ASSERT_TRUE(RunUntil([&] { return b.destroys == 1; }));
+    EXPECT_EQ(CallNames(b), (std::vector<std::string>{"__RPCNetworkInstantiate", "Hit", "__RPCNetworkInstantiate", "__RPCNetworkDestroy"}));
+}
+
 TEST_F(NetworkInstantiateTest, AClientsInstantiateWithAViewIDAlreadyInUseIsRefused) {
     Client a, b;
     ASSERT_TRUE(Join(a, 2));
@@ -311,6 +361,37 @@ TEST_F(NetworkInstantiateTest, AnInstantiateInAGroupNoPlayerCanHaveIsRefused) {
     ASSERT_NE(clone, nullptr);
     m_Made.push_back(clone->GetInstanceID());
     EXPECT_EQ(m_Manager.GetCallBuffer().size(), 1u);
+}
+
+// Every other peer refuses a place that is no number: the clone would stand here alone, and the
+// buffered call would be refused by every player who joins later.
+TEST_F(NetworkInstantiateTest, AScriptsInstantiateAtNoNumberMakesNothing) {
+    Client a;
+    ASSERT_TRUE(Join(a, 2));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        Vector3f position;
+        Quaternionf rotation;
+    } cases[] = {
+        {Vector3f(nan, 0.f, 0.f), Quaternionf()},
+        {Vector3f(0.f, 0.f, -inf), Quaternionf()},
+        {Vector3f(0.f, 0.f, 0.f), Quaternionf(0.f, nan, 0.f, 1.f)},
+        {Vector3f(0.f, 0.f, 0.f), Quaternionf(0.f, 0.f, 0.f, inf)},
+    };
+    const uint32_t viewsBefore = m_Manager.GetViewIDAllocator().GetAvailableCount();
+    for (const auto& c : cases) {
+        NetworkTest::Log()->Clear();
+        Object* clone = m_Manager.NetworkInstantiate(*m_Prefab, c.position, c.rotation, 0);
+        if (clone != nullptr) m_Made.push_back(clone->GetInstanceID());
+        EXPECT_EQ(clone, nullptr);
+        EXPECT_TRUE(NetworkTest::LoggedError("position or rotation is not a finite number"));
+    }
+    EXPECT_EQ(m_Manager.GetViewIDAllocator().GetAvailableCount(), viewsBefore);
+    EXPECT_TRUE(m_Manager.GetCallBuffer().empty());
+    for (int i = 0; i < 20; ++i) Round();
+    EXPECT_EQ(a.instantiates, 0);
+    EXPECT_TRUE(NetworkCallsSeen().empty());
 }
 
 TEST_F(NetworkInstantiateTest, OnlyNetworkPrefabsInstantiateAndOnlyWhileConnected) {

@@ -47,6 +47,11 @@ std::function<void()>& HitAction() {
     return action;
 }
 
+std::function<void()>& InstantiatedAction() {
+    static std::function<void()> action;
+    return action;
+}
+
 }  // namespace OrvexTest
 
 namespace { namespace ORVEX_FILE_ID {
@@ -110,6 +115,7 @@ void DoubleParameter::Hit(int32_t damage, double) { ORVEX_FILE_ID::Record("Doubl
 
 void InstantiateListener::OnNetworkInstantiate(OrvexEngine::NetworkMessageInfo info) {
     ORVEX_FILE_ID::Record("OnNetworkInstantiate(" + std::to_string(info.m_Sender.index) + "," + std::to_string(info.m_ViewID.m_ID) + ")");
+    if (OrvexTest::InstantiatedAction()) OrvexTest::InstantiatedAction()();
 }
 
 void DestroyedOnInstantiate::OnNetworkInstantiate(OrvexEngine::NetworkMessageInfo) { DestroyImmediate(this); }

@@ -31,6 +31,8 @@ std::function<void()>& DisconnectedAction();
 std::function<void()>& ConnectedAction();
 // Run by Receiver.Hit after it recorded the call.
 std::function<void()>& HitAction();
+// Run by the instantiate listener after it recorded its call.
+std::function<void()>& InstantiatedAction();
 
 }  // namespace OrvexTest
 
