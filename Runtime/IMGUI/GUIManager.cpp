@@ -41,7 +41,8 @@ GUIManager::~GUIManager() {
 
 void GUIManager::ProcessQueuedEvents() {
     if (const size_t count = GetEventCount(); count > 0) m_LastInputEvent = *GetEventAt(count - 1);
-    // OnGUI may pop queued events itself: the count is read again each time.
+    // OnGUI may pop queued events itself, from the front: the walk steps back by what it took, so
+    // the events after the one being sent are neither skipped nor sent twice.
     for (size_t i = 0; i < GetEventCount(); ++i) {
         const InputEvent event = *GetEventAt(i);
         if (event.type == kInputEventMouseMove) continue;
@@ -50,7 +51,11 @@ void GUIManager::ProcessQueuedEvents() {
         const TimeManager* time = GetTimeManagerPtr();
         if (time != nullptr && (event.type == kInputEventMouseDown || event.type == kInputEventMouseUp || event.type == kInputEventKeyDown))
             m_LastInputTime = float(time->GetRealtimeSinceStartup());
+        const size_t before = GetEventCount();
         DoGUIEvent(event, true);
+        const size_t popped = before - std::min(before, GetEventCount());
+        // Past the events sent so far the script consumed the rest itself: go on from the front.
+        i = popped > i ? size_t(-1) : i - popped;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "Managed/OrvexEngine/GUIStyle.h"
 #include "Managed/OrvexEngine/GUIUtility.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Platform/PlatformServices.h"
 #include "Runtime/Core/Settings/TimeManager.h"
@@ -81,6 +82,30 @@ TEST_F(GUIDispatchTest, ThePressTimeIsOnTheScriptsClock) {
     SetManagerPtrInContext(kTimeManagerIndex, nullptr);
     Object::DestroySingleObject(time);
     SetPlatformServices(nullptr);
+}
+
+// Event.PopEvent takes the oldest queued events: those already sent or, past them, ones the script
+// consumes itself. Every other event still reaches OnGUI once, in order.
+TEST_F(GUIDispatchTest, EventsPoppedByOnGUILeaveTheRestOfTheQueueToBeSent) {
+    struct Case { uint16_t popOn; int pops; std::string sent; };
+    for (const Case& c : {Case{'w', 0, "wxyz"}, Case{'w', 1, "wxyz"}, Case{'w', 2, "wyz"}, Case{'y', 1, "wxyz"},
+                          Case{'y', 3, "wxyz"}, Case{'y', 4, "wxy"}, Case{'x', 9, "wx"}}) {
+        SCOPED_TRACE(std::string(1, char(c.popOn)) + " pops " + std::to_string(c.pops));
+        Add("a");
+        std::string sent;
+        auto popped = New<OrvexEngine::Event>();
+        GUIScriptAction() = [&](MonoBehaviour&, const std::string&, int type) {
+            if (type != kInputEventKeyDown) return;
+            const uint16_t character = GetGUIState().GetCurrentEvent().character;
+            sent += char(character);
+            if (character == c.popOn)
+                for (int i = 0; i < c.pops; ++i) OrvexEngine::Event::PopEvent(popped);
+        };
+        Frame({KeyEvent('w'), KeyEvent('x'), KeyEvent('y'), KeyEvent('z')});
+        EXPECT_EQ(sent, c.sent);
+        GUIScriptAction() = nullptr;
+        TearDown();
+    }
 }
 
 // "a" disables or deactivates "b" from its layout call: "b" has left the GUI behaviours, so it

@@ -78,6 +78,40 @@ TEST_F(GUIWindowTest, APressOnTheBackWindowRaisesAndFocusesItAndADragMovesIt) {
     EXPECT_EQ(Windows().focused, -1);
 }
 
+// The windows sit directly in front of the front-most behaviour of depth 1 or more, else in front of
+// the back-most one: input reaches them just before that behaviour, the repaint draws them just after.
+TEST_F(GUIWindowTest, WindowsTakeInputAndDrawNextToTheBehaviourTheDepthsChoose) {
+    struct Case { int depthA, depthB; std::vector<std::string> input, repaint; };
+    for (const Case& c : {Case{0, 5, {"a", "w", "b"}, {"b", "w", "a"}}, Case{5, 5, {"w", "a", "b"}, {"b", "a", "w"}},
+                          Case{0, 0, {"a", "w", "b"}, {"b", "w", "a"}}, Case{5, 0, {"b", "w", "a"}, {"a", "w", "b"}},
+                          Case{1, 5, {"w", "a", "b"}, {"b", "a", "w"}}}) {
+        SCOPED_TRACE(std::to_string(c.depthA) + " " + std::to_string(c.depthB));
+        MonoBehaviour& host = Add("a");
+        Add("b");
+        const ScriptRef<ScriptObject> function = MakeWindowFunction(host);
+        std::vector<std::string> input, repaint;
+        auto record = [&](const std::string& who, int type) {
+            if (type == kInputEventMouseUp) input.push_back(who);
+            if (type == kInputEventRepaint) repaint.push_back(who);
+        };
+        GUIScriptAction() = [&](MonoBehaviour&, const std::string& name, int type) {
+            GetGUIState().depth = name == "a" ? c.depthA : c.depthB;
+            if (name == "a") Declare(1, Rectf(0, 0, 50, 50), function.Object());
+            record(name, type);
+        };
+        GUIWindowAction() = [&](int, int type) { record("w", type); };
+        // A release over the window, which no control there uses; with no control hot it goes to
+        // the window under the pointer.
+        GetGUIState().SetHotControl(0);
+        Frame({MouseEvent(kInputEventMouseUp, 5, 5)});
+        EXPECT_EQ(input, c.input);
+        EXPECT_EQ(repaint, c.repaint);
+        GUIScriptAction() = nullptr;
+        GUIWindowAction() = nullptr;
+        TearDown();
+    }
+}
+
 TEST_F(GUIWindowTest, DraggingAtMatrixScaleTwoMovesTheWindowByHalf) {
     MonoBehaviour& host = Add("host");
     const ScriptRef<ScriptObject> function = MakeWindowFunction(host);
