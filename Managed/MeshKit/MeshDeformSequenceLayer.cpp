@@ -112,7 +112,9 @@ MeshDeformSequenceLayer::Source MeshDeformSequenceLayer::GetEveryNthSource(int32
     Source chosen;
     for (int32_t i = 0; i < everyNthSources->get_Count(); ++i) {
         const Source e = everyNthSources->get_Item(i);
-        if (e->interval == 0) continue;
+        // A negative interval can never beat best; skipping it also keeps the smallest index by -1
+        // from trapping in the remainder.
+        if (e->interval <= 0) continue;
         if (index % e->interval == 0 && e->interval > best) {
             best = e->interval;
             chosen = e;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Managed/MeshKit/MeshDeformSequenceLayer.h"
 #include "Managed/OrvexEngine/Random.h"
 #include "Tests/Managed/MeshKit/PieceFixture.h"
@@ -47,6 +49,16 @@ TEST_F(SequenceLayerTest, TheLargestDividingIntervalWinsAndRandomFillsTheRest) {
     layer->BuildSequence(6.5f);
     EXPECT_EQ(Sequence(), (std::vector<MeshDeformSequenceSource*>{three.Get(), random.Get(), two.Get(), three.Get(), two.Get(), random.Get(),
                                                                    three.Get()}));
+}
+
+TEST_F(SequenceLayerTest, ANegativeIntervalIsNeverChosenAtAnyIndex) {
+    const EntryRef minusOne = Add(MeshDeformPlacement::EveryNth), two = Add(MeshDeformPlacement::EveryNth);
+    minusOne->interval = -1;
+    two->interval = 2;
+    Sort();
+    const std::pair<int32_t, MeshDeformSequenceSource*> expected[] = {
+        {0, two.Get()}, {1, nullptr}, {-2, two.Get()}, {std::numeric_limits<int32_t>::min(), two.Get()}, {std::numeric_limits<int32_t>::max(), nullptr}};
+    for (const auto& [index, entry] : expected) EXPECT_EQ(layer->GetEveryNthSource(index).Get(), entry) << index;
 }
 
 TEST_F(SequenceLayerTest, AnEntryAtAPositionComesOnceWhenTheDistancePassesIt) {
