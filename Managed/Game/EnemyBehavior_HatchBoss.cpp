@@ -163,9 +163,11 @@ void EnemyBehavior_HatchBoss::TargetBuilding() {
     approachSpeed = distance / approachTime;
 }
 
+// The boss claimed the building when it chose it; freed, the building is again there to be chosen.
 void EnemyBehavior_HatchBoss::ReleaseBuilding() {
     if (IsLive(buildingRecord)) {
         if (const ScriptRef<BuildingManager> manager = BuildingManager::Instance(); IsLive(manager)) manager->ReturnBlock(targetBuilding);
+        if (IsLive(targetBuilding)) targetBuilding->ClearClaim();
     }
     buildingRecord = nullptr;
     targetBuilding = nullptr;
