@@ -282,8 +282,10 @@ void EnemyBehavior_HatchBoss::ArrangeHatches() {
     }
 }
 
+// A solved puzzle counts no more hatches: a keyed lid struck while the lids close would carry the
+// count past the three the boss's hit asks for, and no hit could hurt it again.
 void EnemyBehavior_HatchBoss::OnHatchHit(const ScriptRef<EnemyBehavior_Hatch>& hatch) {
-    if (!IsLive(hatch) || !hatch->TakeOpeningHit()) return;
+    if (matches >= kMatchesToOpen || !IsLive(hatch) || !hatch->TakeOpeningHit()) return;
     if (hatch->get_Key() != puzzleKey) {
         hatch->MarkWrong();
         return;

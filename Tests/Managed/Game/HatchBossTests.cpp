@@ -390,4 +390,28 @@ TEST_F(HatchBossTest, TheBuildingAHitFreesIsTheBossesToDragAgainInTheNextPuzzle)
     EXPECT_FLOAT_EQ(boss->health, 1.0f);
 }
 
+// A puzzle may give its key to more than three hatches; a fourth struck while the lids close must
+// not carry the count past the three that open the boss, or no hit could hurt it again.
+TEST_F(HatchBossTest, HatchHitsAfterTheThirdMatchLeaveTheBossOpenToItsHit) {
+    ScriptRef<EnemyBehavior_HatchBoss> boss = MakeBoss(2.0f);
+    std::vector<ScriptRef<EnemyBehavior_Hatch>> hatches;
+    for (const char* name : {"h1", "h2", "h3", "h4", "h5", "h6"}) {
+        hatches.push_back(MakeHatch(name));
+        boss->RegisterHatch(hatches.back());
+    }
+    boss->puzzleKey = 0.25f;
+    for (const ScriptRef<EnemyBehavior_Hatch>& hatch : hatches) hatch->Open(0.25f);
+    world.Frames(100);   // every lid is up and its trigger armed
+    for (const ScriptRef<EnemyBehavior_Hatch>& hatch : hatches) {
+        boss->OnHatchHit(hatch);
+        EXPECT_LE(boss->matches, 3);
+    }
+    EXPECT_EQ(boss->matches, 3);
+    boss->OnHitBy(Shot());
+    EXPECT_FLOAT_EQ(boss->health, 1.0f);
+    EXPECT_EQ(boss->matches, 0);
+    EXPECT_EQ(RecordingFSM::Take(), (std::vector<int32_t>{11}));
+}
+
+
 }}  // namespace ::ORVEX_FILE_ID
