@@ -122,6 +122,15 @@ protected:
         hatch->Spawn(0, nullptr, 0.0f, 30.0f, 1, 2, ScriptString::FromUtf8("spawner"), false);
         return hatch;
     }
+    // The six hatches a boss arranges, each registered with it.
+    std::vector<ScriptRef<EnemyBehavior_Hatch>> RegisteredHatches(const ScriptRef<EnemyBehavior_HatchBoss>& boss) {
+        std::vector<ScriptRef<EnemyBehavior_Hatch>> hatches;
+        for (const char* name : {"h1", "h2", "h3", "h4", "h5", "h6"}) {
+            hatches.push_back(MakeHatch(name));
+            boss->RegisterHatch(hatches.back());
+        }
+        return hatches;
+    }
     ScriptRef<OrvexEngine::Collider> Shot() {
         GameObject& object = scene.Make("shot");
         ScriptRef<OrvexEngine::GameObject> shot = StepPaths::Managed(object);
@@ -284,11 +293,7 @@ TEST_F(HatchBossTest, ABlockerStopsShotsAndTheFirstWhileBlockingBreaksItAndIsRep
 
 TEST_F(HatchBossTest, OnePuzzleRunsFromTheReelToTheBossDestroyed) {
     ScriptRef<EnemyBehavior_HatchBoss> boss = MakeBoss(1.0f);
-    std::vector<ScriptRef<EnemyBehavior_Hatch>> hatches;
-    for (const char* name : {"h1", "h2", "h3", "h4", "h5", "h6"}) {
-        hatches.push_back(MakeHatch(name));
-        boss->RegisterHatch(hatches.back());
-    }
+    std::vector<ScriptRef<EnemyBehavior_Hatch>> hatches = RegisteredHatches(boss);
     const float own = boss->orientation.get_eulerAngles().z;
     for (size_t i = 0; i < hatches.size(); ++i) {
         const float expected = std::fmod(static_cast<float>(i + 1) * 360.0f / 7.0f + own, 360.0f);
@@ -394,11 +399,7 @@ TEST_F(HatchBossTest, TheBuildingAHitFreesIsTheBossesToDragAgainInTheNextPuzzle)
 // not carry the count past the three that open the boss, or no hit could hurt it again.
 TEST_F(HatchBossTest, HatchHitsAfterTheThirdMatchLeaveTheBossOpenToItsHit) {
     ScriptRef<EnemyBehavior_HatchBoss> boss = MakeBoss(2.0f);
-    std::vector<ScriptRef<EnemyBehavior_Hatch>> hatches;
-    for (const char* name : {"h1", "h2", "h3", "h4", "h5", "h6"}) {
-        hatches.push_back(MakeHatch(name));
-        boss->RegisterHatch(hatches.back());
-    }
+    std::vector<ScriptRef<EnemyBehavior_Hatch>> hatches = RegisteredHatches(boss);
     boss->puzzleKey = 0.25f;
     for (const ScriptRef<EnemyBehavior_Hatch>& hatch : hatches) hatch->Open(0.25f);
     world.Frames(100);   // every lid is up and its trigger armed
