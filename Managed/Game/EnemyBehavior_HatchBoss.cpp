@@ -163,9 +163,11 @@ void EnemyBehavior_HatchBoss::TargetBuilding() {
     approachSpeed = distance / approachTime;
 }
 
+// The boss claimed the building when it chose it; freed, the building is again there to be chosen.
 void EnemyBehavior_HatchBoss::ReleaseBuilding() {
     if (IsLive(buildingRecord)) {
         if (const ScriptRef<BuildingManager> manager = BuildingManager::Instance(); IsLive(manager)) manager->ReturnBlock(targetBuilding);
+        if (IsLive(targetBuilding)) targetBuilding->ClearClaim();
     }
     buildingRecord = nullptr;
     targetBuilding = nullptr;
@@ -280,8 +282,10 @@ void EnemyBehavior_HatchBoss::ArrangeHatches() {
     }
 }
 
+// A solved puzzle counts no more hatches: a keyed lid struck while the lids close would carry the
+// count past the three the boss's hit asks for, and no hit could hurt it again.
 void EnemyBehavior_HatchBoss::OnHatchHit(const ScriptRef<EnemyBehavior_Hatch>& hatch) {
-    if (!IsLive(hatch) || !hatch->TakeOpeningHit()) return;
+    if (matches >= kMatchesToOpen || !IsLive(hatch) || !hatch->TakeOpeningHit()) return;
     if (hatch->get_Key() != puzzleKey) {
         hatch->MarkWrong();
         return;

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "Managed/Game/AddoProjectile.h"
+#include "Managed/Game/BlockPool.h"
 #include "Managed/Game/Building.h"
+#include "Managed/Game/BuildingBlock.h"
+#include "Managed/Game/BuildingManager.h"
 #include "Managed/Game/ContactTrigger.h"
 #include "Managed/Game/EnemyBehavior_Hatch.h"
 #include "Managed/Game/EnemyBehavior_HatchBoss.h"
@@ -14,6 +17,7 @@
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/HatchPatterns.h"
 #include "Managed/Game/KeyDisplayMarker.h"
+#include "Managed/Game/NameGenerator.h"
 #include "Managed/Game/ProjectileBlocker.h"
 #include "Managed/OrvexEngine/Collider.h"
 #include "Managed/OrvexEngine/Color.h"
@@ -65,7 +69,15 @@ using OrvexTest::StepPaths;
 class HatchBossTest : public testing::Test {
 protected:
     void SetUp() override { RecordingFSM::Take(); }
-    void TearDown() override { RecordingFSM::Take(); }
+    void TearDown() override {
+        RecordingFSM::Take();
+        // What a test with buildings left behind; the blocks draw their names from a generator they make.
+        BuildingManager::SingletonInstance = nullptr;
+        BlockPool::SingletonInstance = nullptr;
+        if (IsLive(NameGenerator::instance)) OrvexEngine::Object::DestroyImmediate(NameGenerator::instance->get_gameObject());
+        NameGenerator::instance = nullptr;
+        NameGenerator::Reset();
+    }
 
     ScriptRef<OrvexEngine::GameObject> Child(GameObject& owner, const char* name) { return StepPaths::Managed(scene.MakeChild(name, owner)); }
     ScriptRef<KeyDisplayMarker> Lamp(GameObject& owner, const char* name) {
@@ -109,6 +121,15 @@ protected:
         scene.RunFrame();
         hatch->Spawn(0, nullptr, 0.0f, 30.0f, 1, 2, ScriptString::FromUtf8("spawner"), false);
         return hatch;
+    }
+    // The six hatches a boss arranges, each registered with it.
+    std::vector<ScriptRef<EnemyBehavior_Hatch>> RegisteredHatches(const ScriptRef<EnemyBehavior_HatchBoss>& boss) {
+        std::vector<ScriptRef<EnemyBehavior_Hatch>> hatches;
+        for (const char* name : {"h1", "h2", "h3", "h4", "h5", "h6"}) {
+            hatches.push_back(MakeHatch(name));
+            boss->RegisterHatch(hatches.back());
+        }
+        return hatches;
     }
     ScriptRef<OrvexEngine::Collider> Shot() {
         GameObject& object = scene.Make("shot");
@@ -272,11 +293,7 @@ TEST_F(HatchBossTest, ABlockerStopsShotsAndTheFirstWhileBlockingBreaksItAndIsRep
 
 TEST_F(HatchBossTest, OnePuzzleRunsFromTheReelToTheBossDestroyed) {
     ScriptRef<EnemyBehavior_HatchBoss> boss = MakeBoss(1.0f);
-    std::vector<ScriptRef<EnemyBehavior_Hatch>> hatches;
-    for (const char* name : {"h1", "h2", "h3", "h4", "h5", "h6"}) {
-        hatches.push_back(MakeHatch(name));
-        boss->RegisterHatch(hatches.back());
-    }
+    std::vector<ScriptRef<EnemyBehavior_Hatch>> hatches = RegisteredHatches(boss);
     const float own = boss->orientation.get_eulerAngles().z;
     for (size_t i = 0; i < hatches.size(); ++i) {
         const float expected = std::fmod(static_cast<float>(i + 1) * 360.0f / 7.0f + own, 360.0f);
@@ -343,5 +360,59 @@ TEST_F(HatchBossTest, OnePuzzleRunsFromTheReelToTheBossDestroyed) {
     EXPECT_EQ(boss->matches, 0);
     EXPECT_EQ(RecordingFSM::Take(), (std::vector<int32_t>{9}));
 }
+
+// A planet of one building: the boss drags it in every puzzle, as the hit that ends a puzzle hands it back.
+TEST_F(HatchBossTest, TheBuildingAHitFreesIsTheBossesToDragAgainInTheNextPuzzle) {
+    GameObject& blockPrefab = scene.Make("blockPrefab");
+    world.Add<BuildingBlock>(blockPrefab);
+    const ScriptRef<BlockPool> blocks = world.Add<BlockPool>(scene.Make("blocks"));
+    blocks->Prefabs = New<System::List<ScriptRef<OrvexEngine::GameObject>>>();
+    blocks->Prefabs->Add(StepPaths::Managed(blockPrefab));
+    BlockPool::SingletonInstance = blocks;
+    GameObject& managerObject = scene.Make("buildings", false);
+    const ScriptRef<BuildingManager> manager = world.Add<BuildingManager>(managerObject);
+    GameObject& buildingObject = scene.Make("building");
+    StepPaths::Managed(buildingObject)->get_transform()->set_position({0.0f, 10.0f, 0.0f});
+    const ScriptRef<Building> building = world.Add<Building>(buildingObject);
+    building->BuildingId = 1;
+    building->BlockValue = 1;
+    manager->Buildings->Add(building);
+    managerObject.Activate();
+    manager->InitBuildings();
+
+    ScriptRef<EnemyBehavior_HatchBoss> boss = MakeBoss(3.0f);
+    for (int puzzle = 0; puzzle < 2; ++puzzle) {
+        boss->OnStateChanged(EnemyFSM::FSMState::Aiming);
+        ASSERT_TRUE(IsLive(boss->buildingRecord)) << "puzzle " << puzzle;
+        EXPECT_EQ(boss->targetBuilding.Get(), building.Get());
+        EXPECT_GT(boss->approachSpeed, 0.0f);
+        boss->matches = 3;
+        boss->OnHitBy(Shot());
+        EXPECT_FALSE(IsLive(boss->buildingRecord));
+        EXPECT_FALSE(building->Claimed) << "puzzle " << puzzle;
+        EXPECT_EQ(building->BlockCount, 1);
+    }
+    EXPECT_FLOAT_EQ(boss->health, 1.0f);
+}
+
+// A puzzle may give its key to more than three hatches; a fourth struck while the lids close must
+// not carry the count past the three that open the boss, or no hit could hurt it again.
+TEST_F(HatchBossTest, HatchHitsAfterTheThirdMatchLeaveTheBossOpenToItsHit) {
+    ScriptRef<EnemyBehavior_HatchBoss> boss = MakeBoss(2.0f);
+    std::vector<ScriptRef<EnemyBehavior_Hatch>> hatches = RegisteredHatches(boss);
+    boss->puzzleKey = 0.25f;
+    for (const ScriptRef<EnemyBehavior_Hatch>& hatch : hatches) hatch->Open(0.25f);
+    world.Frames(100);   // every lid is up and its trigger armed
+    for (const ScriptRef<EnemyBehavior_Hatch>& hatch : hatches) {
+        boss->OnHatchHit(hatch);
+        EXPECT_LE(boss->matches, 3);
+    }
+    EXPECT_EQ(boss->matches, 3);
+    boss->OnHitBy(Shot());
+    EXPECT_FLOAT_EQ(boss->health, 1.0f);
+    EXPECT_EQ(boss->matches, 0);
+    EXPECT_EQ(RecordingFSM::Take(), (std::vector<int32_t>{11}));
+}
+
 
 }}  // namespace ::ORVEX_FILE_ID
