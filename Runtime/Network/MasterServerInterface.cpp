@@ -307,6 +307,9 @@ bool MasterServerInterface::EnsureRegistrationConnection() {
 
 bool MasterServerInterface::ConnectQueryPeer() {
     if (!ResolveMasterAddress()) return false;
+    // Still connected to a master left behind (a redirect, a new address): its one connection
+    // would refuse the connect to the master in use, and every later host list with it.
+    if (m_QueryPeer->IsActive() && m_QueryPeer->GetConnectionCount() > 0) StopQuery();
     if (!m_QueryPeer->IsActive() && !m_QueryPeer->Startup(1, 0, 30)) {
         ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, -2);
         return false;
