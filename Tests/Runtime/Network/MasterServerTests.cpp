@@ -699,3 +699,22 @@ TEST_F(MasterServerTest, TheHostListIsAskedOfTheMasterInUseAfterARedirectOrANewA
 }
 
 }  // namespace
+
+namespace {
+
+// The master server let the host's row go with its lost connection: the update resent naming it
+// comes back with a new row's identifier. Unregistered before that came, the new row is removed.
+TEST_F(MasterServerTest, ARowMadeAnewAfterALostConnectionIsRemovedWhenUnregisteredBeforeItsIdentifierCame) {
+    ASSERT_TRUE(Register());
+    NetworkTest::Log()->Clear();
+    m_ClockMs += 11000;
+    ASSERT_TRUE(RunUntil([&] { return Logged("Sent host registration"); }));
+    ASSERT_EQ(m_Interface->GetIdentifier(), 1);
+    m_Interface->UnregisterHost();
+    EXPECT_TRUE(RunUntil([&] { return Logged("Received identifier 2"); }));
+    Run(100);
+    EXPECT_TRUE(m_Server.FindTable("OrvexArena")->rows.empty());
+    EXPECT_EQ(m_Interface->GetIdentifier(), -1);
+}
+
+}  // namespace
