@@ -552,6 +552,9 @@ void NetworkManager::DropPlayer(int playerID) {
     const auto left = std::find_if(m_Players.begin(), m_Players.end(), [&](const Player& p) { return p.playerID == playerID; });
     if (left == m_Players.end()) return;
     m_UsedPlayerIndices.Set(uint32_t(index), false);
+    // Its views are owned by no player now: another system from its address is not it.
+    for (NetworkView* view : m_LoadedViews)
+        if (view->GetOwnerAddress() == left->address) view->ClearOwnerAddress();
     m_Players.erase(left);
 }
 

@@ -51,6 +51,12 @@ void NetworkView::RemoveFromManager() { GetNetworkManager().UnlinkView(*this); }
 void NetworkView::SetStateSynchronization(int mode) {
     const bool linked = IsAddedToManager();
     if (linked) RemoveFromManager();
+    // Both ends start again from no state: an unreliable state lost between two delta spells
+    // would leave them comparing against different ones.
+    if (mode != m_StateSynchronization) {
+        m_LastSentState.clear();
+        m_LastReceivedState.clear();
+    }
     m_StateSynchronization = mode;
     if (linked) AddToManager();
 }

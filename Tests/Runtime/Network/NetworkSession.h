@@ -90,10 +90,11 @@ protected:
         return false;
     }
 
-    bool Join(Client& client, int hostByte) {
+    // On `port`, or on one the system picks when 0.
+    bool Join(Client& client, int hostByte, uint16_t port = 0) {
         client.peer = std::make_unique<NetKit::Peer>(Manual());
         const std::string host = "127.0.0." + std::to_string(hostByte);
-        if (!client.peer->Startup(1, 0, 0, host.c_str())) return false;
+        if (!client.peer->Startup(1, port, 0, host.c_str())) return false;
         Client* target = &client;
         client.peer->RegisterRemoteCall("Hit", [target](const NetKit::RemoteCallInfo& call) {
             target->callStamps.push_back(call.hasTimestamp ? call.timestampMs : 0);

@@ -165,6 +165,45 @@ TEST_F(StateSyncTest, ADeltaViewSwitchedToUnreliableAndBackKeepsBothEndsInStep) 
     EXPECT_EQ(mirror->GetLocalScale(), Vector3f(1.f, 1.f, 1.f));
 }
 
+// The one unreliable state between two delta spells is lost: after the switch back both ends
+// pack against the same state, so a value that did not change again still reaches the mirror.
+TEST_F(StateSyncTest, ADeltaViewBackFromUnreliableWithTheStateBetweenLostKeepsBothEndsInStep) {
+    m_Object->GetTransformPtr()->SetLocalPosition(Vector3f(1.f, 2.f, 3.f));
+    Client client;
+    ASSERT_TRUE(Join(client, 2));
+    NetworkView* mirrorView = AddMirror();
+    Transform* mirror = mirrorView->GetGameObject().GetTransformPtr();
+    const auto bothTo = [&](int mode) {
+        m_View->SetStateSynchronization(mode);
+        mirrorView->SetStateSynchronization(mode);
+    };
+    const auto states = [&] { return client.Count(NetworkMessages::kStateUpdate) + client.Count(NetworkMessages::kInitialState); };
+    // The last state message the server sent, whichever its number, as the client's.
+    const auto last = [&] {
+        const NetKit::PacketPtr* found = nullptr;
+        for (const auto& packet : client.inbox) {
+            const uint8_t number = NetworkMessages::MessageNumber(packet->Data(), packet->Length());
+            if (number == NetworkMessages::kStateUpdate || number == NetworkMessages::kInitialState) found = &packet;
+        }
+        return AsClientsState(client, NetworkMessages::MessageNumber((*found)->Data(), (*found)->Length()));
+    };
+
+    ASSERT_TRUE(RunUntil([&] { return client.Count(NetworkMessages::kInitialState) == 1; }));
+    m_Manager.Dispatch(last());
+    ASSERT_EQ(mirror->GetLocalPosition(), Vector3f(1.f, 2.f, 3.f));
+    bothTo(NetworkView::kSyncUnreliable);
+    m_Object->GetTransformPtr()->SetLocalPosition(Vector3f(0.f, 2.f, 3.f));
+    int before = states();
+    ASSERT_TRUE(RunUntil([&] { return states() > before; }));
+    bothTo(NetworkView::kSyncReliableDelta);
+    m_Object->GetTransformPtr()->SetLocalPosition(Vector3f(0.f, 5.f, 3.f));
+    before = states();
+    ASSERT_TRUE(RunUntil([&] { return states() > before; }));
+    m_Manager.Dispatch(last());
+    EXPECT_EQ(mirror->GetLocalPosition(), Vector3f(0.f, 5.f, 3.f));
+    EXPECT_EQ(mirror->GetLocalScale(), Vector3f(1.f, 1.f, 1.f));
+}
+
 // What changed while a view was out of a player's scope reaches the player once it is back in,
 // though it changes no more: a delta update would carry only what changes after.
 TEST_F(StateSyncTest, AViewBackInScopeBringsWhatChangedWhileOut) {
@@ -254,6 +293,41 @@ TEST_F(StateSyncTest, ServerTakesStateOnlyFromTheViewsOwner) {
     const uint8_t cut[3] = {NetworkMessages::kStateUpdate, 0x40, 0};
     client.peer->Send(cut, 2, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
     ASSERT_TRUE(RunUntil([] { return Logged("Malformed state update"); }));
+}
+
+// A player that left keeps owning nothing: another system joining from its address and port is a
+// new player, which may not move the views of the one before and is sent their state.
+TEST_F(StateSyncTest, AViewOfADepartedPlayerIsNotMovedByTheNextPlayerFromItsAddress) {
+    Client first;
+    ASSERT_TRUE(Join(first, 2));
+    NetworkView* mirrorView = AddMirror();
+    mirrorView->SetStateSynchronization(NetworkView::kSyncUnreliable);
+    const NetKit::Address address = first.peer->GetMyBoundAddress();
+    ASSERT_EQ(mirrorView->GetOwnerAddress(), address);
+    first.peer->Shutdown(100);
+    ASSERT_TRUE(RunUntil([&] { return m_Manager.GetPlayerCount() == 0; }));
+    std::erase(m_Clients, &first);
+
+    Client next;
+    ASSERT_TRUE(Join(next, 2, address.port));
+    ASSERT_EQ(next.peer->GetMyBoundAddress(), address);
+    const NetKit::BitStream moved =
+        OwnersState(NetworkMessages::kStateUpdate, mirrorView->GetViewID(), {7.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 1.f, 1.f, 1.f});
+    next.peer->Send(moved, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
+    ASSERT_TRUE(RunUntil([] { return Logged("which does not own it, was ignored"); }));
+    EXPECT_EQ(m_Mirror->GetTransformPtr()->GetLocalPosition().x, 0.f);
+    // The departed player's view reaches the new one like every view of the server.
+    EXPECT_TRUE(RunUntil([&] {
+        for (const auto& packet : next.inbox) {
+            NetKit::BitStream in(packet->Data(), packet->Length());
+            uint64_t time = 0;
+            NetworkViewID viewID;
+            if (NetworkMessages::MessageNumber(packet->Data(), packet->Length()) == NetworkMessages::kInitialState &&
+                ReadStateHeader(in, time, viewID) && viewID == mirrorView->GetViewID())
+                return true;
+        }
+        return false;
+    }));
 }
 
 // A state whose position, rotation or scale holds a value that is no number moves nothing; the
