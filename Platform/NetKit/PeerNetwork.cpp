@@ -350,8 +350,11 @@ void Peer::HandleProof(const OfflineMessage& message, const Address& from, uint6
         return;
     }
     if (const Connection* existing = Find(from)) {
-        const bool sameAttempt = existing->incoming && existing->clientNonce == message.clientNonce;
-        return answer(sameAttempt ? kMessageConnectionAccepted : kMessageAlreadyConnected);
+        if (existing->incoming && existing->clientNonce == message.clientNonce) return answer(kMessageConnectionAccepted);
+        if (existing->state != Connection::State::kClosing) return answer(kMessageAlreadyConnected);
+        // A new attempt while our close waits for its acknowledgement: that system let the old
+        // connection go, and refused it would not come back (a server's facilitator, say).
+        RemoveConnection(from);
     }
     const bool guest = m_Guest.IsAssigned() && from == m_Guest;
     if (!guest && !m_IncomingPassword.empty() &&

@@ -37,8 +37,14 @@ bool ConnectionTester::Start(int kind, double now) {
     return false;
 }
 
+int ConnectionTester::AnswerTo(int kind) const {
+    const int own = m_Results[ResultSlot(kind)];
+    return own != kUndetermined || kind == kNatTypeTest ? own : m_Results[ResultSlot(kNatTypeTest)];
+}
+
 void ConnectionTester::Finish(int status) {
     m_Status = status;
+    if (m_TestKind != kNoTest) m_Results[ResultSlot(m_TestKind)] = status;
     m_TestKind = kNoTest;
     m_RequestWaiting = false;
     // Past the limit and the password only while a test waits for the tester.

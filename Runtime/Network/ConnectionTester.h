@@ -36,15 +36,21 @@ public:
     // The tester reached the network peer from outside.
     void ReachedFromOutside();
     int GetStatus() const { return m_Status; }
+    bool IsRunning() const { return m_TestKind != kNoTest; }
+    // What the tests that ended tell a script asking for a test of that kind; undetermined while
+    // none did. A NAT type also tells how this peer is reached; the public-address test tells no NAT type.
+    int AnswerTo(int kind) const;
     const NetKit::Address& GetAddress() const { return m_TesterAddress; }
     NetKit::Peer& GetPeer() { return *m_Peer; }
 
 private:
+    static int ResultSlot(int kind) { return kind == kNatTypeTest ? 0 : 1; }
     void Finish(int status);
     NetworkManager& Owner() const;
 
     int m_Status = kUndetermined;
     int m_TestKind = kNoTest;
+    int m_Results[2] = {kUndetermined, kUndetermined};
     bool m_RequestWaiting = false;  // the public-address test, asked before the network peer ran
     std::unique_ptr<NetKit::Peer> m_Peer;
     NetKit::NatTypeDetectionClient m_Detection;

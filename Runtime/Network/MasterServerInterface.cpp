@@ -159,6 +159,8 @@ void MasterServerInterface::SendRowUpdate() {
     if (!update.hasRowId) {
         for (UnansweredRow& row : m_UnansweredRows) row.wanted = false;
         m_UnansweredRows.push_back({m_GameType});
+    } else {
+        m_IdentifiedTable = m_GameType;
     }
     m_RegistrationClient.UpdateRow(m_MasterAddress, update);
 }
@@ -234,13 +236,21 @@ bool MasterServerInterface::RemoveRow() {
 }
 
 bool MasterServerInterface::KeepIdentifiedRow(uint32_t identifier, const NetKit::Address& master) {
-    if (m_UnansweredRows.empty()) return true;
-    const UnansweredRow row = std::move(m_UnansweredRows.front());
-    m_UnansweredRows.pop_front();
-    if (row.wanted) return true;
+    std::string table;
+    if (m_UnansweredRows.empty()) {
+        // No new row was asked for: the master made one for an update naming a row it had let go
+        // (with a lost connection). It is the host's while registered; unregistered since, it is let go.
+        if (!m_GameType.empty()) return true;
+        table = m_IdentifiedTable;
+    } else {
+        UnansweredRow row = std::move(m_UnansweredRows.front());
+        m_UnansweredRows.pop_front();
+        if (row.wanted) return true;
+        table = std::move(row.table);
+    }
     NET_LOG("Removing row %u from master server, let go before its identifier came", identifier);
     NetKit::BitStream removal;
-    NetKit::WriteRowRemoval(removal, {row.table, {}, identifier});
+    NetKit::WriteRowRemoval(removal, {table, {}, identifier});
     GetNetworkManager().GetPeer().Send(removal, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, master, false);
     return false;
 }
@@ -307,6 +317,9 @@ bool MasterServerInterface::EnsureRegistrationConnection() {
 
 bool MasterServerInterface::ConnectQueryPeer() {
     if (!ResolveMasterAddress()) return false;
+    // Still connected to a master left behind (a redirect, a new address): its one connection
+    // would refuse the connect to the master in use, and every later host list with it.
+    if (m_QueryPeer->IsActive() && m_QueryPeer->GetConnectionCount() > 0) StopQuery();
     if (!m_QueryPeer->IsActive() && !m_QueryPeer->Startup(1, 0, 30)) {
         ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, -2);
         return false;

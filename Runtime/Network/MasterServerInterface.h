@@ -119,6 +119,8 @@ private:
         bool wanted = true;
     };
     std::deque<UnansweredRow> m_UnansweredRows;
+    // The table of the last update naming its row.
+    std::string m_IdentifiedTable;
     bool m_Registered = false;
     double m_LastUpdateTime = 0.0;
     NetKit::Address m_MasterAddress;

@@ -133,8 +133,9 @@ public:
     int GetConnectionTesterStatus() const { return m_TesterStatus; }
     const NetKit::Address& GetConnectionTesterAddress() const { return m_ConnectionTesterAddress; }
     void SetConnectionTesterAddress(const NetKit::Address& address) { m_ConnectionTesterAddress = address; }
-    // A script's test: the status of the test run or finished unless forced, else a new test
-    // against the tester's address, the NAT-type test or the public-address one.
+    // A script's test: unless forced, what the tests run tell (a NAT type asked after only the
+    // public-address test ran starts the NAT-type test), else a new test against the tester's
+    // address, the NAT-type test or the public-address one.
     int TestConnection(bool force, bool natTest);
     ConnectionTester* GetConnectionTester() { return m_ConnectionTester.get(); }
     const ViewIDAllocator& GetViewIDAllocator() const { return m_Allocator; }

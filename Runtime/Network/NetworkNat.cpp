@@ -205,12 +205,20 @@ void NetworkManager::ChangeFacilitator(const NetKit::Address& address) {
 }
 
 int NetworkManager::TestConnection(bool force, bool natTest) {
-    if (m_ConnectionTester && !force) return m_TesterStatus;
+    const int kind = natTest ? ConnectionTester::kNatTypeTest : ConnectionTester::kPublicAddressTest;
+    if (m_ConnectionTester && !force) {
+        const int answer = m_ConnectionTester->AnswerTo(kind);
+        if (answer != ConnectionTester::kUndetermined || m_ConnectionTester->IsRunning()) return answer;
+        // Only the public-address test ended, which tells no NAT type: the NAT-type test runs now.
+        m_ConnectionTester->Start(kind, m_Realtime);
+        m_TesterStatus = m_ConnectionTester->GetStatus();
+        return m_TesterStatus;
+    }
     if (m_ConnectionTesterAddress.ip == NetKit::Address().ip) {
         NET_ERROR("Cannot test the connection: the connection tester's address is not set.");
         return ConnectionTester::kError;
     }
-    StartConnectionTest(m_ConnectionTesterAddress, natTest ? ConnectionTester::kNatTypeTest : ConnectionTester::kPublicAddressTest, m_Realtime);
+    StartConnectionTest(m_ConnectionTesterAddress, kind, m_Realtime);
     return m_TesterStatus;
 }
 

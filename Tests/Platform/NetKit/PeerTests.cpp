@@ -162,6 +162,27 @@ TEST(Peer, RestartedSystemOnAnAddressStillConnectedIsAlreadyConnected) {
     EXPECT_EQ(server.Count(kMessageNewIncomingConnection), 1);
 }
 
+// The notice of a close waits up to a second for its acknowledgement; a system that let the
+// connection go and connects again meanwhile is taken anew, not refused as already connected.
+TEST(Peer, ASystemConnectingAgainWhileItsConnectionClosesIsAcceptedAnew) {
+    LoopbackNetwork network;
+    Node& server = network.Add(1, 4, 4);
+    Node& client = network.Add(2, 1, 0);
+    ASSERT_TRUE(network.Connect(client, server));
+    client.peer->CloseConnection(server.Address(), false);
+    server.peer->CloseConnection(client.Address(), true);
+    network.Run(2);
+    ASSERT_TRUE(client.peer->Connect(Host(server).c_str(), server.Address().port, nullptr, 0));
+    ASSERT_TRUE(network.RunUntil([&] { return client.Count(kMessageAlreadyConnected) + client.Count(kMessageConnectionAccepted) == 2; }));
+    EXPECT_EQ(client.Count(kMessageAlreadyConnected), 0);
+    EXPECT_EQ(server.Count(kMessageNewIncomingConnection), 2);
+    // Past the old connection's grace the new one lives on both sides.
+    network.Run(300);
+    EXPECT_TRUE(server.peer->IsConnected(client.Address()));
+    EXPECT_TRUE(client.peer->IsConnected(server.Address()));
+    EXPECT_EQ(client.Count(kMessageConnectionLost) + server.Count(kMessageConnectionLost), 0);
+}
+
 TEST(Peer, AnAcceptFromASystemAlreadyConnectedAddsNoSecondConnection) {
     LoopbackNetwork network;
     Node& first = network.Add(1, 4, 4);

@@ -226,6 +226,27 @@ TEST_F(ConnectionTesterTest, ATestThatEndedWithoutTheTesterLetsItPastNothing) {
     m_Manager.GetPeer().SetIncomingPassword(nullptr, 0);
 }
 
+// The public-address test tells no NAT type: asked for one after it, a script gets the NAT-type
+// test's answer, and each question keeps its own answer after.
+TEST_F(ConnectionTesterTest, ANatTypeAskedAfterThePublicAddressTestRunsItsOwnTest) {
+    ASSERT_TRUE(Start(ConnectionTester::kPublicAddressTest));
+    EXPECT_EQ(Answer({254}), ConnectionTester::kPublicIPPortBlocked);
+    m_Tester.inbox.clear();
+    EXPECT_EQ(m_Manager.TestConnection(false, true), ConnectionTester::kUndetermined);
+    ASSERT_TRUE(Start(ConnectionTester::kNatTypeTest, false));
+    EXPECT_EQ(m_Manager.TestConnection(false, false), ConnectionTester::kPublicIPPortBlocked);
+    EXPECT_EQ(Answer({108, 3}), ConnectionTester::kLimitedNATPunchthroughPortRestricted);
+    EXPECT_EQ(m_Manager.TestConnection(false, true), ConnectionTester::kLimitedNATPunchthroughPortRestricted);
+    EXPECT_EQ(m_Manager.TestConnection(false, false), ConnectionTester::kPublicIPPortBlocked);
+    // A NAT type tells how this peer is reached: asked after it, the public-address question starts nothing.
+    m_Tester.inbox.clear();
+    ASSERT_TRUE(Start(ConnectionTester::kNatTypeTest));
+    EXPECT_EQ(Answer({108, 1}), ConnectionTester::kNATPunchthroughFullCone);
+    EXPECT_EQ(m_Manager.TestConnection(false, false), ConnectionTester::kNATPunchthroughFullCone);
+    for (int round = 0; round < 50; ++round) TesterRound();
+    EXPECT_EQ(First(ConnectionTester::kMessageTestRequest), nullptr);
+}
+
 // A test the tester's peer could not begin has failed, and stays failed frame after frame.
 TEST_F(ConnectionTesterTest, ATestThatCouldNotBeginStaysFailed) {
     NetKit::Address nowhere = m_Tester.peer->GetMyBoundAddress();

@@ -628,3 +628,93 @@ TEST_F(MasterServerTest, ARedirectMovesTheHostToTheNewMasterAndTheFacilitatorWit
 }
 
 }  // namespace
+
+namespace {
+
+// The query peer has room for one connection: still connected to the master left behind, it
+// could not connect to the one in use, and every later host list failed.
+TEST_F(MasterServerTest, TheHostListIsAskedOfTheMasterInUseAfterARedirectOrANewAddress) {
+    NetServices::MasterServerStandIn next{NetworkTest::ManualPeer(m_ClockMs)};
+    ASSERT_TRUE(next.Start(0, "127.0.0.3"));
+    const auto both = [&] {
+        Round();
+        next.GetPeer().Step();
+        next.Serve();
+    };
+    const auto listed = [&](const char* gameName) {
+        m_Interface->ClearHostList();
+        m_Interface->QueryHostList("OrvexArena");
+        for (int round = 0; round < 1000; ++round) {
+            both();
+            const std::vector<MasterServerInterface::HostData>& hosts = m_Interface->GetHostList();
+            if (hosts.size() == 1 && hosts[0].gameName == gameName) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(Register());
+    ASSERT_TRUE(listed("Night match"));
+
+    // A registered server redirected: its host moves, and its next host list comes from the new master.
+    NetKit::BitStream redirect;
+    redirect.WriteU8(201);
+    redirect.WriteAddress(next.GetPeer().GetMyBoundAddress());
+    redirect.WriteAddress(NetKit::Address::FromOctets(127, 0, 0, 4, 50005));
+    NetKit::Packet packet;
+    packet.data.assign(redirect.GetData(), redirect.GetData() + redirect.GetNumberOfBytesUsed());
+    packet.sender = m_Interface->GetMasterAddress();
+    m_Interface->HandlePacket(packet);
+    for (int round = 0; round < 1000 && next.FindTable("OrvexArena") == nullptr; ++round) both();
+    ASSERT_NE(next.FindTable("OrvexArena"), nullptr);
+    EXPECT_TRUE(listed("Night match"));
+    EXPECT_FALSE(Logged("Too many connected peers"));
+
+    // The script sets the first master's address again, a host there to list.
+    m_Interface->UnregisterHost();
+    m_ClockMs += 2500;
+    NetworkTest::Client other;
+    other.peer = std::make_unique<NetKit::Peer>(NetworkTest::ManualPeer(m_ClockMs));
+    ASSERT_TRUE(other.peer->Startup(1, 0, 0, "127.0.0.5"));
+    ASSERT_TRUE(other.peer->Connect("127.0.0.2", m_Server.GetPeer().GetMyBoundAddress().port, nullptr, 0));
+    for (int round = 0; round < 100; ++round) {
+        other.peer->Step();
+        both();
+    }
+    NetKit::DatabaseClient client(MasterServerInterface::kVersionBytes);
+    other.peer->AttachPlugin(&client);
+    NetKit::RowUpdate update;
+    update.table = "OrvexArena";
+    update.updateMode = 1;
+    update.cells = {{"Game name", NetKit::CellType::kText, {true, 0.0, "Elsewhere"}},
+                    {"IP address", NetKit::CellType::kBinary, {true, 0.0, NetworkTest::Slot("10.0.0.9")}},
+                    {"Port", NetKit::CellType::kNumber, {true, 4000.0, {}}}};
+    client.UpdateRow(m_Server.GetPeer().GetMyBoundAddress(), update);
+    for (int round = 0; round < 100; ++round) {
+        other.peer->Step();
+        both();
+    }
+    ASSERT_TRUE(m_Interface->SetMasterAddress("127.0.0.2", m_Server.GetPeer().GetMyBoundAddress().port));
+    EXPECT_TRUE(listed("Elsewhere"));
+    EXPECT_FALSE(Logged("Too many connected peers"));
+    other.peer->DetachPlugin(&client);
+}
+
+}  // namespace
+
+namespace {
+
+// The master server let the host's row go with its lost connection: the update resent naming it
+// comes back with a new row's identifier. Unregistered before that came, the new row is removed.
+TEST_F(MasterServerTest, ARowMadeAnewAfterALostConnectionIsRemovedWhenUnregisteredBeforeItsIdentifierCame) {
+    ASSERT_TRUE(Register());
+    NetworkTest::Log()->Clear();
+    m_ClockMs += 11000;
+    ASSERT_TRUE(RunUntil([&] { return Logged("Sent host registration"); }));
+    ASSERT_EQ(m_Interface->GetIdentifier(), 1);
+    m_Interface->UnregisterHost();
+    EXPECT_TRUE(RunUntil([&] { return Logged("Received identifier 2"); }));
+    Run(100);
+    EXPECT_TRUE(m_Server.FindTable("OrvexArena")->rows.empty());
+    EXPECT_EQ(m_Interface->GetIdentifier(), -1);
+}
+
+}  // namespace
