@@ -218,6 +218,28 @@ TEST_F(ContextLossTest, AnAntiAliasedTargetLostInMidFrameIsLetGoWithoutAResolve)
     EXPECT_TRUE(log.Get().empty()) << Describe(log.Get());
 }
 
+// A target with mip maps made after rendering, left just before the loss: the ES 2.0 device made
+// those mip maps at its next binding, which came while it reloaded, from the lost context's name
+// of the texture (an empty texture in the new context, and a GL error).
+TEST_F(ContextLossTest, AMipmappedTargetLeftJustBeforeTheLossMakesNoMipsFromTheLostTexture) {
+    BuildScene();
+    RenderTexture& target = MakeTarget();
+    target.Release();
+    target.SetMipMap(true);
+    LogCapture log;
+    const ChannelBindingSet* channels = BeginTargetFrame(target);
+    DrawAlone(*m_Alone[0], *channels);
+    EndTargetFrame();
+    ASSERT_TRUE(log.Get().empty()) << Describe(log.Get());
+    ASSERT_TRUE(DropTestContext());
+    EXPECT_TRUE(log.Get().empty()) << Describe(log.Get());
+    BeginTargetFrame(target);
+    DrawAlone(*m_Alone[0], *m_Material->SetPass(0, 0));
+    EXPECT_TRUE(PixelNear(ReadPixel(8, 8), 255, 0, 0, 255));
+    EndTargetFrame();
+    EXPECT_TRUE(log.Get().empty()) << Describe(log.Get());
+}
+
 // A texture that gave its pixels up cannot come back after the loss. The name it had belongs to
 // the lost context, and the new one gives it out again: textures made after the loss must not
 // share it, nor may destroying the lost texture delete theirs.
