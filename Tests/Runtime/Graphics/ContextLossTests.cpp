@@ -37,24 +37,6 @@ namespace { namespace ORVEX_FILE_ID {
 
 using namespace OrvexTest;
 
-const char* const kTexturedShader = R"(Shader "Test/Textured" {
-Properties { _MainTex ("Texture", 2D) = "white" {} }
-SubShader { Pass { Cull Off ZTest Always ZWrite Off
-Program "vp" { SubProgram "gles " { "!!GLES
-#ifdef VERTEX
-attribute vec4 _glesVertex;
-attribute vec4 _glesMultiTexCoord0;
-uniform mat4 glstate_matrix_mvp;
-varying mediump vec2 v_Uv;
-void main() { gl_Position = glstate_matrix_mvp * _glesVertex; v_Uv = _glesMultiTexCoord0.xy; }
-#endif
-#ifdef FRAGMENT
-uniform sampler2D _MainTex;
-varying mediump vec2 v_Uv;
-void main() { gl_FragColor = texture2D(_MainTex, v_Uv); }
-#endif
-" } } } } })";
-
 // Probe points of the scene: the corners of its quads, and a spot nothing covers.
 const std::array<int, 2> kProbes[] = {{8, 8},   {24, 24}, {40, 8},  {56, 24},  {8, 40}, {24, 56},
                                       {40, 40}, {56, 40}, {40, 56}, {56, 56}, {24, 40}, {8, 56}};
@@ -65,7 +47,7 @@ protected:
         DrawingTest::SetUp();
         m_PreviousReload = GetGraphicsResourceReloadFunction();
         SetGraphicsResourceReloadFunction(&ReloadEngineGraphicsResources);
-        m_TexturedShader = MakeShader(WithES3SubPrograms(kTexturedShader));
+        m_TexturedShader = MakeShader(WithES3SubPrograms(TexturedShaderText("Test/Textured", "texel")));
         ASSERT_TRUE(m_TexturedShader->IsSupported());
         m_Textured = Material::CreateMaterial(*m_TexturedShader, 0);
         // Red left, blue right: sampled at the texel centres.

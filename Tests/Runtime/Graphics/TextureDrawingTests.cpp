@@ -26,30 +26,12 @@ namespace { namespace ORVEX_FILE_ID {
 
 using namespace OrvexTest;
 
-// Draws the alpha of the texture as grey.
-const char* const kAlphaShader = R"(Shader "Test/TextureAlpha" {
-Properties { _MainTex ("Texture", 2D) = "white" {} }
-SubShader { Pass { Cull Off ZTest Always ZWrite Off
-Program "vp" { SubProgram "gles " { "!!GLES
-#ifdef VERTEX
-attribute vec4 _glesVertex;
-attribute vec4 _glesMultiTexCoord0;
-uniform mat4 glstate_matrix_mvp;
-varying mediump vec2 v_Uv;
-void main() { gl_Position = glstate_matrix_mvp * _glesVertex; v_Uv = _glesMultiTexCoord0.xy; }
-#endif
-#ifdef FRAGMENT
-uniform sampler2D _MainTex;
-varying mediump vec2 v_Uv;
-void main() { gl_FragColor = vec4(vec3(texture2D(_MainTex, v_Uv).a), 1.0); }
-#endif
-" } } } } })";
-
 class TextureDrawingTest : public DrawingTest {
 protected:
     void SetUp() override {
         DrawingTest::SetUp();
-        m_Shader = MakeShader(WithES3SubPrograms(kAlphaShader));
+        // The texture's alpha drawn as grey.
+        m_Shader = MakeShader(WithES3SubPrograms(TexturedShaderText("Test/TextureAlpha", "vec4(vec3(texel.a), 1.0)")));
         ASSERT_TRUE(m_Shader->IsSupported());
         m_AlphaMaterial = Material::CreateMaterial(*m_Shader, 0);
         Mesh& quad = MakeQuadMesh({{0.0f, 0.0f, 1.0f, 1.0f}});
