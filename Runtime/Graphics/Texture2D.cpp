@@ -71,10 +71,13 @@ bool DecodeLevel(int format, const uint8_t* source, int width, int height, Image
                                          decoded.GetPixels());
 }
 
-// Owned scratch storage freed on every path.
+// Owned scratch storage freed on every path, zeroed: a level the blitter cannot fill (a float or
+// luminance-alpha format) goes to the device cleared, not as whatever the heap held.
 struct ScratchBuffer {
     uint8_t* data = nullptr;
-    explicit ScratchBuffer(size_t size) : data(static_cast<uint8_t*>(ORVEX_MALLOC_ALIGNED(kMemTexture, size, 32))) {}
+    explicit ScratchBuffer(size_t size) : data(static_cast<uint8_t*>(ORVEX_MALLOC_ALIGNED(kMemTexture, size, 32))) {
+        if (data != nullptr) std::memset(data, 0, size);
+    }
     ~ScratchBuffer() {
         if (data != nullptr) ORVEX_FREE(kMemTexture, data);
     }

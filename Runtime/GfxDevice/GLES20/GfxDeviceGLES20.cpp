@@ -77,6 +77,7 @@ void GfxDeviceGLES20::FinishRendering() { gGL.Finish(); }
 
 void GfxDeviceGLES20::ReloadResources() {
     LostContextScopeGLES lost;
+    ForgetBoundTargetGLES2();
     // The new context holds none of the state the caches remember, and no uploads below may
     // skip a binding for it.
     InvalidateState();

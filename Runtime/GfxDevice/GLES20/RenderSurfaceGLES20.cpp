@@ -643,6 +643,12 @@ void InitBackBufferTargetsGLES2(RenderSurfaceBase** color, RenderSurfaceBase** d
 
 void ForgetFramebufferCacheGLES2() { ORVEX_FILE_ID::s_Framebuffers.clear(); }
 
+void ForgetBoundTargetGLES2() {
+    using namespace ORVEX_FILE_ID;
+    s_BoundTarget = s_BackBufferTarget;
+    s_BoundUpToDate = false;
+}
+
 RenderSurfaceBase* CreateColorSurfaceGLES20(RenderSurfaceBase* existing, uint32_t glTexture, uint32_t glRenderbuffer,
                                             int width, int height, bool use32bitColor, int samples, bool backBuffer) {
     using namespace ORVEX_FILE_ID;

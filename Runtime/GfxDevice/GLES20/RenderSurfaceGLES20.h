@@ -61,6 +61,9 @@ void BeginFrameTargetsGLES2(bool clear);
 void EndFrameTargetsGLES2();
 void InitBackBufferTargetsGLES2(RenderSurfaceBase** color, RenderSurfaceBase** depth);
 void ForgetFramebufferCacheGLES2();
+// After a context loss nothing is bound: the next binding starts afresh, leaving no target behind
+// (whose mip maps would be made from a texture of the lost context).
+void ForgetBoundTargetGLES2();
 
 // For the application shell.
 RenderSurfaceBase* CreateColorSurfaceGLES20(RenderSurfaceBase* existing, uint32_t glTexture, uint32_t glRenderbuffer,

@@ -37,24 +37,6 @@ namespace { namespace ORVEX_FILE_ID {
 
 using namespace OrvexTest;
 
-const char* const kTexturedShader = R"(Shader "Test/Textured" {
-Properties { _MainTex ("Texture", 2D) = "white" {} }
-SubShader { Pass { Cull Off ZTest Always ZWrite Off
-Program "vp" { SubProgram "gles " { "!!GLES
-#ifdef VERTEX
-attribute vec4 _glesVertex;
-attribute vec4 _glesMultiTexCoord0;
-uniform mat4 glstate_matrix_mvp;
-varying mediump vec2 v_Uv;
-void main() { gl_Position = glstate_matrix_mvp * _glesVertex; v_Uv = _glesMultiTexCoord0.xy; }
-#endif
-#ifdef FRAGMENT
-uniform sampler2D _MainTex;
-varying mediump vec2 v_Uv;
-void main() { gl_FragColor = texture2D(_MainTex, v_Uv); }
-#endif
-" } } } } })";
-
 // Probe points of the scene: the corners of its quads, and a spot nothing covers.
 const std::array<int, 2> kProbes[] = {{8, 8},   {24, 24}, {40, 8},  {56, 24},  {8, 40}, {24, 56},
                                       {40, 40}, {56, 40}, {40, 56}, {56, 56}, {24, 40}, {8, 56}};
@@ -65,7 +47,7 @@ protected:
         DrawingTest::SetUp();
         m_PreviousReload = GetGraphicsResourceReloadFunction();
         SetGraphicsResourceReloadFunction(&ReloadEngineGraphicsResources);
-        m_TexturedShader = MakeShader(WithES3SubPrograms(kTexturedShader));
+        m_TexturedShader = MakeShader(WithES3SubPrograms(TexturedShaderText("Test/Textured", "texel")));
         ASSERT_TRUE(m_TexturedShader->IsSupported());
         m_Textured = Material::CreateMaterial(*m_TexturedShader, 0);
         // Red left, blue right: sampled at the texel centres.
@@ -215,6 +197,28 @@ TEST_F(ContextLossTest, AnAntiAliasedTargetLostInMidFrameIsLetGoWithoutAResolve)
     EXPECT_EQ(RenderTexture::GetActive(), &target);
     EndTargetFrame();
     EXPECT_EQ(DrawScene()[0], (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_TRUE(log.Get().empty()) << Describe(log.Get());
+}
+
+// A target with mip maps made after rendering, left just before the loss: the ES 2.0 device made
+// those mip maps at its next binding, which came while it reloaded, from the lost context's name
+// of the texture (an empty texture in the new context, and a GL error).
+TEST_F(ContextLossTest, AMipmappedTargetLeftJustBeforeTheLossMakesNoMipsFromTheLostTexture) {
+    BuildScene();
+    RenderTexture& target = MakeTarget();
+    target.Release();
+    target.SetMipMap(true);
+    LogCapture log;
+    const ChannelBindingSet* channels = BeginTargetFrame(target);
+    DrawAlone(*m_Alone[0], *channels);
+    EndTargetFrame();
+    ASSERT_TRUE(log.Get().empty()) << Describe(log.Get());
+    ASSERT_TRUE(DropTestContext());
+    EXPECT_TRUE(log.Get().empty()) << Describe(log.Get());
+    BeginTargetFrame(target);
+    DrawAlone(*m_Alone[0], *m_Material->SetPass(0, 0));
+    EXPECT_TRUE(PixelNear(ReadPixel(8, 8), 255, 0, 0, 255));
+    EndTargetFrame();
     EXPECT_TRUE(log.Get().empty()) << Describe(log.Get());
 }
 

@@ -40,6 +40,27 @@ void main() { gl_FragColor = _Color * v_Lit; }
 
 namespace OrvexTest {
 
+std::string TexturedShaderText(const std::string& name, const std::string& colour) {
+    return "Shader \"" + name + R"(" {
+Properties { _MainTex ("Texture", 2D) = "white" {} }
+SubShader { Pass { Cull Off ZTest Always ZWrite Off
+Program "vp" { SubProgram "gles " { "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec4 _glesMultiTexCoord0;
+uniform mat4 glstate_matrix_mvp;
+varying mediump vec2 v_Uv;
+void main() { gl_Position = glstate_matrix_mvp * _glesVertex; v_Uv = _glesMultiTexCoord0.xy; }
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+varying mediump vec2 v_Uv;
+void main() { lowp vec4 texel = texture2D(_MainTex, v_Uv); gl_FragColor = )" +
+           colour + R"(; }
+#endif
+" } } } } })";
+}
+
 void DrawingTest::SetUp() {
     StartShaderAssets();
     // One shader for the executable: the shader assets' clean-up destroys it after the last test.

@@ -3,6 +3,7 @@
 // drawn into them with a projection mapping x and y of 0..1 onto the target.
 #pragma once
 #include <array>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,10 @@ class RenderTexture;
 struct ChannelBindingSet;
 
 namespace OrvexTest {
+
+// A shader "name" whose pass maps "_MainTex" over the mesh's first uv set and writes `colour`, a
+// GLSL vec4 expression of `texel` (the sampled texel).
+std::string TexturedShaderText(const std::string& name, const std::string& colour);
 
 struct QuadRect {
     float x0, y0, x1, y1;
