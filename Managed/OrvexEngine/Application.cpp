@@ -54,12 +54,16 @@ Str EscapeString(Str text) {
 
 Str Quoted(const Str& text) { return System::String::Concat("\""_s, text, "\""_s); }
 
-Str ListLiteral(int32_t count, const auto& element) {
+// The literal of the elements that `next` hands out in order until it answers false. A list walks
+// as foreach does, so an element whose text conversion changes the list raises
+// InvalidOperationException rather than reading slots the change cleared.
+Str ListLiteral(const auto& next) {
     ScriptRef<System::Text::StringBuilder> builder = New<System::Text::StringBuilder>();
     builder->Append(ScriptString::FromUtf8(kListOpen));
-    for (int32_t i = 0; i < count; ++i) {
-        if (i > 0) builder->Append(ScriptString::FromUtf8(kListSeparator));
-        builder->Append(Application::ToScriptLiteral(element(i)));
+    ScriptRef<ScriptObject> element;
+    for (bool first = true; next(element); first = false) {
+        if (!first) builder->Append(ScriptString::FromUtf8(kListSeparator));
+        builder->Append(Application::ToScriptLiteral(element));
     }
     builder->Append(ScriptString::FromUtf8(kListClose));
     return builder->ToString();
@@ -76,11 +80,12 @@ struct OpenList {
 };
 bool IsOpenList(const ScriptObject* value) { return std::find(t_OpenLists.begin(), t_OpenLists.end(), value) != t_OpenLists.end(); }
 
-// A generic list, of whatever element type, or of a class derived from a closed one; null for
-// anything else.
-System::ListBase* AsGenericList(ScriptObject* value) {
+// The walk of a generic list, of whatever element type, or of a class derived from a closed one;
+// null for anything else.
+ScriptRef<System::Collections::IEnumerator> GenericListWalk(ScriptObject* value) {
     for (const ScriptClass* k = value->GetClass(); k; k = k->parent)
-        if (k->genericDefinition == System::ListBase::StaticClass()) return static_cast<System::ListBase*>(value);
+        if (k->genericDefinition == System::ListBase::StaticClass())
+            return Orvex::Script::DowncastObject<System::Collections::IEnumerable>(value)->GetEnumerator();
     return nullptr;
 }
 
@@ -171,12 +176,30 @@ Application::Str Application::ToScriptLiteral(const ScriptRef<ScriptObject>& val
     }
     if (!IsOpenList(value.Object())) {
         const OpenList open(value.Object());
-        if (ScriptRef<ScriptArray> array = as_cast<ScriptArray>(value))
-            return ListLiteral(array->GetLength(), [&](int32_t i) { return array->GetBoxed(i); });
-        if (ScriptRef<System::ArrayList> list = as_cast<System::ArrayList>(value))
-            return ListLiteral(list->get_Count(), [&](int32_t i) { return list->get_Item(i); });
-        if (System::ListBase* list = AsGenericList(value.Object()))
-            return ListLiteral(list->get_Count(), [&](int32_t i) { return list->_items->GetBoxed(i); });
+        if (ScriptRef<ScriptArray> array = as_cast<ScriptArray>(value)) {
+            int32_t index = 0;
+            return ListLiteral([&](ScriptRef<ScriptObject>& element) {
+                if (index == array->GetLength()) return false;
+                element = array->GetBoxed(index++);
+                return true;
+            });
+        }
+        if (ScriptRef<System::ArrayList> list = as_cast<System::ArrayList>(value)) {
+            System::ArrayList::Iterator at = list->begin();
+            const System::ArrayList::Iterator end = list->end();
+            return ListLiteral([&](ScriptRef<ScriptObject>& element) {
+                if (!(at != end)) return false;
+                element = *at;
+                ++at;
+                return true;
+            });
+        }
+        if (ScriptRef<System::Collections::IEnumerator> walk = GenericListWalk(value.Object()))
+            return ListLiteral([&](ScriptRef<ScriptObject>& element) {
+                if (!walk->MoveNext()) return false;
+                element = walk->get_Current();
+                return true;
+            });
     }
     return ToScriptLiteral(value->ToString());
 }

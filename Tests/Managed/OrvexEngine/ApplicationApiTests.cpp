@@ -12,7 +12,27 @@
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Mono/MonoTestScripts.h"
 #include "Tests/Runtime/Mono/RaisedMessage.h"
+
+namespace ApplicationTestScripts {
+// An element whose text conversion empties the lists it was given.
+class Emptier final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(Emptier);
+public:
+    ScriptRef<System::ArrayList> untyped;
+    ScriptRef<System::List<ScriptRef<ScriptObject>>> typed;
+    ScriptRef<ScriptString> ToString() override {
+        if (untyped) untyped->Clear();
+        if (typed) typed->Clear();
+        return ScriptString::FromUtf8("emptier");
+    }
+};
+}  // namespace ApplicationTestScripts
+
+ORVEX_REGISTER(ApplicationTestScripts::Emptier, OrvexTest::kTestScriptsImage, "", "ApplicationEmptier") {
+    c.field(ORVEX_FIELD(Public, untyped)).field(ORVEX_FIELD(Public, typed)).method(ORVEX_METHOD(Public, ToString));
+}
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -130,6 +150,25 @@ TEST(ApplicationApi, AListThatHoldsItselfIsWrittenByItsTextWhereItRecurs) {
     EXPECT_EQ(ExternalCalls(log), (std::vector<std::string>{"External Call: f([1," + selfText + "],[2,[" + outerText +
                                                             "]],[[3],[3]]);"}));
     EXPECT_EQ(ToUtf8(Application::ToScriptLiteral(self)), "[1," + selfText + "]");
+}
+
+// A list walks as foreach does: an element whose text empties the list raises the change, where
+// the literal went on with the slots the change had cleared ("null") or raised a bad index.
+TEST(ApplicationApi, AListChangedByItsElementsTextRaisesTheChange) {
+    const std::string changed = "InvalidOperationException: Collection was modified; enumeration operation may not execute.";
+    ScriptRef<ApplicationTestScripts::Emptier> emptier = New<ApplicationTestScripts::Emptier>();
+    emptier->untyped = New<System::ArrayList>();
+    emptier->untyped->Add(emptier);
+    emptier->untyped->Add(Boxed<int32_t>(1));
+    EXPECT_EQ(OrvexTest::RaisedMessage([&] { Application::ToScriptLiteral(emptier->untyped); }), changed);
+    emptier->untyped = nullptr;
+    emptier->typed = New<System::List<ScriptRef<ScriptObject>>>();
+    emptier->typed->Add(emptier);
+    emptier->typed->Add(Boxed<int32_t>(1));
+    EXPECT_EQ(OrvexTest::RaisedMessage([&] { Application::ToScriptLiteral(emptier->typed); }), changed);
+    emptier->typed->Add(emptier);
+    EXPECT_EQ(OrvexTest::RaisedMessage([&] { Application::ToScriptLiteral(emptier->typed); }), changed);
+    emptier->typed = nullptr;
 }
 
 TEST(ApplicationApi, ThePlayerReportsItselfAndItsStreamingFixedly) {
