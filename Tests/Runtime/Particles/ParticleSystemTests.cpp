@@ -459,6 +459,54 @@ TEST_F(ParticleSystemTest, SubEmitterChainsThatCycleEndAtTheFirstRepeatedSystem)
     EXPECT_GT(a.GetParticleCount(), 0);
 }
 
+// A constant keeps the curves of the form it was switched from (a file holds them): its value is
+// its scalar in the closed forms too, as when it is stepped. The keys of 0.1 here once shortened
+// the longest lifetime a restart simulates and put procedural particles at a tenth of their way.
+TEST_F(ParticleSystemTest, AConstantThatKeepsTheCurvesOfAnEarlierFormIsItsScalarInTheClosedForms) {
+    auto constant = [](MinMaxCurve& curve, float value) {
+        curve.minMaxState = kMinMaxScalar;
+        curve.scalar = value;
+        curve.maxCurve.RemoveKeys(0, curve.maxCurve.GetKeyCount());
+        curve.maxCurve.AddKey(Keyframe(0.0f, 0.1f));
+        curve.maxCurve.AddKey(Keyframe(1.0f, 0.1f));
+        curve.isOptimized = curve.BuildTwoSegmentCurves();
+    };
+    MinMaxCurve two;
+    constant(two, 2.0f);
+    EXPECT_EQ(two.FindMinMax(), std::make_pair(2.0f, 2.0f));
+    EXPECT_NEAR(MinMaxCurveIntegral(two, false).Evaluate(0.5f, 0.7f), 1.0f, 1e-5f);
+    EXPECT_NEAR(MinMaxCurveIntegral(two, true).Evaluate(0.5f, 0.7f), 0.25f, 1e-5f);
+
+    // A restart to 4 s of a looping 10-a-second system whose particles live 5 s keeps them all.
+    ParticleSystem& lasting = MakeSystem();
+    lasting.GetShapeModule().enabled = false;
+    constant(lasting.GetInitialModule().startLifetime, 5.0f);
+    lasting.GetEmissionModule().rate.scalar = 10.0f;
+    lasting.Simulate(4.0f, true);
+    EXPECT_NEAR(lasting.GetParticleCount(), 40, 1);
+
+    // A procedural burst particle at rest carried along x at 2 a second.
+    ParticleSystem& carried = MakeSystem();
+    carried.GetShapeModule().enabled = false;
+    carried.GetInitialModule().startSpeed.scalar = 0.0f;
+    carried.GetEmissionModule().rate.scalar = 0.0f;
+    carried.GetEmissionModule().m_BurstCount = 1;
+    carried.GetEmissionModule().burstTimes[0] = 0.0f;
+    carried.GetEmissionModule().burstCounts[0] = 1;
+    VelocityModule& velocity = carried.GetVelocityModule();
+    velocity.enabled = true;
+    constant(velocity.x, 2.0f);
+    constant(velocity.y, 0.0f);
+    constant(velocity.z, 0.0f);
+    carried.Simulate(0.5f, true);
+    ASSERT_TRUE(carried.IsProcedural());
+    ASSERT_EQ(carried.GetParticleCount(), 1);
+    const ParticleBuffer& particle = carried.GetParticles();
+    const float age = particle.startLifetime[0] - particle.lifetime[0];
+    EXPECT_GT(age, 0.4f);
+    EXPECT_NEAR(particle.position[0].x, 2.0f * age, 1e-4f);
+}
+
 TEST_F(ParticleSystemTest, BoundsHoldEveryParticleWithTheSizeMarginAndAnEmptySystemHasAPointBox) {
     ParticleSystem& system = MakeSystem();
     system.UpdateBounds();
