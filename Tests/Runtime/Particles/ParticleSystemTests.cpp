@@ -507,6 +507,35 @@ TEST_F(ParticleSystemTest, AConstantThatKeepsTheCurvesOfAnEarlierFormIsItsScalar
     EXPECT_NEAR(particle.position[0].x, 2.0f * age, 1e-4f);
 }
 
+// Velocities and forces given in world space move a local-space system's particles by their
+// turned values alone; the procedural box of those displacements is turned the same way, not
+// moved by where the emitter stands.
+TEST_F(ParticleSystemTest, AProceduralBoxOfWorldSpaceVelocityOrForceHoldsTheParticlesOfAnEmitterAwayFromTheOrigin) {
+    for (const bool force : {false, true}) {
+        SCOPED_TRACE(force ? "force" : "velocity");
+        ParticleSystem& system = MakeSystem();
+        Transform& transform = *system.GetGameObject().GetTransformPtr();
+        transform.SetPosition(Vector3f(10, -4, 3));
+        transform.SetRotation(Quaternionf(0.0f, 0.38268343f, 0.0f, 0.92387953f));
+        system.GetShapeModule().enabled = false;
+        system.GetInitialModule().startSize.scalar = 0.1f;
+        system.GetEmissionModule().rate.scalar = 20.0f;
+        if (force) {
+            ForceModule& module = system.GetForceModule();
+            module.enabled = module.inWorldSpace = true;
+            module.y.scalar = -6.0f;
+        } else {
+            VelocityModule& module = system.GetVelocityModule();
+            module.enabled = module.inWorldSpace = true;
+            module.x.scalar = 3.0f;
+        }
+        system.Simulate(1.0f, true);
+        ASSERT_TRUE(system.IsProcedural());
+        ASSERT_GT(system.GetParticleCount(), 10);
+        ExpectBoundsContainParticles(system);
+    }
+}
+
 TEST_F(ParticleSystemTest, BoundsHoldEveryParticleWithTheSizeMarginAndAnEmptySystemHasAPointBox) {
     ParticleSystem& system = MakeSystem();
     system.UpdateBounds();
