@@ -536,6 +536,44 @@ TEST_F(ParticleSystemTest, AProceduralBoxOfWorldSpaceVelocityOrForceHoldsThePart
     }
 }
 
+// The procedural box of a shape holds where its particles go: from a mirrored emitter, along a
+// cone volume's own axis, and backwards (a negative start speed) from a box or in a random
+// direction. Tiny particles leave no size margin to hide a shortfall.
+TEST_F(ParticleSystemTest, AProceduralShapeBoxHoldsTheParticlesOfMirroredConeBoxAndRandomDirectionEmitters) {
+    struct Case {
+        const char* name;
+        int type;
+        Vector3f scale;
+        float speed;
+        bool randomDirection;
+    };
+    const Case cases[] = {
+        {"mirrored sphere shell", kShapeSphereShell, Vector3f(-1, 1, 1), -1.5f, false},
+        {"cone volume along its axis", kShapeConeVolume, Vector3f(1, 1, 1), 0.5f, false},
+        {"box flying backwards", kShapeBox, Vector3f(1, 1, 1), -1.5f, false},
+        {"cone of random directions flying backwards", kShapeCone, Vector3f(1, 1, 1), -1.5f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParticleSystem& system = MakeSystem();
+        system.GetGameObject().GetTransformPtr()->SetLocalScale(c.scale);
+        ShapeModule& shape = system.GetShapeModule();
+        shape.type = c.type;
+        shape.radius = 2.0f;
+        shape.angle = 60.0f;
+        shape.boxX = shape.boxY = shape.boxZ = 4.0f;
+        shape.randomDirection = c.randomDirection;
+        system.GetInitialModule().startSpeed.scalar = c.speed;
+        system.GetInitialModule().startSize.scalar = 0.01f;
+        system.GetInitialModule().startLifetime.scalar = 2.0f;
+        system.GetEmissionModule().rate.scalar = 200.0f;
+        system.Simulate(1.5f, true);
+        ASSERT_TRUE(system.IsProcedural());
+        ASSERT_GT(system.GetParticleCount(), 100);
+        ExpectBoundsContainParticles(system);
+    }
+}
+
 TEST_F(ParticleSystemTest, BoundsHoldEveryParticleWithTheSizeMarginAndAnEmptySystemHasAPointBox) {
     ParticleSystem& system = MakeSystem();
     system.UpdateBounds();
