@@ -343,9 +343,11 @@ TEST_F(LegacyParticleTest, AScaledLocalSpaceEmittersWorldBoxHoldsItsParticlesWhe
     transform.SetLocalScale(Vector3f(10, 10, 10));
     EllipsoidParticleEmitter& emitter = Emitter(gameObject);
     emitter.useWorldSpace = false;
+    emitter.SetEmit(false);
     emitter.EmitParticle(Vector3f(1, 0, 0), Vector3f(), 0.1f, 1.0f, ColorRGBA32(255, 255, 255, 255), 0.0f, 0.0f);
-    // The info of an update; the drawn size stays the particle's own.
+    // The info of an update, which emits nothing more.
     emitter.Update(0.02f);
+    ASSERT_EQ(emitter.GetParticles().size(), 1u);
     ParticleRenderer& renderer = Get<ParticleRenderer>(gameObject, kClassParticleRenderer);
     LegacyParticleVertex corners[4];
     renderer.BuildQuads(emitter, Matrix4x4f(), corners);
