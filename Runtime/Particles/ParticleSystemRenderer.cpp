@@ -162,6 +162,8 @@ void ParticleSystemRenderer::PrepareCombinedForMesh(ParticleSystem& system) {
 AABB ParticleSystemRenderer::ComputeCombinedBounds(ParticleSystem& system) {
     MinMaxAABB combined;
     Transform& frame = GetTransformForBounds();
+    Matrix4x4f frameFromWorld;
+    bool framed = false;
     ForEachDrawnSystem(system, [&](ParticleSystem& s, bool isRoot) {
         const ParticleSystemRunState& state = s.GetState();
         AABB box((state.minAABB + state.maxAABB) * 0.5f, (state.maxAABB - state.minAABB) * 0.5f);
@@ -169,6 +171,13 @@ AABB ParticleSystemRenderer::ComputeCombinedBounds(ParticleSystem& system) {
             AABB local;
             InverseTransformAABB(box, frame.GetPosition(), frame.GetRotation(), local);
             box = local;
+        } else if (Transform* own = isRoot ? nullptr : s.GetGameObject().GetTransformPtr()) {
+            // A child's own space is not the renderer's: its box goes through the world, as its
+            // particles do when they are drawn, into the frame the renderer places the box in.
+            if (!framed) framed = InvertMatrix4x4_Full(frame.GetLocalToWorldMatrix(), frameFromWorld);
+            AABB placed;
+            TransformAABB(box, frameFromWorld * ORVEX_FILE_ID::WorldMatrix(*own), placed);
+            box = placed;
         }
         const MinMaxAABB corners(box.m_Center - box.m_Extent, box.m_Center + box.m_Extent);
         if (isRoot) {

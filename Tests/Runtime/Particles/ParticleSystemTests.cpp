@@ -574,6 +574,33 @@ TEST_F(ParticleSystemTest, AProceduralShapeBoxHoldsTheParticlesOfMirroredConeBox
     }
 }
 
+// A child system drawn by its parent's renderer keeps its particles in its own space when it moves
+// with its transform: the renderer's box takes the child's box from there, as the draw takes the
+// particles, so a child set off from its parent is not culled while on screen.
+TEST_F(ParticleSystemTest, ARenderersBoxHoldsTheParticlesOfALocalSpaceChildSetOffFromItsParent) {
+    ParticleSystem& root = MakeSystem("Root");
+    root.GetGameObject().GetTransformPtr()->SetPosition(Vector3f(1, 0, 0));
+    ParticleSystem& child = MakeSystem("Child");
+    Transform& childTransform = *child.GetGameObject().GetTransformPtr();
+    childTransform.SetParent(root.GetGameObject().GetTransformPtr());
+    childTransform.SetLocalPosition(Vector3f(3, 0, 0));
+    childTransform.SetLocalRotation(Quaternionf(0.0f, 0.70710678f, 0.0f, 0.70710678f));
+    DestroyObjectHighLevel(child.GetRenderer());
+    ASSERT_TRUE(child.GetSettings().moveWithTransform);
+    ScriptParticle particle{};
+    particle.position = Vector3f(0, 0, 2);  // in the child's space: 2 along its turned z, world +x
+    particle.size = 0.1f;
+    particle.lifetime = particle.startLifetime = 5.0f;
+    child.SetParticles(&particle, 1);
+    // An update of the parent, which ends with its renderer's box.
+    root.Simulate(0.0f, false);
+    const AABB& box = root.GetRenderer()->GetWorldAABB();
+    const Vector3f lo = box.m_Center - box.m_Extent, hi = box.m_Center + box.m_Extent;
+    const Vector3f world(6, 0, 0);
+    EXPECT_TRUE(world.x >= lo.x && world.x <= hi.x && world.y >= lo.y && world.y <= hi.y && world.z >= lo.z && world.z <= hi.z)
+        << lo.x << " " << lo.y << " " << lo.z << " .. " << hi.x << " " << hi.y << " " << hi.z;
+}
+
 TEST_F(ParticleSystemTest, BoundsHoldEveryParticleWithTheSizeMarginAndAnEmptySystemHasAPointBox) {
     ParticleSystem& system = MakeSystem();
     system.UpdateBounds();
