@@ -1,11 +1,22 @@
 #include "Runtime/Camera/IntermediateRenderer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
 #include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/Core/Math/AABBUtility.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/MeshRenderer.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+// The lists that hold renderers now: each camera's and the scene's. A camera that does not render
+// in a frame (disabled, or of no view) would otherwise keep what was queued for it.
+std::vector<IntermediateRendererList*> s_Holding;
+
+}}  // namespace ::ORVEX_FILE_ID
 
 void IntermediateRenderer::Initialize(const Matrix4x4f& matrix, const AABB& localBounds, PPtr<Material> material,
                                       int layer, bool castShadows, bool receiveShadows) {
@@ -51,14 +62,23 @@ void IntermediateRendererList::Add(std::unique_ptr<IntermediateRenderer> rendere
     RendererSceneNode node;
     node.layer = uint32_t(renderer->GetLayer());
     node.renderer = renderer.release();
+    if (m_Nodes.empty()) ORVEX_FILE_ID::s_Holding.push_back(this);
     m_Nodes.push_back(node);
     m_Bounds.push_back(node.renderer->GetWorldAABB());
 }
 
 void IntermediateRendererList::Clear() {
+    if (m_Nodes.empty()) return;
     for (RendererSceneNode& node : m_Nodes) delete node.renderer;
     m_Nodes.clear();
     m_Bounds.clear();
+    std::vector<IntermediateRendererList*>& holding = ORVEX_FILE_ID::s_Holding;
+    holding.erase(std::find(holding.begin(), holding.end(), this));
+}
+
+void ClearAllIntermediateRendererLists() {
+    std::vector<IntermediateRendererList*>& holding = ORVEX_FILE_ID::s_Holding;
+    while (!holding.empty()) holding.back()->Clear();
 }
 
 MeshIntermediateRenderer* AddMeshIntermediateRenderer(const Matrix4x4f& matrix, Mesh* mesh, PPtr<Material> material,

@@ -73,3 +73,5 @@ MeshIntermediateRenderer* AddMeshIntermediateRenderer(const Matrix4x4f& matrix, 
                                                       int subMeshIndex, Camera* camera);
 IntermediateRendererList& GetSceneIntermediateRenderers();
 IntermediateRendererList& GetCameraIntermediateRenderers(Camera& camera);
+// Ends the frame of every queued renderer: the scene's and those of cameras that did not draw them.
+void ClearAllIntermediateRendererLists();

@@ -12,4 +12,4 @@ void UpdateChangedRendererNodes() {
     GetRendererScene().UpdateDirtyBounds();
 }
 
-void ClearIntermediateRenderers() { GetSceneIntermediateRenderers().Clear(); }
+void ClearIntermediateRenderers() { ClearAllIntermediateRendererLists(); }

@@ -7,5 +7,5 @@
 void RendererSceneBeginFrame();
 // Refreshes queued renderers and the bounds of nodes whose renderer moved.
 void UpdateChangedRendererNodes();
-// Destroys the renderers submitted for this frame only.
+// Destroys the renderers submitted for this frame only, for every camera and for the scene.
 void ClearIntermediateRenderers();

@@ -1,7 +1,6 @@
 #include "Runtime/Particles/ForceModule.h"
 
 #include "Runtime/Core/Math/Matrix4x4.h"
-#include "Runtime/Core/Math/AABBUtility.h"
 #include "Runtime/Particles/ParticleBuffer.h"
 #include "Runtime/Particles/ParticleSystemState.h"
 #include "Runtime/Particles/ParticleTransfer.h"
@@ -59,7 +58,7 @@ void ForceModule::CalculateProceduralBounds(Vector3f& boundsMin, Vector3f& bound
     const float t2 = maxLifetime * maxLifetime;
     boundsMin = Vector3f(rx.first, ry.first, rz.first) * t2;
     boundsMax = Vector3f(rx.second, ry.second, rz.second) * t2;
-    if (inWorldSpace) InverseTransformBoundsSlow(boundsMin, boundsMax, emitter);
+    if (inWorldSpace) InverseTransformOffsetBounds(boundsMin, boundsMax, emitter);
 }
 
 template <class TransferFunction>

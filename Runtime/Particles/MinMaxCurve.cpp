@@ -240,6 +240,8 @@ bool MinMaxCurve::BuildTwoSegmentCurves() {
 }
 
 std::pair<float, float> MinMaxCurve::FindMinMax() const {
+    // A constant is its scalar, whatever the curves it keeps from an earlier form hold.
+    if (minMaxState == kMinMaxScalar) return {scalar, scalar};
     std::pair<float, float> range(std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity());
     ORVEX_FILE_ID::ExtendByCurve(range, maxCurve);
     if (UsesMinCurve()) ORVEX_FILE_ID::ExtendByCurve(range, minCurve);
@@ -266,13 +268,16 @@ std::pair<float, float> MinMaxCurve::FindMinMaxDoubleIntegrated() const {
 // Integrals
 
 MinMaxCurveIntegral::MinMaxCurveIntegral(const MinMaxCurve& curve, bool twice) : m_Twice(twice) {
-    m_Fast = curve.isOptimized || curve.minMaxState == kMinMaxTwoScalars;
-    if (curve.minMaxState == kMinMaxTwoScalars) {
-        // The bounds are the two constants, whatever the curves between them do.
+    const bool constants = curve.minMaxState == kMinMaxScalar || curve.minMaxState == kMinMaxTwoScalars;
+    m_Fast = curve.isOptimized || constants;
+    if (constants) {
+        // The bounds are the constant (the scalar) or the two constants, whatever the curves do.
         const AnimationCurve* bounds[2] = {&curve.minCurve, &curve.maxCurve};
         for (int i = 0; i < 2; ++i) {
             m_FastForms[i] = TwoSegmentCubic();
-            const float value = bounds[i]->GetKeyCount() > 0 ? bounds[i]->GetKey(0).value : 0.0f;
+            const float value = curve.minMaxState == kMinMaxScalar ? 1.0f
+                                : bounds[i]->GetKeyCount() > 0    ? bounds[i]->GetKey(0).value
+                                                                  : 0.0f;
             m_FastForms[i].d0 = m_FastForms[i].d1 = value * curve.scalar;
         }
     } else if (m_Fast) {

@@ -176,8 +176,9 @@ void ParticleRenderer::UpdateTransformInfo() {
         m_WorldAABB = box;
         InverseTransformAABB(box, transform.GetPosition(), transform.GetRotation(), m_LocalAABB);
     } else {
+        // The particles are drawn through the whole local-to-world matrix, scale included.
         m_LocalAABB = box;
-        TransformAABBByRotation(box, transform.GetPosition(), transform.GetRotation(), m_WorldAABB);
+        TransformAABB(box, transform.GetLocalToWorldMatrix(), m_WorldAABB);
     }
 }
 

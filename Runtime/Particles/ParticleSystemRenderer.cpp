@@ -162,6 +162,8 @@ void ParticleSystemRenderer::PrepareCombinedForMesh(ParticleSystem& system) {
 AABB ParticleSystemRenderer::ComputeCombinedBounds(ParticleSystem& system) {
     MinMaxAABB combined;
     Transform& frame = GetTransformForBounds();
+    Matrix4x4f frameFromWorld;
+    bool framed = false;
     ForEachDrawnSystem(system, [&](ParticleSystem& s, bool isRoot) {
         const ParticleSystemRunState& state = s.GetState();
         AABB box((state.minAABB + state.maxAABB) * 0.5f, (state.maxAABB - state.minAABB) * 0.5f);
@@ -169,6 +171,13 @@ AABB ParticleSystemRenderer::ComputeCombinedBounds(ParticleSystem& system) {
             AABB local;
             InverseTransformAABB(box, frame.GetPosition(), frame.GetRotation(), local);
             box = local;
+        } else if (Transform* own = isRoot ? nullptr : s.GetGameObject().GetTransformPtr()) {
+            // A child's own space is not the renderer's: its box goes through the world, as its
+            // particles do when they are drawn, into the frame the renderer places the box in.
+            if (!framed) framed = InvertMatrix4x4_Full(frame.GetLocalToWorldMatrix(), frameFromWorld);
+            AABB placed;
+            TransformAABB(box, frameFromWorld * ORVEX_FILE_ID::WorldMatrix(*own), placed);
+            box = placed;
         }
         const MinMaxAABB corners(box.m_Center - box.m_Extent, box.m_Center + box.m_Extent);
         if (isRoot) {
@@ -268,8 +277,11 @@ void ParticleSystemRenderer::RenderParticles(ParticleSystem& system, const Parti
     ParticleBuffer& particles = single ? system.GetParticles() : combined;
     const size_t count = single ? particles.GetParticleCount() : total;
     if (count == 0) return;
+    const bool meshes = m_Settings.renderMode == kParticleRenderMesh;
     // Mesh particles write no quads into a shared chunk.
-    if (m_Settings.renderMode == kParticleRenderMesh && target != nullptr) return;
+    if (meshes && target != nullptr) return;
+    // Each mesh turns about its particle's own axis, also for a system switched to meshes since its update.
+    if (meshes) PrepareCombinedForMesh(system);
     Matrix4x4f particleSpace;
     if (single && system.GetSettings().moveWithTransform)
         if (Transform* transform = system.GetGameObject().GetTransformPtr()) particleSpace = WorldMatrix(*transform);
@@ -281,6 +293,7 @@ void ParticleSystemRenderer::RenderParticles(ParticleSystem& system, const Parti
         system.UpdateModulesNonIncremental(particles, data, 0, count);
     } else {
         combined.SetNumEmitAccumulators(0);
+        if (meshes) combined.SetUsesAxisOfRotation();
         arrays.block.resize(count * combined.GetBytesPerParticle());
         combined.MapOntoBlock(arrays.block.data(), count);
         size_t offset = 0;
@@ -297,6 +310,7 @@ void ParticleSystemRenderer::RenderParticles(ParticleSystem& system, const Parti
             std::copy(own.randomSeed.begin(), own.randomSeed.begin() + n, combined.randomSeed.begin() + offset);
             std::copy(own.lifetime.begin(), own.lifetime.begin() + n, combined.lifetime.begin() + offset);
             std::copy(own.startLifetime.begin(), own.startLifetime.begin() + n, combined.startLifetime.begin() + offset);
+            if (meshes) std::copy(own.axisOfRotation.begin(), own.axisOfRotation.begin() + n, combined.axisOfRotation.begin() + offset);
             if (s.GetSettings().moveWithTransform)
                 if (Transform* transform = s.GetGameObject().GetTransformPtr()) {
                     const Matrix4x4f world = WorldMatrix(*transform);
@@ -304,6 +318,7 @@ void ParticleSystemRenderer::RenderParticles(ParticleSystem& system, const Parti
                         combined.position[i] = world.MultiplyPoint3(combined.position[i]);
                         combined.velocity[i] = world.MultiplyVector3(combined.velocity[i]);
                         combined.animatedVelocity[i] = world.MultiplyVector3(combined.animatedVelocity[i]);
+                        if (meshes) combined.axisOfRotation[i] = world.MultiplyVector3(combined.axisOfRotation[i]);
                     }
                 }
             s.UpdateModulesNonIncremental(combined, data, offset, offset + n);
@@ -311,7 +326,7 @@ void ParticleSystemRenderer::RenderParticles(ParticleSystem& system, const Parti
         });
         if (m_Settings.sortMode != kSortNone) SortParticles(combined, m_Settings.sortMode, view, &data);
     }
-    if (m_Settings.renderMode == kParticleRenderMesh) {
+    if (meshes) {
         RenderMeshParticles(particles, data, particleSpace, channels);
         return;
     }

@@ -1,5 +1,6 @@
 #include "Runtime/Particles/ParticleSystemState.h"
 
+#include "Runtime/Core/Math/AABBUtility.h"
 #include "Runtime/Core/Math/NumberClamps.h"
 
 void ParticleSystemMainSettings::CheckConsistency() {
@@ -19,4 +20,10 @@ bool GetTransformationMatrix(Matrix4x4f& out, bool simulationInWorldSpace, bool 
     if (simulationInWorldSpace) out = localToWorld;
     else Matrix4x4f::Invert3x4(localToWorld, out);
     return true;
+}
+
+void InverseTransformOffsetBounds(Vector3f& boundsMin, Vector3f& boundsMax, const Matrix4x4f& localToWorld) {
+    Matrix4x4f turn = localToWorld;
+    turn[12] = turn[13] = turn[14] = 0.0f;
+    InverseTransformBoundsSlow(boundsMin, boundsMax, turn);
 }

@@ -84,3 +84,6 @@ struct ParticleSystemRunState {
 // spaces agree (false).
 bool GetTransformationMatrix(Matrix4x4f& out, bool simulationInWorldSpace, bool valuesInWorldSpace,
                              const Matrix4x4f& localToWorld);
+// A box of displacements given in world space, in the local space of localToWorld: as on the
+// displacements themselves, only its rotation and scale act, not where the emitter stands.
+void InverseTransformOffsetBounds(Vector3f& boundsMin, Vector3f& boundsMax, const Matrix4x4f& localToWorld);

@@ -261,7 +261,7 @@ void ShapeModule::Start(const ParticleSystemRunState& state, ParticleBuffer& par
 void ShapeModule::CalculateProceduralBounds(Vector3f& boundsMin, Vector3f& boundsMax, const Vector3f& scale,
                                             float minDistance, float maxDistance) const {
     const float a = ((angle / 360.0f) * 2.0f) * ORVEX_FILE_ID::kPi;
-    const float sa = std::sin(a), ca = std::cos(a);
+    const float sa = std::sin(a);
     const float r = radius;
     Vector3f m, M;
     switch (type) {
@@ -280,10 +280,15 @@ void ShapeModule::CalculateProceduralBounds(Vector3f& boundsMin, Vector3f& bound
             break;
         default: {
             const float e = r + length * sa;
-            m = Vector3f(-e, -e, 0), M = Vector3f(e, e, length * ca);
+            // Along the axis itself a particle goes the whole length, not only as far as the rim does.
+            m = Vector3f(-e, -e, 0), M = Vector3f(e, e, length);
         }
     }
-    m = Scale(m, scale), M = Scale(M, scale);
+    // A mirrored emitter (a negative scale) turns the corners over: the box still runs from the
+    // smaller value to the larger on every axis.
+    const Vector3f first = Scale(m, scale), second = Scale(M, scale);
+    m = Vector3f(std::min(first.x, second.x), std::min(first.y, second.y), std::min(first.z, second.z));
+    M = Vector3f(std::max(first.x, second.x), std::max(first.y, second.y), std::max(first.z, second.z));
     const bool cone = type == kShapeCone || type == kShapeConeShell || type == kShapeConeVolume || type == kShapeConeVolumeShell;
     Vector3f dm(-1, -1, -1), dM(1, 1, 1);
     if (randomDirection) {
@@ -299,12 +304,21 @@ void ShapeModule::CalculateProceduralBounds(Vector3f& boundsMin, Vector3f& bound
     } else if (cone) {
         dm = Vector3f(-sa, -sa, 0), dM = Vector3f(sa, sa, 1);
     }
+    const bool unrelated = randomDirection || type == kShapeBox || type == kShapeMesh;
     for (int k = 0; k < 3; ++k) {
         const float* pm = &m.x + k;
         const float* pM = &M.x + k;
         const float lo = (&dm.x)[k], hi = (&dM.x)[k];
         (&boundsMin.x)[k] = std::min({minDistance * lo, minDistance * hi, *pm + maxDistance * lo, *pm});
         (&boundsMax.x)[k] = std::max({*pM, *pM + maxDistance * hi, minDistance * lo, minDistance * hi});
+        // A random direction, or a box's or a mesh's, does not follow the offset, and on a mirrored
+        // axis an offset lies opposite the direction it was drawn with: there any offset flies any
+        // way, at any distance the start speeds give, backwards too.
+        if (!unrelated && (&scale.x)[k] >= 0.0f) continue;
+        const float least = std::min({minDistance * lo, minDistance * hi, maxDistance * lo, maxDistance * hi, 0.0f});
+        const float most = std::max({minDistance * lo, minDistance * hi, maxDistance * lo, maxDistance * hi, 0.0f});
+        (&boundsMin.x)[k] = std::min((&boundsMin.x)[k], *pm + least);
+        (&boundsMax.x)[k] = std::max((&boundsMax.x)[k], *pM + most);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "Runtime/Particles/VelocityModule.h"
 
 #include "Runtime/Core/Math/Matrix4x4.h"
-#include "Runtime/Core/Math/AABBUtility.h"
 #include "Runtime/Particles/ParticleBuffer.h"
 #include "Runtime/Particles/ParticleRandom.h"
 #include "Runtime/Particles/ParticleSystemState.h"
@@ -58,7 +57,7 @@ void VelocityModule::CalculateProceduralBounds(Vector3f& boundsMin, Vector3f& bo
     const std::pair<float, float> rx = x.FindMinMaxIntegrated(), ry = y.FindMinMaxIntegrated(), rz = z.FindMinMaxIntegrated();
     boundsMin = Vector3f(rx.first, ry.first, rz.first) * maxLifetime;
     boundsMax = Vector3f(rx.second, ry.second, rz.second) * maxLifetime;
-    if (inWorldSpace) InverseTransformBoundsSlow(boundsMin, boundsMax, localToWorld);
+    if (inWorldSpace) InverseTransformOffsetBounds(boundsMin, boundsMax, localToWorld);
 }
 
 template <class TransferFunction>

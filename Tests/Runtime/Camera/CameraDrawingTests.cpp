@@ -13,6 +13,8 @@
 #include "Platform/GL/GLFunctions.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/IntermediateRenderer.h"
+#include "Runtime/Camera/RendererSceneFrame.h"
 #include "Runtime/Camera/LODGroup.h"
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Camera/Lighting/RenderSettings.h"
@@ -367,6 +369,35 @@ TEST_F(CameraDrawingTest, TheBuiltInDepthShadersGiveACameraItsGlobalDepthAndDept
     DestroyTestObject(depth);
     DestroyTestObject(depthNormals);
     DestroyRenderBufferManager();
+}
+
+// A mesh queued for a camera that does not draw that frame (switched off, or of no view) goes with
+// the frame's end like every queued mesh: the camera drawing again later shows only its own frame's.
+TEST_F(CameraDrawingTest, AMeshQueuedForACameraThatDoesNotDrawGoesWithItsFrame) {
+    Material* material = MakeMaterial(kUnlitShader);
+    Mesh& mesh = MakeQuads({{-1.0f, Vector3f(0, 0, 1)}});
+    Camera& camera = MakeCamera(true);
+    for (const bool disabled : {true, false}) {
+        SCOPED_TRACE(disabled ? "switched off" : "of no view");
+        camera.SetEnabled(!disabled);
+        camera.SetNormalizedViewportRect(disabled ? Rectf(0, 0, 1, 1) : Rectf(0, 0, 0, 1));
+        for (int frame = 0; frame < 3; ++frame) {
+            AddMeshIntermediateRenderer(Matrix4x4f(), &mesh, material, 0, false, false, 0, &camera);
+            RenderFrame();
+            ClearIntermediateRenderers();
+            EXPECT_EQ(GetCameraIntermediateRenderers(camera).GetCount(), 0);
+        }
+        camera.SetEnabled(true);
+        camera.SetNormalizedViewportRect(Rectf(0, 0, 1, 1));
+        RenderFrame();
+        ClearIntermediateRenderers();
+        EXPECT_TRUE(PixelNear(ReadPixel(24, 32), 0, 0, 0, 255));
+        // One queued and drawn in its own frame still shows.
+        AddMeshIntermediateRenderer(Matrix4x4f(), &mesh, material, 0, false, false, 0, &camera);
+        RenderFrame();
+        ClearIntermediateRenderers();
+        EXPECT_TRUE(PixelNear(ReadPixel(24, 32), 0, 255, 0, 255));
+    }
 }
 
 TEST_F(CameraDrawingTest, ADisabledCameraDrawsNothingAndCamerasDrawInDepthOrder) {

@@ -334,6 +334,32 @@ TEST_F(LegacyParticleTest, QuadCornersFollowEachModeAndTheSizeLimit) {
     }
 }
 
+// Particles simulated in a scaled emitter's own space are drawn through its whole local-to-world
+// matrix, scale included: the world box the culling sees holds them there too.
+TEST_F(LegacyParticleTest, AScaledLocalSpaceEmittersWorldBoxHoldsItsParticlesWhereTheyAreDrawn) {
+    GameObject& gameObject = MakeLegacy(false, true);
+    Transform& transform = *gameObject.GetTransformPtr();
+    transform.SetPosition(Vector3f(5, 0, 0));
+    transform.SetLocalScale(Vector3f(10, 10, 10));
+    EllipsoidParticleEmitter& emitter = Emitter(gameObject);
+    emitter.useWorldSpace = false;
+    emitter.SetEmit(false);
+    emitter.EmitParticle(Vector3f(1, 0, 0), Vector3f(), 0.1f, 1.0f, ColorRGBA32(255, 255, 255, 255), 0.0f, 0.0f);
+    // The info of an update, which emits nothing more.
+    emitter.Update(0.02f);
+    ASSERT_EQ(emitter.GetParticles().size(), 1u);
+    ParticleRenderer& renderer = Get<ParticleRenderer>(gameObject, kClassParticleRenderer);
+    LegacyParticleVertex corners[4];
+    renderer.BuildQuads(emitter, Matrix4x4f(), corners);
+    const Vector3f drawn = (corners[0].position + corners[2].position) * 0.5f;
+    EXPECT_NEAR(drawn.x, 15.0f, 1e-4f);
+    renderer.SetDirty();
+    const AABB& box = renderer.GetWorldAABB();
+    const Vector3f lo = box.m_Center - box.m_Extent, hi = box.m_Center + box.m_Extent;
+    EXPECT_TRUE(drawn.x >= lo.x && drawn.x <= hi.x && drawn.y >= lo.y && drawn.y <= hi.y && drawn.z >= lo.z && drawn.z <= hi.z)
+        << lo.x << ".." << hi.x;
+}
+
 TEST_F(LegacyParticleTest, FramesRunAcrossTheSheetAndSortingAndTailsShapeTheDraw) {
     GameObject& gameObject = MakeLegacy(false, true);
     EllipsoidParticleEmitter& emitter = Emitter(gameObject);

@@ -8,6 +8,9 @@
 #include <limits>
 #include <vector>
 
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
 #include "Runtime/Graphics/Mesh.h"
@@ -190,6 +193,43 @@ TEST_F(ParticleMeshTest, AMeshModeSystemDrawsEachParticleAsItsMeshScaledBySize) 
     EXPECT_TRUE(PixelNear(centre, 60, 90, 120, 255)) << centre[0] << " " << centre[1] << " " << centre[2];
     EXPECT_TRUE(PixelNear(inside, 60, 90, 120, 255)) << inside[0] << " " << inside[1] << " " << inside[2];  // within the quarter-unit half size
     EXPECT_TRUE(PixelNear(outside, 0, 0, 0, 255)) << outside[0];
+}
+
+// A child system without a renderer of its own is drawn with its parent's meshes: every particle
+// still turns about its own axis, a local-space child's axis turned into the world with it. Turned
+// a quarter about the view axis the square quads face the camera; about an axis in their plane
+// they would stand edge-on and draw nothing.
+TEST_F(ParticleMeshTest, AChildSystemDrawnWithItsParentsMeshesTurnsEachParticleAboutItsOwnAxis) {
+    auto particle = [](const Vector3f& axis) {
+        ScriptParticle p{};
+        p.axisOfRotation = axis;
+        p.rotation = 1.5707964f;
+        p.size = 3.0f;
+        p.color = ColorRGBA32(60, 90, 120, 255);
+        p.lifetime = p.startLifetime = 10.0f;
+        return p;
+    };
+    ParticleSystem& root = MeshSystem(MakeQuad(), 0);
+    ScriptParticle own = particle(Vector3f(0, 0, 1));
+    root.SetParticles(&own, 1);
+    GameObject& childObject = *CreateGameObject("Child", "Transform", nullptr);
+    m_Objects.push_back(childObject.GetInstanceID());
+    auto& child = *static_cast<ParticleSystem*>(AddComponent(childObject, kClassParticleSystem, nullptr, nullptr));
+    // As a file can hold it: the renderer added with the system goes.
+    DestroyObjectHighLevel(child.GetRenderer());
+    Transform& childTransform = *childObject.GetTransformPtr();
+    childTransform.SetParent(root.GetGameObject().GetTransformPtr());
+    childTransform.SetLocalPosition(Vector3f(3, 0, 0));
+    // A quarter turn about x takes the child's local y axis onto the view axis.
+    childTransform.SetLocalRotation(Quaternionf(0.70710678f, 0.0f, 0.0f, 0.70710678f));
+    ASSERT_TRUE(child.GetSettings().moveWithTransform);
+    ScriptParticle childs = particle(Vector3f(0, 1, 0));
+    child.SetParticles(&childs, 1);
+    ASSERT_EQ(root.GetRenderer()->CountCombinedParticles(root), 2u);
+    const auto pixels = DrawAndRead(root, {0, 3});
+    ASSERT_EQ(pixels.size(), 2u);
+    for (const std::array<int, 4>& pixel : pixels)
+        EXPECT_TRUE(PixelNear(pixel, 60, 90, 120, 255)) << pixel[0] << " " << pixel[1] << " " << pixel[2];
 }
 
 // A cached mesh changed, emptied or destroyed under the renderer, or as large as a mesh gets: the

@@ -459,6 +459,148 @@ TEST_F(ParticleSystemTest, SubEmitterChainsThatCycleEndAtTheFirstRepeatedSystem)
     EXPECT_GT(a.GetParticleCount(), 0);
 }
 
+// A constant keeps the curves of the form it was switched from (a file holds them): its value is
+// its scalar in the closed forms too, as when it is stepped. The keys of 0.1 here once shortened
+// the longest lifetime a restart simulates and put procedural particles at a tenth of their way.
+TEST_F(ParticleSystemTest, AConstantThatKeepsTheCurvesOfAnEarlierFormIsItsScalarInTheClosedForms) {
+    auto constant = [](MinMaxCurve& curve, float value) {
+        curve.minMaxState = kMinMaxScalar;
+        curve.scalar = value;
+        curve.maxCurve.RemoveKeys(0, curve.maxCurve.GetKeyCount());
+        curve.maxCurve.AddKey(Keyframe(0.0f, 0.1f));
+        curve.maxCurve.AddKey(Keyframe(1.0f, 0.1f));
+        curve.isOptimized = curve.BuildTwoSegmentCurves();
+    };
+    MinMaxCurve two;
+    constant(two, 2.0f);
+    EXPECT_EQ(two.FindMinMax(), std::make_pair(2.0f, 2.0f));
+    EXPECT_NEAR(MinMaxCurveIntegral(two, false).Evaluate(0.5f, 0.7f), 1.0f, 1e-5f);
+    EXPECT_NEAR(MinMaxCurveIntegral(two, true).Evaluate(0.5f, 0.7f), 0.25f, 1e-5f);
+
+    // A restart to 4 s of a looping 10-a-second system whose particles live 5 s keeps them all.
+    ParticleSystem& lasting = MakeSystem();
+    lasting.GetShapeModule().enabled = false;
+    constant(lasting.GetInitialModule().startLifetime, 5.0f);
+    lasting.GetEmissionModule().rate.scalar = 10.0f;
+    lasting.Simulate(4.0f, true);
+    EXPECT_NEAR(lasting.GetParticleCount(), 40, 1);
+
+    // A procedural burst particle at rest carried along x at 2 a second.
+    ParticleSystem& carried = MakeSystem();
+    carried.GetShapeModule().enabled = false;
+    carried.GetInitialModule().startSpeed.scalar = 0.0f;
+    carried.GetEmissionModule().rate.scalar = 0.0f;
+    carried.GetEmissionModule().m_BurstCount = 1;
+    carried.GetEmissionModule().burstTimes[0] = 0.0f;
+    carried.GetEmissionModule().burstCounts[0] = 1;
+    VelocityModule& velocity = carried.GetVelocityModule();
+    velocity.enabled = true;
+    constant(velocity.x, 2.0f);
+    constant(velocity.y, 0.0f);
+    constant(velocity.z, 0.0f);
+    carried.Simulate(0.5f, true);
+    ASSERT_TRUE(carried.IsProcedural());
+    ASSERT_EQ(carried.GetParticleCount(), 1);
+    const ParticleBuffer& particle = carried.GetParticles();
+    const float age = particle.startLifetime[0] - particle.lifetime[0];
+    EXPECT_GT(age, 0.4f);
+    EXPECT_NEAR(particle.position[0].x, 2.0f * age, 1e-4f);
+}
+
+// Velocities and forces given in world space move a local-space system's particles by their
+// turned values alone; the procedural box of those displacements is turned the same way, not
+// moved by where the emitter stands.
+TEST_F(ParticleSystemTest, AProceduralBoxOfWorldSpaceVelocityOrForceHoldsTheParticlesOfAnEmitterAwayFromTheOrigin) {
+    for (const bool force : {false, true}) {
+        SCOPED_TRACE(force ? "force" : "velocity");
+        ParticleSystem& system = MakeSystem();
+        Transform& transform = *system.GetGameObject().GetTransformPtr();
+        transform.SetPosition(Vector3f(10, -4, 3));
+        transform.SetRotation(Quaternionf(0.0f, 0.38268343f, 0.0f, 0.92387953f));
+        system.GetShapeModule().enabled = false;
+        system.GetInitialModule().startSize.scalar = 0.1f;
+        system.GetEmissionModule().rate.scalar = 20.0f;
+        if (force) {
+            ForceModule& module = system.GetForceModule();
+            module.enabled = module.inWorldSpace = true;
+            module.y.scalar = -6.0f;
+        } else {
+            VelocityModule& module = system.GetVelocityModule();
+            module.enabled = module.inWorldSpace = true;
+            module.x.scalar = 3.0f;
+        }
+        system.Simulate(1.0f, true);
+        ASSERT_TRUE(system.IsProcedural());
+        ASSERT_GT(system.GetParticleCount(), 10);
+        ExpectBoundsContainParticles(system);
+    }
+}
+
+// The procedural box of a shape holds where its particles go: from a mirrored emitter, along a
+// cone volume's own axis, and backwards (a negative start speed) from a box or in a random
+// direction. Tiny particles leave no size margin to hide a shortfall.
+TEST_F(ParticleSystemTest, AProceduralShapeBoxHoldsTheParticlesOfMirroredConeBoxAndRandomDirectionEmitters) {
+    struct Case {
+        const char* name;
+        int type;
+        Vector3f scale;
+        float speed;
+        bool randomDirection;
+    };
+    const Case cases[] = {
+        {"mirrored sphere shell", kShapeSphereShell, Vector3f(-1, 1, 1), -1.5f, false},
+        {"cone volume along its axis", kShapeConeVolume, Vector3f(1, 1, 1), 0.5f, false},
+        {"box flying backwards", kShapeBox, Vector3f(1, 1, 1), -1.5f, false},
+        {"cone of random directions flying backwards", kShapeCone, Vector3f(1, 1, 1), -1.5f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParticleSystem& system = MakeSystem();
+        system.GetGameObject().GetTransformPtr()->SetLocalScale(c.scale);
+        ShapeModule& shape = system.GetShapeModule();
+        shape.type = c.type;
+        shape.radius = 2.0f;
+        shape.angle = 60.0f;
+        shape.boxX = shape.boxY = shape.boxZ = 4.0f;
+        shape.randomDirection = c.randomDirection;
+        system.GetInitialModule().startSpeed.scalar = c.speed;
+        system.GetInitialModule().startSize.scalar = 0.01f;
+        system.GetInitialModule().startLifetime.scalar = 2.0f;
+        system.GetEmissionModule().rate.scalar = 200.0f;
+        system.Simulate(1.5f, true);
+        ASSERT_TRUE(system.IsProcedural());
+        ASSERT_GT(system.GetParticleCount(), 100);
+        ExpectBoundsContainParticles(system);
+    }
+}
+
+// A child system drawn by its parent's renderer keeps its particles in its own space when it moves
+// with its transform: the renderer's box takes the child's box from there, as the draw takes the
+// particles, so a child set off from its parent is not culled while on screen.
+TEST_F(ParticleSystemTest, ARenderersBoxHoldsTheParticlesOfALocalSpaceChildSetOffFromItsParent) {
+    ParticleSystem& root = MakeSystem("Root");
+    root.GetGameObject().GetTransformPtr()->SetPosition(Vector3f(1, 0, 0));
+    ParticleSystem& child = MakeSystem("Child");
+    Transform& childTransform = *child.GetGameObject().GetTransformPtr();
+    childTransform.SetParent(root.GetGameObject().GetTransformPtr());
+    childTransform.SetLocalPosition(Vector3f(3, 0, 0));
+    childTransform.SetLocalRotation(Quaternionf(0.0f, 0.70710678f, 0.0f, 0.70710678f));
+    DestroyObjectHighLevel(child.GetRenderer());
+    ASSERT_TRUE(child.GetSettings().moveWithTransform);
+    ScriptParticle particle{};
+    particle.position = Vector3f(0, 0, 2);  // in the child's space: 2 along its turned z, world +x
+    particle.size = 0.1f;
+    particle.lifetime = particle.startLifetime = 5.0f;
+    child.SetParticles(&particle, 1);
+    // An update of the parent, which ends with its renderer's box.
+    root.Simulate(0.0f, false);
+    const AABB& box = root.GetRenderer()->GetWorldAABB();
+    const Vector3f lo = box.m_Center - box.m_Extent, hi = box.m_Center + box.m_Extent;
+    const Vector3f world(6, 0, 0);
+    EXPECT_TRUE(world.x >= lo.x && world.x <= hi.x && world.y >= lo.y && world.y <= hi.y && world.z >= lo.z && world.z <= hi.z)
+        << lo.x << " " << lo.y << " " << lo.z << " .. " << hi.x << " " << hi.y << " " << hi.z;
+}
+
 TEST_F(ParticleSystemTest, BoundsHoldEveryParticleWithTheSizeMarginAndAnEmptySystemHasAPointBox) {
     ParticleSystem& system = MakeSystem();
     system.UpdateBounds();
