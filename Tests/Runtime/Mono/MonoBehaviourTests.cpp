@@ -962,6 +962,41 @@ TEST_F(MonoBehaviourTest, ABehaviourBackInItsManagersFromItsOwnOnDestroyLeavesTh
     }
 }
 
+// A game object on its way out is not switched on again by its destruction's own callbacks: an
+// OnDestroy that wakes it, or its whole hierarchy, wakes none of its components, which would
+// otherwise join their managers again while they are freed.
+TEST_F(MonoBehaviourTest, AnOnDestroyThatWakesItsDyingGameObjectWakesNothing) {
+    struct Case {
+        const char* event;
+        void (*act)(MonoBehaviour& behaviour);
+    };
+    const Case cases[] = {
+        {"p:OnDestroy", [](MonoBehaviour& b) { b.GetGameObjectPtr()->SetActive(true); }},
+        {"c:OnDestroy", [](MonoBehaviour& b) { b.GetGameObjectPtr()->GetTransformPtr()->GetRoot().GetGameObject().SetActiveRecursively(true); }},
+    };
+    for (const Case& c : cases) {
+        static const Case* s_Case;
+        s_Case = &c;
+        GameObject& parent = scene.Make("p");
+        GameObject& child = scene.MakeChild("c", parent);
+        scene.Add(parent, ClassOf<TestScripts::EventScript>());
+        scene.Add(child, ClassOf<TestScripts::EventScript>());
+        scene.RunFrame();
+        Take();
+        ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+            if (std::string(b.GetName()) + ":" + event == s_Case->event) s_Case->act(b);
+        };
+        const int parentID = parent.GetInstanceID(), childID = child.GetInstanceID();
+        DestroyObjectHighLevel(&parent);
+        ScriptEventAction() = nullptr;
+        EXPECT_EQ(Take(), (Events{"c:OnDisable", "p:OnDisable", "p:OnDestroy", "c:OnDestroy"})) << c.event;
+        EXPECT_EQ(Object::IDToPointer(parentID), nullptr) << c.event;
+        EXPECT_EQ(Object::IDToPointer(childID), nullptr) << c.event;
+        scene.RunFrame();
+        EXPECT_EQ(Take(), (Events{"frame:Render"})) << c.event;
+    }
+}
+
 // ---- Calls with an argument and messages ----------------------------------------------------
 
 class ScriptMessageTest : public MonoBehaviourTest {
