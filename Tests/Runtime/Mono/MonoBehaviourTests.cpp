@@ -972,7 +972,8 @@ TEST_F(MonoBehaviourTest, AnOnDestroyThatWakesItsDyingGameObjectWakesNothing) {
     };
     const Case cases[] = {
         {"p:OnDestroy", [](MonoBehaviour& b) { b.GetGameObjectPtr()->SetActive(true); }},
-        {"c:OnDestroy", [](MonoBehaviour& b) { b.GetGameObjectPtr()->GetTransformPtr()->GetRoot().GetGameObject().SetActiveRecursively(true); }},
+        {"c:OnDestroy",
+         [](MonoBehaviour& b) { b.GetGameObjectPtr()->GetTransformPtr()->GetRoot().GetGameObject().SetActiveRecursively(true); }},
     };
     for (const Case& c : cases) {
         static const Case* s_Case;
