@@ -510,6 +510,9 @@ void MonoBehaviour::WillDestroyComponent() {
         if (!guard.Alive()) return;
     }
     if (const ScriptingMethod* destroy = GetMethod(kOnDestroy)) CallMethodInactive(destroy);
+    // An OnDestroy that enabled the behaviour again, or woke its game object, brought it back
+    // into its managers: it leaves them before it goes, or its camera would keep its image effect.
+    if (guard.Alive() && IsAddedToManager()) Deactivate(kWillDestroySingleComponentDeactivate);
 }
 
 const char* MonoBehaviour::GetName() const {

@@ -174,7 +174,7 @@ void GameObject::SetSupportedMessages(uint32_t old, uint32_t mask, uint64_t stam
 bool GameObject::SupportedMessagesCurrent() const { return m_SupportedMessagesStamp == GetSupportedMessageInputsStamp(); }
 
 bool GameObject::ComputeIsActive() {
-    if (!m_IsActive || IsPersistent()) return false;
+    if (!PassesOwnActiveTest()) return false;
     Transform* transform = GetTransformPtr();
     Transform* parent = transform != nullptr ? transform->GetParent() : nullptr;
     return parent == nullptr || IsParentActive(*parent);
@@ -203,7 +203,7 @@ bool GameObject::ComputeChainActive(GameObject& first) {
             break;
         }
         walk->m_IsActiveCached = 0;
-        if (!walk->m_IsActive || walk->IsPersistent()) break;
+        if (!walk->PassesOwnActiveTest()) break;
         Transform* transform = walk->GetTransformPtr();
         Transform* parent = transform != nullptr ? transform->GetParent() : nullptr;
         GameObject* parentObject = parent != nullptr ? parent->GetGameObjectPtr() : nullptr;
@@ -217,7 +217,7 @@ bool GameObject::ComputeChainActive(GameObject& first) {
     }
     // Every object below the end passed its own test, so each takes the end's answer.
     const uint8_t answer = active ? 1 : 0;
-    for (GameObject* walk = &first; walk != end && walk->m_IsActive && !walk->IsPersistent();) {
+    for (GameObject* walk = &first; walk != end && walk->PassesOwnActiveTest();) {
         walk->m_IsActiveCached = answer;
         Transform* parent = walk->GetTransformPtr()->GetParent();
         walk = parent->GetGameObjectPtr();

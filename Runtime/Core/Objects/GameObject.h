@@ -175,6 +175,9 @@ private:
     void LinkActive();
     void UnlinkActive();
     bool ComputeIsActive();
+    // The object's own part of being active: its flag set, not stored in a file, and not on its
+    // way out (a callback of its destruction that switches it on again wakes nothing).
+    bool PassesOwnActiveTest() const { return m_IsActive && !IsPersistent() && !m_IsDestroying; }
     // Whether the game object of a parent transform is active, or there is none.
     static bool IsParentActive(Transform& parent);
     // Works out and keeps the answer of `first` and of its ancestors up to one already known.

@@ -247,7 +247,8 @@ void LoadLevelAdditive(const std::string&, AwakeFromLoadQueue& queues) {
 
 void ResetLevelState(int index) {
     PlayerState& state = GetPlayerState();
-    state.dontDestroyOnLoad.clear();
+    // Its storage goes too: the record outlives the memory manager, which frees nothing at exit.
+    dynamic_array<int>(kMemManager).swap(state.dontDestroyOnLoad);
     state.loadedLevelIndex = index;
     state.loadedFromBundle = false;
     state.loadedBundleLevelName.clear();

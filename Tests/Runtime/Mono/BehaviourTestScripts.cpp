@@ -84,6 +84,7 @@ void JoiningScript::Awake() { RecordEvent(this, "Awake"); }
 void JoiningScript::OnEnable() { RecordEvent(this, "OnEnable"); }
 void JoiningScript::Start() { RecordEvent(this, "Start"); }
 void JoiningScript::OnDisable() { RecordEvent(this, "OnDisable"); }
+void JoiningScript::OnDestroy() { RecordEvent(this, "OnDestroy"); }
 void JoiningScript::OnRenderImage(const ScriptRef<OrvexEngine::RenderTexture>&, const ScriptRef<OrvexEngine::RenderTexture>&) {}
 void JoiningScript::OnAudioFilterRead(const ScriptRef<ScriptArrayOf<float>>&, int32_t) {}
 
@@ -250,7 +251,7 @@ ORVEX_REGISTER(TestScripts::AudioFilterScript, kTestScriptsImage, "Scene", "Audi
 }
 ORVEX_REGISTER(TestScripts::JoiningScript, kTestScriptsImage, "Scene", "JoiningScript") {
     c.method(ORVEX_METHOD(Private, Awake)).method(ORVEX_METHOD(Private, OnEnable)).method(ORVEX_METHOD(Private, Start))
-     .method(ORVEX_METHOD(Private, OnDisable))
+     .method(ORVEX_METHOD(Private, OnDisable)).method(ORVEX_METHOD(Private, OnDestroy))
      .method(ORVEX_METHOD(Private, OnRenderImage), {"source", "destination"})
      .method(ORVEX_METHOD(Private, OnAudioFilterRead), {"data", "channels"});
 }

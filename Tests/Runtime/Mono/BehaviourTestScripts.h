@@ -116,6 +116,7 @@ public:
     void OnEnable();
     void Start();
     void OnDisable();
+    void OnDestroy();
     void OnRenderImage(const ScriptRef<OrvexEngine::RenderTexture>& source,
                        const ScriptRef<OrvexEngine::RenderTexture>& destination);
     void OnAudioFilterRead(const ScriptRef<ScriptArrayOf<float>>& data, int32_t channels);

@@ -917,6 +917,87 @@ TEST_F(MonoBehaviourTest, LeavingTheManagersInsideAnEventLeavesOneConsistentJoin
     }
 }
 
+// A script whose OnDestroy brings it back into its managers (enabling itself again, or waking
+// its game object) leaves them again before it is freed: its camera keeps no image effect of
+// the freed behaviour, and the OnEnable gets its OnDisable.
+TEST_F(MonoBehaviourTest, ABehaviourBackInItsManagersFromItsOwnOnDestroyLeavesThemBeforeItIsFreed) {
+    struct Case {
+        const char* name;
+        bool active;
+        void (*act)(MonoBehaviour& behaviour);
+        Events events;
+    };
+    const Case cases[] = {
+        {"enabled again", true, [](MonoBehaviour& b) { b.SetEnabled(false); b.SetEnabled(true); },
+         {"j:OnDisable", "j:OnDestroy", "j:OnEnable", "j:OnDisable"}},
+        {"game object woken", false, [](MonoBehaviour& b) { b.GetGameObjectPtr()->SetActive(true); },
+         {"j:OnDestroy", "j:OnEnable", "j:OnDisable"}},
+    };
+    for (const Case& c : cases) {
+        static const Case* s_Case;
+        s_Case = &c;
+        GameObject& g = scene.Make("j");
+        std::string error;
+        auto* camera = static_cast<Camera*>(AddComponent(g, kClassCamera, nullptr, &error));
+        ASSERT_NE(camera, nullptr) << error;
+        MonoBehaviour& behaviour = scene.Add(g, ClassOf<TestScripts::JoiningScript>());
+        g.SetActive(c.active);
+        Take();
+        ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+            if (event == "OnDestroy") s_Case->act(b);
+        };
+        DestroyObjectHighLevel(&behaviour);
+        ScriptEventAction() = nullptr;
+        EXPECT_EQ(Take(), c.events) << c.name;
+        // The next effect to join finds the camera's list as it was.
+        MonoBehaviour& next = scene.Add(g, ClassOf<TestScripts::JoiningScript>());
+        const std::vector<ImageFilter>& filters = camera->GetImageFilters().GetFinalFilters();
+        ASSERT_EQ(filters.size(), 1u) << c.name;
+        EXPECT_EQ(filters[0].behaviour, &next) << c.name;
+        Take();
+        scene.RunFrame();
+        EXPECT_EQ(Take(), (Events{"j:Start", "frame:Render"})) << c.name;
+        DestroyObjectHighLevel(&g);
+        Take();
+    }
+}
+
+// A game object on its way out is not switched on again by its destruction's own callbacks: an
+// OnDestroy that wakes it, or its whole hierarchy, wakes none of its components, which would
+// otherwise join their managers again while they are freed.
+TEST_F(MonoBehaviourTest, AnOnDestroyThatWakesItsDyingGameObjectWakesNothing) {
+    struct Case {
+        const char* event;
+        void (*act)(MonoBehaviour& behaviour);
+    };
+    const Case cases[] = {
+        {"p:OnDestroy", [](MonoBehaviour& b) { b.GetGameObjectPtr()->SetActive(true); }},
+        {"c:OnDestroy",
+         [](MonoBehaviour& b) { b.GetGameObjectPtr()->GetTransformPtr()->GetRoot().GetGameObject().SetActiveRecursively(true); }},
+    };
+    for (const Case& c : cases) {
+        static const Case* s_Case;
+        s_Case = &c;
+        GameObject& parent = scene.Make("p");
+        GameObject& child = scene.MakeChild("c", parent);
+        scene.Add(parent, ClassOf<TestScripts::EventScript>());
+        scene.Add(child, ClassOf<TestScripts::EventScript>());
+        scene.RunFrame();
+        Take();
+        ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+            if (std::string(b.GetName()) + ":" + event == s_Case->event) s_Case->act(b);
+        };
+        const int parentID = parent.GetInstanceID(), childID = child.GetInstanceID();
+        DestroyObjectHighLevel(&parent);
+        ScriptEventAction() = nullptr;
+        EXPECT_EQ(Take(), (Events{"c:OnDisable", "p:OnDisable", "p:OnDestroy", "c:OnDestroy"})) << c.event;
+        EXPECT_EQ(Object::IDToPointer(parentID), nullptr) << c.event;
+        EXPECT_EQ(Object::IDToPointer(childID), nullptr) << c.event;
+        scene.RunFrame();
+        EXPECT_EQ(Take(), (Events{"frame:Render"})) << c.event;
+    }
+}
+
 // ---- Calls with an argument and messages ----------------------------------------------------
 
 class ScriptMessageTest : public MonoBehaviourTest {
