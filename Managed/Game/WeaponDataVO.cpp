@@ -20,7 +20,8 @@ void WeaponDataVO::ctor() {
 // A saved level outside the weapon's levels comes from a damaged or edited save: the store and
 // the loadout index the levels by it, so it is refused and the weapon read as never upgraded, or
 // at its first level when the save owns it (an owned weapon at no level, -1 included, would be
-// sold again).
+// sold again). The level read is stored in its place: taking the weapon out of every slot clears
+// its owned flag, and the next load would find the refused level alone and sell the weapon again.
 void WeaponDataVO::LoadProgress() {
     owned = SaveStateManager::IsOwned(id);
     const int32_t unsaved = isDefault || owned ? 0 : -1;
@@ -31,6 +32,7 @@ void WeaponDataVO::LoadProgress() {
         LogWarningLine("WeaponDataVO: the saved level " + std::to_string(level) + " of " + ToUtf8(levelId) +
                        " is out of range; it is not used");
         level = unsaved;
+        if (level < count) SaveStateManager::SetUpgradeLevel(levelId, level);
     }
 }
 

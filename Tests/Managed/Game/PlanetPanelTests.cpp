@@ -261,6 +261,38 @@ TEST_F(PlanetPanelTest, TheLoadoutComesBackInTheSlotsItWasSavedInAfterARestart) 
     EXPECT_EQ(Held(1), "gun");
 }
 
+// A save owning the laser at a level it does not have reads it at its first level; taken out of
+// its slot (which clears its owned flag), it stayed bought only while the refused level was not
+// the save's one word on it: after a restart it was sold again.
+TEST_F(PlanetPanelTest, AWeaponOwnedAtADamagedLevelStaysBoughtAfterItIsTakenOutOfItsSlot) {
+    const auto restart = [this] {
+        if (panel)
+            for (const auto& entry : *panel->weaponPreviews) OrvexEngine::Object::DestroyImmediate(entry.Value);
+        panel = nullptr;
+        OrvexEngine::PlayerPrefs::Save();
+        ClearManagers();
+        ASSERT_TRUE(Restart());
+        MakeConfig();
+        OrvexTest::LogCapture log;   // the damaged level is reported
+        AppManager::Instance();
+    };
+    SaveStateManager::SetOwned(Text("laser"), true);
+    PrefsStore::SetInt(Text("laserLevel.level"), 9);
+    restart();
+    ASSERT_EQ(Weapon("laser")->GetLevel(), 0);
+    Build(3);
+    SelectSlot(1);
+    panel->Equip(1, Weapon("laser"));
+    Frames(40);
+    SelectSlot(1);
+    panel->OnRemoveButton();
+    ASSERT_EQ(Slot(1)->state, kEmptyState);
+
+    restart();
+    EXPECT_EQ(Weapon("laser")->GetLevel(), 0);
+    EXPECT_TRUE(ProgressManager::Instance()->get_OwnedWeapons()->Contains(Weapon("laser")));
+}
+
 TEST_F(PlanetPanelTest, UnboughtSlotsAndUnusableWeaponsAreRefusedAndAButtonWithNoSlotSelectedEquipsNothing) {
     Build(1);
     panel->Equip(1, Weapon("gun"));   // the slot still shows its price
