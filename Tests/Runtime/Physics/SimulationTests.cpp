@@ -413,6 +413,28 @@ TEST(Simulation, AnExplosionPushesFromItsCentreWithItsFalloff) {
     }
 }
 
+// From an explosion some 10^19 away the body is pushed at its own closest point, with the falloff of
+// its true distance: the squared distance overflowed, and the push came from the world origin, or
+// had no direction at all.
+TEST(Simulation, AFarExplosionPushesTheBodyAtItsClosestPoint) {
+    struct Case {
+        float radius;
+        float velocity;  // along y, of a ball of mass 1 after an impulse of 10
+    };
+    const Case cases[] = {{0.0f, -10.0f}, {6e19f, -5.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "r " << c.radius);
+        PhysicsScene scene;
+        GameObject& ball = scene.Make("ball", Vector3f(5, 0, 0), "SphereCollider", "Rigidbody", nullptr);
+        Rigidbody& body = scene.Get<Rigidbody>(ball, kClassRigidbody);
+        body.SetUseGravity(false);
+        body.AddExplosionForce(10.0f, Vector3f(5, 3e19f, 0), c.radius, 0.0f, PhysicsKit::kImpulse);
+        EXPECT_NEAR(body.GetVelocity().x, 0.0f, 1e-3f);
+        EXPECT_NEAR(body.GetVelocity().y, c.velocity, 1e-3f);
+        EXPECT_NEAR(Magnitude(body.GetAngularVelocity()), 0.0f, 1e-3f);
+    }
+}
+
 TEST(Simulation, FreezingRotationStopsABodyThatSpins) {
     PhysicsScene scene;
     GameObject& ball = scene.Make("ball", Vector3f(0, 5, 0), "SphereCollider", "Rigidbody", nullptr);
