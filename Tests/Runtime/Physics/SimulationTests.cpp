@@ -121,6 +121,33 @@ TEST(Simulation, ABodyAMillionUnitsAcrossFallsAndKeepsItsSpinLimit) {
     }
 }
 
+// A spin whose squared length a float cannot hold slows to the largest angular velocity, whether a
+// script set it or pushed the body to it: the body stopped dead instead.
+TEST(Simulation, ASpinPastTheFloatsMeasureSlowsToTheLimit) {
+    for (const float spin : {3e19f, 1e30f, std::numeric_limits<float>::max()}) {
+        for (const bool pushed : {false, true}) {
+            SCOPED_TRACE(testing::Message() << spin << (pushed ? " pushed" : " set"));
+            PhysicsScene scene;
+            GameObject& box = scene.Make("box", Vector3f(0, 4, 0), "BoxCollider", "Rigidbody", nullptr);
+            Rigidbody& body = scene.Get<Rigidbody>(box, kClassRigidbody);
+            body.SetUseGravity(false);
+            OrvexTest::LogCapture log;
+            if (pushed)
+                body.AddTorque(Vector3f(spin, 0, 0), PhysicsKit::kVelocityChange);
+            else
+                body.SetAngularVelocity(Vector3f(spin, 0, 0));
+            scene.Step(1);
+            const Vector3f turning = body.GetAngularVelocity();
+            EXPECT_GT(turning.x, 6.9f);
+            EXPECT_LE(turning.x, 7.0f);
+            EXPECT_EQ(turning.y, 0.0f);
+            EXPECT_EQ(turning.z, 0.0f);
+            ASSERT_EQ(log.Get().size(), 1u);
+            EXPECT_NE(log.Get()[0].message.find("spin too fast"), std::string::npos);
+        }
+    }
+}
+
 TEST(Simulation, ParentsAreWrittenBackBeforeChildrenAfterReparenting) {
     PhysicsScene scene;
     GameObject& a = scene.Make("a", Vector3f(0, 0, 0), "SphereCollider", "Rigidbody", nullptr);
