@@ -387,16 +387,17 @@ bool Shape::Raycast(const Vector3f& origin, const Vector3f& direction, float max
     t0 = std::max(0.0f, t0 - RayClipSlack(t0));
     t1 = std::min(maxDistance, t1 + RayClipSlack(t1));
     if (t1 <= t0) return false;
-    if (m_Desc.type == kShapeBox || m_Desc.type == kShapeSphere || m_Desc.type == kShapeCapsule) {
+    const ShapeType type = m_Desc.type;
+    if (type == kShapeBox || type == kShapeSphere || type == kShapeWheel || type == kShapeCapsule) {
         btVector3 localOrigin = world.invXform(from), localDir = world.getBasis().transpose() * dir, normal;
         float t;
         bool hitShape = false;
-        if (m_Desc.type == kShapeBox)
+        if (type == kShapeBox)
             hitShape = RayBoxLocal(localOrigin, localDir, ToBt(m_Desc.dimensions), maxDistance, t, normal);
-        else if (m_Desc.type == kShapeSphere)
-            hitShape = RaySphereLocal(localOrigin, localDir, m_Desc.radius, maxDistance, t, normal);
-        else
+        else if (type == kShapeCapsule)
             hitShape = RayCapsuleLocal(localOrigin, localDir, m_Desc.radius, m_Desc.height * 0.5f, maxDistance, t, normal);
+        else  // a wheel's geometry is its sphere
+            hitShape = RaySphereLocal(localOrigin, localDir, m_Desc.radius, maxDistance, t, normal);
         if (!hitShape) return false;
         hit = RaycastHit();
         hit.shape = const_cast<Shape*>(this);
