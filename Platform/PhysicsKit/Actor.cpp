@@ -87,6 +87,17 @@ void Add(Rate& sum, const Rate& v, double scale) {
     for (int axis = 0; axis < 3; ++axis) sum[axis] += v[axis] * scale;
 }
 
+// The largest spin whose squared length a float still holds.
+constexpr float kLargestMeasurableSpin = 1e19f;
+
+// The spin slowed to at most `cap`, its length taken in double: past some 10^19 its squared length
+// overflowed a float, read as infinite, and the cap stopped the body instead of slowing it.
+btVector3 CappedSpin(const btVector3& spin, float cap) {
+    const Rate r = InDouble(spin);
+    const double length = std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2]);
+    return cap >= 0.0f && length > cap ? spin * float(cap / length) : spin;
+}
+
 btVector3 OverStep(const Rate& rate, float dt) {
     return btVector3(float(rate[0] * dt), float(rate[1] * dt), float(rate[2] * dt));
 }
@@ -608,6 +619,14 @@ void Actor::ApplyPushes(float dt) {
     constexpr std::array<double, 3> kNone{};
     if (m_LinearRate != kNone) m_Body->setLinearVelocity(m_Body->getLinearVelocity() + ORVEX_FILE_ID::OverStep(m_LinearRate, dt));
     if (m_AngularRate != kNone) m_Body->setAngularVelocity(m_Body->getAngularVelocity() + ORVEX_FILE_ID::OverStep(m_AngularRate, dt));
+    // The library measures the spin in float before it integrates it, and stops a body whose spin
+    // it cannot measure.
+    if (!std::isfinite(m_Body->getAngularVelocity().length())) {
+        const float cap = GetMaxAngularVelocity();
+        const float limit = cap >= 0.0f ? std::min(cap, ORVEX_FILE_ID::kLargestMeasurableSpin) : ORVEX_FILE_ID::kLargestMeasurableSpin;
+        m_Body->setAngularVelocity(ORVEX_FILE_ID::CappedSpin(m_Body->getAngularVelocity(), limit));
+        PHYSICS_KIT_ERROR("Physics kit: a spin too fast to measure was slowed to the largest angular velocity");
+    }
 }
 
 void Actor::FinishStep(float dt) {
@@ -620,11 +639,8 @@ void Actor::FinishStep(float dt) {
     // Damping scales velocity by (1 - damping x dt), never below zero; then the angular cap.
     btVector3 linear = m_Body->getLinearVelocity() * std::max(0.0f, 1.0f - m_LinearDamping * dt);
     btVector3 angular = m_Body->getAngularVelocity() * std::max(0.0f, 1.0f - m_AngularDamping * dt);
-    float cap = GetMaxAngularVelocity();
-    float length = angular.length();
-    if (cap >= 0.0f && length > cap && length > 0.0f) angular *= cap / length;
     m_Body->setLinearVelocity(linear);
-    m_Body->setAngularVelocity(angular);
+    m_Body->setAngularVelocity(ORVEX_FILE_ID::CappedSpin(angular, GetMaxAngularVelocity()));
 }
 
 void Actor::ClearForces() {

@@ -146,6 +146,42 @@ bool RaySphereLocal(const btVector3& origin, const btVector3& dir, float radius,
     return true;
 }
 
+// Exact, in double as the sphere: the library's convex cast stopped some millimetres short of a
+// capsule's surface, so a ray ending just before it still hit it.
+bool RayCapsuleLocal(const btVector3& origin, const btVector3& dir, float radius, float halfHeight, float maxDistance,
+                     float& t, btVector3& normal) {
+    const double ox = origin.x(), oy = origin.y(), oz = origin.z(), r = radius, h = halfHeight;
+    const double axial = std::clamp(oy, -h, h);
+    if (ox * ox + (oy - axial) * (oy - axial) + oz * oz < r * r) return false;  // the ray starts inside
+    bool found = false;
+    double best = double(maxDistance);
+    // The side: the ray against the cylinder about the y axis, where it meets it between the caps.
+    const double a = double(dir.x()) * dir.x() + double(dir.z()) * dir.z();
+    if (a > 0.0) {
+        const double b = ox * dir.x() + oz * dir.z(), c = ox * ox + oz * oz - r * r;
+        const double disc = b * b - a * c;
+        const double along = disc >= 0.0 ? (-b - std::sqrt(disc)) / a : -1.0;
+        if (along >= 0.0 && along <= best && std::fabs(oy + dir.y() * along) <= h) {
+            best = along;
+            found = true;
+            const double px = ox + dir.x() * along, pz = oz + dir.z() * along, length = std::sqrt(px * px + pz * pz);
+            normal = length > 0.0 ? btVector3(float(px / length), 0.0f, float(pz / length)) : -dir;
+        }
+    }
+    // The caps: the first entry into the union is the first entry into any of its parts.
+    for (const float end : {halfHeight, -halfHeight}) {
+        float capT;
+        btVector3 capNormal;
+        if (RaySphereLocal(origin - btVector3(0, end, 0), dir, radius, maxDistance, capT, capNormal) && capT < best) {
+            best = capT;
+            normal = capNormal;
+            found = true;
+        }
+    }
+    if (found) t = float(best);
+    return found;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 bool ShapeDesc::IsValid() const {
@@ -351,11 +387,17 @@ bool Shape::Raycast(const Vector3f& origin, const Vector3f& direction, float max
     t0 = std::max(0.0f, t0 - RayClipSlack(t0));
     t1 = std::min(maxDistance, t1 + RayClipSlack(t1));
     if (t1 <= t0) return false;
-    if (m_Desc.type == kShapeBox || m_Desc.type == kShapeSphere) {
+    const ShapeType type = m_Desc.type;
+    if (type == kShapeBox || type == kShapeSphere || type == kShapeWheel || type == kShapeCapsule) {
         btVector3 localOrigin = world.invXform(from), localDir = world.getBasis().transpose() * dir, normal;
         float t;
-        bool hitShape = m_Desc.type == kShapeBox ? RayBoxLocal(localOrigin, localDir, ToBt(m_Desc.dimensions), maxDistance, t, normal)
-                                                 : RaySphereLocal(localOrigin, localDir, m_Desc.radius, maxDistance, t, normal);
+        bool hitShape = false;
+        if (type == kShapeBox)
+            hitShape = RayBoxLocal(localOrigin, localDir, ToBt(m_Desc.dimensions), maxDistance, t, normal);
+        else if (type == kShapeCapsule)
+            hitShape = RayCapsuleLocal(localOrigin, localDir, m_Desc.radius, m_Desc.height * 0.5f, maxDistance, t, normal);
+        else  // a wheel's geometry is its sphere
+            hitShape = RaySphereLocal(localOrigin, localDir, m_Desc.radius, maxDistance, t, normal);
         if (!hitShape) return false;
         hit = RaycastHit();
         hit.shape = const_cast<Shape*>(this);

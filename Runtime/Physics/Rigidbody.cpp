@@ -1,7 +1,6 @@
 #include "Runtime/Physics/Rigidbody.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 #include "Platform/PhysicsKit/Actor.h"
@@ -38,6 +37,13 @@ uint16_t ActorGroupForMask(uint32_t mask) {
 }
 
 PhysicsKit::ForceMode Mode(int mode) { return static_cast<PhysicsKit::ForceMode>(mode); }
+
+// In double: from an explosion some 10^19 away the square overflowed a float, no shape was nearer
+// than the largest float, and the push came from the world origin.
+double SquaredDistance(const Vector3f& a, const Vector3f& b) {
+    const double x = double(a.x) - b.x, y = double(a.y) - b.y, z = double(a.z) - b.z;
+    return x * x + y * y + z * z;
+}
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -351,41 +357,40 @@ void Rigidbody::AddForceAtPosition(const Vector3f& force, const Vector3f& positi
 
 void Rigidbody::AddExplosionForce(float force, const Vector3f& centre, float radius, float upwardsModifier, int mode) {
     if (m_Actor == nullptr) return;
+    using ORVEX_FILE_ID::SquaredDistance;
     // The closest point of the body: of its shapes' world boxes, or its centre of mass.
-    auto closest = [this](const Vector3f& point, float& squaredDistance) {
+    auto closest = [this](const Vector3f& point, double& squaredDistance) {
         if (m_Actor->GetShapeCount() == 0) {
             const Vector3f centreOfMass = m_Actor->GetCMassGlobalPosition();
-            squaredDistance = SqrMagnitude(point - centreOfMass);
+            squaredDistance = SquaredDistance(point, centreOfMass);
             return centreOfMass;
         }
         Vector3f best;
-        squaredDistance = FLT_MAX;
         for (uint32_t i = 0; i < m_Actor->GetShapeCount(); ++i) {
             Vector3f min, max;
             m_Actor->GetShape(i)->GetWorldBounds(min, max);
             const Vector3f candidate(std::clamp(point.x, min.x, max.x), std::clamp(point.y, min.y, max.y),
                                      std::clamp(point.z, min.z, max.z));
-            const float distance = SqrMagnitude(point - candidate);
-            if (distance < squaredDistance) {
+            const double distance = SquaredDistance(point, candidate);
+            if (i == 0 || distance < squaredDistance) {
                 squaredDistance = distance;
                 best = candidate;
             }
         }
         return best;
     };
-    float squaredDistance = 0.0f;
+    double squaredDistance = 0.0;
     Vector3f point = closest(centre, squaredDistance);
     Vector3f from = centre;
     if (upwardsModifier != 0.0f) {
         from = centre - Vector3f(0.0f, upwardsModifier, 0.0f);
-        float ignored = 0.0f;
+        double ignored = 0.0;
         point = closest(from, ignored);
     }
     float falloff = 1.0f;
-    if (radius > 1e-5f) falloff = std::max(0.0f, 1.0f - std::min(1.0f, std::sqrt(squaredDistance) / radius));
-    const Vector3f offset = point - from;
-    const float length = Magnitude(offset);
-    const Vector3f direction = length > 1e-5f ? offset / length : Vector3f(0.0f, 1.0f, 0.0f);
+    if (radius > 1e-5f) falloff = float(std::max(0.0, 1.0 - std::min(1.0, std::sqrt(squaredDistance) / radius)));
+    const double length = std::sqrt(SquaredDistance(point, from));
+    const Vector3f direction = length > 1e-5 ? (point - from) / float(length) : Vector3f(0.0f, 1.0f, 0.0f);
     AddForceAtPosition(direction * (falloff * force), point, mode);
 }
 

@@ -208,4 +208,45 @@ TEST_F(QueryTest, SpheresFarFromTheRayOriginAreHitAtTheirSurface) {
     }
 }
 
+// A capsule is hit on its surface: the library's convex cast stopped some millimetres short of it,
+// so a ray ending just before the capsule still hit it.
+TEST_F(QueryTest, CapsulesAreHitOnTheirSurface) {
+    ShapeDesc capsule;
+    capsule.type = kShapeCapsule;
+    capsule.radius = 0.5f;
+    capsule.height = 2.0f;  // between the caps' centres, along the capsule's own y axis
+    const float s = 0.70710678f;
+    const struct {
+        const char* name;
+        Vector3f origin, direction;
+        float distance;
+        Vector3f normal;
+    } rays[] = {
+        {"side", {0, 0, -5}, {0, 0, 1}, 4.5f, {0, 0, -1}},
+        {"side off the axis", {0.3f, 0.7f, -5}, {0, 0, 1}, 5.0f - 0.4f, {0.6f, 0, -0.8f}},
+        {"top", {0, 10, 0}, {0, -1, 0}, 8.5f, {0, 1, 0}},
+        {"cap off the axis", {0.3f, -10, 0}, {0, 1, 0}, 10.0f - 1.0f - 0.4f, {0.6f, -0.8f, 0}},
+        {"slanting", {-5, 0, -5}, {s, 0, s}, std::sqrt(50.0f) - 0.5f, {-s, 0, -s}},
+    };
+    // Laid along x: the capsule's own y axis is turned onto the world's x axis.
+    const Quaternionf turn(0, 0, 0.70710678f, 0.70710678f);
+    for (const bool turned : {false, true}) {
+        Actor* actor = Static(capsule, Vector3f(), turned ? turn : Quaternionf());
+        ASSERT_NE(actor, nullptr);
+        for (const auto& ray : rays) {
+            SCOPED_TRACE(testing::Message() << ray.name << (turned ? " turned" : ""));
+            const Vector3f origin = turned ? RotateVectorByQuat(turn, ray.origin) : ray.origin;
+            const Vector3f direction = turned ? RotateVectorByQuat(turn, ray.direction) : ray.direction;
+            const Vector3f normal = turned ? RotateVectorByQuat(turn, ray.normal) : ray.normal;
+            RaycastHit hit;
+            ASSERT_TRUE(scene->RaycastClosest(origin, direction, FLT_MAX, 0xFFFFFFFF, hit));
+            EXPECT_NEAR(hit.distance, ray.distance, 1e-4f);
+            EXPECT_NEAR(Magnitude(hit.point - (origin + direction * ray.distance)), 0.0f, 1e-4f);
+            EXPECT_NEAR(Magnitude(hit.normal - normal), 0.0f, 1e-4f);
+            EXPECT_FALSE(scene->RaycastAny(origin, direction, ray.distance - 1e-3f, 0xFFFFFFFF));
+        }
+        scene->ReleaseActor(*actor);
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID

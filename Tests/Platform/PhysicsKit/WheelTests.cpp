@@ -111,4 +111,21 @@ TEST_F(WheelTest, InvalidWheelsAreRefused) {
     EXPECT_EQ(log.Get().size(), 3u);
 }
 
+// A ray meets a wheel on its sphere: the library's convex cast stopped some millimetres short.
+TEST_F(WheelTest, ARayMeetsAWheelOnItsSphere) {
+    Actor* car = Car();
+    ASSERT_NE(car, nullptr);
+    // The front left wheel's centre is at (-1, 0.75, -1.5), its radius 0.3.
+    const struct {
+        float height, distance;
+    } rays[] = {{0.75f, 10.0f - 1.3f}, {0.93f, 10.0f - 1.0f - std::sqrt(0.09f - 0.0324f)}};
+    for (const auto& ray : rays) {
+        RaycastHit hit;
+        ASSERT_TRUE(scene->RaycastClosest(Vector3f(-10, ray.height, -1.5f), Vector3f(1, 0, 0), FLT_MAX, 0xFFFFFFFF, hit));
+        EXPECT_EQ(hit.shape->GetType(), kShapeWheel);
+        EXPECT_NEAR(hit.distance, ray.distance, 1e-4f) << ray.height;
+        EXPECT_NEAR(Magnitude(hit.point - Vector3f(-1, 0.75f, -1.5f)), 0.3f, 1e-4f) << ray.height;
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID

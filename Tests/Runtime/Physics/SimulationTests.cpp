@@ -121,6 +121,33 @@ TEST(Simulation, ABodyAMillionUnitsAcrossFallsAndKeepsItsSpinLimit) {
     }
 }
 
+// A spin whose squared length a float cannot hold slows to the largest angular velocity, whether a
+// script set it or pushed the body to it: the body stopped dead instead.
+TEST(Simulation, ASpinPastTheFloatsMeasureSlowsToTheLimit) {
+    for (const float spin : {3e19f, 1e30f, std::numeric_limits<float>::max()}) {
+        for (const bool pushed : {false, true}) {
+            SCOPED_TRACE(testing::Message() << spin << (pushed ? " pushed" : " set"));
+            PhysicsScene scene;
+            GameObject& box = scene.Make("box", Vector3f(0, 4, 0), "BoxCollider", "Rigidbody", nullptr);
+            Rigidbody& body = scene.Get<Rigidbody>(box, kClassRigidbody);
+            body.SetUseGravity(false);
+            OrvexTest::LogCapture log;
+            if (pushed)
+                body.AddTorque(Vector3f(spin, 0, 0), PhysicsKit::kVelocityChange);
+            else
+                body.SetAngularVelocity(Vector3f(spin, 0, 0));
+            scene.Step(1);
+            const Vector3f turning = body.GetAngularVelocity();
+            EXPECT_GT(turning.x, 6.9f);
+            EXPECT_LE(turning.x, 7.0f);
+            EXPECT_EQ(turning.y, 0.0f);
+            EXPECT_EQ(turning.z, 0.0f);
+            ASSERT_EQ(log.Get().size(), 1u);
+            EXPECT_NE(log.Get()[0].message.find("spin too fast"), std::string::npos);
+        }
+    }
+}
+
 TEST(Simulation, ParentsAreWrittenBackBeforeChildrenAfterReparenting) {
     PhysicsScene scene;
     GameObject& a = scene.Make("a", Vector3f(0, 0, 0), "SphereCollider", "Rigidbody", nullptr);
@@ -410,6 +437,28 @@ TEST(Simulation, AnExplosionPushesFromItsCentreWithItsFalloff) {
         EXPECT_NEAR(velocity.x, c.velocity.x, 1e-3f);
         EXPECT_NEAR(velocity.y, c.velocity.y, 1e-3f);
         EXPECT_NEAR(velocity.z, c.velocity.z, 1e-3f);
+    }
+}
+
+// From an explosion some 10^19 away the body is pushed at its own closest point, with the falloff of
+// its true distance: the squared distance overflowed, and the push came from the world origin, or
+// had no direction at all.
+TEST(Simulation, AFarExplosionPushesTheBodyAtItsClosestPoint) {
+    struct Case {
+        float radius;
+        float velocity;  // along y, of a ball of mass 1 after an impulse of 10
+    };
+    const Case cases[] = {{0.0f, -10.0f}, {6e19f, -5.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "r " << c.radius);
+        PhysicsScene scene;
+        GameObject& ball = scene.Make("ball", Vector3f(5, 0, 0), "SphereCollider", "Rigidbody", nullptr);
+        Rigidbody& body = scene.Get<Rigidbody>(ball, kClassRigidbody);
+        body.SetUseGravity(false);
+        body.AddExplosionForce(10.0f, Vector3f(5, 3e19f, 0), c.radius, 0.0f, PhysicsKit::kImpulse);
+        EXPECT_NEAR(body.GetVelocity().x, 0.0f, 1e-3f);
+        EXPECT_NEAR(body.GetVelocity().y, c.velocity, 1e-3f);
+        EXPECT_NEAR(Magnitude(body.GetAngularVelocity()), 0.0f, 1e-3f);
     }
 }
 
