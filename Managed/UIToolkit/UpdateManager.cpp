@@ -42,16 +42,20 @@ void UpdateManager::ctor() {
     mDest = New<UIList<ScriptRef<DestroyEntry>>>();
 }
 
+bool UpdateManager::IsServing(const ScriptRef<UpdateManager>& manager) { return Object::op_Implicit(manager) && !manager->mRetired; }
+
+// A manager that went idle in this frame still exists until the frame ends: a function or an object
+// given to it then would go with it, so a new one takes them.
 bool UpdateManager::CreateInstance() {
-    if (!Object::op_Implicit(mInstance)) {
+    if (!IsServing(mInstance)) {
         mInstance = Object::FindObjectOfType<UpdateManager>();
-        if (!Object::op_Implicit(mInstance) && Application::get_isPlaying()) {
+        if (!IsServing(mInstance) && Application::get_isPlaying()) {
             auto go = New<OrvexEngine::GameObject>("_UpdateManager"_s);
             Object::DontDestroyOnLoad(go);
             mInstance = go->AddComponent<UpdateManager>();
         }
     }
-    return Object::op_Implicit(mInstance);
+    return IsServing(mInstance);
 }
 
 void UpdateManager::Add(const MonoBehaviourRef& mb, int32_t index, const UpdateFunctionRef& func, Entries& list) {
@@ -158,6 +162,7 @@ bool UpdateManager::CoroutineUpdate() {
         }
     }
     if (mOnUpdate->get_Count() == 0 && mOnLate->get_Count() == 0 && mOnCoroutine->get_Count() == 0 && mDest->size == 0) {
+        mRetired = true;
         UITools::Destroy(get_gameObject());
         return false;
     }
@@ -172,6 +177,7 @@ void UpdateManager::OnApplicationQuit() { Object::DestroyImmediate(get_gameObjec
 ORVEX_REGISTER(UIToolkit::UpdateManager, UIToolkit::kUIToolkitImage, "", "UpdateManager") {
     c.field(ORVEX_FIELD(Private, mInstance)).field(ORVEX_FIELD(Private, mOnUpdate)).field(ORVEX_FIELD(Private, mOnLate))
      .field(ORVEX_FIELD(Private, mOnCoroutine)).field(ORVEX_FIELD(Private, mDest)).field(ORVEX_FIELD(Private, mTime))
+     .field(ORVEX_FIELD(Private, mRetired))
      .ctor(ORVEX_METHOD(Private, ctor))
      .method(ORVEX_STATIC_METHOD(Public, AddToUpdate), {"mb", "index", "func"})
      .method(ORVEX_STATIC_METHOD(Public, AddToLateUpdate), {"mb", "index", "func"})

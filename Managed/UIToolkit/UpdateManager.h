@@ -34,6 +34,8 @@ private:
     ScriptRef<Entries> mOnCoroutine;
     ScriptRef<UIList<ScriptRef<DestroyEntry>>> mDest;
     float mTime;
+    // Gone idle: destroyed at the end of the frame, with whatever it is given until then.
+    bool mRetired;
 
     void ctor();
     void Start();
@@ -43,6 +45,7 @@ private:
     Enumerator CoroutineFunction();
     bool CoroutineUpdate();
     static bool CreateInstance();
+    static bool IsServing(const ScriptRef<UpdateManager>& manager);
     static void Add(const ScriptRef<OrvexEngine::MonoBehaviour>& mb, int32_t index, const ScriptRef<OnUpdate>& func, Entries& list);
     static void UpdateList(Entries& list, float delta);
 };

@@ -28,8 +28,22 @@ public:
     int32_t tag;
 };
 
+// Runs the late action once, in its late update.
+class UITestLateCaller final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(UITestLateCaller);
+public:
+    static std::function<bool()>& Action() { static std::function<bool()> action; return action; }
+    // The action stays until it answers that it ran.
+    void LateUpdate() {
+        if (Action() && Action()()) Action() = nullptr;
+    }
+};
+
 }  // namespace UIToolkitTests
 
+ORVEX_REGISTER(UIToolkitTests::UITestLateCaller, UIToolkit::kUIToolkitImage, "", "UITestLateCaller") {
+    c.method(ORVEX_METHOD(Public, LateUpdate));
+}
 ORVEX_REGISTER(UIToolkitTests::UITestTicker, UIToolkit::kUIToolkitImage, "", "UITestTicker") {
     c.field(ORVEX_FIELD(Public, tag)).method(ORVEX_METHOD(Public, Tick), {"delta"});
 }
@@ -48,6 +62,7 @@ protected:
     }
     void TearDown() override {
         UITestTicker::Action() = nullptr;
+        UIToolkitTests::UITestLateCaller::Action() = nullptr;
         UIToolkitTest::TearDown();
     }
     ScriptRef<UITestTicker> Ticker(int32_t tag) {
@@ -112,6 +127,37 @@ TEST_F(UIUpdateManagerTest, DelayedDestructionWaitsForRealTimeAndTheIdleManagerG
     EXPECT_FALSE(Object::op_Implicit(doomed));
     RunFrame(2);
     EXPECT_FALSE(Manager());
+}
+
+// The idle manager is destroyed at the end of the frame in which it finds nothing left to do; what
+// a late update gives it in that frame went with it: the object was never destroyed and the
+// function never ran.
+TEST_F(UIUpdateManagerTest, WhatAnIdleManagerIsGivenInItsLastFrameANewOneTakes) {
+    MakeObject("caller")->AddComponent<UIToolkitTests::UITestLateCaller>();
+    auto ticker = Ticker(7);
+    auto doomed = MakeObject("doomed");
+    const std::vector<std::function<void()>> gifts = {
+        [&] { UpdateManager::AddDestroy(doomed, 0.05f); },
+        [&] { UpdateManager::AddToUpdate(ticker, 0, TickOf(ticker)); },
+    };
+    for (size_t gift = 0; gift < gifts.size(); ++gift) {
+        SCOPED_TRACE(gift);
+        // The last task: an object destroyed through the manager is taken off its parent at once.
+        auto last = MakeObject("last", MakeObject("holder"));
+        UpdateManager::AddDestroy(last, 0.05f);
+        bool given = false;
+        UIToolkitTests::UITestLateCaller::Action() = [&] {
+            if (!Object::op_Implicit(last) || Object::op_Implicit(last->get_transform()->get_parent())) return false;
+            gifts[gift]();
+            given = true;
+            return true;
+        };
+        for (int i = 0; i < 60; ++i) RunFrame();
+        ASSERT_TRUE(given);
+    }
+    EXPECT_FALSE(Object::op_Implicit(doomed));
+    EXPECT_FALSE(UITestTicker::Log().empty());
+    EXPECT_TRUE(Manager());
 }
 
 }}  // namespace ::ORVEX_FILE_ID
