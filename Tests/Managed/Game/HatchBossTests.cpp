@@ -415,4 +415,37 @@ TEST_F(HatchBossTest, HatchHitsAfterTheThirdMatchLeaveTheBossOpenToItsHit) {
 }
 
 
+// Six hatches keyed alike and three of them struck: the other three close unhit. Armed while they
+// close, a shot into one after the boss's hit counted a match for the next puzzle, as its key was
+// still the puzzle's; closed, it lit its lamp "wrong".
+TEST_F(HatchBossTest, ClosingLidsTakeNoShotsSoNoMatchOutlivesItsPuzzle) {
+    ScriptRef<EnemyBehavior_HatchBoss> boss = MakeBoss(2.0f);
+    std::vector<ScriptRef<EnemyBehavior_Hatch>> hatches = RegisteredHatches(boss);
+    boss->puzzleKey = 0.25f;
+    for (const ScriptRef<EnemyBehavior_Hatch>& hatch : hatches) hatch->Open(0.25f);
+    world.Frames(100);
+    for (int i = 0; i < 3; ++i) {
+        hatches[i]->hitTrigger->OnTriggerEnter(Shot());
+        boss->OnHatchHit(hatches[i]);
+    }
+    ASSERT_EQ(boss->matches, 3);
+    boss->OnHitBy(Shot());
+    EXPECT_EQ(RecordingFSM::Take(), (std::vector<int32_t>{11}));
+    world.Frames(5);   // the lids are on their way down, each keeping its key
+    for (const ScriptRef<EnemyBehavior_Hatch>& hatch : hatches) {
+        EXPECT_FLOAT_EQ(hatch->get_Key(), 0.25f);
+        EXPECT_FALSE(TriggerOn(hatch));
+    }
+    world.Frames(100);
+    for (const ScriptRef<EnemyBehavior_Hatch>& hatch : hatches) {
+        EXPECT_FLOAT_EQ(hatch->get_Key(), -1.0f);
+        EXPECT_FALSE(TriggerOn(hatch));
+    }
+    EXPECT_EQ(boss->matches, 0);
+    // The next opening arms them again.
+    for (const ScriptRef<EnemyBehavior_Hatch>& hatch : hatches) hatch->Open(0.5f);
+    world.Frames(100);
+    for (const ScriptRef<EnemyBehavior_Hatch>& hatch : hatches) EXPECT_TRUE(TriggerOn(hatch));
+}
+
 }}  // namespace ::ORVEX_FILE_ID
