@@ -63,7 +63,12 @@ void EnemyBehavior_Hatch::Open(float value) {
     if (IsLive(keyMarker)) keyMarker->ShowValue(MarkerValue(key));
 }
 
-void EnemyBehavior_Hatch::Close() { TweenLid(0.0f, Name<Names::kHatchClosedMethod>()); }
+// A closing lid takes no more shots: left armed, a hatch nobody hit would still report hits to its
+// boss, counting one for the next puzzle while it keeps its key and lighting its lamp afterwards.
+void EnemyBehavior_Hatch::Close() {
+    SetTriggerEnabled(false);
+    TweenLid(0.0f, Name<Names::kHatchClosedMethod>());
+}
 
 void EnemyBehavior_Hatch::TweenLid(float height, ScriptString* finished) {
     if (!IsLive(lid)) {

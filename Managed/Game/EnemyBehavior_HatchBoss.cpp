@@ -159,6 +159,8 @@ void EnemyBehavior_HatchBoss::TargetBuilding() {
     }
     buildingRecord = manager->Register(targetBuilding);
     if (!IsLive(buildingRecord)) return;
+    // A block at home is hidden in its building: taken, it shows on its way to the boss.
+    buildingRecord->Take();
     const float distance = OrvexEngine::Vector3::Distance(buildingRecord->get_transform()->get_position(), get_transform()->get_position());
     approachSpeed = distance / approachTime;
 }

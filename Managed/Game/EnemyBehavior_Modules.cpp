@@ -5,6 +5,7 @@
 #include "Managed/Game/AimModule.h"
 #include "Managed/Game/BarrelAlternatingModule.h"
 #include "Managed/Game/BattleController.h"
+#include "Managed/Game/Building.h"
 #include "Managed/Game/BuildingHoldModule.h"
 #include "Managed/Game/BuildingPullModule.h"
 #include "Managed/Game/BuildingSeekModule.h"
@@ -103,6 +104,9 @@ void EnemyBehavior_Modules::OnStateChanged(int32_t state) {
         const ScriptRef<EnemyModule> module = modules->Get(i);
         if (IsLive(module) && module->initialized && !RunsIn(i, state)) module->Stop(destroyed);
     }
+    // Shot down, it gave back whatever it took, and the building it was after is free to be chosen.
+    if (destroyed)
+        if (const ScriptRef<Building> sought = SoughtBuilding(); IsLive(sought)) sought->ClearClaim();
     for (int32_t i = 0; i < modules->GetLength(); ++i) {
         const ScriptRef<EnemyModule> module = modules->Get(i);
         if (IsLive(module) && !module->initialized && RunsIn(i, state)) StartModule(module);

@@ -18,6 +18,7 @@
 #include "Managed/Game/BuildingFx.h"
 #include "Managed/Game/BuildingManager.h"
 #include "Managed/Game/BuildingPullModule.h"
+#include "Managed/Game/BuildingSeekModule.h"
 #include "Managed/Game/ClimbAwayModule.h"
 #include "Managed/Game/EnemyBehavior_Modules.h"
 #include "Managed/Game/EnemyFSM.h"
@@ -391,6 +392,33 @@ TEST_F(BuiltBattleContentTest, ALifterDrawsABlockUpAtItsPullSpeedAndHoldsItUntil
     world.Shoot(ScriptRef<Game::EnemyBehavior>(lifter), 10.0f);
     EXPECT_EQ(lifter->fsm->state, State::Destroyed);
     EXPECT_TRUE(block->Present);   // falling home
+}
+
+// One building and a lifter after another, each shot down at a later step: on its way, drawing
+// the block up, hovering with it. The building a lifter claimed stayed claimed once it was down,
+// so no later enemy, the hatch boss among them, could choose it again.
+TEST_F(BuiltBattleContentTest, TheBuildingAShotDownLifterWasAfterIsTheNextLiftersToTake) {
+    ScriptRef<Game::Building> building = Buildings(90.0f);
+    const ScriptRef<Game::BuildingBlock> block = building->Blocks->get_Item(0);
+    for (const State shotIn : {State::Engaged, State::Seeking, State::Withdrawing}) {
+        ScriptRef<EnemyBehavior_Modules> lifter = Launch(*made.lifter, 0.0f);
+        ASSERT_TRUE(lifter);
+        const ScriptRef<Game::BuildingSeekModule> seek = ModuleOf<Game::BuildingSeekModule>(lifter);
+        ASSERT_TRUE(seek);
+        Run(lifter, 40.0f, [&] { return lifter->fsm->state == shotIn && Game::IsLive(seek->seekTarget); });
+        ASSERT_EQ(lifter->fsm->state, shotIn);
+        ASSERT_EQ(seek->seekTarget.Get(), building.Get()) << static_cast<int>(shotIn);
+        EXPECT_TRUE(building->Claimed);
+        if (shotIn == State::Withdrawing) {
+            EXPECT_FALSE(block->Present);
+        }
+        world.Shoot(ScriptRef<Game::EnemyBehavior>(lifter), 10.0f);
+        EXPECT_EQ(lifter->fsm->state, State::Destroyed);
+        EXPECT_FALSE(building->Claimed) << static_cast<int>(shotIn);
+        world.Frames(60);   // the block falls home
+        EXPECT_TRUE(building->Blocks->Contains(block));
+        EXPECT_EQ(building->BlockCount, 1);
+    }
 }
 
 TEST_F(BuiltBattleContentTest, AFollowerShadowsTheVehiclesMovesThenOnlyItsHeightAndLeaves) {

@@ -138,6 +138,26 @@ protected:
         world.Add<AddoProjectile>(object);
         return shot->AddComponent<OrvexEngine::SphereCollider>();
     }
+    // The planet's one building, with its one block, standing 10 units up.
+    ScriptRef<Building> OneBuilding() {
+        GameObject& blockPrefab = scene.Make("blockPrefab");
+        world.Add<BuildingBlock>(blockPrefab);
+        const ScriptRef<BlockPool> blocks = world.Add<BlockPool>(scene.Make("blocks"));
+        blocks->Prefabs = New<System::List<ScriptRef<OrvexEngine::GameObject>>>();
+        blocks->Prefabs->Add(StepPaths::Managed(blockPrefab));
+        BlockPool::SingletonInstance = blocks;
+        GameObject& managerObject = scene.Make("buildings", false);
+        const ScriptRef<BuildingManager> manager = world.Add<BuildingManager>(managerObject);
+        GameObject& buildingObject = scene.Make("building");
+        StepPaths::Managed(buildingObject)->get_transform()->set_position({0.0f, 10.0f, 0.0f});
+        const ScriptRef<Building> building = world.Add<Building>(buildingObject);
+        building->BuildingId = 1;
+        building->BlockValue = 1;
+        manager->Buildings->Add(building);
+        managerObject.Activate();
+        manager->InitBuildings();
+        return building;
+    }
     static bool TriggerOn(const ScriptRef<EnemyBehavior_Hatch>& hatch) { return hatch->hitTrigger->get_collider()->get_enabled(); }
     static bool Dark(const ScriptRef<KeyDisplayMarker>& lamp) { return lamp->lampMaterial->GetColor("_Color"_s).r == 0.0f; }
 
@@ -363,23 +383,7 @@ TEST_F(HatchBossTest, OnePuzzleRunsFromTheReelToTheBossDestroyed) {
 
 // A planet of one building: the boss drags it in every puzzle, as the hit that ends a puzzle hands it back.
 TEST_F(HatchBossTest, TheBuildingAHitFreesIsTheBossesToDragAgainInTheNextPuzzle) {
-    GameObject& blockPrefab = scene.Make("blockPrefab");
-    world.Add<BuildingBlock>(blockPrefab);
-    const ScriptRef<BlockPool> blocks = world.Add<BlockPool>(scene.Make("blocks"));
-    blocks->Prefabs = New<System::List<ScriptRef<OrvexEngine::GameObject>>>();
-    blocks->Prefabs->Add(StepPaths::Managed(blockPrefab));
-    BlockPool::SingletonInstance = blocks;
-    GameObject& managerObject = scene.Make("buildings", false);
-    const ScriptRef<BuildingManager> manager = world.Add<BuildingManager>(managerObject);
-    GameObject& buildingObject = scene.Make("building");
-    StepPaths::Managed(buildingObject)->get_transform()->set_position({0.0f, 10.0f, 0.0f});
-    const ScriptRef<Building> building = world.Add<Building>(buildingObject);
-    building->BuildingId = 1;
-    building->BlockValue = 1;
-    manager->Buildings->Add(building);
-    managerObject.Activate();
-    manager->InitBuildings();
-
+    const ScriptRef<Building> building = OneBuilding();
     ScriptRef<EnemyBehavior_HatchBoss> boss = MakeBoss(3.0f);
     for (int puzzle = 0; puzzle < 2; ++puzzle) {
         boss->OnStateChanged(EnemyFSM::FSMState::Aiming);
@@ -393,6 +397,33 @@ TEST_F(HatchBossTest, TheBuildingAHitFreesIsTheBossesToDragAgainInTheNextPuzzle)
         EXPECT_EQ(building->BlockCount, 1);
     }
     EXPECT_FLOAT_EQ(boss->health, 1.0f);
+}
+
+// The block the boss drags is the building's hidden one: it moved unseen, and the boss seemed to
+// drag nothing. Shown and spinning it comes, and freed it falls home.
+TEST_F(HatchBossTest, TheDraggedBlockShowsOnItsWayToTheBossAndFallsHomeWhenFreed) {
+    const ScriptRef<Building> building = OneBuilding();
+    const ScriptRef<BuildingBlock> block = building->Blocks->get_Item(0);
+    const Vector3 home = block->get_transform()->get_position();
+    ScriptRef<EnemyBehavior_HatchBoss> boss = MakeBoss(2.0f);
+    boss->OnStateChanged(EnemyFSM::FSMState::Aiming);
+    ASSERT_EQ(boss->buildingRecord.Get(), block.Get());
+    EXPECT_TRUE(block->get_gameObject()->get_activeSelf());
+    EXPECT_FALSE(block->Present);
+    const float before = Vector3::Distance(home, boss->get_transform()->get_position());
+    for (int frame = 0; frame < 120; ++frame) {
+        world.Frames(1);
+        boss->Tick();
+    }
+    EXPECT_LT(Vector3::Distance(block->get_transform()->get_position(), boss->get_transform()->get_position()), before - 1.0f);
+    EXPECT_TRUE(block->get_gameObject()->get_activeSelf());
+    boss->matches = 3;
+    boss->OnHitBy(Shot());
+    EXPECT_TRUE(block->Present);
+    world.Frames(600);
+    OrvexTest::ExpectNear(block->get_transform()->get_position(), home, 1e-3f);
+    EXPECT_FALSE(block->get_gameObject()->get_activeSelf());   // home, hidden in its building again
+    EXPECT_EQ(building->BlockCount, 1);
 }
 
 // A puzzle may give its key to more than three hatches; a fourth struck while the lids close must
@@ -414,5 +445,38 @@ TEST_F(HatchBossTest, HatchHitsAfterTheThirdMatchLeaveTheBossOpenToItsHit) {
     EXPECT_EQ(RecordingFSM::Take(), (std::vector<int32_t>{11}));
 }
 
+
+// Six hatches keyed alike and three of them struck: the other three close unhit. Armed while they
+// close, a shot into one after the boss's hit counted a match for the next puzzle, as its key was
+// still the puzzle's; closed, it lit its lamp "wrong".
+TEST_F(HatchBossTest, ClosingLidsTakeNoShotsSoNoMatchOutlivesItsPuzzle) {
+    ScriptRef<EnemyBehavior_HatchBoss> boss = MakeBoss(2.0f);
+    std::vector<ScriptRef<EnemyBehavior_Hatch>> hatches = RegisteredHatches(boss);
+    boss->puzzleKey = 0.25f;
+    for (const ScriptRef<EnemyBehavior_Hatch>& hatch : hatches) hatch->Open(0.25f);
+    world.Frames(100);
+    for (int i = 0; i < 3; ++i) {
+        hatches[i]->hitTrigger->OnTriggerEnter(Shot());
+        boss->OnHatchHit(hatches[i]);
+    }
+    ASSERT_EQ(boss->matches, 3);
+    boss->OnHitBy(Shot());
+    EXPECT_EQ(RecordingFSM::Take(), (std::vector<int32_t>{11}));
+    world.Frames(5);   // the lids are on their way down, each keeping its key
+    for (const ScriptRef<EnemyBehavior_Hatch>& hatch : hatches) {
+        EXPECT_FLOAT_EQ(hatch->get_Key(), 0.25f);
+        EXPECT_FALSE(TriggerOn(hatch));
+    }
+    world.Frames(100);
+    for (const ScriptRef<EnemyBehavior_Hatch>& hatch : hatches) {
+        EXPECT_FLOAT_EQ(hatch->get_Key(), -1.0f);
+        EXPECT_FALSE(TriggerOn(hatch));
+    }
+    EXPECT_EQ(boss->matches, 0);
+    // The next opening arms them again.
+    for (const ScriptRef<EnemyBehavior_Hatch>& hatch : hatches) hatch->Open(0.5f);
+    world.Frames(100);
+    for (const ScriptRef<EnemyBehavior_Hatch>& hatch : hatches) EXPECT_TRUE(TriggerOn(hatch));
+}
 
 }}  // namespace ::ORVEX_FILE_ID
