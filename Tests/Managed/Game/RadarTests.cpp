@@ -145,6 +145,27 @@ TEST_F(RadarTest, AnEnemySpawnedAgainDuringTheWaitKeepsOneFreshBlip) {
     EXPECT_TRUE(radar->trackedEnemies->ContainsKey("drifter"_s));
 }
 
+// Removed again within the first wait, the pooled enemy's second blip still stays two seconds
+// from its own removal.
+TEST_F(RadarTest, AnEnemyRemovedAgainDuringTheWaitKeepsItsSecondBlipTwoSeconds) {
+    ScriptRef<EnemyBehavior> enemy = Enemy("drifter", Vector3(10, 0, 0));
+    radar->OnEnemySpawned(enemy);
+    radar->OnEnemyRemoved(enemy);
+    RunSeconds(1);
+    radar->OnEnemySpawned(enemy);
+    ScriptRef<UIToolkit::UIWidget> second = Blip("drifter");
+    radar->OnEnemyRemoved(enemy);
+    RunSeconds(1);
+    scene.RunFrame();
+    EXPECT_EQ(Blip("drifter"), second);
+    EXPECT_TRUE(second);
+    EXPECT_EQ(radar->display->get_childCount(), 1);
+    RunSeconds(1);
+    scene.RunFrame();
+    EXPECT_FALSE(Blip("drifter"));
+    EXPECT_EQ(radar->display->get_childCount(), 0);
+}
+
 TEST_F(RadarTest, AnEnemyThatLeftTheBattleLosesItsBlipAtOnceAndAnUnknownRemovalLogs) {
     ScriptRef<EnemyBehavior> enemy = Enemy("runner", Vector3(10, 0, 0));
     radar->OnEnemySpawned(enemy);
