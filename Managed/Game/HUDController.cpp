@@ -430,13 +430,16 @@ void HUDController::HideInLevelWidget() {
 
 void HUDController::OnLevelWon(bool value) {
     advanceOnResults = value;
-    HideInLevelWidget();
     // A pause asked for on the tick the level is won would stay open under the level-complete panel,
     // its buttons under the panel's: the won level's panel opens over play, as it always does.
     if (value && menuContext == MenuContext::Paused) SetMenuContext(MenuContext::Playing);
     // A wave's outcome, with waves still to come, is no won level: the level-complete panel and
-    // its report to the application manager, which saves the planet's result, wait for the last.
-    if (value) SetLevelCompletePanelVisible(true);
+    // its report to the application manager, which saves the planet's result, wait for the last,
+    // and so does the objective toast's leaving, as the next waves' objectives show theirs.
+    if (value) {
+        HideInLevelWidget();
+        SetLevelCompletePanelVisible(true);
+    }
     ShowResultsScreen();
 }
 

@@ -222,6 +222,9 @@ void LevelManager::SelectByKey(const Str& first, const Str& second) {
     AddoProjectile::ResetShotRegistry();
     RaiseEvent(ScoreReset, 0u);
     RaiseEvent(CoinsOnSelect, get_Coins());
+    // The manager outlives the level's scene: the last level's combo window ends with its combo,
+    // or a retry heard its ticks and its end.
+    if (IsLive(SingletonInstance)) SingletonInstance->StopCoroutine(Name<Names::kComboTimerMethod>());
     ResetCombo();
 }
 

@@ -6,6 +6,7 @@
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/ProgressManager.h"
+#include "Managed/Game/RepeatInterval.h"
 #include "Managed/Game/UI_Gameplay_CounterPip.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
@@ -103,8 +104,9 @@ Enumerator UI_Gameplay_CounterPipRow::PipIntroSequence(int32_t start) {
     if (sweepEnabled)
         for (int32_t j = 0; j < count; ++j) pips->get_Item(j)->ScheduleCycle(sweepStep * static_cast<float>(count - j));
     if (repeatEnabled) {
-        const float first = repeatInterval + (sweepEnabled ? static_cast<float>(count) * sweepStep : 0.0f);
-        InvokeRepeating(Name<Names::kPipRowRepeatMethod>(), first, repeatInterval);
+        const float interval = RepeatableInterval(repeatInterval);
+        const float first = interval + (sweepEnabled ? static_cast<float>(count) * sweepStep : 0.0f);
+        InvokeRepeating(Name<Names::kPipRowRepeatMethod>(), first, interval);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/GamePools.h"
+#include "Managed/Game/RepeatInterval.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/SpawnPool.h"
@@ -20,9 +21,6 @@ constexpr int32_t kCopies = 4;
 constexpr float kFirstStepDelay = 0.001f;
 // The return waits this long past the last copy's rise.
 constexpr float kReturnMargin = 0.2f;
-// The engine refuses to repeat a call more often than every 0.00001 s: a step interval at or below
-// this (or of no number) starts the copies together, all in the first step's frame.
-constexpr float kLeastStepInterval = 0.0001f;
 
 template <class Tween> void StopTween(const ScriptRef<UIToolkit::UILabel>& copy) {
     ScriptRef<Tween> tween = copy->get_gameObject()->GetComponent<Tween>();
@@ -70,8 +68,8 @@ void UI_Gameplay_FloatingScore::Show(int32_t value, const ScriptRef<ScriptString
         copy->set_color(startColour);
         copy->set_text(text);
     }
-    const float interval = stepInterval > kLeastStepInterval ? stepInterval : kLeastStepInterval;
-    InvokeRepeating(Name<Names::kRiseStepMethod>(), kFirstStepDelay, interval);
+    // A step interval of no length starts the copies together, all in the first step's frame.
+    InvokeRepeating(Name<Names::kRiseStepMethod>(), kFirstStepDelay, RepeatableInterval(stepInterval));
 }
 
 void UI_Gameplay_FloatingScore::RiseStep() {

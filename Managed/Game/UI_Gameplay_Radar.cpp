@@ -148,10 +148,15 @@ void UI_Gameplay_Radar::OnEnemyRemoved(const ScriptRef<EnemyBehavior>& enemy) {
 Enumerator UI_Gameplay_Radar::RemoveBlipLater(Str name) {
     // The blip freezes where it is while it waits.
     if (trackedEnemies && trackedEnemies->ContainsKey(name)) trackedEnemies->Remove(name);
+    const Str key = KeyOf(name);
+    ScriptRef<UIToolkit::UIWidget> waiting;
+    if (blips) blips->TryGetValue(key, waiting);
     auto wait = New<OrvexEngine::WaitForSeconds>(ORVEX_FILE_ID::kRemoveDelay);
     co_yield wait;
-    // A pooled enemy spawned again under its name within the wait has a new blip, which stays.
-    if (!trackedEnemies || !trackedEnemies->ContainsKey(name)) DestroyBlip(KeyOf(name));
+    // A pooled enemy spawned again under its name within the wait has a new blip, which stays
+    // its own two seconds when it is removed again.
+    ScriptRef<UIToolkit::UIWidget> current;
+    if (blips && blips->TryGetValue(key, current) && current == waiting) DestroyBlip(key);
 }
 
 void UI_Gameplay_Radar::RemoveBlip(const Str& name) {

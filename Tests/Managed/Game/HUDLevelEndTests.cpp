@@ -12,9 +12,12 @@
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/LevelResult.h"
 #include "Managed/Game/LevelScoreRecord.h"
+#include "Managed/Game/Objective.h"
+#include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/UI_Gameplay_LevelCompletePanel.h"
 #include "Managed/Game/UI_Gameplay_LevelTally.h"
+#include "Managed/Game/UI_Gameplay_ObjectiveToast.h"
 #include "Managed/Game/UI_Gameplay_ResultsScreen.h"
 #include "Managed/Game/VYRN_Gameplay_UIRequest.h"
 #include "Managed/OrvexEngine/GameObject.h"
@@ -175,6 +178,28 @@ TEST_F(HUDLevelEndTest, AWavesOutcomeRunsTheResultsScreenWhoseEndClosesTheResult
     EXPECT_FALSE(hud->levelCompleted);
     EXPECT_EQ(hud->menuContext, Context::Playing);
     HUDController::remove_ResultsClosed(counted);
+}
+
+// The objective toast goes as the won level's panel opens: a wave's outcome opens none, and the
+// objectives completed in the waves after it still show their toasts.
+TEST_F(HUDLevelEndTest, AnObjectiveCompletedAfterAWavesOutcomeShowsItsToastWhichTheWonLevelsPanelHides) {
+    GameObject& object = scene.Make("toast");
+    ScriptRef<UI_Gameplay_ObjectiveToast> toast = Add<UI_Gameplay_ObjectiveToast>(object);
+    toast->keyLabel = Add<UIToolkit::UILabel>(scene.MakeChild("key", object));
+    toast->titleLabel = Add<UIToolkit::UILabel>(scene.MakeChild("title", object));
+    hud->inLevelWidget = toast;
+    AddResultsScreen(Context::Playing);
+    scene.RunFrame();
+    RaiseEvent(GameFlowController::OutcomeShown, false);
+    ScriptRef<Objective> coins = New<Objective>();
+    coins->id = ScriptString::FromUtf8("Coins");
+    coins->description = ScriptString::FromUtf8("Pick up coins");
+    RaiseEvent(ObjectiveManager::ObjectiveCompleted, coins);
+    EXPECT_TRUE(toast->get_gameObject()->get_activeSelf());
+    EXPECT_TRUE(toast->showing);
+    EXPECT_EQ(ToUtf8(toast->keyLabel->get_text()), "coins");
+    RaiseEvent(GameFlowController::OutcomeShown, true);
+    EXPECT_FALSE(toast->get_gameObject()->get_activeSelf());
 }
 
 TEST_F(HUDLevelEndTest, AnOutcomeWithoutAResultsScreenOnlyWarns) {

@@ -355,6 +355,24 @@ TEST_F(CounterPipRowTest, FourPipsBlinkLastFirstHalfASecondApartAndRepeatTwoSeco
     }
 }
 
+// The engine repeats a call no more often than every 0.00001 s: a repeat of no length cycles the
+// pips every frame.
+TEST_F(CounterPipRowTest, ARepeatOfNoLengthCyclesThePipsEveryFrame) {
+    const float intervals[] = {0.0f, 0.00001f, -1.0f, std::numeric_limits<float>::quiet_NaN()};
+    row->repeatEnabled = true;
+    row->startDelay = 100.0f;
+    scene.RunFrame();
+    for (const float interval : intervals) {
+        row->CancelInvoke();
+        row->repeatInterval = interval;
+        row->Build(3);
+        Seconds(1.6f);   // the three intros, then the repeat's first cycle
+        StopPips();
+        const std::vector<std::vector<float>> starts = Starts("cycle", 0.5f);
+        for (int32_t j = 0; j < 3; ++j) EXPECT_EQ(starts[j].size(), 30u) << interval << " " << j;
+    }
+}
+
 TEST_F(CounterPipRowTest, TheCountDownDemonstrationLosesThePipsAtFourSevenAndTenSeconds) {
     row->startDelay = 100.0f;
     scene.RunFrame();

@@ -100,6 +100,28 @@ TEST_F(LevelManagerComboTest, DisablingTheManagerStopsItsWindow) {
     EXPECT_EQ(LevelManager::ComboLevel, 1);
 }
 
+// The manager outlives the scene: a level selected again, as a retry does, ends the last level's
+// combo window with its combo, and no tick or end of it reaches the new level.
+TEST_F(LevelManagerComboTest, SelectingALevelEndsTheComboWindowOfTheLevelBefore) {
+    const ScriptRef<ScriptString> sector = ScriptString::FromUtf8("comboSector");
+    const ScriptRef<ScriptString> planet = ScriptString::FromUtf8("comboPlanet");
+    LevelManager::RegisterRecord(sector, planet, New<Game::LevelScoreRecord>());
+    ASSERT_EQ(LevelManager::Instance().Get(), manager.Get());   // as the level's settings take it
+    manager->OnEnemyKilled(nullptr);
+    Frames(5);
+    LevelManagerListener::Take();
+    LevelManager::SelectByKey(sector, planet);
+    EXPECT_EQ(LevelManager::ComboLevel, 0);
+    Lines combos;
+    for (const std::string& line : LevelManagerListener::Take())
+        if (line.rfind("Combo", 0) == 0) combos.push_back(line);
+    EXPECT_EQ(combos, (Lines{"ComboChanged 0 0"}));
+    Frames(20);
+    EXPECT_TRUE(LevelManagerListener::Take().empty());
+    LevelManager::Records->Remove(LevelManager::MakeKey(sector, planet));
+    LevelManager::CurrentRecord = nullptr;
+}
+
 TEST_F(LevelManagerComboTest, TheLevelCompletedEventRaisesTheScoreToTheResultWhileEnabled) {
     LevelManager::CurrentRecord = New<Game::LevelScoreRecord>();
     manager->LastResult = New<Game::LevelResult>();

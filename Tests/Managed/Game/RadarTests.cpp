@@ -64,6 +64,15 @@ protected:
         radar->blips->TryGetValue(Key(name), blip);
         return blip;
     }
+    // The pool's reuse: the enemy spawned, removed, and a second later spawned again under its
+    // name; the blip of its second life.
+    ScriptRef<UIToolkit::UIWidget> SpawnAgainDuringTheWait(const ScriptRef<EnemyBehavior>& enemy) {
+        radar->OnEnemySpawned(enemy);
+        radar->OnEnemyRemoved(enemy);
+        RunSeconds(1);
+        radar->OnEnemySpawned(enemy);
+        return Blip(ToUtf8(enemy->get_gameObject()->get_name()).c_str());
+    }
 
     OrvexTest::EnemyTags tags;
     OrvexTest::BehaviourScene scene;
@@ -132,17 +141,30 @@ TEST_F(RadarTest, ARemovedEnemysBlipFreezesForTwoSecondsWhileTheDisplayTurnsThen
 // fresh blip, which the pending removal leaves alone.
 TEST_F(RadarTest, AnEnemySpawnedAgainDuringTheWaitKeepsOneFreshBlip) {
     ScriptRef<EnemyBehavior> enemy = Enemy("drifter", Vector3(10, 0, 0));
-    radar->OnEnemySpawned(enemy);
-    radar->OnEnemyRemoved(enemy);
-    RunSeconds(1);
-    radar->OnEnemySpawned(enemy);
-    ScriptRef<UIToolkit::UIWidget> fresh = Blip("drifter");
+    ScriptRef<UIToolkit::UIWidget> fresh = SpawnAgainDuringTheWait(enemy);
     RunSeconds(2);
     scene.RunFrame();
     EXPECT_EQ(Blip("drifter"), fresh);
     EXPECT_TRUE(fresh);
     EXPECT_EQ(radar->display->get_childCount(), 1);
     EXPECT_TRUE(radar->trackedEnemies->ContainsKey("drifter"_s));
+}
+
+// Removed again within the first wait, the pooled enemy's second blip still stays two seconds
+// from its own removal.
+TEST_F(RadarTest, AnEnemyRemovedAgainDuringTheWaitKeepsItsSecondBlipTwoSeconds) {
+    ScriptRef<EnemyBehavior> enemy = Enemy("drifter", Vector3(10, 0, 0));
+    ScriptRef<UIToolkit::UIWidget> second = SpawnAgainDuringTheWait(enemy);
+    radar->OnEnemyRemoved(enemy);
+    RunSeconds(1);
+    scene.RunFrame();
+    EXPECT_EQ(Blip("drifter"), second);
+    EXPECT_TRUE(second);
+    EXPECT_EQ(radar->display->get_childCount(), 1);
+    RunSeconds(1);
+    scene.RunFrame();
+    EXPECT_FALSE(Blip("drifter"));
+    EXPECT_EQ(radar->display->get_childCount(), 0);
 }
 
 TEST_F(RadarTest, AnEnemyThatLeftTheBattleLosesItsBlipAtOnceAndAnUnknownRemovalLogs) {
