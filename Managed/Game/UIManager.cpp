@@ -464,8 +464,16 @@ void UIManager::TweenCamera(Vector3 position, float seconds, int32_t easing) {
     tween->finishMessage = nullptr;
 }
 
+// A planet tapped while the camera is still coming back from the store's view: the briefing's
+// return goes to the map's pose kept before the store, not to a point on the way, and the camera
+// turns back as it zooms; the store's return still due would take it from the planet.
 void UIManager::ZoomToPlanet(const ScriptRef<SectorMap_Planet>& planet) {
-    if (IsLive(mapCamera)) panelReturnPosition = mapCamera->get_transform()->get_position();
+    const bool fromStore = IsReturningFromStore();
+    CancelInvoke(Name<Names::kMapStoreReturnMethod>());
+    if (IsLive(mapCamera)) {
+        panelReturnPosition = fromStore ? savedCameraPosition : mapCamera->get_transform()->get_position();
+        if (fromStore) UIToolkit::TweenRotation::Begin(mapCamera->get_gameObject(), ORVEX_FILE_ID::kPlanetTweenTime, savedCameraRotation);
+    }
     inputEnabled = false;
     locked = true;
     const Vector3 at = planet->get_transform()->get_position();
@@ -716,7 +724,7 @@ void UIManager::OnStoreRequested() {
     // Asked again before the camera is back from the last visit, the camera is at or on its way
     // from the store's view: the returns still due would take this visit's view and fingers away,
     // and the pose to come back to is still the one kept before that visit.
-    const bool returning = IsInvoking(Name<Names::kMapStoreReturnMethod>()) || IsInvoking(Name<Names::kMapStoreReturnedMethod>());
+    const bool returning = IsReturningFromStore();
     CancelInvoke(Name<Names::kMapStoreReturnMethod>());
     CancelInvoke(Name<Names::kMapStoreReturnedMethod>());
     if (IsLive(mapCamera)) {
@@ -730,6 +738,10 @@ void UIManager::OnStoreRequested() {
         }
     }
     Invoke(Name<Names::kMapStoreShownMethod>(), storeTweenTime);
+}
+
+bool UIManager::IsReturningFromStore() {
+    return IsInvoking(Name<Names::kMapStoreReturnMethod>()) || IsInvoking(Name<Names::kMapStoreReturnedMethod>());
 }
 
 void UIManager::ShowStore() {

@@ -482,6 +482,37 @@ TEST_P(StoreReopenTest, AStoreOpenedAgainBeforeTheCameraIsBackEndsOnTheMap) {
 
 INSTANTIATE_TEST_SUITE_P(BeforeAndDuringTheReturn, StoreReopenTest, testing::Values(0.2f, 1.1f));
 
+// A planet tapped as the store closes, before the camera's return from the store's view began and
+// while it runs: the briefing kept a point on the way as the pose to go back to, and the return
+// still due took the camera away from the planet, so the map came back turned and off its place.
+class StoreReturnTapTest : public SectorMapTest, public testing::WithParamInterface<float> {};
+
+TEST_P(StoreReturnTapTest, APlanetTappedOnTheWayBackFromTheStoreIsBriefedAndTheMapComesBackInPlace) {
+    BuildScene();
+    map->storeViewAnchor->set_rotation(OrvexEngine::Quaternion::Euler(30, 0, 0));
+    ReportLoaded();
+    const OrvexEngine::Quaternion mapRotation = map->mapCamera->get_transform()->get_rotation();
+    Menu()->OpenStore();
+    RunSeconds(0.8f);
+    map->OnStoreClosed();
+    RunSeconds(GetParam());
+    Tap(OnMap(*alpha), 1);
+    ASSERT_EQ(map->state, State::PlanetPanel);
+    RunSeconds(1.2f);
+    EXPECT_TRUE(PanelOpened());
+    const Vector3 briefed = map->mapCamera->get_transform()->get_position();
+    EXPECT_NEAR(briefed.y, 0.4f, 1e-4f);
+    EXPECT_NEAR(briefed.z, 0.7f, 1e-4f);
+    EXPECT_LT(OrvexEngine::Quaternion::Angle(map->mapCamera->get_transform()->get_rotation(), mapRotation), 0.01f);
+    Panel()->OnCloseButton();
+    RunSeconds(1.2f);
+    EXPECT_FALSE(map->locked);
+    EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0, 0, -10));
+    EXPECT_LT(OrvexEngine::Quaternion::Angle(map->mapCamera->get_transform()->get_rotation(), mapRotation), 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(BeforeAndDuringTheReturn, StoreReturnTapTest, testing::Values(0.2f, 1.1f));
+
 TEST_F(SectorMapTest, PauseStopsTimeAndTheTouchLooksAndResumeStartsThemAgain) {
     BuildScene();
     ReportLoaded();
