@@ -727,9 +727,14 @@ void UIManager::OnStoreRequested() {
     const bool returning = IsReturningFromStore();
     CancelInvoke(Name<Names::kMapStoreReturnMethod>());
     CancelInvoke(Name<Names::kMapStoreReturnedMethod>());
+    // Asked while the camera is on its way back from a briefing, the store's move takes the place
+    // of that return and of the unlock at its end, which would never come: the map is freed now and
+    // the pose to come back to is the one the return was heading for.
+    const bool fromPlanet = locked;
+    if (fromPlanet) UnlockMap();
     if (IsLive(mapCamera)) {
         if (!returning) {
-            savedCameraPosition = mapCamera->get_transform()->get_position();
+            savedCameraPosition = fromPlanet ? panelReturnPosition : mapCamera->get_transform()->get_position();
             savedCameraRotation = mapCamera->get_transform()->get_rotation();
         }
         if (IsLive(storeViewAnchor)) {

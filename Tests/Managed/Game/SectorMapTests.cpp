@@ -513,6 +513,34 @@ TEST_P(StoreReturnTapTest, APlanetTappedOnTheWayBackFromTheStoreIsBriefedAndTheM
 
 INSTANTIATE_TEST_SUITE_P(BeforeAndDuringTheReturn, StoreReturnTapTest, testing::Values(0.2f, 1.1f));
 
+// The store asked for from the menu, back before the camera's return from a briefing ended: the
+// store's move took the place of that return and of the unlock at its end, so the map stayed locked
+// for good, every tap and drag refused, and the camera came back to a point on the way.
+class BriefingReturnStoreTest : public SectorMapTest, public testing::WithParamInterface<float> {};
+
+TEST_P(BriefingReturnStoreTest, TheStoreAskedForAsTheCameraLeavesABriefingLeavesTheMapFreeAndInPlace) {
+    BuildScene();
+    ReportLoaded();
+    Tap(OnMap(*alpha), 1);
+    RunSeconds(1.2f);
+    ASSERT_TRUE(PanelOpened());
+    Panel()->OnCloseButton();
+    RunSeconds(GetParam());
+    ASSERT_TRUE(map->locked);
+    Menu()->OpenStore();
+    EXPECT_EQ(map->state, State::Store);
+    RunSeconds(1.0f);
+    map->OnStoreClosed();
+    RunSeconds(1.8f);
+    EXPECT_FALSE(map->locked);
+    EXPECT_TRUE(map->inputEnabled);
+    EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0, 0, -10));
+    Tap(OnMap(*alpha), 1);
+    EXPECT_EQ(map->state, State::PlanetPanel);
+}
+
+INSTANTIATE_TEST_SUITE_P(AsTheMenuComesBack, BriefingReturnStoreTest, testing::Values(0.6f, 0.9f));
+
 TEST_F(SectorMapTest, PauseStopsTimeAndTheTouchLooksAndResumeStartsThemAgain) {
     BuildScene();
     ReportLoaded();
