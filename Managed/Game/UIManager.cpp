@@ -464,6 +464,14 @@ void UIManager::TweenCamera(Vector3 position, float seconds, int32_t easing) {
     tween->finishMessage = nullptr;
 }
 
+// While the map still glides the follow goes on under a tween that takes the camera elsewhere:
+// the camera comes to rest where the glide is heading, and a return to where the glide was would
+// make the map jump there at the next drag.
+Vector3 UIManager::RestingCameraPosition() {
+    if (cameraEnabled && initialized && !(cameraPosition == cameraTarget)) return Vector3(cameraTarget.x, cameraHome.y, cameraHome.z);
+    return mapCamera->get_transform()->get_position();
+}
+
 // A planet tapped while the camera is still coming back from the store's view: the briefing's
 // return goes to the map's pose kept before the store, not to a point on the way, and the camera
 // turns back as it zooms; the store's return still due would take it from the planet.
@@ -471,7 +479,7 @@ void UIManager::ZoomToPlanet(const ScriptRef<SectorMap_Planet>& planet) {
     const bool fromStore = IsReturningFromStore();
     CancelInvoke(Name<Names::kMapStoreReturnMethod>());
     if (IsLive(mapCamera)) {
-        panelReturnPosition = fromStore ? savedCameraPosition : mapCamera->get_transform()->get_position();
+        panelReturnPosition = fromStore ? savedCameraPosition : RestingCameraPosition();
         if (fromStore) UIToolkit::TweenRotation::Begin(mapCamera->get_gameObject(), ORVEX_FILE_ID::kPlanetTweenTime, savedCameraRotation);
     }
     inputEnabled = false;
@@ -734,7 +742,7 @@ void UIManager::OnStoreRequested() {
     if (fromPlanet) UnlockMap();
     if (IsLive(mapCamera)) {
         if (!returning) {
-            savedCameraPosition = fromPlanet ? panelReturnPosition : mapCamera->get_transform()->get_position();
+            savedCameraPosition = fromPlanet ? panelReturnPosition : RestingCameraPosition();
             savedCameraRotation = mapCamera->get_transform()->get_rotation();
         }
         if (IsLive(storeViewAnchor)) {

@@ -196,6 +196,7 @@ private:
     void ShowNameTags(const ScriptRef<SectorMap_Planet>& except, bool shown);
     void TweenCamera(Vector3 position, float seconds, int32_t easing);
     bool IsReturningFromStore();
+    Vector3 RestingCameraPosition();
 };
 
 }  // namespace Game

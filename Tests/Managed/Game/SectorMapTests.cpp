@@ -541,6 +541,41 @@ TEST_P(BriefingReturnStoreTest, TheStoreAskedForAsTheCameraLeavesABriefingLeaves
 
 INSTANTIATE_TEST_SUITE_P(AsTheMenuComesBack, BriefingReturnStoreTest, testing::Values(0.6f, 0.9f));
 
+// A planet or the store opened while the map still glided after a drag: the follow went on to its
+// target under the camera's move, and the camera came back to where the glide had been, so the next
+// drag made the map jump to where the follow had it.
+TEST_F(SectorMapTest, ABriefingOrTheStoreOpenedWhileTheMapGlidesLeavesItWhereTheGlideWasHeading) {
+    BuildScene();
+    ReportLoaded();
+    const auto glide = [this] {
+        const float from = map->get_CameraTarget().x;
+        Drag(Vector2(-100, 0));
+        EndDrag();
+        scene.RunFrame(2);
+        EXPECT_LT(map->get_CameraPosition().x, from + 1.0f);
+        return from + 2.0f;
+    };
+    const auto expectRestingAt = [this](float x) {
+        EXPECT_FALSE(map->locked);
+        EXPECT_EQ(map->get_CameraPosition().x, x);
+        EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(x, 0, -10));
+    };
+    const float briefed = glide();
+    Tap(OnMap(*alpha), 1);
+    ASSERT_EQ(map->state, State::PlanetPanel);
+    RunSeconds(1.2f);
+    Panel()->OnCloseButton();
+    RunSeconds(1.2f);
+    expectRestingAt(briefed);
+    Settle();
+    const float stored = glide();
+    Menu()->OpenStore();
+    RunSeconds(1.0f);
+    map->OnStoreClosed();
+    RunSeconds(1.8f);
+    expectRestingAt(stored);
+}
+
 TEST_F(SectorMapTest, PauseStopsTimeAndTheTouchLooksAndResumeStartsThemAgain) {
     BuildScene();
     ReportLoaded();
