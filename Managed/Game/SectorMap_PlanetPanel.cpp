@@ -235,6 +235,10 @@ void SectorMap_PlanetPanel::Open() {
     PanelSetObjectShown(loadoutAnimator, false);
     for (int32_t i = 0; i < kSectionsOpenedFirst; ++i) PanelPlayForward(PanelItemAt(sectionAnimators, i), PanelSectionClip(i));
     Refresh();
+    // A slot bought in the store since the panel last showed would still show its price here,
+    // refusing the weapons put in it, and the slot after it its lock. A first opening comes before
+    // the start, which lays the slots out.
+    if (progress) RefreshSlots();
     if (IsLive(objectiveHeader) && objectiveHeader->get_activeSelf()) PanelPlayForward(objectiveHeader, Name<Names::kSectionClipB>());
     for (int32_t i = kSectionsOpenedFirst; i < kSectionCount; ++i) PanelPlayForward(PanelItemAt(sectionAnimators, i), PanelSectionClip(i));
 }

@@ -464,8 +464,24 @@ void UIManager::TweenCamera(Vector3 position, float seconds, int32_t easing) {
     tween->finishMessage = nullptr;
 }
 
+// While the map still glides the follow goes on under a tween that takes the camera elsewhere:
+// the camera comes to rest where the glide is heading, and a return to where the glide was would
+// make the map jump there at the next drag.
+Vector3 UIManager::RestingCameraPosition() {
+    if (cameraEnabled && initialized && !(cameraPosition == cameraTarget)) return Vector3(cameraTarget.x, cameraHome.y, cameraHome.z);
+    return mapCamera->get_transform()->get_position();
+}
+
+// A planet tapped while the camera is still coming back from the store's view: the briefing's
+// return goes to the map's pose kept before the store, not to a point on the way, and the camera
+// turns back as it zooms; the store's return still due would take it from the planet.
 void UIManager::ZoomToPlanet(const ScriptRef<SectorMap_Planet>& planet) {
-    if (IsLive(mapCamera)) panelReturnPosition = mapCamera->get_transform()->get_position();
+    const bool fromStore = IsReturningFromStore();
+    CancelInvoke(Name<Names::kMapStoreReturnMethod>());
+    if (IsLive(mapCamera)) {
+        panelReturnPosition = fromStore ? savedCameraPosition : RestingCameraPosition();
+        if (fromStore) UIToolkit::TweenRotation::Begin(mapCamera->get_gameObject(), ORVEX_FILE_ID::kPlanetTweenTime, savedCameraRotation);
+    }
     inputEnabled = false;
     locked = true;
     const Vector3 at = planet->get_transform()->get_position();
@@ -716,12 +732,17 @@ void UIManager::OnStoreRequested() {
     // Asked again before the camera is back from the last visit, the camera is at or on its way
     // from the store's view: the returns still due would take this visit's view and fingers away,
     // and the pose to come back to is still the one kept before that visit.
-    const bool returning = IsInvoking(Name<Names::kMapStoreReturnMethod>()) || IsInvoking(Name<Names::kMapStoreReturnedMethod>());
+    const bool returning = IsReturningFromStore();
     CancelInvoke(Name<Names::kMapStoreReturnMethod>());
     CancelInvoke(Name<Names::kMapStoreReturnedMethod>());
+    // Asked while the camera is on its way back from a briefing, the store's move takes the place
+    // of that return and of the unlock at its end, which would never come: the map is freed now and
+    // the pose to come back to is the one the return was heading for.
+    const bool fromPlanet = locked;
+    if (fromPlanet) UnlockMap();
     if (IsLive(mapCamera)) {
         if (!returning) {
-            savedCameraPosition = mapCamera->get_transform()->get_position();
+            savedCameraPosition = fromPlanet ? panelReturnPosition : RestingCameraPosition();
             savedCameraRotation = mapCamera->get_transform()->get_rotation();
         }
         if (IsLive(storeViewAnchor)) {
@@ -730,6 +751,10 @@ void UIManager::OnStoreRequested() {
         }
     }
     Invoke(Name<Names::kMapStoreShownMethod>(), storeTweenTime);
+}
+
+bool UIManager::IsReturningFromStore() {
+    return IsInvoking(Name<Names::kMapStoreReturnMethod>()) || IsInvoking(Name<Names::kMapStoreReturnedMethod>());
 }
 
 void UIManager::ShowStore() {

@@ -195,6 +195,8 @@ private:
     ScriptRef<SectorMap_Planet> PlanetOf(const Str& key);
     void ShowNameTags(const ScriptRef<SectorMap_Planet>& except, bool shown);
     void TweenCamera(Vector3 position, float seconds, int32_t easing);
+    bool IsReturningFromStore();
+    Vector3 RestingCameraPosition();
 };
 
 }  // namespace Game

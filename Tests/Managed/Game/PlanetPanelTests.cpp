@@ -326,6 +326,27 @@ TEST_F(PlanetPanelTest, ABoughtSlotEmptiesAndNoFurtherPriceShows) {
     EXPECT_EQ(ProgressManager::Instance()->get_SlotCount(), 3);
 }
 
+// A slot bought in the store's loadout while the briefing was away: the panel opened again on its
+// old slots, the bought slot still priced, so a weapon put in it was refused, and the slot after it
+// locked, so it could not be bought here.
+TEST_F(PlanetPanelTest, ASlotBoughtInTheStoreTakesAWeaponWhenThePanelOpensAgain) {
+    Build(1);
+    ASSERT_EQ(Slot(1)->state, kPriceState);
+    panel->Close();
+    LevelManager::set_Coins(200);
+    ASSERT_TRUE(ProgressManager::Instance()->BuySlot());
+    panel->Open();
+    EXPECT_EQ(Held(0), "gun");
+    EXPECT_EQ(Slot(1)->state, kEmptyState);
+    ASSERT_EQ(Slot(2)->state, kPriceState);
+    EXPECT_EQ(ToUtf8(Slot(2)->amountLabel->get_text()), "400");
+    SelectSlot(1);
+    ScriptRef<WeaponDataVO> laser = OwnedLaser();
+    panel->Equip(1, laser);
+    EXPECT_FALSE(Denied());
+    EXPECT_EQ(Held(1), "laser");
+}
+
 // A save with no slot open offers the first slot, which is free: its label reads 0, not -1.
 TEST_F(PlanetPanelTest, AFreeNextSlotShowsAPriceOfNothing) {
     Build(0);

@@ -482,6 +482,100 @@ TEST_P(StoreReopenTest, AStoreOpenedAgainBeforeTheCameraIsBackEndsOnTheMap) {
 
 INSTANTIATE_TEST_SUITE_P(BeforeAndDuringTheReturn, StoreReopenTest, testing::Values(0.2f, 1.1f));
 
+// A planet tapped as the store closes, before the camera's return from the store's view began and
+// while it runs: the briefing kept a point on the way as the pose to go back to, and the return
+// still due took the camera away from the planet, so the map came back turned and off its place.
+class StoreReturnTapTest : public SectorMapTest, public testing::WithParamInterface<float> {};
+
+TEST_P(StoreReturnTapTest, APlanetTappedOnTheWayBackFromTheStoreIsBriefedAndTheMapComesBackInPlace) {
+    BuildScene();
+    map->storeViewAnchor->set_rotation(OrvexEngine::Quaternion::Euler(30, 0, 0));
+    ReportLoaded();
+    const OrvexEngine::Quaternion mapRotation = map->mapCamera->get_transform()->get_rotation();
+    Menu()->OpenStore();
+    RunSeconds(0.8f);
+    map->OnStoreClosed();
+    RunSeconds(GetParam());
+    Tap(OnMap(*alpha), 1);
+    ASSERT_EQ(map->state, State::PlanetPanel);
+    RunSeconds(1.2f);
+    EXPECT_TRUE(PanelOpened());
+    const Vector3 briefed = map->mapCamera->get_transform()->get_position();
+    EXPECT_NEAR(briefed.y, 0.4f, 1e-4f);
+    EXPECT_NEAR(briefed.z, 0.7f, 1e-4f);
+    EXPECT_LT(OrvexEngine::Quaternion::Angle(map->mapCamera->get_transform()->get_rotation(), mapRotation), 0.01f);
+    Panel()->OnCloseButton();
+    RunSeconds(1.2f);
+    EXPECT_FALSE(map->locked);
+    EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0, 0, -10));
+    EXPECT_LT(OrvexEngine::Quaternion::Angle(map->mapCamera->get_transform()->get_rotation(), mapRotation), 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(BeforeAndDuringTheReturn, StoreReturnTapTest, testing::Values(0.2f, 1.1f));
+
+// The store asked for from the menu, back before the camera's return from a briefing ended: the
+// store's move took the place of that return and of the unlock at its end, so the map stayed locked
+// for good, every tap and drag refused, and the camera came back to a point on the way.
+class BriefingReturnStoreTest : public SectorMapTest, public testing::WithParamInterface<float> {};
+
+TEST_P(BriefingReturnStoreTest, TheStoreAskedForAsTheCameraLeavesABriefingLeavesTheMapFreeAndInPlace) {
+    BuildScene();
+    ReportLoaded();
+    Tap(OnMap(*alpha), 1);
+    RunSeconds(1.2f);
+    ASSERT_TRUE(PanelOpened());
+    Panel()->OnCloseButton();
+    RunSeconds(GetParam());
+    ASSERT_TRUE(map->locked);
+    Menu()->OpenStore();
+    EXPECT_EQ(map->state, State::Store);
+    RunSeconds(1.0f);
+    map->OnStoreClosed();
+    RunSeconds(1.8f);
+    EXPECT_FALSE(map->locked);
+    EXPECT_TRUE(map->inputEnabled);
+    EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0, 0, -10));
+    Tap(OnMap(*alpha), 1);
+    EXPECT_EQ(map->state, State::PlanetPanel);
+}
+
+INSTANTIATE_TEST_SUITE_P(AsTheMenuComesBack, BriefingReturnStoreTest, testing::Values(0.6f, 0.9f));
+
+// A planet or the store opened while the map still glided after a drag: the follow went on to its
+// target under the camera's move, and the camera came back to where the glide had been, so the next
+// drag made the map jump to where the follow had it.
+TEST_F(SectorMapTest, ABriefingOrTheStoreOpenedWhileTheMapGlidesLeavesItWhereTheGlideWasHeading) {
+    BuildScene();
+    ReportLoaded();
+    const auto glide = [this] {
+        const float from = map->get_CameraTarget().x;
+        Drag(Vector2(-100, 0));
+        EndDrag();
+        scene.RunFrame(2);
+        EXPECT_LT(map->get_CameraPosition().x, from + 1.0f);
+        return from + 2.0f;
+    };
+    const auto expectRestingAt = [this](float x) {
+        EXPECT_FALSE(map->locked);
+        EXPECT_EQ(map->get_CameraPosition().x, x);
+        EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(x, 0, -10));
+    };
+    const float briefed = glide();
+    Tap(OnMap(*alpha), 1);
+    ASSERT_EQ(map->state, State::PlanetPanel);
+    RunSeconds(1.2f);
+    Panel()->OnCloseButton();
+    RunSeconds(1.2f);
+    expectRestingAt(briefed);
+    Settle();
+    const float stored = glide();
+    Menu()->OpenStore();
+    RunSeconds(1.0f);
+    map->OnStoreClosed();
+    RunSeconds(1.8f);
+    expectRestingAt(stored);
+}
+
 TEST_F(SectorMapTest, PauseStopsTimeAndTheTouchLooksAndResumeStartsThemAgain) {
     BuildScene();
     ReportLoaded();
