@@ -408,6 +408,26 @@ TEST_F(GestureSetUp, ASecondBootstrapFindsTheGesturesAndOnlyRemovesItself) {
     EXPECT_EQ(all->GetLength(), 1);
 }
 
+// A wrongly built scene: the bootstrap's prefab is the gesture object it sits on, ahead of the
+// gestures, so each clone's bootstrap wakes before a live instance exists. The clone's bootstrap is
+// told of and clones nothing more, and every bootstrap's object still goes.
+TEST_F(GestureSetUp, ABootstrapWhosePrefabIsItsOwnObjectClonesItOnceAndSaysSo) {
+    GameObject& holder = m_Scene->Make("Looped Bootstrap", false);
+    auto* bootstrap = OrvexTest::InstanceOf<Plugins::GestureBootstrap>(AddScript(holder, "GestureBootstrap"));
+    auto* gestures = OrvexTest::InstanceOf<TouchGestures>(AddScript(holder, "TouchInputBackend"));
+    gestures->prefabs = m_Prefabs;
+    bootstrap->devicePrefab = gestures;
+    OrvexTest::LogCapture log;
+    holder.SetActive(true);
+    Run("", 1);
+    std::string errors;
+    for (const OrvexTest::LoggedMessage& m : log.Get())
+        if (m.message.find("its own") != std::string::npos) errors += m.message + "\n";
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_EQ(Object::FindObjectsOfType(OrvexEngine::TypeOfClass<TouchGestures>())->GetLength(), 0);
+    EXPECT_EQ(Object::FindObjectsOfType(OrvexEngine::TypeOfClass<Plugins::GestureBootstrap>())->GetLength(), 0);
+}
+
 // One event file through the player loop, frame by frame, as a game's handlers hear it.
 TEST_F(GestureSetUp, AListenerHearsEachGestureOnItsFrame) {
     StartGestures();

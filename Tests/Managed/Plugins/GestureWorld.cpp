@@ -95,6 +95,10 @@ MonoBehaviour& GestureWorld::AddToPrefab(const char* name, const char* className
     GameObject& prefab = m_Scene->Make(name, false);
     prefab.SetIsPersistent(true);
     prefab.SetActive(true);
+    return AddScript(prefab, className);
+}
+
+MonoBehaviour& GestureWorld::AddScript(GameObject& prefab, const char* className) {
     ScriptClass* klass = PluginClass(className);
     EXPECT_NE(klass, nullptr) << className;
     MonoBehaviour& behaviour = m_Scene->Add(prefab, klass);

@@ -31,6 +31,8 @@ protected:
     // The bootstrap's clone of the gesture prefab, awake with its recognizers; a listener on its
     // own object hears the static events from then on.
     Plugins::TouchGestures& StartGestures();
+    // A script of the class added to the prefab, found by its clones as the prefab's own.
+    MonoBehaviour& AddScript(GameObject& prefab, const char* className);
     // Runs the events; what the listener heard of the named events, as "<tick>: <event> <values>".
     std::vector<std::string> RunAndHear(const char* events, int ticks, std::initializer_list<const char*> names);
 
