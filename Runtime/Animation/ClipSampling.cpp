@@ -15,11 +15,15 @@ bool Bind(Transform& root, const std::string& path, int classID, const char* att
     return BindCurve(address, target, root);
 }
 
+// A curve of one key animates nothing, as in the component's sample.
+template <class Record>
+bool Animates(const Record& record) { return record.curve.GetKeyCount() >= 2; }
+
 template <class Record, class Write>
 void SampleTransformCurves(Transform& root, std::vector<Record>& records, const char* attribute, float time, Write write) {
     for (Record& record : records) {
         CurveTarget target;
-        if (record.curve.GetKeyCount() == 0 || !Bind(root, record.path, kClassTransform, attribute, nullptr, target)) continue;
+        if (!Animates(record) || !Bind(root, record.path, kClassTransform, attribute, nullptr, target)) continue;
         write(*static_cast<Transform*>(target.targetObject), record.curve.EvaluateClamped(time));
     }
 }
@@ -44,7 +48,7 @@ void SampleAnimationClip(GameObject& gameObject, AnimationClip& clip, float time
     DeferredCurveCalls deferred;
     for (FloatCurve& record : clip.GetFloatCurves()) {
         CurveTarget target;
-        if (record.curve.GetKeyCount() == 0 ||
+        if (!Animates(record) ||
             !Bind(*root, record.path, record.classID, record.attribute.c_str(), record.script.Get(), target))
             continue;
         deferred.Write(target, record.curve.EvaluateClamped(at));

@@ -358,7 +358,9 @@ void Animator::OnRendererEvent(void* userData, Object* renderer, int eventKind) 
                 *found = renderers.back();
                 renderers.pop_back();
             }
-            animator.SetVisible(animator.AnyRendererVisible());
+            // Only the flag: the renderer may be going with part of the rig, whose transforms an
+            // update at once would write half freed. The next frame's update brings the pose.
+            animator.m_Visible = animator.AnyRendererVisible();
             break;
         }
         default: break;

@@ -495,6 +495,43 @@ TEST_F(LegacyAnimationTest, AnEventThatRewindsItsStateShowsTheRewoundPose) {
     }
 }
 
+// A curve of one key animates nothing, in the one-shot sample as in the component's: only the
+// two-key curve of the clip moves its property.
+TEST_F(LegacyAnimationTest, ACurveOfOneKeyIsLeftOutOfTheOneShotSample) {
+    AnimationClip& clip = NewClip("single");
+    m_Clips.push_back(&clip);
+    const AnimationCurve one = Steps({{0.25f, 0.0f}});
+    const AnimationCurve x = Line(0, 0, 1, 2);
+    clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+    clip.SetCurve("Child", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.y", &one);
+    clip.SetCurve("Child", kClassTransform, PPtr<MonoScript>(), "m_LocalScale.z", &one);
+    clip.SetCurve("Child", kClassTransform, PPtr<MonoScript>(), "localRotation.w", &one);
+    clip.SetCurve("Child", kClassGameObject, PPtr<MonoScript>(), "m_IsActive", &one);
+    Transform& child = *m_Child->GetTransformPtr();
+    child.SetLocalPosition(Vector3f(0.0f, 3.0f, 0.0f));
+    const Quaternionf turned = NormalizeSafe(Quaternionf(0.0f, 0.6f, 0.0f, 0.8f));
+    child.SetLocalRotation(turned);
+    for (bool oneShot : {false, true}) {
+        if (oneShot) {
+            SampleAnimationClip(*m_Root, clip, 0.5f);
+        } else {
+            Animation& animation = AddAnimation({});
+            animation.GetClips().push_back(&clip);
+            animation.GetState("single")->SetEnabled(true);
+            animation.GetState("single")->SetWeight(1.0f);
+            animation.GetState("single")->SetTime(0.5f);
+            animation.Sample();
+            DestroyObjectHighLevel(&animation);
+        }
+        EXPECT_FLOAT_EQ(X(), 1.0f) << oneShot;
+        EXPECT_EQ(child.GetLocalPosition().y, 3.0f) << oneShot;
+        EXPECT_EQ(child.GetLocalScale().z, 1.0f) << oneShot;
+        EXPECT_FLOAT_EQ(child.GetLocalRotation().y, turned.y) << oneShot;
+        EXPECT_TRUE(m_Child->IsActive()) << oneShot;
+        m_Root->GetTransformPtr()->SetLocalPosition(Vector3f(0.0f, 0.0f, 0.0f));
+    }
+}
+
 // Switching a child on runs its scripts in the middle of a sample; one that destroys the
 // animated object must not leave the sample writing into what it freed.
 TEST_F(LegacyAnimationTest, AChildSwitchedOnByTheClipMayDestroyTheAnimatedObject) {

@@ -2,16 +2,21 @@
 
 #include <cmath>
 
+#include "Platform/Device/DeviceClock.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animator/AnimatorController.h"
 #include "Runtime/Animator/AnimatorManager.h"
 #include "Runtime/Animator/Avatar.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/JobScheduler.h"
+#include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Serialize/TransferUtility.h"
+#include "Runtime/Shaders/Renderer.h"
 #include "Tests/Runtime/Animator/AnimatorSceneSupport.h"
 #include "Tests/Runtime/Animator/AnimatorTestSupport.h"
 
@@ -358,4 +363,41 @@ TEST_F(CharacterScene, AnInterruptedTransitionFadesOutItsFrozenBlendAgainstTheNe
         jump += played.m_Weight;
     }
     EXPECT_NEAR(jump, t, 1e-6f);
+}
+
+// A character whose culling flag is behind its renderers (a visible renderer moved under it, then
+// a renderer added, which collects the renderers again) loses part of its rig: the renderer
+// destroyed with that part must not bring the Animator up to date inside the destruction, where
+// the rig's transforms are half freed.
+TEST_F(CharacterScene, ARendererDestroyedWithPartOfTheRigStartsNoUpdateInsideTheDestruction) {
+    auto* time = static_cast<TimeManager*>(Object::Produce(kClassTimeManager, 0, kMemManager, kCreateDefault));
+    SetManagerPtrInContext(kTimeManagerIndex, time);
+    time->Update();
+    GetDeviceClock().AdvanceRefresh();
+    time->Update();
+    ASSERT_GT(time->GetDeltaTime(), 0.0f);
+    SetIsWorldPlaying(true);
+    Animator& animator = MakeCharacter(assets.genericAvatar);
+    animator.SetHasTransformHierarchy(false);
+    animator.SetCullingMode(kCullBasedOnRenderers);
+    animator.FinishLoad(kAwakeFromRead);
+    ASSERT_FALSE(animator.IsVisible());
+    AddComponent(*Bone(animator, "Root/Hips/Spine").GetGameObjectPtr(), kClassMeshRenderer, nullptr, nullptr);
+    // A visible prop is moved under the rig, and the character gains a renderer.
+    GameObject* prop = CreateGameObjectWithHideFlags("Prop", true, 0, "Transform", "MeshRenderer", nullptr);
+    static_cast<Renderer*>(prop->QueryComponentDerived(kClassRenderer))->RendererBecameVisible();
+    prop->GetTransformPtr()->SetParent(&Bone(animator, "Root"));
+    AddComponent(*animator.GetGameObjectPtr(), kClassMeshRenderer, nullptr, nullptr);
+    ASSERT_TRUE(animator.IsBound());
+    const PPtr<GameObject> rig(Bone(animator, "Root").GetGameObjectPtr());
+    DestroyObjectHighLevel(rig.Get());
+    EXPECT_EQ(rig.Get(), nullptr);
+    // Nothing was evaluated in the destruction; the prop went with the rig, and the character's own
+    // renderer is not on screen.
+    EXPECT_TRUE(animator.GetBindings().m_AvatarMemory->m_FirstEval);
+    EXPECT_FALSE(animator.IsVisible());
+    Frame({&animator}, 0.1f);
+    SetIsWorldPlaying(false);
+    SetManagerPtrInContext(kTimeManagerIndex, nullptr);
+    Object::DestroySingleObject(time);
 }
