@@ -42,7 +42,7 @@ void TerrainData::FinishLoad(int awakeMode) {
     // After the loading thread's step the atlas it packed is registered now; otherwise the
     // prototypes are built on first use.
     if ((awakeMode & kAwakeFromReadThreaded) != 0) m_DetailDatabase.RefreshPrototypesIfDirty();
-    m_TreeCatalog.RefreshTreePrototypes();
+    if (!m_TreeCatalog.RefreshTreePrototypes()) return;
     m_Heightmap.RebuildPhysics();
     if ((awakeMode & kAwakeFromReadThreaded) != 0)
         m_SplatDatabase.UploadBasemap();

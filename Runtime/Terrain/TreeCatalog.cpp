@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -73,11 +74,18 @@ void TreeCatalog::ValidateTrees(const Object* context) {
         ErrorStringObject(("Tree removed: invalid prototype index " + std::to_string(index)).c_str(), contextID);
 }
 
-void TreeCatalog::RefreshTreePrototypes() {
+bool TreeCatalog::RefreshTreePrototypes() {
     m_RenderPrototypes.clear();
     m_RenderPrototypes.resize(m_Prototypes.size());
-    for (size_t i = 0; i < m_Prototypes.size(); ++i) SetFromPrefab(m_RenderPrototypes[i], m_Prototypes[i]);
+    // A script told of a missing prefab may destroy the asset, and this catalog with it.
+    std::optional<ObjectDestroyWatch> ownerWatch;
+    if (m_Owner != nullptr) ownerWatch.emplace(*m_Owner);
+    for (size_t i = 0; i < m_Prototypes.size(); ++i) {
+        SetFromPrefab(m_RenderPrototypes[i], m_Prototypes[i]);
+        if (ownerWatch && ownerWatch->Gone()) return false;
+    }
     if (m_Owner != nullptr) m_Owner->NotifyUsers(kTerrainTreeInstancesChanged);
+    return true;
 }
 
 void TreeCatalog::SetFromPrefab(TreeRenderPrototype& renderPrototype, const TreePrototype& prototype) {

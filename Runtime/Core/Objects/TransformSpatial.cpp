@@ -1,5 +1,7 @@
 // The world-space side of Transform: positions, rotations, points, directions and matrices.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "Runtime/Core/Objects/Transform.h"
 
@@ -32,6 +34,15 @@ Matrix3x3f RotationAndScale(const Quaternionf& rotation, const Vector3f& scale) 
     Matrix3x3f s;
     s.SetScale(scale);
     return r * s;
+}
+
+// A parent scaled to a few float steps above 0 overflows the inverse to infinity, and infinity
+// times 0 gives no number: such an inverse is taken as a singular one's, all zero, as for a
+// parent of scale 0.
+void InvertOrZero(Matrix3x3f& m) {
+    m.Invert();
+    if (!std::all_of(std::begin(m.m_Data), std::end(m.m_Data), [](float v) { return std::isfinite(v); }))
+        m.SetScale(Vector3f(0.0f, 0.0f, 0.0f));
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -155,7 +166,7 @@ Vector3f Transform::GetLossyScale() {
 void Transform::SetWorldRotationAndScale(const Matrix3x3f& worldRotationAndScale) {
     m_LocalScale = Vector3f(1.0f, 1.0f, 1.0f);
     Matrix3x3f inverse = GetWorldRotationAndScale();
-    inverse.Invert();
+    ORVEX_FILE_ID::InvertOrZero(inverse);
     const Matrix3x3f d = inverse * worldRotationAndScale;
     m_LocalScale = Vector3f(d.Get(0, 0), d.Get(1, 1), d.Get(2, 2));
     RecalculateTransformType();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
@@ -192,4 +193,43 @@ TEST(TerrainData, TheConsistencyCheckDropsTreesOfMissingPrototypesAndKeepsTheOth
     EXPECT_EQ(position.z, 0.5f);
     // A position that is no number is no place on the terrain: it lands on its edge.
     EXPECT_EQ(trees.GetInstances()[2].position, Vector3f(0.0f, 0.25f, 0.0f));
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+// A script told that a tree prefab is missing may destroy the asset the line names.
+TerrainData* s_DataDestroyedOnMissingTree = nullptr;
+
+void DestroyDataOnMissingTree(const char* message, const char*, int) {
+    if (s_DataDestroyedOnMissingTree == nullptr || std::string(message).find("A tree couldn't be loaded") == std::string::npos)
+        return;
+    TerrainData* data = s_DataDestroyedOnMissingTree;
+    s_DataDestroyedOnMissingTree = nullptr;
+    DestroyObjectHighLevel(data, true);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+// The asset goes at its first missing prefab: its load ends there, and its users are not told of
+// trees it no longer has.
+TEST(TerrainData, AnAssetDestroyedOverAMissingTreePrefabEndsItsLoad) {
+    using namespace ORVEX_FILE_ID;
+    TerrainPtr data = MakeTerrainData();
+    data->GetHeightmap().SetHeights(0, std::vector<int16_t>(17 * 17, 100), Vector3f(1, 1, 1));
+    data->GetTreeCatalog().GetPrototypes().resize(3);
+    GameObject* user = CreateGameObjectWithHideFlags("user", true, 0, "Transform", nullptr);
+    data->AddUser(user->GetInstanceID());
+    const int id = data->GetInstanceID();
+    OrvexTest::LogCapture log;
+    s_DataDestroyedOnMissingTree = data.release();
+    SetScriptLogCallback(&DestroyDataOnMissingTree, false);
+    Object::IDToPointer(id)->FinishLoad(0);
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_EQ(s_DataDestroyedOnMissingTree, nullptr);
+    EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    int missing = 0;
+    for (const OrvexTest::LoggedMessage& line : log.Get())
+        missing += line.message.find("A tree couldn't be loaded") != std::string::npos;
+    EXPECT_EQ(missing, 1);
+    DestroyObjectHighLevel(user);
 }

@@ -68,6 +68,26 @@ TEST(TransformHierarchy, ReparentingKeepsTheWorldPlacement) {
     EXPECT_EQ(ta.GetChildrenCount(), 0);
 }
 
+// A parent scaled to a denormal overflows the inverse of its world matrix: the child takes a scale
+// of 0, as under a parent of scale 0, never one of no number that would spread to its colliders.
+TEST(TransformHierarchy, ReparentingUnderAParentScaledNearlyToZeroKeepsAScaleOfNumbers) {
+    struct Case {
+        float parentScale;
+        float childScale;  // the local x scale the child takes
+    };
+    for (const Case& c : {Case{0.0f, 0.0f}, Case{1e-39f, 0.0f}, Case{1e-45f, 0.0f}, Case{1e-20f, 1e20f}}) {
+        SceneBuilder scene;
+        GameObject& parent = scene.Make("Parent");
+        GameObject& child = scene.Make("Child");
+        parent.GetTransformPtr()->SetLocalScale(Vector3f(c.parentScale, 1, 1));
+        child.GetTransformPtr()->SetLocalScale(Vector3f(1, 2, 3));
+        ASSERT_TRUE(child.GetTransformPtr()->SetParent(parent.GetTransformPtr()));
+        const Vector3f scale = child.GetTransformPtr()->GetLocalScale();
+        EXPECT_EQ(scale.x, c.childScale) << c.parentScale;
+        EXPECT_TRUE(IsFinite(scale)) << c.parentScale;
+    }
+}
+
 TEST(TransformHierarchy, ReparentingUnderADescendantIsRefused) {
     SceneBuilder scene;
     GameObject& a = scene.Make("A");
