@@ -1,5 +1,5 @@
 // The game's one way into the preferences: booleans are stored as 1 and -1, and every write is
-// saved at once so that it survives the process being killed.
+// saved at once (a batch's together) so that it survives the process being killed.
 #pragma once
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
