@@ -10,6 +10,7 @@
 #include "Managed/Game/ObjectiveDef.h"
 #include "Managed/Game/ObjectiveKinds.h"
 #include "Managed/Game/PlanetDataVO.h"
+#include "Managed/Game/PrefsStore.h"
 #include "Managed/Game/SaveStateManager.h"
 #include "Managed/Game/TimeLimitObjective.h"
 #include "Managed/Game/UI_Gameplay_ObjectiveElement.h"
@@ -190,6 +191,7 @@ bool ObjectiveManager::BuyObjective(const Str& id) {
     for (const ScriptRef<Objective>& objective : *LevelObjectives) {
         if (!id || !objective->id || ToUtf8(objective->id) != ToUtf8(id) || objective->state == Objective::Complete) continue;
         if (!LevelManager::CanAfford(objective->skipPrice)) return false;
+        PrefsStore::Batch purchase;
         LevelManager::Spend(objective->skipPrice);
         objective->Finish(true);
         return true;

@@ -23,33 +23,41 @@ bool PrefsStore::GetBool(const Key& key) {
 
 void PrefsStore::SetBool(const Key& key, bool value) {
     PlayerPrefs::SetInt(key, value ? ORVEX_FILE_ID::kStoredTrue : ORVEX_FILE_ID::kStoredFalse);
-    PlayerPrefs::Save();
+    Save();
 }
 
 int32_t PrefsStore::GetInt(const Key& key) { return PlayerPrefs::GetInt(key); }
 
 void PrefsStore::SetInt(const Key& key, int32_t value) {
     PlayerPrefs::SetInt(key, value);
-    PlayerPrefs::Save();
+    Save();
 }
 
 float PrefsStore::GetFloat(const Key& key) { return PlayerPrefs::GetFloat(key, 0.0f); }
 
 void PrefsStore::SetFloat(const Key& key, float value) {
     PlayerPrefs::SetFloat(key, value);
-    PlayerPrefs::Save();
+    Save();
 }
 
 ScriptRef<ScriptString> PrefsStore::GetString(const Key& key) { return PlayerPrefs::GetString(key); }
 
 void PrefsStore::SetString(const Key& key, const ScriptRef<ScriptString>& value) {
     PlayerPrefs::SetString(key, value);
-    PlayerPrefs::Save();
+    Save();
 }
 
 void PrefsStore::DeleteKey(const Key& key) {
     PlayerPrefs::DeleteKey(key);
-    PlayerPrefs::Save();
+    Save();
+}
+
+void PrefsStore::Save() {
+    if (s_OpenBatches == 0) PlayerPrefs::Save();
+}
+
+PrefsStore::Batch::~Batch() {
+    if (--s_OpenBatches == 0) PlayerPrefs::Save();
 }
 
 }  // namespace Game

@@ -1,5 +1,5 @@
 // The game's one way into the preferences: booleans are stored as 1 and -1, and every write is
-// saved at once so that it survives the process being killed.
+// saved at once (a batch's together) so that it survives the process being killed.
 #pragma once
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
@@ -21,6 +21,21 @@ public:
     static ScriptRef<ScriptString> GetString(const Key& key);
     static void SetString(const Key& key, const ScriptRef<ScriptString>& value);
     static void DeleteKey(const Key& key);
+    // Saves now, or as the open batch closes.
+    static void Save();
+
+    // A purchase's price and what it buys are saved together, so a kill between them loses neither
+    // the coins nor the goods: the writes made while a batch is open are saved as the outermost closes.
+    class Batch {
+    public:
+        Batch() { ++s_OpenBatches; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
+private:
+    static inline int s_OpenBatches = 0;
 };
 
 }  // namespace Game

@@ -14,6 +14,7 @@
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/PlayerVehicle.h"
+#include "Managed/Game/PrefsStore.h"
 #include "Managed/Game/SaveStateManager.h"
 #include "Managed/Game/WeaponBehaviour.h"
 #include "Managed/Game/WeaponDataVO.h"
@@ -172,7 +173,7 @@ void ProgressManager::SaveEquipped(const ScriptRef<WeaponDataVO>& w) {
 
 void ProgressManager::AddOwned(const ScriptRef<WeaponDataVO>& w) {
     if (ownedWeapons && !ownedWeapons->Contains(w)) ownedWeapons->Add(w);
-    PlayerPrefs::Save();
+    PrefsStore::Save();
 }
 
 // Lives outside 1 to maxLives come from a damaged or edited save: below 0 the vehicle never runs
@@ -222,6 +223,7 @@ bool ProgressManager::BuySlot() {
         LogLine("ProgressManager: the next slot costs " + std::to_string(price) + ", more than the coins");
         return false;
     }
+    PrefsStore::Batch purchase;
     LevelManager::BuySlotAt(slotCount + 1);
     SetSlotCount(slotCount + 1);
     return true;
@@ -239,6 +241,7 @@ bool ProgressManager::BuyWeapon(const ScriptRef<WeaponDataVO>& w) {
         CurrencyNotice::Show(price - LevelManager::get_Coins());
         return false;
     }
+    PrefsStore::Batch purchase;
     if (price != LevelManager::kFreePrice) LevelManager::Spend(price);
     w->Upgrade();
     AddOwned(w);

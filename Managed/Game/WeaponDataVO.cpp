@@ -2,9 +2,9 @@
 
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
+#include "Managed/Game/PrefsStore.h"
 #include "Managed/Game/SaveStateManager.h"
 #include "Managed/Game/WeaponLevelVO.h"
-#include "Managed/OrvexEngine/PlayerPrefs.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 #include <string>
@@ -39,7 +39,7 @@ void WeaponDataVO::LoadProgress() {
 void WeaponDataVO::SetOwnedAndSave(bool value) {
     owned = value;
     SaveStateManager::SetOwned(id, value);
-    OrvexEngine::PlayerPrefs::Save();
+    PrefsStore::Save();
 }
 
 void WeaponDataVO::SetEquippedAndSave(bool value) {

@@ -60,8 +60,9 @@ std::string RewardJson(const std::string& location, int32_t reward) {
 // The state file: "sessions", "customId", "setting.<n>" and "cached.<kind>.<location>".
 std::string CachedPrefix(int kind) { return "cached." + std::to_string(kind) + "."; }
 
+// strtod also takes "nan", "inf", hex and leading spaces, none of them a decimal price.
 bool IsDecimal(const std::string& text) {
-    if (text.empty()) return false;
+    if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
     errno = 0;
     char* end = nullptr;
     std::strtod(text.c_str(), &end);

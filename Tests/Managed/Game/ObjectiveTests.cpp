@@ -34,6 +34,7 @@
 #include "Tests/Managed/Game/CountingWave.h"
 #include "Tests/Managed/Game/FreshInstall.h"
 #include "Tests/Managed/Game/GameWorld.h"
+#include "Tests/Managed/Game/KilledAtSpend.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
@@ -290,6 +291,18 @@ TEST_F(ObjectiveTest, BuyingAnObjectiveSpendsItsSkipPriceOnceAndSavesItWithoutRe
     EXPECT_EQ(Game::LevelManager::get_Coins(), 70);
     ObjectiveManager::Instance()->SkipEnabled = false;
     EXPECT_FALSE(ObjectiveManager::Instance()->BuyObjective(Text("coins")));
+}
+
+// The game killed as the skip price is taken: after the relaunch the coins are there and the
+// objective still open, where the coins were gone and the objective open.
+TEST_F(ObjectiveTest, AnObjectiveBoughtAsTheGameIsKilledKeepsTheCoins) {
+    ScriptRef<Game::CoinPickupObjective> coins = Started<Game::CoinPickupObjective>({"CoinPickup", "coins", "10", 50, 30});
+    Game::LevelManager::set_Coins(100);
+    OrvexTest::KilledAtSpend::Arm();
+    ASSERT_TRUE(ObjectiveManager::Instance()->BuyObjective(Text("coins")));
+    ASSERT_TRUE(OrvexTest::KilledAtSpend::Relaunch());
+    EXPECT_EQ(Game::LevelManager::get_Coins(), 100);
+    EXPECT_FALSE(Saved(coins));
 }
 
 TEST_F(ObjectiveTest, ATimedHitsParameterNeedsAWindowAndAtLeastOneHitElseItFallsBack) {

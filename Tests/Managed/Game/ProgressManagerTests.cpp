@@ -15,6 +15,7 @@
 #include "Managed/OrvexEngine/PlayerPrefs.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Tests/Managed/Game/GameWorld.h"
+#include "Tests/Managed/Game/KilledAtSpend.h"
 #include "Tests/Managed/Game/LoggedText.h"
 
 namespace GameTests {
@@ -282,6 +283,35 @@ TEST_F(ProgressManagerTest, TheDefaultWeaponKeepsItsSlotBesideAnAddedOneAfterARe
     ASSERT_EQ(equipped->get_Count(), 2);
     EXPECT_EQ(ToUtf8(equipped->get_Item(0)->id), "gun");
     EXPECT_EQ(ToUtf8(equipped->get_Item(1)->id), "laser");
+}
+
+// The game killed as a purchase has taken its price: after the relaunch the coins are still there
+// and nothing is bought, where the price was gone and nothing bought.
+TEST_F(ProgressManagerTest, APurchaseKilledAsItsPriceIsTakenKeepsTheCoins) {
+    const struct {
+        const char* what;
+        bool (*buy)(ProgressManager&);
+    } purchases[] = {
+        {"a new weapon", [](ProgressManager& p) { return p.BuyWeapon(Weapon("laser")); }},
+        {"a weapon's next tier", [](ProgressManager& p) { return p.BuyWeapon(Weapon("gun")); }},
+        {"a slot", [](ProgressManager& p) { return p.BuySlot(); }},
+    };
+    for (const auto& purchase : purchases) {
+        ScriptRef<ProgressManager> progress = Start();
+        progress->SetSlotCount(1);
+        LevelManager::set_Coins(5000);
+        const int32_t laser = Weapon("laser")->GetLevel(), gun = Weapon("gun")->GetLevel();
+        OrvexTest::KilledAtSpend::Arm();
+        ASSERT_TRUE(purchase.buy(*progress)) << purchase.what;
+        ClearManagers();
+        ASSERT_TRUE(OrvexTest::KilledAtSpend::Relaunch()) << purchase.what;
+        progress = Start();
+        EXPECT_EQ(LevelManager::get_Coins(), 5000) << purchase.what;
+        EXPECT_EQ(progress->get_SlotCount(), 1) << purchase.what;
+        EXPECT_EQ(Weapon("laser")->GetLevel(), laser) << purchase.what;
+        EXPECT_EQ(Weapon("gun")->GetLevel(), gun) << purchase.what;
+        ClearManagers();
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -200,6 +200,20 @@ TEST_F(AdNetworkPluginTest, TheNativeEntriesReachThePlugin) {
     EXPECT_EQ(plugin.Purchases(), (std::vector<std::string>{"receipt|Coins|100 coins|0.99|EUR|coins.100"}));
 }
 
+TEST_F(AdNetworkPluginTest, OnlyADecimalPriceIsTracked) {
+    const struct {
+        const char* price;
+        bool tracked;
+    } cases[] = {{"0.99", true}, {"-1.5e2", true}, {"", true}, {"nan", false}, {"inf", false}, {"Infinity", false},
+                 {"0x1p3", false}, {" 1.99", false}, {"1.99 ", false}, {"1e999", false}};
+    for (const auto& c : cases) {
+        plugin.Configure({});
+        OrvexTest::LogCapture log;
+        plugin.TrackPurchase({"receipt", "Coins", "100 coins", c.price, "EUR", "coins.100"});
+        EXPECT_EQ(plugin.Purchases().size(), c.tracked ? 1u : 0u) << '"' << c.price << '"';
+    }
+}
+
 TEST_F(AdNetworkPluginTest, ADamagedStateFileIsReportedOnceAndKeptAside) {
     ASSERT_TRUE(OrvexTest::WriteDamagedStateFile(AdNetworkPlugin::StatePath()));
     OrvexTest::LogCapture log;
