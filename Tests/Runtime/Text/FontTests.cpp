@@ -120,6 +120,23 @@ TEST_F(FontTest, OlderDataIsRescaledByTheTextureWidth) {
     EXPECT_FLOAT_EQ(m_Font->GetRawLineSpacing(), 16.0f);
 }
 
+TEST_F(FontTest, OlderDataOfAScaleTooSmallToDivideByIsRefused) {
+    Texture2D* texture = static_cast<Texture2D*>(Object::Produce(kClassTexture2D, 0, kMemTexture, kCreateDefault));
+    texture->Reset();
+    ASSERT_TRUE(texture->InitTexture(128, 8, kTexFormatAlpha8, 0, 1, 0));
+    m_Font->SetTexture(texture);
+    m_Font->SetPixelScale(-1.0e-44f);  // divided by the width, it rounds to zero
+    m_Font->SetLineSpacing(2.0f);
+    m_Font->SetCharacterRects({Glyph(65, 1.5f)});
+    LogCapture log;
+    m_Font->FinishLoad(kAwakeFromRead);
+    EXPECT_EQ(CountLogged(log, "has an invalid pixel scale; a safe value is used."), 1);
+    EXPECT_FLOAT_EQ(m_Font->GetPixelScale(), 1.0f);
+    EXPECT_EQ(m_Font->GetCharacterRects()[0].vert, Rectf(0.0f, 0.0f, 1.0f, -1.0f));
+    EXPECT_FLOAT_EQ(m_Font->GetCharacterRects()[0].width, 1.5f);
+    EXPECT_FLOAT_EQ(m_Font->GetRawLineSpacing(), 2.0f);
+}
+
 TEST_F(FontTest, AStaticFontSurvivesWriteReadWrite) {
     m_Font->SetName("Pixel");
     m_Font->SetCharacterRects({Glyph(65, 5.0f), Glyph(300, 3.0f)});
