@@ -119,8 +119,8 @@ void Font::FinishLoad(int awakeMode) {
         }
         const int width = texture != nullptr ? texture->GetDataWidth() : 0;
         float scale = width > 0 ? -m_PixelScale / float(width) : 1.0f;
-        // A scale too small to divide by would make every glyph infinitely large.
-        if (!std::isfinite(1.0f / scale)) {
+        // A scale too small to divide by would make the glyphs or the lines infinitely large.
+        if (!std::isfinite(1.0f / scale) || !std::isfinite(m_LineSpacing / scale)) {
             ErrorStringObject(FormatString("Font '%s' has an invalid pixel scale; a safe value is used.", GetName()),
                               GetInstanceID());
             scale = 1.0f;
