@@ -118,7 +118,13 @@ void Font::FinishLoad(int awakeMode) {
             if (material != nullptr) texture = material->GetTexture(Quillet::FastPropertyName("_MainTex").index);
         }
         const int width = texture != nullptr ? texture->GetDataWidth() : 0;
-        const float scale = width > 0 ? -m_PixelScale / float(width) : 1.0f;
+        float scale = width > 0 ? -m_PixelScale / float(width) : 1.0f;
+        // A scale too small to divide by would make the glyphs or the lines infinitely large.
+        if (!std::isfinite(1.0f / scale) || !std::isfinite(m_LineSpacing / scale)) {
+            ErrorStringObject(FormatString("Font '%s' has an invalid pixel scale; a safe value is used.", GetName()),
+                              GetInstanceID());
+            scale = 1.0f;
+        }
         m_PixelScale = scale;
         for (CharacterInfo& info : m_CharacterRects) {
             info.vert = Rectf(0.0f, 0.0f, 1.0f / scale, -1.0f / scale);

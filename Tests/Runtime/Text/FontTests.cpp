@@ -46,6 +46,14 @@ protected:
         ReadObjectFromBuffer(font, buffer, 0);
     }
 
+    // A glyph texture of the given width, for data of the older layout to be rescaled by.
+    static Texture2D* MakeTexture(int width) {
+        Texture2D* texture = static_cast<Texture2D*>(Object::Produce(kClassTexture2D, 0, kMemTexture, kCreateDefault));
+        texture->Reset();
+        EXPECT_TRUE(texture->InitTexture(width, 8, kTexFormatAlpha8, 0, 1, 0));
+        return texture;
+    }
+
     Font* m_Font = nullptr;
 };
 
@@ -106,10 +114,7 @@ TEST_F(FontTest, LineSpacingScalesWithTheSize) {
 }
 
 TEST_F(FontTest, OlderDataIsRescaledByTheTextureWidth) {
-    Texture2D* texture = static_cast<Texture2D*>(Object::Produce(kClassTexture2D, 0, kMemTexture, kCreateDefault));
-    texture->Reset();
-    ASSERT_TRUE(texture->InitTexture(128, 8, kTexFormatAlpha8, 0, 1, 0));
-    m_Font->SetTexture(texture);
+    m_Font->SetTexture(MakeTexture(128));
     m_Font->SetPixelScale(-16.0f);
     m_Font->SetLineSpacing(2.0f);
     m_Font->SetCharacterRects({Glyph(65, 1.5f)});
@@ -118,6 +123,27 @@ TEST_F(FontTest, OlderDataIsRescaledByTheTextureWidth) {
     EXPECT_EQ(m_Font->GetCharacterRects()[0].vert, Rectf(0.0f, 0.0f, 8.0f, -8.0f));
     EXPECT_FLOAT_EQ(m_Font->GetCharacterRects()[0].width, 12.0f);
     EXPECT_FLOAT_EQ(m_Font->GetRawLineSpacing(), 16.0f);
+}
+
+TEST_F(FontTest, OlderDataOfAScaleTooSmallToDivideByIsRefused) {
+    // Divided by the texture's width, the first scale rounds to zero; the second divides the line
+    // spacing past the largest float.
+    const struct { float pixelScale, lineSpacing; } cases[] = {{-1.0e-44f, 2.0f}, {-1.0e-30f, 1.0e10f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pixelScale);
+        m_Font->SetTexture(MakeTexture(128));
+        m_Font->SetPixelScale(c.pixelScale);
+        m_Font->SetLineSpacing(c.lineSpacing);
+        m_Font->SetCharacterRects({Glyph(65, 1.5f)});
+        LogCapture log;
+        m_Font->FinishLoad(kAwakeFromRead);
+        EXPECT_EQ(CountLogged(log, "has an invalid pixel scale; a safe value is used."), 1);
+        EXPECT_FLOAT_EQ(m_Font->GetPixelScale(), 1.0f);
+        EXPECT_EQ(m_Font->GetCharacterRects()[0].vert, Rectf(0.0f, 0.0f, 1.0f, -1.0f));
+        EXPECT_FLOAT_EQ(m_Font->GetCharacterRects()[0].width, 1.5f);
+        EXPECT_FLOAT_EQ(m_Font->GetRawLineSpacing(), c.lineSpacing);
+        Object::DestroySingleObject(m_Font->GetTexture2D());
+    }
 }
 
 TEST_F(FontTest, AStaticFontSurvivesWriteReadWrite) {
