@@ -171,10 +171,18 @@ int32_t MeshDeformLoftLayer::FindSection(float t, float& fraction) {
     return i;
 }
 
+// Before the first section the fraction is below 0, where the easings extrapolate: the circular
+// one to no number and the even powers back above 1, onto the next section. The blend stays on
+// the first section there, as it stays on the last past the last.
+int32_t MeshDeformLoftLayer::EasedSection(float t, float& blend) {
+    const int32_t i = FindSection(t, blend);
+    blend = easing->function->Invoke(0, 1, Mathf::Clamp01(blend));
+    return i;
+}
+
 void MeshDeformLoftLayer::InterpolateSection(float t, Points& points) {
     float e = 0;
-    const int32_t i = FindSection(t, e);
-    e = easing->function->Invoke(0, 1, e);
+    const int32_t i = EasedSection(t, e);
     const Section a = sections->get_Item(i), b = sections->get_Item(i + 1);
     const int32_t n = a->points->GetLength();
     ReuseArray(points, n);

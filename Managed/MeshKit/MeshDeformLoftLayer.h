@@ -61,6 +61,8 @@ public:
 private:
     // The spline a section samples; null where its shape has no such spline.
     static ScriptRef<MeshDeformSpline> SectionSpline(const ScriptRef<MeshDeformLoftSection>& section);
+    // The section interval holding t, and the eased blend between its two sections.
+    int32_t EasedSection(float t, float& blend);
     void WriteLoftTriangles(int32_t first);
 };
 

@@ -42,8 +42,7 @@ int32_t MeshDeformLoftLayer::Build(const Builder&, int32_t first) {
         Matrix4x4 row = base * GetPathFrame(pathSpline, t, pathShape->byDistance);
         if (useTwist) row = row * MeshDeformEditorUtility::RotationZ(twistCurve->Evaluate(t) * 0.017453292f);
         float e = 0;
-        const int32_t i = FindSection(t, e);
-        e = easing->function->Invoke(0, 1, e);
+        const int32_t i = EasedSection(t, e);
         const ScriptRef<MeshDeformLoftSection> a = sections->get_Item(i), b = sections->get_Item(i + 1);
         if (useOffsetCurveX) curveOffset.x = offsetCurveX->Evaluate(t);
         if (useOffsetCurveY) curveOffset.y = offsetCurveY->Evaluate(t);

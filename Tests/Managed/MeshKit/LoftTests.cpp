@@ -94,6 +94,24 @@ TEST_F(LoftTest, RowsBlendTheSectionsAroundThem) {
     EXPECT_NEAR((*loft->uvs)[4].y, 0.25f, 1e-4f);
 }
 
+TEST_F(LoftTest, RowsBeforeTheFirstSectionAreThatSectionWhateverTheEasing) {
+    const ScriptRef<MeshDeformLoftLayer> loft = MakeLoft({{0.5f, 1}, {1, 3}});
+    loft->pathDivisions = 2;
+    loft->startCap = true;
+    // Circular, quadratic, quartic and sine easing of the fraction -1 before the first section.
+    for (const int32_t easing : {2, 3, 5, 0}) {
+        loft->easingType = easing;
+        builder->Rebuild();
+        ExpectNear((*loft->vertices)[4], Vector3(1, 0, 0), 1e-4f);
+        ExpectNear((*loft->vertices)[0], Vector3(-1, 0, 0), 1e-4f);
+        ExpectNear((*loft->startCapVertices)[4], Vector3(1, 0, 0), 1e-4f);
+        EXPECT_NEAR((*loft->uvs)[4].x, 1, 1e-5f) << easing;
+        // At and past the first section the rows blend as before.
+        ExpectNear((*loft->vertices)[5 + 4], Vector3(1, 0, 1), 1e-4f);
+        ExpectNear((*loft->vertices)[10 + 4], Vector3(3, 0, 2), 1e-4f);
+    }
+}
+
 TEST_F(LoftTest, RowsTakeThePathsTransformAndATwistInDegrees) {
     const ScriptRef<MeshDeformLoftLayer> loft = MakeLoft({{0, 1}, {1, 1}});
     loft->pathDivisions = 2;
