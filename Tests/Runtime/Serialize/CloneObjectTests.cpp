@@ -313,3 +313,29 @@ TEST(CloneObject, AnObjectOfTheHierarchyDestroyedBeforeItIsCopiedLeavesNoStrayCo
         EXPECT_EQ(Object::FindAllDerivedObjects(kClassLinker, nullptr, false), doomedIsChild ? linkers * 2 : linkers * 2 - 2);
     }
 }
+
+// A script that destroys the very component being cloned, before its turn, leaves no copy at all:
+// the clone is answered as none, and the copy of the rest of its hierarchy stayed in the scene,
+// woken, with nobody holding it.
+TEST(CloneObject, AComponentDestroyedBeforeItIsCopiedLeavesNoCopyOfItsHierarchy) {
+    using namespace ORVEX_FILE_ID;
+    CloneScene scene;
+    GameObject& root = scene.Make("Root");
+    Linker& cloned = scene.AddLinker(root);
+    // Made after the cloned component, the child's linker is copied first.
+    GameObject& child = scene.Make("Child", &root);
+    scene.AddLinker(child);
+    static int s_Doomed;
+    s_Doomed = cloned.GetInstanceID();
+    Linker::s_WrittenHook = [](Linker&) {
+        if (Object* target = Object::IDToPointer(std::exchange(s_Doomed, 0))) DestroyObjectHighLevel(target, true);
+    };
+    const int gameObjects = Object::FindAllDerivedObjects(kClassGameObject, nullptr, false);
+    const int linkers = Object::FindAllDerivedObjects(kClassLinker, nullptr, false);
+    Object* clone = CloneObject(cloned);
+    Linker::s_WrittenHook = nullptr;
+    ASSERT_EQ(s_Doomed, 0);
+    EXPECT_EQ(clone, nullptr);
+    EXPECT_EQ(Object::FindAllDerivedObjects(kClassGameObject, nullptr, false), gameObjects);
+    EXPECT_EQ(Object::FindAllDerivedObjects(kClassLinker, nullptr, false), linkers - 1);
+}
