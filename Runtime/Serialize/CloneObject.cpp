@@ -171,10 +171,9 @@ bool CopyInto(int sourceID, int cloneID, BlockMemoryCacheWriter& writer, Referen
     return true;
 }
 
-// A script destroyed their sources before their turn: the copies hold nothing of them and would
-// stay in the clone unnamed or empty. Game objects go first, with their components and children;
-// a component is taken off a game object that stays. A transform goes only with its game object.
-void DestroyUncopied(const std::vector<int>& clones) {
+// Game objects go first, with their components and children; a component is taken off a game
+// object that stays. A transform goes only with its game object.
+void DestroyCopies(const std::vector<int>& clones) {
     for (const bool gameObjects : {true, false}) {
         for (int id : clones) {
             Object* stray = Object::IDToPointer(id);
@@ -220,12 +219,20 @@ Object* CloneObjectImpl(Object& source, TempRemapTable& table) {
     RemapFunctorTempRemapTable functor(table);
     ReferenceRemapTransfer remap(kCloneFlags, true);
     remap.SetGenerateIDFunctor(&functor);
-    std::vector<int> uncopied;
-    for (const TempRemapTable::Pair& pair : table)
+    // A script destroyed their sources before their turn: the copies hold nothing of them and
+    // would stay in the clone unnamed or empty.
+    std::vector<int> uncopied, copies;
+    for (const TempRemapTable::Pair& pair : table) {
         if (!CopyInto(pair.first, pair.second, writer, remap)) uncopied.push_back(pair.second);
-    DestroyUncopied(uncopied);
+        copies.push_back(pair.second);
+    }
+    DestroyCopies(uncopied);
     const int32_t cloneID = table.Find(sourceID);
-    return cloneID != 0 ? ResolveInstanceID(cloneID) : nullptr;
+    Object* clone = cloneID != 0 ? ResolveInstanceID(cloneID) : nullptr;
+    // Without the copy of the source there is nothing to answer: the rest of its hierarchy's copy
+    // would stay in the scene, and wake, owned by no caller.
+    if (clone == nullptr) DestroyCopies(copies);
+    return clone;
 }
 
 void AwakeClonedObjects(TempRemapTable& table) {

@@ -51,6 +51,29 @@ GameObject& GameObjectOf(Object* clone) {
                                                   : static_cast<Component*>(clone)->GetGameObject();
 }
 
+// A clone of the source during which the first linker written destroys the doomed object, as a
+// script's serialization callback would; with the counts of game objects and linkers before it.
+struct DoomedClone {
+    Object* clone;
+    int gameObjects;
+    int linkers;
+};
+
+int s_Doomed;
+
+DoomedClone CloneDestroyingAtFirstWrite(Object& source, Object& doomed) {
+    s_Doomed = doomed.GetInstanceID();
+    Linker::s_WrittenHook = [](Linker&) {
+        if (Object* target = Object::IDToPointer(std::exchange(s_Doomed, 0))) DestroyObjectHighLevel(target, true);
+    };
+    DoomedClone result{nullptr, Object::FindAllDerivedObjects(kClassGameObject, nullptr, false),
+                       Object::FindAllDerivedObjects(kClassLinker, nullptr, false)};
+    result.clone = CloneObject(source);
+    Linker::s_WrittenHook = nullptr;
+    EXPECT_EQ(s_Doomed, 0);
+    return result;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 TEST(CloneObject, HierarchyCloneRemapsInternalReferencesAndKeepsOutsideOnes) {
@@ -292,16 +315,7 @@ TEST(CloneObject, AnObjectOfTheHierarchyDestroyedBeforeItIsCopiedLeavesNoStrayCo
         Object& doomed = doomedIsChild ? static_cast<Object&>(scene.Make("Doomed", &root)) : scene.AddLinker(root);
         GameObject& kept = scene.Make("Kept", &root);
         scene.AddLinker(kept);
-        static int s_Doomed;
-        s_Doomed = doomed.GetInstanceID();
-        Linker::s_WrittenHook = [](Linker&) {
-            if (Object* target = Object::IDToPointer(std::exchange(s_Doomed, 0))) DestroyObjectHighLevel(target, true);
-        };
-        const int gameObjects = Object::FindAllDerivedObjects(kClassGameObject, nullptr, false);
-        const int linkers = Object::FindAllDerivedObjects(kClassLinker, nullptr, false);
-        Object* clone = CloneObject(root);
-        Linker::s_WrittenHook = nullptr;
-        ASSERT_EQ(s_Doomed, 0);
+        const auto [clone, gameObjects, linkers] = CloneDestroyingAtFirstWrite(root, doomed);
         ASSERT_NE(clone, nullptr);
         scene.Track(*clone);
         GameObject& rootClone = GameObjectOf(clone);
@@ -312,4 +326,21 @@ TEST(CloneObject, AnObjectOfTheHierarchyDestroyedBeforeItIsCopiedLeavesNoStrayCo
         EXPECT_EQ(Object::FindAllDerivedObjects(kClassGameObject, nullptr, false), doomedIsChild ? gameObjects + 1 : gameObjects + 2);
         EXPECT_EQ(Object::FindAllDerivedObjects(kClassLinker, nullptr, false), doomedIsChild ? linkers * 2 : linkers * 2 - 2);
     }
+}
+
+// A script that destroys the very component being cloned, before its turn, leaves no copy at all:
+// the clone is answered as none, and the copy of the rest of its hierarchy stayed in the scene,
+// woken, with nobody holding it.
+TEST(CloneObject, AComponentDestroyedBeforeItIsCopiedLeavesNoCopyOfItsHierarchy) {
+    using namespace ORVEX_FILE_ID;
+    CloneScene scene;
+    GameObject& root = scene.Make("Root");
+    Linker& cloned = scene.AddLinker(root);
+    // Made after the cloned component, the child's linker is copied first.
+    GameObject& child = scene.Make("Child", &root);
+    scene.AddLinker(child);
+    const auto [clone, gameObjects, linkers] = CloneDestroyingAtFirstWrite(cloned, cloned);
+    EXPECT_EQ(clone, nullptr);
+    EXPECT_EQ(Object::FindAllDerivedObjects(kClassGameObject, nullptr, false), gameObjects);
+    EXPECT_EQ(Object::FindAllDerivedObjects(kClassLinker, nullptr, false), linkers - 1);
 }
