@@ -221,17 +221,19 @@ Object* CloneObjectImpl(Object& source, TempRemapTable& table) {
     remap.SetGenerateIDFunctor(&functor);
     // A script destroyed their sources before their turn: the copies hold nothing of them and
     // would stay in the clone unnamed or empty.
-    std::vector<int> uncopied, copies;
-    for (const TempRemapTable::Pair& pair : table) {
+    std::vector<int> uncopied;
+    for (const TempRemapTable::Pair& pair : table)
         if (!CopyInto(pair.first, pair.second, writer, remap)) uncopied.push_back(pair.second);
-        copies.push_back(pair.second);
-    }
     DestroyCopies(uncopied);
     const int32_t cloneID = table.Find(sourceID);
     Object* clone = cloneID != 0 ? ResolveInstanceID(cloneID) : nullptr;
     // Without the copy of the source there is nothing to answer: the rest of its hierarchy's copy
     // would stay in the scene, and wake, owned by no caller.
-    if (clone == nullptr) DestroyCopies(copies);
+    if (clone == nullptr) {
+        std::vector<int> copies;
+        for (const TempRemapTable::Pair& pair : table) copies.push_back(pair.second);
+        DestroyCopies(copies);
+    }
     return clone;
 }
 
