@@ -1,5 +1,5 @@
-// The sweep's predicates on projected vertices (s, t). All are exact float arithmetic: vertices
-// coincide only when both coordinates are equal.
+// The sweep's predicates on projected vertices (s, t). None has a tolerance: vertices coincide
+// only when both coordinates are equal.
 #pragma once
 #include <cmath>
 
