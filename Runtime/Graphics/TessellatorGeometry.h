@@ -1,5 +1,5 @@
-// The sweep's predicates on projected vertices (s, t). All are exact float arithmetic: vertices
-// coincide only when both coordinates are equal.
+// The sweep's predicates on projected vertices (s, t). None has a tolerance: vertices coincide
+// only when both coordinates are equal.
 #pragma once
 #include <cmath>
 
@@ -47,7 +47,36 @@ float AxisSign(const TessVertex* u, const TessVertex* v, const TessVertex* w) {
 
 inline bool TransposedLeq(const TessVertex* u, const TessVertex* v) { return AxisLeq<TransposedAxes>(u, v); }
 inline float EdgeEval(const TessVertex* u, const TessVertex* v, const TessVertex* w) { return AxisEval<SweepAxes>(u, v, w); }
-inline float EdgeSign(const TessVertex* u, const TessVertex* v, const TessVertex* w) { return AxisSign<SweepAxes>(u, v, w); }
+// The sign of a sum of six doubles, exact: each sum keeps its rounding error in an expansion
+// whose largest nonzero part carries the sign.
+inline double ExactSumSign(const double (&terms)[6]) {
+    double parts[6];
+    int count = 0;
+    for (double q : terms) {
+        for (int i = 0; i < count; ++i) {
+            const double sum = q + parts[i];
+            const double virtualPart = sum - q;
+            parts[i] = (q - (sum - virtualPart)) + (parts[i] - virtualPart);
+            q = sum;
+        }
+        parts[count++] = q;
+    }
+    for (int i = count - 1; i >= 0; --i) {
+        if (parts[i] != 0) return parts[i] > 0 ? 1 : -1;
+    }
+    return 0;
+}
+
+// The sign of AxisSign along s, taken exactly: a rounded sign lets three near-collinear
+// vertices contradict each other, which breaks the order of the edge dictionary. Products of
+// floats are exact in double.
+inline double EdgeSign(const TessVertex* u, const TessVertex* v, const TessVertex* w) {
+    const float gapL = v->s - u->s;
+    const float gapR = w->s - v->s;
+    if (!(gapL + gapR > 0)) return 0;
+    const double us = u->s, ut = u->t, vs = v->s, vt = v->t, ws = w->s, wt = w->t;
+    return ExactSumSign({vt * ws, -vt * us, wt * us, -wt * vs, ut * vs, -ut * ws});
+}
 
 inline bool EdgeGoesLeft(const HalfEdge* e) { return VertexLeq(e->Dst(), e->org); }
 inline bool EdgeGoesRight(const HalfEdge* e) { return VertexLeq(e->org, e->Dst()); }

@@ -652,4 +652,48 @@ TEST(Tessellator, AddContourFailureMarksEveryLaterCall) {
     EXPECT_EQ(heap.live, 0);
 }
 
+// Paths whose points all lie within rounding of one line through the origin: a rounded edge sign
+// made the sweep split an edge the event was not on (a crash) or add regions without end.
+const Contour kNearLineA = {-0x1.13701cp+2f, -0x1.cp-21f,   -0x1.1a0c68p-7f, -0x1.cac084p-30f, 0x1.13701cp+0f,  0x1.cp-23f,
+                            -0x1.13701cp+0f, -0x1.cp-23f,   -0x1.9d282ap+1f, -0x1.5p-21f,      0x1.9d282ap+1f,  0x1.5p-21f,
+                            0x1.13701cp+1f,  0x1.cp-22f,    -0x1.13701cp+0f, -0x1.cp-23f};
+const Contour kNearLineB = {0, 0, 0x1.13701cp+2f, 0x1.cp-21f, 0x1.13701cp+0f, 0x1.cp-23f, 0, 0, 0x1.13701cp+2f, 0x1.cp-21f,
+                            -0x1.13701cp+0f, -0x1.cp-23f, -0x1.9d282ap+1f, -0x1.5p-21f, 0x1.1a0c68p-7f, 0x1.cac084p-30f};
+
+// The contour without count of its points, from the point numbered from.
+Contour WithoutPoints(const Contour& c, int from, int count) {
+    Contour shorter = c;
+    shorter.erase(shorter.begin() + 2 * from, shorter.begin() + 2 * (from + count));
+    return shorter;
+}
+
+TEST(Tessellator, PointsWithinRoundingOfALineGiveAResult) {
+    const std::vector<std::vector<Contour>> inputs = {
+        {kNearLineA, kNearLineB},
+        {WithoutPoints(kNearLineA, 2, 2), kNearLineB},
+        {WithoutPoints(kNearLineA, 3, 3), kNearLineB},
+        {kNearLineA, WithoutPoints(kNearLineB, 0, 2)},
+        {kNearLineA, WithoutPoints(kNearLineB, 3, 3)},
+    };
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "input " << i);
+        // A budget turns a sweep that never ends into a failed call.
+        CountingHeap heap;
+        heap.failAt = 4000;
+        const TessAllocator allocator = CountingAllocator(heap);
+        Tessellator* tess = Tessellator::Create(&allocator);
+        ASSERT_NE(tess, nullptr);
+        for (const Contour& c : inputs[i]) tess->AddContour(2, c.data(), 8, int(c.size() / 2));
+        EXPECT_EQ(tess->Tessellate(WindingOdd, ElementPolygons, 8, 2, nullptr), 1);
+        const int vertexCount = tess->GetVertexCount();
+        for (int k = 0; k < tess->GetElementCount() * 8; ++k) {
+            EXPECT_GE(tess->GetElements()[k], -1);
+            EXPECT_LT(tess->GetElements()[k], vertexCount);
+        }
+        for (int k = 0; k < vertexCount * 2; ++k) EXPECT_TRUE(std::isfinite(tess->GetVertices()[k]));
+        tess->Delete();
+        EXPECT_EQ(heap.live, 0);
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID

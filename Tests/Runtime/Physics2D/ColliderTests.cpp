@@ -123,6 +123,34 @@ TEST(Collider2D, PolygonPathsBecomeConvexPiecesUnderTheOddRule) {
     }
 }
 
+// Paths whose points all lie within rounding of one line: the decomposition crashed on them.
+TEST(Collider2D, PolygonPathsWithinRoundingOfALineAreDecomposedOrRejected) {
+    const std::vector<Vector2f> a = {{-0x1.13701cp+2f, -0x1.cp-21f}, {-0x1.1a0c68p-7f, -0x1.cac084p-30f},
+                                     {0x1.13701cp+0f, 0x1.cp-23f},   {-0x1.13701cp+0f, -0x1.cp-23f},
+                                     {-0x1.9d282ap+1f, -0x1.5p-21f}, {0x1.9d282ap+1f, 0x1.5p-21f},
+                                     {0x1.13701cp+1f, 0x1.cp-22f},   {-0x1.13701cp+0f, -0x1.cp-23f}};
+    const std::vector<Vector2f> b = {{0, 0}, {0x1.13701cp+2f, 0x1.cp-21f}, {0x1.13701cp+0f, 0x1.cp-23f}, {0, 0},
+                                     {0x1.13701cp+2f, 0x1.cp-21f}, {-0x1.13701cp+0f, -0x1.cp-23f},
+                                     {-0x1.9d282ap+1f, -0x1.5p-21f}, {0x1.1a0c68p-7f, 0x1.cac084p-30f}};
+    const std::vector<Vector2f> shorterA = {a[0], a[1], a[2], a[6], a[7]};
+    const std::vector<Vector2f> shorterB = {b[2], b[3], b[4], b[5], b[6], b[7]};
+    Physics2DScene scene;
+    GameObject& shape = scene.Make("shape", Vector3f(0, 0, 0), "PolygonCollider2D", nullptr);
+    PolygonCollider2D& collider = scene.Get<PolygonCollider2D>(shape, kClassPolygonCollider2D);
+    for (const auto& paths : {std::vector{a, b}, std::vector{shorterA, b}, std::vector{a, shorterB}}) {
+        Polygon2D& polygon = collider.GetPolygonForEditing();
+        polygon.SetPathCount(paths.size());
+        for (size_t i = 0; i < paths.size(); ++i) polygon.SetPath(int(i), paths[i].data(), paths[i].size());
+        collider.Recreate(false, nullptr);
+        for (const p2Fixture* fixture : collider.GetFixtures()) {
+            p2MassData mass;
+            fixture->GetShape()->ComputeMass(&mass, 1.0f);
+            EXPECT_TRUE(std::isfinite(mass.mass));
+            EXPECT_LT(mass.mass, 0.1f);  // a sliver: nearly no area
+        }
+    }
+}
+
 TEST(Collider2D, APolygonColliderResetsToAClockwisePentagonStartingStraightUp) {
     Physics2DScene scene;
     GameObject& shape = scene.Make("shape", Vector3f(0, 0, 0), "PolygonCollider2D", nullptr);
