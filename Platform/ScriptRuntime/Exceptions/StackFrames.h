@@ -36,7 +36,9 @@ struct Frame {
 inline constexpr uint32_t kMaxRecordedFrames = 128;
 struct ThreadState {
     int32_t attachCount;
-    uint32_t depth;
+    // Every call reads the count just after the last call's frame was popped: on its own cache
+    // line it never waits on those stores (sharing one, some processes ran their calls at half speed).
+    alignas(64) uint32_t depth;
     Frame frames[kMaxRecordedFrames];
 };
 // Constant-initialised, so that code outside the runtime reaches it without a per-access init check.
