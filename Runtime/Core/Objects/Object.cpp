@@ -499,7 +499,9 @@ std::atomic<uint64_t> Object::s_DestroyedObjectCount{0};
 
 void Object::CleanupBeforeDelete(Object* object) {
     using namespace ORVEX_FILE_ID;
-    s_DestroyedObjectCount.fetch_add(1, std::memory_order_acq_rel);
+    // Only holders of the object mutex destroy objects, so a read and a store count it: a locked
+    // add would also wait for every write of the destruction so far to reach the cache.
+    s_DestroyedObjectCount.store(s_DestroyedObjectCount.load(std::memory_order_relaxed) + 1, std::memory_order_release);
     if (object->m_EventList != nullptr) {
         EventManager::InvokeEvent(*object, kObjectEventWillDestroy);
         EventManager::RemoveAllEvents(object->m_EventList);
