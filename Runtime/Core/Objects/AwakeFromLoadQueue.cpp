@@ -21,6 +21,13 @@ constexpr size_t kKnownObjectsSpread = 4;
 // is asked for while this one is worked on (a pointer to a destroyed object is only never read).
 constexpr size_t kPassLookahead = 8;
 
+// The lines of an object a pass reads: a game object's check reads its list's room, two lines on.
+constexpr size_t kPrefetchedLines = 3;
+inline __attribute__((always_inline)) void PrefetchObject(const Object* object) {
+    const char* const start = reinterpret_cast<const char*>(object);
+    for (size_t line = 0; line < kPrefetchedLines; ++line) __builtin_prefetch(start + 64 * line, 1);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 AwakeFromLoadQueue::AwakeFromLoadQueue(MemoryLabel label)
@@ -163,7 +170,7 @@ void AwakeFromLoadQueue::VisitBucket(dynamic_array<Item>& bucket, Visit visit) {
         // The places with a place a few on, whose object is asked for ahead.
         Object* const* const lastAhead = last - std::min(m_KnownObjects.size(), kPassLookahead);
         for (Object* const* place = m_KnownObjects.data(); place != last; ++place) {
-            if (kPrefetch && place < lastAhead) __builtin_prefetch(place[kPassLookahead], 1);
+            if (kPrefetch && place < lastAhead) PrefetchObject(place[kPassLookahead]);
             Object* object = *place;
             if (object == nullptr) continue;
             if (Object::GetDestroyedObjectCount() != m_DestroyedAtFirstAdd)
@@ -173,7 +180,7 @@ void AwakeFromLoadQueue::VisitBucket(dynamic_array<Item>& bucket, Visit visit) {
     }
     for (; i < bucket.size(); ++i) {
         const Item* item = bucket.data() + i;
-        if (kPrefetch && i + kPassLookahead < bucket.size()) __builtin_prefetch(item[kPassLookahead].object, 1);
+        if (kPrefetch && i + kPassLookahead < bucket.size()) PrefetchObject(item[kPassLookahead].object);
         if (Object* object = Resolve(*item)) visit(*object);
     }
 }

@@ -318,13 +318,25 @@ bool ReserveEndsInSameTableNoLock(size_t count) {
     return std::max(ShrunkBuckets(live, buckets), BucketsHolding(live + count)) == buckets;
 }
 
-// Takes the live entries out of the table in bucket order, empties it and enters them again.
+// The table the library shrinks to: entered in the big table's bucket order, taken out in its own.
+using ShrunkMap = google::dense_hash_map<int, Object*, InstanceIDHash>;
+
+// Takes the live entries out of the table, empties it and enters them again in the order the
+// library's shrink and growth would: the shrink enters them in the big table's bucket order into a
+// table of the shrunk size, and the growth in that table's bucket order, which differs (it wraps
+// entries round its own end): where two compete for a bucket, the one entered first keeps it.
 void PurgeErasedInPlaceNoLock() {
     dynamic_array<LiveEntry> live(kMemTempAlloc);
     live.resize_uninitialized(s_IDToObject->size() + 1);
-    const size_t kept = GatherLiveEntriesNoLock(0, s_IDToObject->bucket_count(), live.data());
+    const size_t buckets = s_IDToObject->bucket_count();
+    const size_t kept = GatherLiveEntriesNoLock(0, buckets, live.data());
+    // Fewer than two fifths of its buckets are live: asked for just under half of them, it has
+    // the shrunk bucket count and never grows.
+    ShrunkMap shrunk(ShrunkBuckets(kept, buckets) / 2 - 1);
+    shrunk.set_empty_key(kEmptyKey);
+    for (size_t i = 0; i < kept; ++i) shrunk.insert(ShrunkMap::value_type(live[i].instanceID, live[i].object));
     s_IDToObject->clear_no_resize();
-    for (size_t i = 0; i < kept; ++i) s_IDToObject->insert(InstanceIDMap::value_type(live[i].instanceID, live[i].object));
+    for (const ShrunkMap::value_type& entry : shrunk) s_IDToObject->insert(InstanceIDMap::value_type(entry.first, entry.second));
     s_MapHasNoErased = true;
 }
 
@@ -499,7 +511,9 @@ std::atomic<uint64_t> Object::s_DestroyedObjectCount{0};
 
 void Object::CleanupBeforeDelete(Object* object) {
     using namespace ORVEX_FILE_ID;
-    s_DestroyedObjectCount.fetch_add(1, std::memory_order_acq_rel);
+    // Only holders of the object mutex destroy objects, so a read and a store count it: a locked
+    // add would also wait for every write of the destruction so far to reach the cache.
+    s_DestroyedObjectCount.store(s_DestroyedObjectCount.load(std::memory_order_relaxed) + 1, std::memory_order_release);
     if (object->m_EventList != nullptr) {
         EventManager::InvokeEvent(*object, kObjectEventWillDestroy);
         EventManager::RemoveAllEvents(object->m_EventList);

@@ -145,6 +145,7 @@ public:
     // ProducePooled inline, for a load's loop (ObjectProduction.h).
     static Object* ProducePooledInline(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode);
     static void DestroySingleObject(Object* object);
+    // The caller holds the object mutex.
     static void CleanupBeforeDelete(Object* object);
     static void DeleteObjectNoCleanup(Object* object);
     static void SkipReservedInstanceIDs();

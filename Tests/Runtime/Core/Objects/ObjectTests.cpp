@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sparsehash/dense_hash_map>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/EventManager.h"
+#include "Runtime/Core/Objects/InstanceIDHash.h"
 #include "Runtime/Core/Objects/InstanceIDMapAllocator.h"
 #include "Runtime/Core/Objects/NamedObject.h"
 #include "Tests/Runtime/Core/Objects/SceneBuilder.h"
@@ -115,6 +117,49 @@ bool ReserveAfterAnUnloadKeepsTheTable() {
     for (const LoadedObject& item : batch)
         if (Object::IDToPointer(item.instanceID) != item.object) return false;
     return Object::FindAllDerivedObjects(kClassComponent, nullptr, false) >= int(kept.size() + batch.size());
+}
+
+// The first `count` IDs from `from` on whose bucket in a table of `buckets` is its last.
+std::vector<int> IDsOfTheLastBucket(size_t buckets, int from, size_t count) {
+    std::vector<int> ids;
+    for (int id = from; ids.size() < count; id += 2)
+        if ((InstanceIDHash()(id) & (buckets - 1)) == buckets - 1) ids.push_back(id);
+    return ids;
+}
+
+// An unload that leaves the map to shrink, then room for a load that grows it back: the map then
+// holds its live entries in the order the library's rules give. The shrink takes them in bucket
+// order into a table of the fewest buckets, halving while under a fifth of them would be live; the
+// growth takes them in that table's order. Two objects of the last bucket show the difference: the
+// second wraps round to the first bucket, in the big table and in the shrunk one, so each copy
+// swaps the two. False when the map's order after the reserve is another.
+bool ReserveAfterAnUnloadOrdersTheMapAsShrinkAndGrowth() {
+    const size_t buckets = GetInstanceIDMapBucketCount();
+    for (int id : IDsOfTheLastBucket(buckets, 9000000, 2)) Object::Produce(kClassComponent, id, kMemBaseObject, kCreateDefault);
+    int nextID = 7000000;
+    std::vector<Object*> doomed;
+    for (int i = 0; i < int(0.3 * double(buckets)); ++i, nextID += 2)
+        doomed.push_back(Object::Produce(kClassComponent, nextID, kMemBaseObject, kCreateDefault));
+    for (Object* object : doomed) Object::DestroySingleObject(object);
+    dynamic_array<int> before(kMemTempAlloc), after(kMemTempAlloc);
+    Object::FindAllDerivedObjects(kClassObject, &before, false);
+    Object::LockObjectMutex();
+    Object::ReserveInstanceIDsNoLock(doomed.size());
+    Object::UnlockObjectMutex();
+    Object::FindAllDerivedObjects(kClassObject, &after, false);
+    size_t shrunk = buckets / 2;
+    while (shrunk > 32 && double(before.size()) < 0.2 * double(shrunk)) shrunk /= 2;
+    // Tables asked for just under half their buckets' entries, as copies of the library's are sized.
+    using Table = google::dense_hash_map<int, int, InstanceIDHash>;
+    std::vector<std::pair<int, int>> entries;
+    for (int id : before) entries.emplace_back(id, 0);
+    const Table small(entries.begin(), entries.end(), -1, shrunk / 2 - 1);
+    const Table grown(small.begin(), small.end(), -1, buckets / 2 - 1);
+    if (small.bucket_count() != shrunk || grown.bucket_count() != buckets || GetInstanceIDMapBucketCount() != buckets)
+        return false;
+    std::vector<int> expected;
+    for (const auto& entry : grown) expected.push_back(entry.first);
+    return std::equal(after.begin(), after.end(), expected.begin(), expected.end());
 }
 
 std::string ReadWhole(const std::string& path) {
@@ -346,6 +391,11 @@ TEST(ObjectInstanceIDs, BatchRegistrationLeavesTheMapAsSingleInserts) {
 TEST(ObjectInstanceIDs, RoomForALoadAfterAnUnloadPurgesTheTableWhereItIs) {
     using namespace ORVEX_FILE_ID;
     EXPECT_EXIT(std::_Exit(ReserveAfterAnUnloadKeepsTheTable() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(ObjectInstanceIDs, RoomForALoadAfterAnUnloadOrdersTheMapAsItsShrinkAndGrowthWould) {
+    using namespace ORVEX_FILE_ID;
+    EXPECT_EXIT(std::_Exit(ReserveAfterAnUnloadOrdersTheMapAsShrinkAndGrowth() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ObjectInstanceIDs, ProduceRefusesUnknownAndAbstractClasses) {
