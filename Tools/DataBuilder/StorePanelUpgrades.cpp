@@ -14,6 +14,7 @@
 #include "Managed/UIToolkit/UIDraggablePanel.h"
 #include "Managed/UIToolkit/UIGridLayout.h"
 #include "Managed/UIToolkit/UILabel.h"
+#include "Managed/UIToolkit/UIPanelDragForwarder.h"
 #include "Managed/UIToolkit/UIPanel.h"
 #include "Managed/UIToolkit/UISlider.h"
 #include "Managed/UIToolkit/UISprite.h"
@@ -118,6 +119,9 @@ GameObject* AddEntryPrefab(UIPrefabBuild& ui, int layer) {
         !AddStat(ui, *root, "StatA", 48, entry->statLabelA, entry->statBarA) ||
         !AddStat(ui, *root, "StatB", -14, entry->statLabelB, entry->statBarB))
         return nullptr;
+    // A finger drawn across the entry, or its buy button, scrolls the list (and so is no tap).
+    if (!ui.Scene().AddScript<UIToolkit::UIPanelDragForwarder>(*root) || !ui.Scene().AddScript<UIToolkit::UIPanelDragForwarder>(*buy))
+        return nullptr;
     entry->iconHolder = TransformHandle(*iconHolder);
     entry->highlight = ObjectHandle(*highlight);
     entry->notOwnedObject = lock->get_gameObject();
@@ -162,6 +166,10 @@ GameObject* AddStoreUpgradeView(UIPrefabBuild& ui, GameObject& parent, int layer
     ScriptRef<Game::StoreItemList_Upgrades> list = grid ? ui.Scene().AddScript<Game::StoreItemList_Upgrades>(*gridObject) : nullptr;
     if (!list) return nullptr;
     drag->scale = OrvexEngine::Vector3(1, 0, 0);   // sideways only
+    // The centerer keeps an entry in the middle, so the row's ends always stand inside the clip:
+    // the row follows the finger in full and nothing pulls it to the clip's edge.
+    drag->resistOutsideBounds = false;
+    drag->restrictWithinPanel = false;
     grid->arrangement = UIToolkit::UIGridLayout::Arrangement::Horizontal;
     grid->cellWidth = kCellWidth;
     grid->cellHeight = kEntryHeight;

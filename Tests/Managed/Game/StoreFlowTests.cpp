@@ -18,6 +18,7 @@
 #include "Managed/Game/StoreListItem_Upgrade.h"
 #include "Managed/Game/StoreMenu.h"
 #include "Managed/Game/StoreView.h"
+#include "Managed/Game/UI_ListCenterer.h"
 #include "Managed/Game/WeaponDataVO.h"
 #include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/GameObject.h"
@@ -99,6 +100,26 @@ protected:
         finger.y = finger.previousY = at.y;
         for (int phase : {0, 3}) {
             finger.phase = phase;
+            UpdateTouches({&finger}, {&finger});
+            AdvanceTouchFrame();
+            scene.RunFrame();
+        }
+        AdvanceTouchFrame();
+    }
+    // A finger put down at `from`, drawn to `to` over `steps` frames and lifted there.
+    void Swipe(FlowPoint from, FlowPoint to, int steps) {
+        DeviceTouch finger;
+        finger.view = &view;
+        finger.x = finger.previousX = from.x;
+        finger.y = finger.previousY = from.y;
+        for (int i = 0; i <= steps + 1; ++i) {
+            finger.phase = i == 0 ? 0 : i <= steps ? 1 : 3;
+            finger.previousX = finger.x;
+            finger.previousY = finger.y;
+            if (i > 0 && i <= steps) {
+                finger.x = from.x + (to.x - from.x) * float(i) / float(steps);
+                finger.y = from.y + (to.y - from.y) * float(i) / float(steps);
+            }
             UpdateTouches({&finger}, {&finger});
             AdvanceTouchFrame();
             scene.RunFrame();
@@ -192,6 +213,35 @@ TEST_F(StoreFlowTest, TappingTheEntryAndThenTheBuyButtonsPlaceBuysTheTierOnceWit
     }
     EXPECT_EQ(entry->record->level, 0);
     EXPECT_EQ(LevelManager::get_Coins(), 20);
+}
+
+// A finger drawn across the list from its first entry scrolls it: once the finger lifts, the
+// entry nearest the middle is selected and centred, and the entry the finger went down on is
+// not bought, however many coins there are.
+TEST_F(StoreFlowTest, AFingerDrawnAcrossTheListScrollsItToTheNearestEntryAndBuysNothing) {
+    ScriptRef<StoreListItem_Upgrade> first = FirstEntry();
+    ASSERT_TRUE(IsLive(first));
+    ScriptRef<StoreItemList_Upgrades> list = store->viewPanels->Get(0)->GetComponentInChildren<StoreItemList_Upgrades>();
+    ASSERT_GT(list->entries->get_Count(), 2);
+    ScriptRef<UI_ListCenterer> centerer = store->viewPanels->Get(0)->GetComponentInChildren<UI_ListCenterer>();
+    ASSERT_TRUE(IsLive(centerer));
+    ASSERT_EQ(centerer->currentIndex, 0);
+    const int32_t coins = first->record->NextLevelCost() + 20;
+    LevelManager::set_Coins(coins);
+    const FlowPoint start = StoreEntryPoint();
+    const float cell = Seen(list->entries->get_Item(1)->get_transform()).x - Seen(first->get_transform()).x;
+    ASSERT_GT(cell, 10.0f);
+
+    Swipe(start, {start.x - 1.2f * cell, start.y}, 12);
+    for (int i = 0; i < kOpenFrames; ++i) scene.RunFrame();
+    EXPECT_EQ(first->record->level, -1);
+    EXPECT_EQ(LevelManager::get_Coins(), coins);
+    EXPECT_GE(centerer->currentIndex, 1);
+    EXPECT_FALSE(first->selected);
+    ScriptRef<StoreListItem> centred = list->entries->get_Item(centerer->currentIndex);
+    EXPECT_TRUE(centred->selected);
+    // The centred entry stands where the first one stood before the swipe.
+    EXPECT_LT(std::fabs(Seen(centred->get_transform()).x - start.x), 0.5f * cell);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
