@@ -1,14 +1,13 @@
 // Engine messages to script behaviours, the messages a behaviour declares to its game object, and
 // calls of one script method with zero or one argument.
 #include <algorithm>
-#include <cmath>
 #include <cstring>
-#include <limits>
 #include <vector>
 
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
@@ -70,14 +69,6 @@ int TypeKindOf(ScriptKind kind, const ScriptClass* klass) {
 
 bool IsPrimitiveKind(ScriptKind kind) { return kind >= ScriptKind::Boolean && kind <= ScriptKind::IntPtr; }
 
-// Truncation toward zero that saturates instead of overflowing.
-int32_t TruncateToInt32(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-    if (value <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
-}
-
 // Storage of one converted argument.
 union ArgumentValue {
     double r8;
@@ -111,7 +102,7 @@ void* ConvertArgument(ScriptObject* argument, const ScriptParam& parameter, Argu
             return &value.r4;
         }
         if (parameterKind == kKindI4 && argumentKind != kKindI4) {
-            value.i4 = TruncateToInt32(source);
+            value.i4 = ScriptFloatToInt32(source);
             return &value.i4;
         }
         return nullptr;

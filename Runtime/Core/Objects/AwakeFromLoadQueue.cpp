@@ -194,8 +194,11 @@ void AwakeFromLoadQueue::CheckConsistency() {
 }
 
 void FinishReadObject(Object& object, int awakeMode) {
+    // A repair may hand the object to script code (a component its game object did not list joins
+    // it and wakes), which may destroy it.
+    const ObjectDestroyWatch watch(object);
     object.CheckConsistency();
-    object.FinishLoad(awakeMode);
+    if (!watch.Gone()) object.FinishLoad(awakeMode);
 }
 
 void AwakeFromLoadQueue::FillKnownObjectAfterGap(Object& object, uint32_t offset) {

@@ -129,9 +129,15 @@ void GameObject::AddComponentInternal(Component* component) {
     m_Component.push_back(ComponentPair{component->GetClassIDFromFlags(), CachedRef<Component>(component)});
     component->SetHideFlags(GetHideFlags());
     component->SetGameObjectInternal(this);
+    // The component's finishing may run script code that destroys it or this game object.
+    const ObjectDestroyWatch self(*this);
+    const ObjectDestroyWatch added(*component);
     component->FinishLoad(IsActive() ? kAwakeFromActivation : kAwakeFromCode);
-    MessageData data = MessageData::ObjectArgument(kClassComponent, component);
-    SendMessage(kMsgOnDidAddComponent, data);
+    if (self.Gone()) return;
+    if (!added.Gone()) {
+        MessageData data = MessageData::ObjectArgument(kClassComponent, component);
+        SendMessage(kMsgOnDidAddComponent, data);
+    }
     RecomputeSupportedMessages();
 }
 

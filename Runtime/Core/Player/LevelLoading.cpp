@@ -161,7 +161,6 @@ bool GetLevelPaths(const std::string& name, int index, std::string& levelPath, s
         if (IsStreamedLevelAvailable(name)) {
             levelPath = kStreamPrefix + name;
             sharedAssetsPath = levelPath + ".sharedAssets";
-            GetPlayerState().pendingBundleLevelName = name;
             return true;
         }
         index = build != nullptr ? build->FindLevelIndex(name) : -1;
@@ -204,7 +203,7 @@ void UnloadLevel() {
     PrintConsole("UnloadTime: %f ms\n", Milliseconds() - start);
 }
 
-void LoadLevel(int index, const std::string&, AwakeFromLoadQueue& queues) {
+void LoadLevel(int index, const std::string& levelPath, AwakeFromLoadQueue& queues) {
     using namespace ORVEX_FILE_ID;
     KeyboardOnScreen::Hide();
     s_Kept.clear();
@@ -215,10 +214,13 @@ void LoadLevel(int index, const std::string&, AwakeFromLoadQueue& queues) {
     PlayerState& state = GetPlayerState();
     state.loadedLevelIndex = index;
     state.loadedFromBundle = false;
+    // A bundle level is named by its own stream: another level asked for in the same frame may
+    // have been looked up since this one was queued.
     if (index < 0) {
         state.loadedFromBundle = true;
-        state.loadedBundleLevelName = std::move(state.pendingBundleLevelName);
-        state.pendingBundleLevelName.clear();
+        state.loadedBundleLevelName = StringStartsWith(levelPath, kStreamPrefix)
+                                          ? levelPath.substr(std::char_traits<char>::length(kStreamPrefix))
+                                          : levelPath;
     }
     queues.RegisterAll();
     CollectLevelGameManagers(queues);
@@ -252,7 +254,6 @@ void ResetLevelState(int index) {
     state.loadedLevelIndex = index;
     state.loadedFromBundle = false;
     state.loadedBundleLevelName.clear();
-    state.pendingBundleLevelName.clear();
 }
 
 void DontDestroyOnLoad(Object& object) { GetPlayerState().dontDestroyOnLoad.push_back(object.GetInstanceID()); }

@@ -17,7 +17,6 @@ struct PlayerState {
     dynamic_array<int> dontDestroyOnLoad{kMemManager};
     bool loadedFromBundle = false;
     std::string loadedBundleLevelName;
-    std::string pendingBundleLevelName;
 };
 
 PlayerState& GetPlayerState();

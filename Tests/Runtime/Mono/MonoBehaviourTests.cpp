@@ -9,6 +9,7 @@
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
 #include "Runtime/Core/Objects/BehaviourManager.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DelayedCallManager.h"
@@ -1166,6 +1167,46 @@ TEST_F(ScriptMessageTest, FinishingALoadSeesAScriptChangedSinceTheConsistencySte
     behaviour->SetClass(ClassOf<TestScripts::NoEventScript>());
     g->FinishLoad(kAwakeFromRead);
     EXPECT_EQ(g->GetSupportedMessages() & kHasCollisionEnterExit, 0u);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace { namespace ORVEX_FILE_ID {
+
+// A loaded script behaviour whose game object does not list it is added to that game object as
+// its load is finished, and wakes there; an Awake that destroys the behaviour or the whole game
+// object ends the repair and the load's finishing, which touch neither again.
+TEST_F(MonoBehaviourTest, AnUnlistedBehaviourDestroyedByItsAwakeAsItsLoadIsRepairedIsLeftAlone) {
+    for (const bool whole : {false, true}) {
+        static bool s_Whole;
+        s_Whole = whole;
+        GameObject& g = scene.Make("g");
+        const int gameObjectID = g.GetInstanceID();
+        auto* behaviour = static_cast<MonoBehaviour*>(Object::Produce(kClassMonoBehaviour, 0, kMemBaseObject, kCreateDefault));
+        const int behaviourID = behaviour->GetInstanceID();
+        behaviour->SetGameObjectInternal(&g);
+        behaviour->SetClass(ClassOf<TestScripts::EventScript>());
+        ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+            if (event != "Awake") return;
+            ScriptEventAction() = nullptr;
+            DestroyObjectHighLevel(s_Whole ? static_cast<Object*>(b.GetGameObjectPtr()) : &b);
+        };
+        LogCapture log;
+        FinishReadObject(*behaviour, kAwakeFromRead);
+        ScriptEventAction() = nullptr;
+        ASSERT_FALSE(log.Get().empty()) << whole;
+        EXPECT_EQ(log.Get()[0].message, "CheckConsistency: GameObject does not reference component MonoBehaviour. Fixing.");
+        EXPECT_EQ(Take(), (Events{"g:Awake", "g:OnDisable", "g:OnDestroy"})) << whole;
+        EXPECT_EQ(Object::IDToPointer(behaviourID), nullptr) << whole;
+        if (whole) {
+            EXPECT_EQ(Object::IDToPointer(gameObjectID), nullptr);
+        } else {
+            ASSERT_EQ(Object::IDToPointer(gameObjectID), &g);
+            EXPECT_EQ(g.GetComponentCount(), 1);
+        }
+        scene.RunFrame();
+        EXPECT_EQ(Take(), Events{"frame:Render"}) << whole;
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -114,6 +114,20 @@ TEST_F(LevelLoadingTest, MarkedObjectsOutliveLoadsWithWhatTheyHold) {
     ResetLevelState(-1);
 }
 
+// A level of a streamed bundle is named by the stream its load was queued with: a second bundle
+// level looked up in the same frame, before the first was loaded, does not lend it its name.
+TEST_F(LevelLoadingTest, ABundleLevelIsNamedByTheStreamItWasQueuedWith) {
+    for (const char* name : {"Forest", "Cave"}) {
+        AwakeFromLoadQueue queues(kMemTempAlloc);
+        LoadLevel(-1, std::string("BuildPlayer-") + name, queues);
+        EXPECT_EQ(GetLoadedLevelIndex(), -1);
+        EXPECT_TRUE(GetPlayerState().loadedFromBundle);
+        EXPECT_EQ(GetLoadedLevelName(), name);
+    }
+    ResetLevelState(-1);
+    EXPECT_EQ(GetLoadedLevelName(), "");
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace { namespace ORVEX_FILE_ID {
