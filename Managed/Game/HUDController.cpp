@@ -96,6 +96,12 @@ template <class D> void Toggle(bool subscribe, void (*add)(const ScriptRef<D>&),
     (subscribe ? add : remove)(BindDelegate<D>(self, method));
 }
 
+// The loading scene closes over the battle it brought in, whose display already takes fingers:
+// a touch on the closing loading screen is none of the battle's.
+bool LoadingScreenOver() {
+    return LoadingScreen::IsLoading && IsLive(OrvexEngine::Object::FindObjectOfType<LoadingScreen>());
+}
+
 }  // namespace ORVEX_FILE_ID
 }  // namespace
 
@@ -797,6 +803,7 @@ void HUDController::ReleaseWeaponTargets() {
 }
 
 void HUDController::OnFingerDown(int32_t finger, Vector2 position) {
+    if (ORVEX_FILE_ID::LoadingScreenOver()) return;
     GameObjectRef hit = PickObject(position);
     if (IsLive(hit)) {
         // The weapon's taken targets go when this finger lifts.
@@ -826,6 +833,7 @@ void HUDController::OnFingerUp(int32_t finger, Vector2 position, float) {
 }
 
 void HUDController::OnFingerTap(int32_t, Vector2 position, int32_t tapCount) {
+    if (ORVEX_FILE_ID::LoadingScreenOver()) return;
     GameObjectRef hit = PickObject(position);
     if (IsLive(hit) && tapCount == 1) {
         if (hit == modeButton) RaiseEvent(ModeButtonChanged, false);
@@ -838,6 +846,7 @@ void HUDController::OnFingerTap(int32_t, Vector2 position, int32_t tapCount) {
 void HUDController::OnFingerDragBegin(int32_t, Vector2, Vector2) {}
 
 void HUDController::OnFingerDragMove(int32_t finger, Vector2 position, Vector2) {
+    if (ORVEX_FILE_ID::LoadingScreenOver()) return;
     GameObjectRef hit = PickObject(position);
     const bool hitLive = IsLive(hit);
     if (finger == heldTurnFinger && !(hitLive && hit == (heldTurnSide == 0 ? turnLeftButton : turnRightButton)))

@@ -68,6 +68,8 @@ void UI_Gameplay_LevelCompletePanel::OnEnable() {
     UI_Gameplay_ObjectiveList::add_Closed(SummaryHandler(this));
     Orvex::Script::AddHandler(Orvex::Script::ClassMonitor(LevelManager::StaticClass()), LevelManager::CoinsChanged,
                               CurrencyHandler(this));
+    // The panel opens on the balance it stands for, rather than on its own text until the reveal.
+    if (currencyLabel) OnCurrencyChanged(0);
     StartCoroutine(Name<Names::kPressBlockCoroutine>());
 }
 

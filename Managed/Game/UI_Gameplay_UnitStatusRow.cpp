@@ -52,16 +52,20 @@ void UI_Gameplay_UnitStatusRow::Start() {
     StartCoroutine("WatchRow"_s);
 }
 
+// A pull that took its building is over as a released one is: nothing else gives its icon back,
+// which stayed empty for the rest of the level.
 void UI_Gameplay_UnitStatusRow::OnEnable() {
     const ScriptRef<UI_Gameplay_UnitStatusRow> self(this);
     BuildingPullModule::add_PullStarted(BindDelegate<Named>(self, "OnUnitBusy"));
     BuildingPullModule::add_PullEnded(BindDelegate<Named>(self, "OnUnitFree"));
+    BuildingPullModule::add_BuildingTaken(BindDelegate<Named>(self, "OnUnitFree"));
 }
 
 void UI_Gameplay_UnitStatusRow::OnDisable() {
     const ScriptRef<UI_Gameplay_UnitStatusRow> self(this);
     BuildingPullModule::remove_PullStarted(BindDelegate<Named>(self, "OnUnitBusy"));
     BuildingPullModule::remove_PullEnded(BindDelegate<Named>(self, "OnUnitFree"));
+    BuildingPullModule::remove_BuildingTaken(BindDelegate<Named>(self, "OnUnitFree"));
 }
 
 void UI_Gameplay_UnitStatusRow::Build(int32_t n) {

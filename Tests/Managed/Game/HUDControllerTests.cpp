@@ -19,6 +19,7 @@
 #include "Managed/Game/LevelSettings.h"
 #include "Managed/Game/LevelSceneDirectory.h"
 #include "Managed/Game/LevelTestStarter.h"
+#include "Managed/Game/LoadingScreen.h"
 #include "Managed/Game/Objective.h"
 #include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/PlanetTable.h"
@@ -554,6 +555,25 @@ TEST_F(HUDControllerTest, OnlyPlayTakesTheFingers) {
     TakeLines();
     RaiseEvent(TouchGestures::FingerTap, 0, Over(fire), 1);
     EXPECT_EQ(TakeLines(), (Lines{"FireAreaTapped"}));
+}
+
+// The loading scene plays its closing over the battle it brought in, whose display already takes
+// fingers: touches on the closing screen drive, fire and turn nothing. A flag left up with no
+// loading screen holds no finger.
+TEST_F(HUDControllerTest, TouchesOnTheClosingLoadingScreenReachNoTargetOfTheBattle) {
+    GameObject& loading = scene.Make("loading", Vector3f(0, 0, 50), nullptr);
+    scene.AddScript(loading, ClassOf<LoadingScreen>());
+    LoadingScreen::IsLoading = true;
+    RaiseEvent(TouchGestures::FingerDown, 0, Over(left));
+    RaiseEvent(TouchGestures::FingerTap, 1, Over(fire), 1);
+    RaiseEvent(TouchGestures::FingerDragMove, 2, Over(right), Vector2(1, 0));
+    EXPECT_TRUE(TakeLines().empty());
+    EXPECT_EQ(hud->turningLeft + hud->turningRight, 0);
+    OrvexEngine::Object::DestroyImmediate(Handle(loading));
+    RaiseEvent(TouchGestures::FingerTap, 1, Over(fire), 1);
+    LoadingScreen::IsLoading = false;
+    RaiseEvent(TouchGestures::FingerDown, 0, Over(left));
+    EXPECT_EQ(TakeLines(), (Lines{"FireAreaTapped", "TurnLeftPressed"}));
 }
 
 TEST_F(HUDControllerTest, AHintClosedOverPlayTakesTheFingersBackOnceAndOverAPauseNotAtAll) {

@@ -234,6 +234,20 @@ TEST_F(UnitStatusRowTest, ASecondStartForANameThatHoldsAnIconGivesTheFirstIconBa
     for (int32_t i = 0; i < 3; ++i) EXPECT_FALSE(Icon(i)->IsBusy()) << i;
 }
 
+// A pull that took its building raises no release: the taking gives the icon back, and a release
+// after it finds nothing.
+TEST_F(UnitStatusRowTest, AnIconComesBackWhenItsUnitTakesTheBuilding) {
+    Busy("lifter");
+    RunFrames(120);
+    RaiseEvent(BuildingPullModule::BuildingTaken, ScriptRef<ScriptString>("lifter"_s));
+    RunFrames(120);
+    scene.RunFrame();
+    EXPECT_FALSE(Icon(2)->IsBusy());
+    EXPECT_EQ(row->iconsByName->get_Count(), 0);
+    Free("lifter");
+    for (int32_t i = 0; i < 3; ++i) EXPECT_FALSE(Icon(i)->IsBusy()) << i;
+}
+
 // An icon's fill routines stepped by hand, one game frame apart, from a start set up here.
 class IconFillTest : public UnitStatusRowTest {
 protected:

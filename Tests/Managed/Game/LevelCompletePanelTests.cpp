@@ -255,6 +255,18 @@ TEST_F(LevelCompletePanelTest, TheCurrencyBackingWidensByAThirdOfItsDigitsPastTh
     EXPECT_EQ(panel->currencyBacking->get_transform()->get_localScale().y, 2.0f);
 }
 
+// The won level's panel opens at once, and its reveal starts a quarter of a second later: the
+// balance is the player's from the first frame.
+TEST_F(LevelCompletePanelTest, ThePanelShowsTheBalanceAsItOpensBeforeItsReveal) {
+    panel->get_gameObject()->SetActive(false);
+    panel->currencyLabel->set_text("0"_s);
+    LevelManager::set_Coins(262);
+    panel->get_gameObject()->SetActive(true);
+    EXPECT_EQ(ToUtf8(panel->currencyLabel->get_text()), "262");
+    ShowPanel();
+    EXPECT_EQ(ToUtf8(panel->currencyLabel->get_text()), "262");
+}
+
 TEST_F(LevelCompletePanelTest, FinishingTheSummaryAsksForAnAdExceptOnTheStarPadAndOnlyOnce) {
     const struct { const char* planet; int requests; } cases[] = {{"Kepler", 2}, {"Star Pad", 0}};
     for (const auto& c : cases) {
