@@ -444,12 +444,7 @@ void UIManager::SelectPlanetByKey() {
 void UIManager::UpdateCamera() {
     if (!cameraEnabled || cameraPosition == cameraTarget) return;
     cameraPosition = Vector3::Lerp(cameraPosition, cameraTarget, OrvexEngine::Time::get_deltaTime() * followSpeed);
-    if (Vector3::Distance(cameraPosition, cameraTarget) < ORVEX_FILE_ID::kFollowArrival) {
-        cameraPosition = cameraTarget;
-        inputEnabled = true;
-        recordCameraPosition = true;
-        focusTransform = nullptr;
-    }
+    if (Vector3::Distance(cameraPosition, cameraTarget) < ORVEX_FILE_ID::kFollowArrival) ArriveAtTarget();
     if (!IsLive(mapCamera)) return;
     const ScriptRef<OrvexEngine::Transform> camera = mapCamera->get_transform();
     camera->set_position(Vector3(cameraPosition.x, cameraHome.y, cameraHome.z));
@@ -464,13 +459,25 @@ void UIManager::TweenCamera(Vector3 position, float seconds, int32_t easing) {
     tween->finishMessage = nullptr;
 }
 
-// While the map still glides the follow goes on under a tween that takes the camera elsewhere:
-// the camera comes to rest where the glide is heading, and a return to where the glide was would
-// make the map jump there at the next drag.
-Vector3 UIManager::RestingCameraPosition() {
-    if (cameraEnabled && initialized && !(cameraPosition == cameraTarget)) return Vector3(cameraTarget.x, cameraHome.y, cameraHome.z);
-    return mapCamera->get_transform()->get_position();
+void UIManager::ArriveAtTarget() {
+    cameraPosition = cameraTarget;
+    inputEnabled = true;
+    recordCameraPosition = true;
+    focusTransform = nullptr;
 }
+
+// A glide still under way as the camera leaves the map for a planet or the store ends where it is
+// heading: left to run, the follow outlasts the camera's move and takes the camera from the planet
+// or the store's view back to the map's height, and a return to where the glide was would make the
+// map jump at the next drag. True when there was one.
+bool UIManager::EndGlide() {
+    if (!cameraEnabled || !initialized || cameraPosition == cameraTarget) return false;
+    ArriveAtTarget();
+    lastCameraPosition = GlideEnd();
+    return true;
+}
+
+Vector3 UIManager::GlideEnd() { return Vector3(cameraTarget.x, cameraHome.y, cameraHome.z); }
 
 // A planet tapped while the camera is still coming back from the store's view: the briefing's
 // return goes to the map's pose kept before the store, not to a point on the way, and the camera
@@ -478,8 +485,9 @@ Vector3 UIManager::RestingCameraPosition() {
 void UIManager::ZoomToPlanet(const ScriptRef<SectorMap_Planet>& planet) {
     const bool fromStore = IsReturningFromStore();
     CancelInvoke(Name<Names::kMapStoreReturnMethod>());
+    const bool glided = EndGlide();
     if (IsLive(mapCamera)) {
-        panelReturnPosition = fromStore ? savedCameraPosition : RestingCameraPosition();
+        panelReturnPosition = glided ? GlideEnd() : fromStore ? savedCameraPosition : mapCamera->get_transform()->get_position();
         if (fromStore) UIToolkit::TweenRotation::Begin(mapCamera->get_gameObject(), ORVEX_FILE_ID::kPlanetTweenTime, savedCameraRotation);
     }
     inputEnabled = false;
@@ -740,11 +748,11 @@ void UIManager::OnStoreRequested() {
     // the pose to come back to is the one the return was heading for.
     const bool fromPlanet = locked;
     if (fromPlanet) UnlockMap();
+    const bool glided = EndGlide();
     if (IsLive(mapCamera)) {
-        if (!returning) {
-            savedCameraPosition = fromPlanet ? panelReturnPosition : RestingCameraPosition();
-            savedCameraRotation = mapCamera->get_transform()->get_rotation();
-        }
+        if (glided) savedCameraPosition = GlideEnd();
+        else if (!returning) savedCameraPosition = fromPlanet ? panelReturnPosition : mapCamera->get_transform()->get_position();
+        if (!returning) savedCameraRotation = mapCamera->get_transform()->get_rotation();
         if (IsLive(storeViewAnchor)) {
             TweenCamera(storeViewAnchor->get_position(), storeTweenTime, static_cast<int32_t>(UIToolkit::UITweener::Easing::EaseInOut));
             UIToolkit::TweenRotation::Begin(mapCamera->get_gameObject(), storeTweenTime, storeViewAnchor->get_rotation());

@@ -196,7 +196,9 @@ private:
     void ShowNameTags(const ScriptRef<SectorMap_Planet>& except, bool shown);
     void TweenCamera(Vector3 position, float seconds, int32_t easing);
     bool IsReturningFromStore();
-    Vector3 RestingCameraPosition();
+    void ArriveAtTarget();
+    bool EndGlide();
+    Vector3 GlideEnd();
 };
 
 }  // namespace Game

@@ -576,6 +576,45 @@ TEST_F(SectorMapTest, ABriefingOrTheStoreOpenedWhileTheMapGlidesLeavesItWhereThe
     expectRestingAt(stored);
 }
 
+// A flick just before a planet or the store is opened: the glide outlasted the camera's move, and
+// its follow then took the camera from the planet or the store's view back to the map's height,
+// under the briefing or the store. The glide ends where it was heading, and the camera comes back
+// there.
+TEST_F(SectorMapTest, AGlideOutlastingTheMoveToAPlanetOrTheStoreLeavesTheCameraThere) {
+    BuildScene();
+    ReportLoaded();
+    map->maxBound.x = 40.0f;   // a map wide enough for a long flick
+    const auto flick = [this] {
+        Drag(Vector2(-2000, 0));
+        EndDrag();
+        scene.RunFrame(2);
+        return map->get_CameraTarget().x;
+    };
+    const auto expectBackAt = [this](float x) {
+        EXPECT_FALSE(map->locked);
+        EXPECT_TRUE(map->inputEnabled);
+        EXPECT_EQ(map->get_CameraPosition().x, x);
+        EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(x, 0, -10));
+    };
+    const float briefed = flick();
+    Tap(OnMap(*beta), 1);
+    ASSERT_EQ(map->state, State::PlanetPanel);
+    RunSeconds(2.0f);
+    EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(4.0f, 0.4f, 0.7f));
+    Panel()->OnCloseButton();
+    RunSeconds(1.2f);
+    expectBackAt(briefed);
+
+    map->maxBound.x = 80.0f;
+    const float stored = flick();
+    Menu()->OpenStore();
+    RunSeconds(2.0f);
+    EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0, 5, -5));
+    map->OnStoreClosed();
+    RunSeconds(1.8f);
+    expectBackAt(stored);
+}
+
 TEST_F(SectorMapTest, PauseStopsTimeAndTheTouchLooksAndResumeStartsThemAgain) {
     BuildScene();
     ReportLoaded();
@@ -714,3 +753,4 @@ TEST_F(SectorMapTest, TheMakerNoticeOpensThePageOnceWithoutAnEvent) {
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+
