@@ -411,9 +411,10 @@ void UIManager::SetFocusTransform(const ScriptRef<OrvexEngine::Transform>& targe
     ResetTargetToFocus();
 }
 
+// The fingers wait for the follow's arrival; with the camera there already, it has arrived.
 void UIManager::ResetTargetToFocus() {
-    inputEnabled = false;
     cameraTarget = Vector3(focusPosition.x, 0.0f, 0.0f);
+    inputEnabled = cameraPosition == cameraTarget;
 }
 
 void UIManager::FocusOnTap(const ScriptRef<OrvexEngine::Transform>& target) {
@@ -441,8 +442,10 @@ void UIManager::SelectPlanetByKey() {
 
 // ---- camera --------------------------------------------------------------------------------------
 
+// While the camera is at a planet or on its way to or from it, the tweens own it: a drag ended
+// meanwhile (a second finger) would have the follow take it back to the map's height.
 void UIManager::UpdateCamera() {
-    if (!cameraEnabled || cameraPosition == cameraTarget) return;
+    if (!cameraEnabled || locked || cameraPosition == cameraTarget) return;
     cameraPosition = Vector3::Lerp(cameraPosition, cameraTarget, OrvexEngine::Time::get_deltaTime() * followSpeed);
     if (Vector3::Distance(cameraPosition, cameraTarget) < ORVEX_FILE_ID::kFollowArrival) ArriveAtTarget();
     if (!IsLive(mapCamera)) return;
@@ -486,6 +489,8 @@ void UIManager::ZoomToPlanet(const ScriptRef<SectorMap_Planet>& planet) {
     const bool fromStore = IsReturningFromStore();
     CancelInvoke(Name<Names::kMapStoreReturnMethod>());
     const bool glided = EndGlide();
+    // The store's return dropped, the follow it would have given back at its end comes back now.
+    if (fromStore) cameraEnabled = true;
     if (IsLive(mapCamera)) {
         panelReturnPosition = glided ? GlideEnd() : fromStore ? savedCameraPosition : mapCamera->get_transform()->get_position();
         if (fromStore) UIToolkit::TweenRotation::Begin(mapCamera->get_gameObject(), ORVEX_FILE_ID::kPlanetTweenTime, savedCameraRotation);
@@ -512,6 +517,7 @@ void UIManager::ReturnCamera() {
 void UIManager::UnlockMap() {
     locked = false;
     inputEnabled = true;
+    FollowFromCamera();
     ORVEX_FILE_ID::SetObjectActive(planetPanel, false);
     ShowNameTags(nullptr, true);
 }
@@ -563,6 +569,13 @@ void UIManager::UnsubscribeGestures() {
 void UIManager::EnableMapInput() {
     SubscribeGestures();
     cameraEnabled = true;
+    FollowFromCamera();
+}
+
+// The follow takes the camera up from where a planet's or the store's move left it, so that a
+// target moved meanwhile is glided to rather than jumped to.
+void UIManager::FollowFromCamera() {
+    if (IsLive(mapCamera)) cameraPosition.x = mapCamera->get_transform()->get_position().x;
 }
 
 void UIManager::DisableMapInput() {
@@ -749,6 +762,9 @@ void UIManager::OnStoreRequested() {
     const bool fromPlanet = locked;
     if (fromPlanet) UnlockMap();
     const bool glided = EndGlide();
+    // The store's moves own the camera until the map's input comes back at the end of the return:
+    // a drag as the store closes would otherwise take the camera from the store's view at once.
+    cameraEnabled = false;
     if (IsLive(mapCamera)) {
         if (glided) savedCameraPosition = GlideEnd();
         else if (!returning) savedCameraPosition = fromPlanet ? panelReturnPosition : mapCamera->get_transform()->get_position();

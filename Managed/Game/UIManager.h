@@ -197,6 +197,7 @@ private:
     void TweenCamera(Vector3 position, float seconds, int32_t easing);
     bool IsReturningFromStore();
     void ArriveAtTarget();
+    void FollowFromCamera();
     bool EndGlide();
     Vector3 GlideEnd();
 };

@@ -394,6 +394,25 @@ TEST_F(SectorMapTest, TheFirstDoubleTapIsSwallowedAndTheSecondFocusesThePlanet) 
     EXPECT_EQ(map->state, State::Map);
 }
 
+// A planet double-tapped again once the camera rests on it: the focus took the fingers away until
+// the follow arrived, which it never did with the camera there already, so every drag was refused.
+TEST_F(SectorMapTest, APlanetFocusedAgainWhereTheCameraRestsLeavesTheMapToTheFingers) {
+    BuildScene();
+    ReportLoaded();
+    Tap(OnMap(*alpha), 2);   // swallowed
+    Drag(Vector2(-100, 0));
+    EndDrag();
+    Settle();
+    for (int focus = 0; focus < 2; ++focus) {
+        Tap(OnMap(*alpha), 2);
+        Settle();
+        ASSERT_EQ(map->get_CameraPosition().x, 0.0f);
+        EXPECT_TRUE(map->inputEnabled) << focus;
+    }
+    Drag(Vector2(-100, 0));
+    EXPECT_EQ(map->get_CameraTarget().x, 2.0f);
+}
+
 // ---- leaving for a level -------------------------------------------------------------------------
 
 TEST_F(SectorMapTest, PlayStoresThePlanetAndLoadsItsSceneOrTheDefaultOneWithAWarning) {
@@ -613,6 +632,61 @@ TEST_F(SectorMapTest, AGlideOutlastingTheMoveToAPlanetOrTheStoreLeavesTheCameraT
     map->OnStoreClosed();
     RunSeconds(1.8f);
     expectBackAt(stored);
+}
+
+// A second finger lifted from a drag past the map's edge while a planet is briefed: the drag's end
+// brought the map back inside its bounds through the follow, which took the camera from the planet
+// to the map's height under the briefing, and the camera came back to where the drag had left it
+// while the follow had it inside, so that the next drag made the map jump.
+TEST_F(SectorMapTest, ADragEndedDuringABriefingLeavesTheCameraOnThePlanetAndGlidesInAfter) {
+    BuildScene();
+    ReportLoaded();
+    Drag(Vector2(50, 0));
+    ASSERT_EQ(map->get_CameraTarget().x, -1.0f);
+    Tap(OnMap(*alpha), 1);
+    RunSeconds(1.2f);
+    ASSERT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0.0f, 0.4f, 0.7f));
+    EndDrag();
+    RunSeconds(0.5f);
+    EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0.0f, 0.4f, 0.7f));
+    Panel()->OnCloseButton();
+    RunSeconds(1.2f);
+    Settle();
+    EXPECT_EQ(map->get_CameraPosition().x, 0.0f);
+    EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0, 0, -10));
+}
+
+// A drag as the store closes: the follow took the camera from the store's view to the map's height
+// at once, still turned to the store, and the return then took it to where the map had been before
+// the drag. The camera comes back from the store first and then glides to the dragged place; so it
+// does after a planet tapped on the way back, which drops the store's return.
+TEST_F(SectorMapTest, ADragAsTheStoreClosesMovesTheMapOnceTheCameraIsBack) {
+    BuildScene();
+    map->storeViewAnchor->set_rotation(OrvexEngine::Quaternion::Euler(30, 0, 0));
+    ReportLoaded();
+    const OrvexEngine::Quaternion mapRotation = map->mapCamera->get_transform()->get_rotation();
+    Menu()->OpenStore();
+    RunSeconds(1.0f);
+    map->OnStoreClosed();
+    Drag(Vector2(-100, 0));
+    RunSeconds(0.5f);
+    EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0, 5, -5));
+    RunSeconds(1.3f);
+    Settle();
+    EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(2, 0, -10));
+    EXPECT_LT(OrvexEngine::Quaternion::Angle(map->mapCamera->get_transform()->get_rotation(), mapRotation), 0.01f);
+
+    Menu()->OpenStore();
+    RunSeconds(1.0f);
+    map->OnStoreClosed();
+    RunSeconds(0.2f);
+    Tap(OnMap(*alpha), 1);
+    RunSeconds(1.2f);
+    Panel()->OnCloseButton();
+    RunSeconds(1.2f);
+    Drag(Vector2(100, 0));
+    Settle();
+    EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0, 0, -10));
 }
 
 TEST_F(SectorMapTest, PauseStopsTimeAndTheTouchLooksAndResumeStartsThemAgain) {
