@@ -432,6 +432,9 @@ void SectorMap_PlanetPanel::RefreshSlots() {
         LogErrorLine("Planet panel: the loadout has three slots");
         return;
     }
+    // Taken again from the saved slots: the list in hand keeps the order weapons were equipped in,
+    // not the slots they were moved to.
+    progress->EnsureEquipped();
     ScriptRef<ProgressManager::Records> equipped = progress->get_EquippedWeapons();
     if (!equipped || equipped->get_Count() == 0) {
         progress->EquipDefault();
