@@ -70,6 +70,13 @@ void StoreResult(const char* planet, const char* result) {
 
 using SectorMapTest = OrvexTest::SectorMapTest;
 
+// The map free, its follow at rest at x and the camera there at the map's height.
+void ExpectMapRestingAt(UIManager& map, float x) {
+    EXPECT_FALSE(map.locked);
+    EXPECT_EQ(map.get_CameraPosition().x, x);
+    EXPECT_EQ(map.mapCamera->get_transform()->get_position(), Vector3(x, 0, -10));
+}
+
 TEST(SectorMapNames, EveryCallAndCoroutineStartedByNameIsARegisteredMethod) {
     struct Case { ScriptClass* klass; const char* method; };
     const Case cases[] = {{UIManager::StaticClass(), Names::kMapCurrencyFadeMethod},
@@ -574,11 +581,7 @@ TEST_F(SectorMapTest, ABriefingOrTheStoreOpenedWhileTheMapGlidesLeavesItWhereThe
         EXPECT_LT(map->get_CameraPosition().x, from + 1.0f);
         return from + 2.0f;
     };
-    const auto expectRestingAt = [this](float x) {
-        EXPECT_FALSE(map->locked);
-        EXPECT_EQ(map->get_CameraPosition().x, x);
-        EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(x, 0, -10));
-    };
+    const auto expectRestingAt = [this](float x) { ExpectMapRestingAt(*map, x); };
     const float briefed = glide();
     Tap(OnMap(*alpha), 1);
     ASSERT_EQ(map->state, State::PlanetPanel);
@@ -610,10 +613,8 @@ TEST_F(SectorMapTest, AGlideOutlastingTheMoveToAPlanetOrTheStoreLeavesTheCameraT
         return map->get_CameraTarget().x;
     };
     const auto expectBackAt = [this](float x) {
-        EXPECT_FALSE(map->locked);
+        ExpectMapRestingAt(*map, x);
         EXPECT_TRUE(map->inputEnabled);
-        EXPECT_EQ(map->get_CameraPosition().x, x);
-        EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(x, 0, -10));
     };
     const float briefed = flick();
     Tap(OnMap(*beta), 1);
