@@ -760,8 +760,8 @@ void UIManager::OnStoreRequested() {
     // of that return and of the unlock at its end, which would never come: the map is freed now and
     // the pose to come back to is the one the return was heading for.
     const bool fromPlanet = locked;
-    if (fromPlanet) UnlockMap();
     const bool glided = EndGlide();
+    if (fromPlanet) UnlockMap();
     // The store's moves own the camera until the map's input comes back at the end of the return:
     // a drag as the store closes would otherwise take the camera from the store's view at once.
     cameraEnabled = false;
