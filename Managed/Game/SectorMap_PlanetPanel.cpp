@@ -360,6 +360,9 @@ void SectorMap_PlanetPanel::Equip(int32_t slotIndex, const ScriptRef<WeaponDataV
     progress->AddEquipped(weapon);
     OrvexEngine::PlayerPrefs::SetInt(ProgressManager::SlotKey(weapon->id), slotIndex);
     OrvexEngine::PlayerPrefs::Save();
+    // The list keeps the order weapons were equipped in, not the slots they were moved to, and the
+    // level and the next showing take its order.
+    progress->SortEquipped();
     CloseLoadout();
 }
 
@@ -432,9 +435,6 @@ void SectorMap_PlanetPanel::RefreshSlots() {
         LogErrorLine("Planet panel: the loadout has three slots");
         return;
     }
-    // Taken again from the saved slots: the list in hand keeps the order weapons were equipped in,
-    // not the slots they were moved to.
-    progress->EnsureEquipped();
     ScriptRef<ProgressManager::Records> equipped = progress->get_EquippedWeapons();
     if (!equipped || equipped->get_Count() == 0) {
         progress->EquipDefault();
