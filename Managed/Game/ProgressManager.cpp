@@ -139,6 +139,11 @@ void ProgressManager::EnsureEquipped() {
         w->SetOwnedAndSave(true);
         equippedWeapons->Add(w);
     }
+    SortEquipped();
+}
+
+void ProgressManager::SortEquipped() {
+    if (!equippedWeapons) return;
     if (!equippedOrder) equippedOrder = BindStaticDelegate<System::Comparison<ScriptRef<WeaponDataVO>>, ProgressManager>("CompareSavedSlots");
     equippedWeapons->Sort(equippedOrder);
 }
@@ -296,6 +301,7 @@ ORVEX_REGISTER(Game::ProgressManager, Game::kGameImage, "", "ProgressManager") {
      .method(ORVEX_STATIC_METHOD(Public, GetEquippedWeaponComponent), {"slot"})
      .method(ORVEX_METHOD(Public, HasSavedProgress)).method(ORVEX_METHOD(Public, LoadProgress))
      .method(ORVEX_METHOD(Public, CreateNewProgress)).method(ORVEX_METHOD(Public, EnsureEquipped))
+     .method(ORVEX_METHOD(Public, SortEquipped))
      .method(ORVEX_METHOD(Public, EquipDefault))
      .method(ORVEX_METHOD(Public, SaveEquipped), {"w"}).method(ORVEX_METHOD(Public, AddEquipped), {"w"})
      .method(ORVEX_METHOD(Public, RemoveEquipped), {"w"})

@@ -65,6 +65,8 @@ public:
     void LoadProgress();
     void CreateNewProgress();
     void EnsureEquipped();
+    // Puts the equipped weapons in the order of the slots they were saved in.
+    void SortEquipped();
     // The preference that keeps the loadout slot a weapon was placed in.
     static ScriptRef<ScriptString> SlotKey(const ScriptRef<ScriptString>& weaponId);
     void EquipDefault();

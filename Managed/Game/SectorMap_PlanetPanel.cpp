@@ -360,6 +360,9 @@ void SectorMap_PlanetPanel::Equip(int32_t slotIndex, const ScriptRef<WeaponDataV
     progress->AddEquipped(weapon);
     OrvexEngine::PlayerPrefs::SetInt(ProgressManager::SlotKey(weapon->id), slotIndex);
     OrvexEngine::PlayerPrefs::Save();
+    // The list keeps the order weapons were equipped in, not the slots they were moved to, and the
+    // level and the next showing take its order.
+    progress->SortEquipped();
     CloseLoadout();
 }
 

@@ -411,9 +411,10 @@ void UIManager::SetFocusTransform(const ScriptRef<OrvexEngine::Transform>& targe
     ResetTargetToFocus();
 }
 
+// The fingers wait for the follow's arrival; with the camera there already, it has arrived.
 void UIManager::ResetTargetToFocus() {
-    inputEnabled = false;
     cameraTarget = Vector3(focusPosition.x, 0.0f, 0.0f);
+    inputEnabled = cameraPosition == cameraTarget;
 }
 
 void UIManager::FocusOnTap(const ScriptRef<OrvexEngine::Transform>& target) {
@@ -441,15 +442,12 @@ void UIManager::SelectPlanetByKey() {
 
 // ---- camera --------------------------------------------------------------------------------------
 
+// While the camera is at a planet or on its way to or from it, the tweens own it: a drag ended
+// meanwhile (a second finger) would have the follow take it back to the map's height.
 void UIManager::UpdateCamera() {
-    if (!cameraEnabled || cameraPosition == cameraTarget) return;
+    if (!cameraEnabled || locked || cameraPosition == cameraTarget) return;
     cameraPosition = Vector3::Lerp(cameraPosition, cameraTarget, OrvexEngine::Time::get_deltaTime() * followSpeed);
-    if (Vector3::Distance(cameraPosition, cameraTarget) < ORVEX_FILE_ID::kFollowArrival) {
-        cameraPosition = cameraTarget;
-        inputEnabled = true;
-        recordCameraPosition = true;
-        focusTransform = nullptr;
-    }
+    if (Vector3::Distance(cameraPosition, cameraTarget) < ORVEX_FILE_ID::kFollowArrival) ArriveAtTarget();
     if (!IsLive(mapCamera)) return;
     const ScriptRef<OrvexEngine::Transform> camera = mapCamera->get_transform();
     camera->set_position(Vector3(cameraPosition.x, cameraHome.y, cameraHome.z));
@@ -464,13 +462,25 @@ void UIManager::TweenCamera(Vector3 position, float seconds, int32_t easing) {
     tween->finishMessage = nullptr;
 }
 
-// While the map still glides the follow goes on under a tween that takes the camera elsewhere:
-// the camera comes to rest where the glide is heading, and a return to where the glide was would
-// make the map jump there at the next drag.
-Vector3 UIManager::RestingCameraPosition() {
-    if (cameraEnabled && initialized && !(cameraPosition == cameraTarget)) return Vector3(cameraTarget.x, cameraHome.y, cameraHome.z);
-    return mapCamera->get_transform()->get_position();
+void UIManager::ArriveAtTarget() {
+    cameraPosition = cameraTarget;
+    inputEnabled = true;
+    recordCameraPosition = true;
+    focusTransform = nullptr;
 }
+
+// A glide still under way as the camera leaves the map for a planet or the store ends where it is
+// heading: left to run, the follow outlasts the camera's move and takes the camera from the planet
+// or the store's view back to the map's height, and a return to where the glide was would make the
+// map jump at the next drag. True when there was one.
+bool UIManager::EndGlide() {
+    if (!cameraEnabled || !initialized || cameraPosition == cameraTarget) return false;
+    ArriveAtTarget();
+    lastCameraPosition = GlideEnd();
+    return true;
+}
+
+Vector3 UIManager::GlideEnd() { return Vector3(cameraTarget.x, cameraHome.y, cameraHome.z); }
 
 // A planet tapped while the camera is still coming back from the store's view: the briefing's
 // return goes to the map's pose kept before the store, not to a point on the way, and the camera
@@ -478,8 +488,11 @@ Vector3 UIManager::RestingCameraPosition() {
 void UIManager::ZoomToPlanet(const ScriptRef<SectorMap_Planet>& planet) {
     const bool fromStore = IsReturningFromStore();
     CancelInvoke(Name<Names::kMapStoreReturnMethod>());
+    const bool glided = EndGlide();
+    // The store's return dropped, the follow it would have given back at its end comes back now.
+    if (fromStore) cameraEnabled = true;
     if (IsLive(mapCamera)) {
-        panelReturnPosition = fromStore ? savedCameraPosition : RestingCameraPosition();
+        panelReturnPosition = glided ? GlideEnd() : fromStore ? savedCameraPosition : mapCamera->get_transform()->get_position();
         if (fromStore) UIToolkit::TweenRotation::Begin(mapCamera->get_gameObject(), ORVEX_FILE_ID::kPlanetTweenTime, savedCameraRotation);
     }
     inputEnabled = false;
@@ -504,6 +517,7 @@ void UIManager::ReturnCamera() {
 void UIManager::UnlockMap() {
     locked = false;
     inputEnabled = true;
+    FollowFromCamera();
     ORVEX_FILE_ID::SetObjectActive(planetPanel, false);
     ShowNameTags(nullptr, true);
 }
@@ -555,6 +569,13 @@ void UIManager::UnsubscribeGestures() {
 void UIManager::EnableMapInput() {
     SubscribeGestures();
     cameraEnabled = true;
+    FollowFromCamera();
+}
+
+// The follow takes the camera up from where a planet's or the store's move left it, so that a
+// target moved meanwhile is glided to rather than jumped to.
+void UIManager::FollowFromCamera() {
+    if (IsLive(mapCamera)) cameraPosition.x = mapCamera->get_transform()->get_position().x;
 }
 
 void UIManager::DisableMapInput() {
@@ -739,12 +760,15 @@ void UIManager::OnStoreRequested() {
     // of that return and of the unlock at its end, which would never come: the map is freed now and
     // the pose to come back to is the one the return was heading for.
     const bool fromPlanet = locked;
+    const bool glided = EndGlide();
     if (fromPlanet) UnlockMap();
+    // The store's moves own the camera until the map's input comes back at the end of the return:
+    // a drag as the store closes would otherwise take the camera from the store's view at once.
+    cameraEnabled = false;
     if (IsLive(mapCamera)) {
-        if (!returning) {
-            savedCameraPosition = fromPlanet ? panelReturnPosition : RestingCameraPosition();
-            savedCameraRotation = mapCamera->get_transform()->get_rotation();
-        }
+        if (glided) savedCameraPosition = GlideEnd();
+        else if (!returning) savedCameraPosition = fromPlanet ? panelReturnPosition : mapCamera->get_transform()->get_position();
+        if (!returning) savedCameraRotation = mapCamera->get_transform()->get_rotation();
         if (IsLive(storeViewAnchor)) {
             TweenCamera(storeViewAnchor->get_position(), storeTweenTime, static_cast<int32_t>(UIToolkit::UITweener::Easing::EaseInOut));
             UIToolkit::TweenRotation::Begin(mapCamera->get_gameObject(), storeTweenTime, storeViewAnchor->get_rotation());

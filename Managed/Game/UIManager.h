@@ -196,7 +196,10 @@ private:
     void ShowNameTags(const ScriptRef<SectorMap_Planet>& except, bool shown);
     void TweenCamera(Vector3 position, float seconds, int32_t easing);
     bool IsReturningFromStore();
-    Vector3 RestingCameraPosition();
+    void ArriveAtTarget();
+    void FollowFromCamera();
+    bool EndGlide();
+    Vector3 GlideEnd();
 };
 
 }  // namespace Game

@@ -326,6 +326,32 @@ TEST_F(PlanetPanelTest, ABoughtSlotEmptiesAndNoFurtherPriceShows) {
     EXPECT_EQ(ProgressManager::Instance()->get_SlotCount(), 3);
 }
 
+// A weapon moved behind another: the level took the weapons in the order they were first equipped,
+// and so did the briefing opened again, while a relaunch brought them back in the order of their
+// slots. They are in the order of their slots at once.
+TEST_F(PlanetPanelTest, WeaponsMovedBetweenSlotsAreTakenInTheOrderOfTheirSlotsAtOnce) {
+    LevelManager::set_Coins(100000);
+    ScriptRef<WeaponDataVO> laser = Weapon("laser");
+    ASSERT_TRUE(ProgressManager::Instance()->BuyWeapon(laser));
+    Build(3);
+    SelectSlot(1);
+    panel->Equip(1, laser);
+    Frames(40);
+    SelectSlot(2);
+    panel->Equip(2, Weapon("gun"));
+    Frames(40);
+    ASSERT_EQ(Slot(0)->state, kEmptyState);
+    ASSERT_EQ(Held(1), "laser");
+    ASSERT_EQ(Held(2), "gun");
+    ScriptRef<ProgressManager::Records> equipped = ProgressManager::Instance()->get_EquippedWeapons();
+    ASSERT_EQ(equipped->get_Count(), 2);
+    EXPECT_EQ(equipped->get_Item(0), laser);   // as the level takes them
+    panel->Close();
+    panel->Open();
+    EXPECT_EQ(Held(0), "laser");
+    EXPECT_EQ(Held(1), "gun");
+}
+
 // A slot bought in the store's loadout while the briefing was away: the panel opened again on its
 // old slots, the bought slot still priced, so a weapon put in it was refused, and the slot after it
 // locked, so it could not be bought here.

@@ -70,6 +70,13 @@ void StoreResult(const char* planet, const char* result) {
 
 using SectorMapTest = OrvexTest::SectorMapTest;
 
+// The map free, its follow at rest at x and the camera there at the map's height.
+void ExpectMapRestingAt(UIManager& map, float x) {
+    EXPECT_FALSE(map.locked);
+    EXPECT_EQ(map.get_CameraPosition().x, x);
+    EXPECT_EQ(map.mapCamera->get_transform()->get_position(), Vector3(x, 0, -10));
+}
+
 TEST(SectorMapNames, EveryCallAndCoroutineStartedByNameIsARegisteredMethod) {
     struct Case { ScriptClass* klass; const char* method; };
     const Case cases[] = {{UIManager::StaticClass(), Names::kMapCurrencyFadeMethod},
@@ -394,6 +401,25 @@ TEST_F(SectorMapTest, TheFirstDoubleTapIsSwallowedAndTheSecondFocusesThePlanet) 
     EXPECT_EQ(map->state, State::Map);
 }
 
+// A planet double-tapped again once the camera rests on it: the focus took the fingers away until
+// the follow arrived, which it never did with the camera there already, so every drag was refused.
+TEST_F(SectorMapTest, APlanetFocusedAgainWhereTheCameraRestsLeavesTheMapToTheFingers) {
+    BuildScene();
+    ReportLoaded();
+    Tap(OnMap(*alpha), 2);   // swallowed
+    Drag(Vector2(-100, 0));
+    EndDrag();
+    Settle();
+    for (int focus = 0; focus < 2; ++focus) {
+        Tap(OnMap(*alpha), 2);
+        Settle();
+        ASSERT_EQ(map->get_CameraPosition().x, 0.0f);
+        EXPECT_TRUE(map->inputEnabled) << focus;
+    }
+    Drag(Vector2(-100, 0));
+    EXPECT_EQ(map->get_CameraTarget().x, 2.0f);
+}
+
 // ---- leaving for a level -------------------------------------------------------------------------
 
 TEST_F(SectorMapTest, PlayStoresThePlanetAndLoadsItsSceneOrTheDefaultOneWithAWarning) {
@@ -555,11 +581,7 @@ TEST_F(SectorMapTest, ABriefingOrTheStoreOpenedWhileTheMapGlidesLeavesItWhereThe
         EXPECT_LT(map->get_CameraPosition().x, from + 1.0f);
         return from + 2.0f;
     };
-    const auto expectRestingAt = [this](float x) {
-        EXPECT_FALSE(map->locked);
-        EXPECT_EQ(map->get_CameraPosition().x, x);
-        EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(x, 0, -10));
-    };
+    const auto expectRestingAt = [this](float x) { ExpectMapRestingAt(*map, x); };
     const float briefed = glide();
     Tap(OnMap(*alpha), 1);
     ASSERT_EQ(map->state, State::PlanetPanel);
@@ -574,6 +596,98 @@ TEST_F(SectorMapTest, ABriefingOrTheStoreOpenedWhileTheMapGlidesLeavesItWhereThe
     map->OnStoreClosed();
     RunSeconds(1.8f);
     expectRestingAt(stored);
+}
+
+// A flick just before a planet or the store is opened: the glide outlasted the camera's move, and
+// its follow then took the camera from the planet or the store's view back to the map's height,
+// under the briefing or the store. The glide ends where it was heading, and the camera comes back
+// there.
+TEST_F(SectorMapTest, AGlideOutlastingTheMoveToAPlanetOrTheStoreLeavesTheCameraThere) {
+    BuildScene();
+    ReportLoaded();
+    map->maxBound.x = 40.0f;   // a map wide enough for a long flick
+    const auto flick = [this] {
+        Drag(Vector2(-2000, 0));
+        EndDrag();
+        scene.RunFrame(2);
+        return map->get_CameraTarget().x;
+    };
+    const auto expectBackAt = [this](float x) {
+        ExpectMapRestingAt(*map, x);
+        EXPECT_TRUE(map->inputEnabled);
+    };
+    const float briefed = flick();
+    Tap(OnMap(*beta), 1);
+    ASSERT_EQ(map->state, State::PlanetPanel);
+    RunSeconds(2.0f);
+    EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(4.0f, 0.4f, 0.7f));
+    Panel()->OnCloseButton();
+    RunSeconds(1.2f);
+    expectBackAt(briefed);
+
+    map->maxBound.x = 80.0f;
+    const float stored = flick();
+    Menu()->OpenStore();
+    RunSeconds(2.0f);
+    EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0, 5, -5));
+    map->OnStoreClosed();
+    RunSeconds(1.8f);
+    expectBackAt(stored);
+}
+
+// A second finger lifted from a drag past the map's edge while a planet is briefed: the drag's end
+// brought the map back inside its bounds through the follow, which took the camera from the planet
+// to the map's height under the briefing, and the camera came back to where the drag had left it
+// while the follow had it inside, so that the next drag made the map jump.
+TEST_F(SectorMapTest, ADragEndedDuringABriefingLeavesTheCameraOnThePlanetAndGlidesInAfter) {
+    BuildScene();
+    ReportLoaded();
+    Drag(Vector2(50, 0));
+    ASSERT_EQ(map->get_CameraTarget().x, -1.0f);
+    Tap(OnMap(*alpha), 1);
+    RunSeconds(1.2f);
+    ASSERT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0.0f, 0.4f, 0.7f));
+    EndDrag();
+    RunSeconds(0.5f);
+    EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0.0f, 0.4f, 0.7f));
+    Panel()->OnCloseButton();
+    RunSeconds(1.2f);
+    Settle();
+    EXPECT_EQ(map->get_CameraPosition().x, 0.0f);
+    EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0, 0, -10));
+}
+
+// A drag as the store closes: the follow took the camera from the store's view to the map's height
+// at once, still turned to the store, and the return then took it to where the map had been before
+// the drag. The camera comes back from the store first and then glides to the dragged place; so it
+// does after a planet tapped on the way back, which drops the store's return.
+TEST_F(SectorMapTest, ADragAsTheStoreClosesMovesTheMapOnceTheCameraIsBack) {
+    BuildScene();
+    map->storeViewAnchor->set_rotation(OrvexEngine::Quaternion::Euler(30, 0, 0));
+    ReportLoaded();
+    const OrvexEngine::Quaternion mapRotation = map->mapCamera->get_transform()->get_rotation();
+    Menu()->OpenStore();
+    RunSeconds(1.0f);
+    map->OnStoreClosed();
+    Drag(Vector2(-100, 0));
+    RunSeconds(0.5f);
+    EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0, 5, -5));
+    RunSeconds(1.3f);
+    Settle();
+    EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(2, 0, -10));
+    EXPECT_LT(OrvexEngine::Quaternion::Angle(map->mapCamera->get_transform()->get_rotation(), mapRotation), 0.01f);
+
+    Menu()->OpenStore();
+    RunSeconds(1.0f);
+    map->OnStoreClosed();
+    RunSeconds(0.2f);
+    Tap(OnMap(*alpha), 1);
+    RunSeconds(1.2f);
+    Panel()->OnCloseButton();
+    RunSeconds(1.2f);
+    Drag(Vector2(100, 0));
+    Settle();
+    EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0, 0, -10));
 }
 
 TEST_F(SectorMapTest, PauseStopsTimeAndTheTouchLooksAndResumeStartsThemAgain) {
@@ -714,3 +828,4 @@ TEST_F(SectorMapTest, TheMakerNoticeOpensThePageOnceWithoutAnEvent) {
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+
