@@ -360,6 +360,32 @@ TEST_F(LegacyParticleTest, AScaledLocalSpaceEmittersWorldBoxHoldsItsParticlesWhe
         << lo.x << ".." << hi.x;
 }
 
+// A stretched quad runs from the particle ahead along its velocity or back against it: the box
+// the culling sees holds every corner drawn, so a particle just off screen whose quad reaches
+// onto it is not culled.
+TEST_F(LegacyParticleTest, AStretchedQuadsCornersLieInTheRenderersBoxAheadAndBehind) {
+    for (int32_t mode : {kStretchedAhead, kStretchedBehind}) {
+        GameObject& gameObject = MakeLegacy(false, true);
+        EllipsoidParticleEmitter& emitter = Emitter(gameObject);
+        emitter.SetEmit(false);
+        emitter.EmitParticle(Vector3f(), Vector3f(10, 0, 0), 0.1f, 1.0f, ColorRGBA32(255, 255, 255, 255), 0.0f, 0.0f);
+        emitter.Update(0.02f);
+        ASSERT_EQ(emitter.GetParticles().size(), 1u);
+        ParticleRenderer& renderer = Get<ParticleRenderer>(gameObject, kClassParticleRenderer);
+        renderer.stretchParticles = mode;
+        renderer.velocityScale = 0.5f;  // five units along the velocity
+        LegacyParticleVertex corners[4];
+        renderer.BuildQuads(emitter, Matrix4x4f(), corners);
+        renderer.SetDirty();
+        const AABB& box = renderer.GetWorldAABB();
+        const Vector3f lo = box.m_Center - box.m_Extent, hi = box.m_Center + box.m_Extent;
+        EXPECT_GT(std::fabs(corners[1].position.x), 5.0f) << mode;
+        for (const LegacyParticleVertex& corner : corners)
+            EXPECT_TRUE(corner.position.x >= lo.x && corner.position.x <= hi.x) << mode << ": " << corner.position.x
+                                                                                << " outside " << lo.x << ".." << hi.x;
+    }
+}
+
 TEST_F(LegacyParticleTest, FramesRunAcrossTheSheetAndSortingAndTailsShapeTheDraw) {
     GameObject& gameObject = MakeLegacy(false, true);
     EllipsoidParticleEmitter& emitter = Emitter(gameObject);
