@@ -82,6 +82,9 @@ void ParticleSystem::ComputeBounds() {
         s.minAABB = s.maxAABB = Vector3f();
         return;
     }
+    // The largest factors the size modules put on a particle's size as it is drawn.
+    const float sizeFactor = m_Size->enabled ? m_Size->curve.FindMinMax().second : 1.0f;
+    const float speedSizeFactor = m_SizeBySpeed->enabled ? m_SizeBySpeed->curve.FindMinMax().second : 1.0f;
     if (IsProceduralWith(m_RendererView.stretched)) {
         const float lifetime = m_Initial.startLifetime.FindMinMax().second;
         const std::pair<float, float> speed = m_Initial.startSpeed.FindMinMax();
@@ -115,19 +118,19 @@ void ParticleSystem::ComputeBounds() {
             const Vector3f v = p.velocity[i] + p.animatedVelocity[i];
             const float speedSquared = SqrMagnitude(v);
             if (!(speedSquared > kMinimumStretchSpeed)) continue;
-            const Vector3f tail = p.position[i] - p.velocity[i] * (renderer.velocityScale +
-                                                                   renderer.lengthScale * p.size[i] / std::sqrt(speedSquared));
-            box.Encapsulate(tail);
+            // Along the whole velocity the quad is drawn with, the animated share included, and
+            // as long as the size it may be drawn at.
+            const float drawnSize = p.size[i] * std::max(sizeFactor, 0.0f) * std::max(speedSizeFactor, 0.0f);
+            const float k = renderer.velocityScale + renderer.lengthScale * drawnSize / std::sqrt(speedSquared);
+            box.Encapsulate(p.position[i] - v * k);
         }
         s.minAABB = box.m_Min, s.maxAABB = box.m_Max;
         EmptyAxisToZero(s.minAABB.x, s.maxAABB.x);
         EmptyAxisToZero(s.minAABB.y, s.maxAABB.y);
         EmptyAxisToZero(s.minAABB.z, s.maxAABB.z);
     }
-    float margin = kSizeMarginFactor * m_Initial.startSize.FindMinMax().second;
-    if (m_Size->enabled) margin *= m_Size->curve.FindMinMax().second;
-    if (m_SizeBySpeed->enabled) margin *= m_SizeBySpeed->curve.FindMinMax().second;
-    margin = std::max(margin, s.maxSize);
+    const float startSize = m_Initial.startSize.FindMinMax().second;
+    const float margin = std::max(kSizeMarginFactor * startSize * sizeFactor * speedSizeFactor, s.maxSize);
     s.minAABB -= Vector3f(margin, margin, margin);
     s.maxAABB += Vector3f(margin, margin, margin);
 }

@@ -686,6 +686,37 @@ TEST_F(ParticleSystemTest, AFramesJobReadsTheRendererAsTheFrameFoundItNotAsAScri
     ParticleSystem::EndUpdateAll();
 }
 
+// A stretched quad trails its particle along the whole velocity it is drawn with, the module's
+// animated share included, and as long as its drawn size makes it: particles that only the
+// velocity module moves, drawn at three times their size, draw tails the box holds.
+TEST_F(ParticleSystemTest, AStretchedSystemsBoxHoldsTheTailsOfParticlesMovedByTheirAnimatedVelocity) {
+    for (float drawnScale : {1.0f, 3.0f}) {
+        ParticleSystem& system = MakeSystem();
+        ParticleRendererSettings& settings = system.GetRenderer()->GetSettings();
+        settings.renderMode = kParticleRenderStretch;
+        settings.lengthScale = 4.0f;
+        system.GetInitialModule().startSpeed.scalar = 0.0f;
+        VelocityModule& velocity = system.GetVelocityModule();
+        velocity.enabled = true;
+        velocity.x.scalar = 10.0f;
+        velocity.y.scalar = velocity.z.scalar = 0.0f;
+        SizeModule& size = system.GetSizeModule();
+        size.enabled = drawnScale != 1.0f;
+        size.curve.minMaxState = kMinMaxScalar;
+        size.curve.scalar = drawnScale;
+        EmitStraightForAFrame(system);
+        const ParticleBuffer& particles = system.GetParticles();
+        ASSERT_GT(particles.GetParticleCount(), 0u);
+        for (size_t i = 0; i < particles.GetParticleCount(); ++i) {
+            const Vector3f v = particles.velocity[i] + particles.animatedVelocity[i];
+            ASSERT_GT(SqrMagnitude(v), 1.0f);
+            const float drawnSize = particles.size[i] * drawnScale;
+            const Vector3f tail = particles.position[i] - v * (settings.lengthScale * drawnSize / Magnitude(v));
+            EXPECT_GE(tail.x, system.GetState().minAABB.x) << drawnScale << " " << i;
+        }
+    }
+}
+
 TEST_F(ParticleSystemTest, ATinyFrameDoesNothingAndASpeedOfZeroFreezesTheSystem) {
     ParticleSystem& system = MakeSystem();
     system.Play(false);
