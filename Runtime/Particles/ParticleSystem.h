@@ -72,6 +72,10 @@ public:
 
     // Bounds, procedural simulation and culling.
     void UpdateBounds();
+    // The largest factor the size modules put on a particle's size as it is drawn.
+    float GetDrawnSizeFactor() const;
+    // How far the box reaches past the particles' positions to hold their quads.
+    float GetSizeMargin() const;
     bool CheckSupportsProcedural() const;
     bool IsProcedural() const;
     void OnRendererBecameVisible();

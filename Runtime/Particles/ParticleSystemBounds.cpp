@@ -19,7 +19,6 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr float kSizeMarginFactor = 0.71f;
 constexpr float kMinimumStretchSpeed = 0.00001f;
 constexpr uint32_t kStartSpeedRandomOffset = 0x96AA4DE3u;
 
@@ -82,9 +81,7 @@ void ParticleSystem::ComputeBounds() {
         s.minAABB = s.maxAABB = Vector3f();
         return;
     }
-    // The largest factors the size modules put on a particle's size as it is drawn.
-    const float sizeFactor = m_Size->enabled ? m_Size->curve.FindMinMax().second : 1.0f;
-    const float speedSizeFactor = m_SizeBySpeed->enabled ? m_SizeBySpeed->curve.FindMinMax().second : 1.0f;
+    const float drawnSizeFactor = std::max(GetDrawnSizeFactor(), 0.0f);
     if (IsProceduralWith(m_RendererView.stretched)) {
         const float lifetime = m_Initial.startLifetime.FindMinMax().second;
         const std::pair<float, float> speed = m_Initial.startSpeed.FindMinMax();
@@ -120,7 +117,7 @@ void ParticleSystem::ComputeBounds() {
             if (!(speedSquared > kMinimumStretchSpeed)) continue;
             // Along the whole velocity the quad is drawn with, the animated share included, and
             // as long as the size it may be drawn at.
-            const float drawnSize = p.size[i] * std::max(sizeFactor, 0.0f) * std::max(speedSizeFactor, 0.0f);
+            const float drawnSize = p.size[i] * drawnSizeFactor;
             const float k = renderer.velocityScale + renderer.lengthScale * drawnSize / std::sqrt(speedSquared);
             box.Encapsulate(p.position[i] - v * k);
         }
@@ -129,10 +126,21 @@ void ParticleSystem::ComputeBounds() {
         EmptyAxisToZero(s.minAABB.y, s.maxAABB.y);
         EmptyAxisToZero(s.minAABB.z, s.maxAABB.z);
     }
-    const float startSize = m_Initial.startSize.FindMinMax().second;
-    const float margin = std::max(kSizeMarginFactor * startSize * sizeFactor * speedSizeFactor, s.maxSize);
+    const float margin = GetSizeMargin();
     s.minAABB -= Vector3f(margin, margin, margin);
     s.maxAABB += Vector3f(margin, margin, margin);
+}
+
+float ParticleSystem::GetDrawnSizeFactor() const {
+    float factor = 1.0f;
+    if (m_Size->enabled) factor *= m_Size->curve.FindMinMax().second;
+    if (m_SizeBySpeed->enabled) factor *= m_SizeBySpeed->curve.FindMinMax().second;
+    return factor;
+}
+
+float ParticleSystem::GetSizeMargin() const {
+    const float startSize = m_Initial.startSize.FindMinMax().second;
+    return std::max(kParticleQuadReach * startSize * GetDrawnSizeFactor(), m_State.maxSize);
 }
 
 void ParticleSystem::AddEmitRecord(float t, float dt, uint32_t rateCount, uint32_t count) {

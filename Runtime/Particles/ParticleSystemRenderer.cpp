@@ -164,9 +164,15 @@ AABB ParticleSystemRenderer::ComputeCombinedBounds(ParticleSystem& system) {
     Transform& frame = GetTransformForBounds();
     Matrix4x4f frameFromWorld;
     bool framed = false;
+    const float meshScale = GetMeshReachScale();
     ForEachDrawnSystem(system, [&](ParticleSystem& s, bool isRoot) {
         const ParticleSystemRunState& state = s.GetState();
         AABB box((state.minAABB + state.maxAABB) * 0.5f, (state.maxAABB - state.minAABB) * 0.5f);
+        // The system's margin holds quads; meshes that reach further widen it by as much.
+        if (meshScale > 1.0f && s.GetParticles().GetParticleCount() > 0) {
+            const float extra = s.GetSizeMargin() * (meshScale - 1.0f);
+            box.m_Extent += Vector3f(extra, extra, extra);
+        }
         if (!s.GetSettings().moveWithTransform) {
             AABB local;
             InverseTransformAABB(box, frame.GetPosition(), frame.GetRotation(), local);
@@ -188,6 +194,20 @@ AABB ParticleSystemRenderer::ComputeCombinedBounds(ParticleSystem& system) {
         }
     });
     return combined.ToAABB();
+}
+
+float ParticleSystemRenderer::GetMeshReachScale() const {
+    if (m_Settings.renderMode != kParticleRenderMesh) return 1.0f;
+    float reach = kParticleQuadReach;
+    for (const Mesh* mesh : m_CachedMeshes) {
+        if (mesh == nullptr) continue;
+        // The farthest corner of the mesh's box from its pivot, whichever way the particle turns it.
+        const AABB& bounds = mesh->GetBounds();
+        const Vector3f c = bounds.m_Center;
+        const float r = Magnitude(Vector3f(std::fabs(c.x), std::fabs(c.y), std::fabs(c.z)) + bounds.m_Extent);
+        if (r > reach) reach = r;
+    }
+    return reach / kParticleQuadReach;
 }
 
 void ParticleSystemRenderer::Render(int, const ChannelBindingSet& channels) {

@@ -51,6 +51,9 @@ public:
     const AABB& GetBounds() const { return m_Bounds; }
     // The bounds of everything this renderer draws, in its own frame.
     AABB ComputeCombinedBounds(ParticleSystem& system);
+    // How many times as far as a quad's corner the drawn meshes reach from a particle: 1 unless
+    // in mesh mode a cached mesh reaches further from its pivot.
+    float GetMeshReachScale() const;
     size_t CountCombinedParticles(ParticleSystem& system);
     void PrepareCombinedForMesh(ParticleSystem& system);
 
