@@ -74,6 +74,19 @@ ParticleSystemRenderer* ParticleSystem::GetRenderer() const {
                : nullptr;
 }
 
+ParticleSystemRenderer* ParticleSystem::GetDrawingRenderer() const {
+    for (const ParticleSystem* system = this; system != nullptr;) {
+        if (ParticleSystemRenderer* renderer = system->GetRenderer()) return renderer;
+        GameObject* gameObject = system->GetGameObjectPtr();
+        Transform* transform = gameObject != nullptr ? gameObject->GetTransformPtr() : nullptr;
+        Transform* parent = transform != nullptr ? transform->GetParent() : nullptr;
+        GameObject* above = parent != nullptr ? parent->GetGameObjectPtr() : nullptr;
+        Component* found = above != nullptr ? above->QueryComponentExactClassID(kClassParticleSystem) : nullptr;
+        system = static_cast<ParticleSystem*>(found);
+    }
+    return nullptr;
+}
+
 // Lifecycle
 
 void ParticleSystem::Play(bool autoPrewarm) {

@@ -124,6 +124,9 @@ public:
     SubModule& GetSubModule() { return *m_Sub; }
     const SubModule& GetSubModule() const { return *m_Sub; }
     ParticleSystemRenderer* GetRenderer() const;
+    // The renderer that draws this system: its own, or, for a child without one, the renderer of
+    // the nearest system above it that gathers it.
+    ParticleSystemRenderer* GetDrawingRenderer() const;
 
     static void RegisterClass();
     static void InitializeClass();

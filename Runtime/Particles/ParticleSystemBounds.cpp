@@ -54,7 +54,7 @@ bool ParticleSystem::CheckSupportsProcedural() const {
 }
 
 bool ParticleSystem::IsProcedural() const {
-    return IsProceduralWith(ORVEX_FILE_ID::Stretches(GetRenderer()));
+    return IsProceduralWith(ORVEX_FILE_ID::Stretches(GetDrawingRenderer()));
 }
 
 bool ParticleSystem::IsProceduralWith(bool stretched) const {
@@ -62,7 +62,7 @@ bool ParticleSystem::IsProceduralWith(bool stretched) const {
 }
 
 void ParticleSystem::SampleRenderer() {
-    const ParticleSystemRenderer* renderer = GetRenderer();
+    const ParticleSystemRenderer* renderer = GetDrawingRenderer();
     m_RendererView.stretched = ORVEX_FILE_ID::Stretches(renderer);
     m_RendererView.velocityScale = renderer != nullptr ? renderer->GetSettings().velocityScale : 0.0f;
     m_RendererView.lengthScale = renderer != nullptr ? renderer->GetSettings().lengthScale : 0.0f;

@@ -717,6 +717,33 @@ TEST_F(ParticleSystemTest, AStretchedSystemsBoxHoldsTheTailsOfParticlesMovedByTh
     }
 }
 
+// A child system without a renderer of its own is drawn by its parent's, stretched when that one
+// stretches: its box holds the tails it is drawn with, and it is stepped, not given the closed
+// form, which knows no tails.
+TEST_F(ParticleSystemTest, AChildDrawnStretchedByItsParentsRendererHoldsItsTailsInItsBox) {
+    ParticleSystem& parent = MakeSystem();
+    ParticleRendererSettings& settings = parent.GetRenderer()->GetSettings();
+    settings.renderMode = kParticleRenderStretch;
+    settings.lengthScale = 4.0f;
+    GameObject& childObject = *CreateGameObject("Child", "Transform", nullptr);
+    m_Objects.push_back(childObject.GetInstanceID());
+    auto& child = *static_cast<ParticleSystem*>(AddComponent(childObject, kClassParticleSystem, nullptr, nullptr));
+    DestroyObjectHighLevel(child.GetRenderer());
+    childObject.GetTransformPtr()->SetParent(parent.GetGameObject().GetTransformPtr());
+    EXPECT_FALSE(child.IsProcedural());
+    child.GetInitialModule().startSpeed.scalar = 10.0f;
+    EmitStraightForAFrame(child);
+    const ParticleBuffer& particles = child.GetParticles();
+    ASSERT_GT(particles.GetParticleCount(), 0u);
+    ASSERT_EQ(parent.GetRenderer()->CountCombinedParticles(parent), particles.GetParticleCount());
+    for (size_t i = 0; i < particles.GetParticleCount(); ++i) {
+        const Vector3f v = particles.velocity[i] + particles.animatedVelocity[i];
+        ASSERT_GT(SqrMagnitude(v), 1.0f);
+        const Vector3f tail = particles.position[i] - v * (settings.lengthScale * particles.size[i] / Magnitude(v));
+        EXPECT_GE(tail.z, child.GetState().minAABB.z) << i;
+    }
+}
+
 TEST_F(ParticleSystemTest, ATinyFrameDoesNothingAndASpeedOfZeroFreezesTheSystem) {
     ParticleSystem& system = MakeSystem();
     system.Play(false);
