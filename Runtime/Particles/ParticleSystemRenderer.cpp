@@ -173,16 +173,15 @@ AABB ParticleSystemRenderer::ComputeCombinedBounds(ParticleSystem& system) {
             const float extra = s.GetSizeMargin() * (meshScale - 1.0f);
             box.m_Extent += Vector3f(extra, extra, extra);
         }
-        if (!s.GetSettings().moveWithTransform) {
-            AABB local;
-            InverseTransformAABB(box, frame.GetPosition(), frame.GetRotation(), local);
-            box = local;
-        } else if (Transform* own = isRoot ? nullptr : s.GetGameObject().GetTransformPtr()) {
-            // A child's own space is not the renderer's: its box goes through the world, as its
-            // particles do when they are drawn, into the frame the renderer places the box in.
+        // A box in the world, or in a child's own space, is not in the renderer's: it goes through
+        // the world, where its particles are drawn, into the frame whose whole matrix, scale
+        // included, places the renderer's box in the world again.
+        const bool inWorld = !s.GetSettings().moveWithTransform;
+        Transform* own = inWorld || isRoot ? nullptr : s.GetGameObject().GetTransformPtr();
+        if (inWorld || own != nullptr) {
             if (!framed) framed = InvertMatrix4x4_Full(frame.GetLocalToWorldMatrix(), frameFromWorld);
             AABB placed;
-            TransformAABB(box, frameFromWorld * ORVEX_FILE_ID::WorldMatrix(*own), placed);
+            TransformAABB(box, own != nullptr ? frameFromWorld * ORVEX_FILE_ID::WorldMatrix(*own) : frameFromWorld, placed);
             box = placed;
         }
         const MinMaxAABB corners(box.m_Center - box.m_Extent, box.m_Center + box.m_Extent);

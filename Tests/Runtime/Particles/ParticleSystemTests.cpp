@@ -744,6 +744,34 @@ TEST_F(ParticleSystemTest, AChildDrawnStretchedByItsParentsRendererHoldsItsTails
     }
 }
 
+// A system simulating in world space under a scaled transform (a model's tenth, say) keeps its
+// particles where they are in the world: the renderer's world box holds them there.
+TEST_F(ParticleSystemTest, AWorldSpaceSystemUnderAScaledTransformIsBoxedWhereItsParticlesAre) {
+    for (float scale : {0.1f, 10.0f}) {
+        ParticleSystem& system = MakeSystem();
+        system.GetSettings().moveWithTransform = false;
+        Transform& transform = *system.GetGameObject().GetTransformPtr();
+        transform.SetPosition(Vector3f(1, 0, 0));
+        transform.SetLocalScale(Vector3f(scale, scale, scale));
+        ScriptParticle records[2] = {};
+        records[0].position = Vector3f(5, 0, 0);
+        records[1].position = Vector3f(-3, 2, 0);
+        for (ScriptParticle& record : records) {
+            record.size = 0.1f;
+            record.lifetime = record.startLifetime = 1.0f;
+        }
+        system.SetParticles(records, 2);
+        system.GetRenderer()->SetLocalAABB(system.GetRenderer()->ComputeCombinedBounds(system));
+        const AABB& box = system.GetRenderer()->GetWorldAABB();
+        const Vector3f lo = box.m_Center - box.m_Extent, hi = box.m_Center + box.m_Extent;
+        for (const ScriptParticle& record : records) {
+            const Vector3f& p = record.position;
+            EXPECT_TRUE(p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y)
+                << scale << ": " << p.x << ", " << p.y << " outside " << lo.x << ".." << hi.x << ", " << lo.y << ".." << hi.y;
+        }
+    }
+}
+
 TEST_F(ParticleSystemTest, ATinyFrameDoesNothingAndASpeedOfZeroFreezesTheSystem) {
     ParticleSystem& system = MakeSystem();
     system.Play(false);
