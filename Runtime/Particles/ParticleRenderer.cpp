@@ -171,7 +171,11 @@ void ParticleRenderer::UpdateTransformInfo() {
     Vector3f lo = info.boundsMin, hi = info.boundsMax;
     if (stretchParticles == kStretchedAhead || stretchParticles == kStretchedBehind)
         ExtendBoundsByTails(emitter->GetParticles(), lo, hi);
-    const float pad = info.maxParticleSize * ORVEX_FILE_ID::kHalfDiagonal;
+    // A particle larger than the emitter's sizes go (one a script emitted, or sized between a
+    // smallest start size above the largest) is padded for its own size.
+    float largest = info.maxParticleSize;
+    for (const LegacyParticle& p : emitter->GetParticles()) largest = std::max(largest, std::fabs(p.size));
+    const float pad = largest * ORVEX_FILE_ID::kHalfDiagonal;
     lo -= Vector3f(pad, pad, pad);
     hi += Vector3f(pad, pad, pad);
     const AABB box((lo + hi) * 0.5f, (hi - lo) * 0.5f);

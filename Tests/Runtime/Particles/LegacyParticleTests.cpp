@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "Runtime/Core/Memory/CallbackArray.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
@@ -383,6 +384,36 @@ TEST_F(LegacyParticleTest, AStretchedQuadsCornersLieInTheRenderersBoxAheadAndBeh
         for (const LegacyParticleVertex& corner : corners)
             EXPECT_TRUE(corner.position.x >= lo.x && corner.position.x <= hi.x) << mode << ": " << corner.position.x
                                                                                 << " outside " << lo.x << ".." << hi.x;
+    }
+}
+
+// A particle a script emits larger than the emitter's own sizes, or one of a smallest start size
+// set above the largest, is drawn at its size: the box the culling sees holds its corners.
+TEST_F(LegacyParticleTest, AParticleLargerThanTheEmittersSizesIsDrawnWithinTheRenderersBox) {
+    for (bool scripted : {true, false}) {
+        GameObject& gameObject = MakeLegacy(false, true);
+        EllipsoidParticleEmitter& emitter = Emitter(gameObject);
+        emitter.ellipsoid = Vector3f();
+        if (scripted) {
+            emitter.SetEmit(false);
+            emitter.EmitParticle(Vector3f(), Vector3f(), 2.0f, 1.0f, ColorRGBA32(255, 255, 255, 255), 0.0f, 0.0f);
+        } else {
+            emitter.minSize = 2.0f;
+            emitter.maxSize = 0.1f;
+            emitter.EmitFromScript(4);
+        }
+        emitter.Update(0.02f);
+        ASSERT_FALSE(emitter.GetParticles().empty());
+        ParticleRenderer& renderer = Get<ParticleRenderer>(gameObject, kClassParticleRenderer);
+        std::vector<LegacyParticleVertex> corners(emitter.GetParticles().size() * 4);
+        renderer.BuildQuads(emitter, Matrix4x4f(), corners.data());
+        renderer.SetDirty();
+        const AABB& box = renderer.GetWorldAABB();
+        const Vector3f lo = box.m_Center - box.m_Extent, hi = box.m_Center + box.m_Extent;
+        for (const LegacyParticleVertex& corner : corners)
+            EXPECT_TRUE(corner.position.x >= lo.x && corner.position.x <= hi.x && corner.position.y >= lo.y &&
+                        corner.position.y <= hi.y)
+                << scripted << ": " << corner.position.x << ", " << corner.position.y << " outside " << lo.x << ".." << hi.x;
     }
 }
 
