@@ -65,7 +65,7 @@ public:
     const dynamic_array<uint16_t>& GetCachedIndices(int slot) const { return m_CachedIndices[slot]; }
 
     int GetRenderMode() const { return m_Settings.renderMode; }
-    float GetSortingFudge() const { return m_Settings.sortingFudge; }
+    float GetSortingFudge() const override { return m_Settings.sortingFudge; }
     ParticleRendererSettings& GetSettings() { return m_Settings; }
     const ParticleRendererSettings& GetSettings() const { return m_Settings; }
 
