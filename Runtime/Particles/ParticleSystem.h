@@ -165,6 +165,14 @@ private:
     void MergePendingParticles();
     void FinishUpdate();
     void SampleTransform();
+    // The placement the last update sampled; a call between updates samples the transform as it
+    // stands now and gives the run its own back afterwards.
+    struct Placement {
+        Matrix4x4f localToWorld, worldToLocal;
+        Vector3f emitterScale;
+    };
+    Placement SampleTransformKeeping();
+    void RestorePlacement(const Placement& kept);
     float GetStepSize(bool fixedStep, float dt) const;
 
     // Sub-emitters (main thread): their settings copied for this update, the estimate of the

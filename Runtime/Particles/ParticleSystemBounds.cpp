@@ -71,7 +71,9 @@ void ParticleSystem::SampleRenderer() {
 void ParticleSystem::UpdateBounds() {
     SampleRenderer();
     InitialModule::SampleGravity(m_State);
+    const Placement kept = SampleTransformKeeping();
     ComputeBounds();
+    RestorePlacement(kept);
 }
 
 void ParticleSystem::ComputeBounds() {
@@ -113,7 +115,9 @@ void ParticleSystem::ComputeBounds() {
             box.Encapsulate(p.position[i]);
             if (!renderer.stretched) continue;
             const Vector3f v = p.velocity[i] + p.animatedVelocity[i];
-            const float speedSquared = SqrMagnitude(v);
+            // The quad's length is measured in the world, where it is drawn, at the world speed.
+            const Vector3f scale = m_Settings.moveWithTransform ? s.emitterScale : Vector3f(1, 1, 1);
+            const float speedSquared = SqrMagnitude(Vector3f(v.x * scale.x, v.y * scale.y, v.z * scale.z));
             if (!(speedSquared > kMinimumStretchSpeed)) continue;
             // Along the whole velocity the quad is drawn with, the animated share included, and
             // as long as the size it may be drawn at.

@@ -165,6 +165,7 @@ AABB ParticleSystemRenderer::ComputeCombinedBounds(ParticleSystem& system) {
     Matrix4x4f frameFromWorld;
     bool framed = false;
     const float meshScale = GetMeshReachScale();
+    const Vector3f frameScale = frame.GetLossyScale();
     ForEachDrawnSystem(system, [&](ParticleSystem& s, bool isRoot) {
         const ParticleSystemRunState& state = s.GetState();
         AABB box((state.minAABB + state.maxAABB) * 0.5f, (state.maxAABB - state.minAABB) * 0.5f);
@@ -183,6 +184,18 @@ AABB ParticleSystemRenderer::ComputeCombinedBounds(ParticleSystem& system) {
             AABB placed;
             TransformAABB(box, own != nullptr ? frameFromWorld * ORVEX_FILE_ID::WorldMatrix(*own) : frameFromWorld, placed);
             box = placed;
+        }
+        // Quads are drawn at their size in the world whatever the scale of the space the particles
+        // move in: where that space shrinks the margin, it grows back to their size.
+        const Vector3f space = inWorld ? Vector3f(1, 1, 1) : (own != nullptr ? own->GetLossyScale() : frameScale);
+        const float shrink = std::min({std::fabs(space.x), std::fabs(space.y), std::fabs(space.z)});
+        if (shrink < 1.0f && s.GetParticles().GetParticleCount() > 0) {
+            const float lost = s.GetSizeMargin() * (1.0f - shrink);
+            const auto grown = [lost](float extent, float scale) {
+                return scale != 0.0f ? extent + lost / std::fabs(scale) : extent;
+            };
+            box.m_Extent = Vector3f(grown(box.m_Extent.x, frameScale.x), grown(box.m_Extent.y, frameScale.y),
+                                    grown(box.m_Extent.z, frameScale.z));
         }
         const MinMaxAABB corners(box.m_Center - box.m_Extent, box.m_Center + box.m_Extent);
         if (isRoot) {

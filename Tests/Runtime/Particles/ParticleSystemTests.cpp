@@ -24,6 +24,7 @@
 #include "Runtime/Particles/SubModule.h"
 #include "Runtime/Particles/UVModule.h"
 #include "Runtime/Particles/VelocityModule.h"
+#include "Runtime/Shaders/Renderer.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Particles/ParticleTestSupport.h"
 
@@ -770,6 +771,89 @@ TEST_F(ParticleSystemTest, AWorldSpaceSystemUnderAScaledTransformIsBoxedWhereIts
                 << scale << ": " << p.x << ", " << p.y << " outside " << lo.x << ".." << hi.x << ", " << lo.y << ".." << hi.y;
         }
     }
+}
+
+// Quads are drawn at their size in the world, whatever the scale of the space their particles
+// move in: a system simulating in its own space under a transform scaled to a tenth, or a child
+// of a system so scaled, is boxed round its quads and not only round the shrunken particles.
+TEST_F(ParticleSystemTest, AQuadOfASystemInAShrunkenSpaceIsDrawnWithinTheRenderersBox) {
+    for (bool child : {false, true}) {
+        ParticleSystem& root = MakeSystem();
+        root.GetGameObject().GetTransformPtr()->SetPosition(Vector3f(1, 0, 0));
+        root.GetGameObject().GetTransformPtr()->SetLocalScale(Vector3f(0.1f, 0.1f, 0.1f));
+        ParticleSystem* drawn = &root;
+        if (child) {
+            drawn = &MakeSystem("Child");
+            DestroyObjectHighLevel(drawn->GetRenderer());
+            Transform& transform = *drawn->GetGameObject().GetTransformPtr();
+            transform.SetParent(root.GetGameObject().GetTransformPtr());
+            transform.SetLocalPosition(Vector3f(0, 10, 0));
+            transform.SetLocalScale(Vector3f(1, 1, 1));
+        }
+        ASSERT_TRUE(drawn->GetSettings().moveWithTransform);
+        ScriptParticle record{};
+        record.position = Vector3f(5, 0, 0);
+        record.size = 2.0f;
+        record.lifetime = record.startLifetime = 1.0f;
+        drawn->SetParticles(&record, 1);
+        ParticleSystemRenderer& renderer = *root.GetRenderer();
+        renderer.SetLocalAABB(renderer.ComputeCombinedBounds(root));
+        const AABB& box = renderer.GetWorldAABB();
+        const Vector3f lo = box.m_Center - box.m_Extent, hi = box.m_Center + box.m_Extent;
+        // The particle's place in the world; its quad, unturned, reaches half its size each way.
+        const Vector3f p = drawn->GetGameObject().GetTransformPtr()->TransformPoint(record.position);
+        for (const Vector3f corner : {p - Vector3f(1, 1, 0), p + Vector3f(1, 1, 0)})
+            EXPECT_TRUE(corner.x >= lo.x && corner.x <= hi.x && corner.y >= lo.y && corner.y <= hi.y)
+                << child << ": " << corner.x << ", " << corner.y << " outside " << lo.x << ".." << hi.x << ", " << lo.y << ".." << hi.y;
+    }
+}
+
+// A renderer under a scale that is not the same on every axis keeps the scale in its world box
+// when only its bounds change, as a particle system's do every frame: the box of the second
+// frame took the scale-free placement the first had left and missed the particles.
+TEST_F(ParticleSystemTest, ARenderersBoxUnderAnUnevenScaleFollowsItsParticlesFrameAfterFrame) {
+    ParticleSystem& system = MakeSystem();
+    Transform& transform = *system.GetGameObject().GetTransformPtr();
+    transform.SetPosition(Vector3f(1, 0, 0));
+    transform.SetLocalScale(Vector3f(4, 1, 1));
+    ScriptParticle record{};
+    record.size = 0.1f;
+    record.lifetime = record.startLifetime = 10.0f;
+    ParticleSystemRenderer& renderer = *system.GetRenderer();
+    for (float x : {1.0f, 5.0f}) {
+        record.position = Vector3f(x, 0, 0);
+        system.SetParticles(&record, 1);
+        renderer.SetLocalAABB(renderer.ComputeCombinedBounds(system));
+        Renderer::UpdateAllRenderers();
+        const AABB& box = renderer.GetWorldAABB();
+        const Vector3f p = transform.TransformPoint(record.position);
+        EXPECT_GE(p.x, box.m_Center.x - box.m_Extent.x) << x;
+        EXPECT_LE(p.x, box.m_Center.x + box.m_Extent.x) << x;
+    }
+}
+
+// A stretched quad's length is the particle's size times the length scale in the world, whatever
+// the scale of the space its particle moves in: under a transform scaled to a tenth the tail
+// reaches four units behind, not the tenth of it that the shrunken space holds.
+TEST_F(ParticleSystemTest, AStretchedTailInAShrunkenSpaceIsBoxedAtItsLengthInTheWorld) {
+    ParticleSystem& system = MakeSystem();
+    ParticleRendererSettings& settings = system.GetRenderer()->GetSettings();
+    settings.renderMode = kParticleRenderStretch;
+    settings.lengthScale = 4.0f;
+    Transform& transform = *system.GetGameObject().GetTransformPtr();
+    transform.SetLocalScale(Vector3f(0.1f, 0.1f, 0.1f));
+    ScriptParticle record{};
+    record.position = Vector3f(10, 0, 0);
+    record.velocity = Vector3f(10, 0, 0);  // one unit a second in the world
+    record.size = 1.0f;
+    record.lifetime = record.startLifetime = 10.0f;
+    system.SetParticles(&record, 1);
+    ParticleSystemRenderer& renderer = *system.GetRenderer();
+    renderer.SetLocalAABB(renderer.ComputeCombinedBounds(system));
+    Renderer::UpdateAllRenderers();
+    const AABB& box = renderer.GetWorldAABB();
+    const Vector3f tail = transform.TransformPoint(record.position) - Vector3f(4, 0, 0);
+    EXPECT_GE(tail.x, box.m_Center.x - box.m_Extent.x);
 }
 
 TEST_F(ParticleSystemTest, ATinyFrameDoesNothingAndASpeedOfZeroFreezesTheSystem) {
