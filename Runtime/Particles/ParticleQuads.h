@@ -20,6 +20,9 @@ enum ParticleRenderMode : int32_t {
     kParticleRenderMesh = 4,
 };
 
+// How far a quad's corner lies from its particle per unit of size: half its diagonal, rounded up.
+constexpr float kParticleQuadReach = 0.71f;
+
 // The renderer's stored settings.
 struct ParticleRendererSettings {
     int32_t renderMode = kParticleRenderBillboard;

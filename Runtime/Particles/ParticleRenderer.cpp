@@ -143,11 +143,13 @@ void ParticleRenderer::RefreshSceneNode() {
 
 void ParticleRenderer::ExtendBoundsByTails(const dynamic_array<LegacyParticle>& particles, Vector3f& boundsMin,
                                            Vector3f& boundsMax) const {
+    // A quad stretched ahead reaches forward along the velocity, one stretched behind back.
+    const float direction = stretchParticles == kStretchedAhead ? 1.0f : -1.0f;
     for (const LegacyParticle& p : particles) {
         const float speedSq = SqrMagnitude(p.velocity);
         if (!(speedSq > ORVEX_FILE_ID::kNoDirection)) continue;
         const float k = velocityScale + lengthScale * p.size / std::sqrt(speedSq);
-        const Vector3f tail = p.position - p.velocity * k;
+        const Vector3f tail = p.position + p.velocity * (direction * k);
         boundsMin = Vector3f(std::min(boundsMin.x, tail.x), std::min(boundsMin.y, tail.y), std::min(boundsMin.z, tail.z));
         boundsMax = Vector3f(std::max(boundsMax.x, tail.x), std::max(boundsMax.y, tail.y), std::max(boundsMax.z, tail.z));
     }
@@ -167,8 +169,13 @@ void ParticleRenderer::UpdateTransformInfo() {
     }
     const ParticleEmitterInfo& info = emitter->GetInfo();
     Vector3f lo = info.boundsMin, hi = info.boundsMax;
-    if (stretchParticles == kStretchedBehind) ExtendBoundsByTails(emitter->GetParticles(), lo, hi);
-    const float pad = info.maxParticleSize * ORVEX_FILE_ID::kHalfDiagonal;
+    if (stretchParticles == kStretchedAhead || stretchParticles == kStretchedBehind)
+        ExtendBoundsByTails(emitter->GetParticles(), lo, hi);
+    // A particle larger than the emitter's sizes go (one a script emitted, or sized between a
+    // smallest start size above the largest) is padded for its own size.
+    float largest = info.maxParticleSize;
+    for (const LegacyParticle& p : emitter->GetParticles()) largest = std::max(largest, std::fabs(p.size));
+    const float pad = largest * ORVEX_FILE_ID::kHalfDiagonal;
     lo -= Vector3f(pad, pad, pad);
     hi += Vector3f(pad, pad, pad);
     const AABB box((lo + hi) * 0.5f, (hi - lo) * 0.5f);

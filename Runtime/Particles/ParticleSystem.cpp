@@ -74,6 +74,19 @@ ParticleSystemRenderer* ParticleSystem::GetRenderer() const {
                : nullptr;
 }
 
+ParticleSystemRenderer* ParticleSystem::GetDrawingRenderer() const {
+    for (const ParticleSystem* system = this; system != nullptr;) {
+        if (ParticleSystemRenderer* renderer = system->GetRenderer()) return renderer;
+        GameObject* gameObject = system->GetGameObjectPtr();
+        Transform* transform = gameObject != nullptr ? gameObject->GetTransformPtr() : nullptr;
+        Transform* parent = transform != nullptr ? transform->GetParent() : nullptr;
+        GameObject* above = parent != nullptr ? parent->GetGameObjectPtr() : nullptr;
+        Component* found = above != nullptr ? above->QueryComponentExactClassID(kClassParticleSystem) : nullptr;
+        system = static_cast<ParticleSystem*>(found);
+    }
+    return nullptr;
+}
+
 // Lifecycle
 
 void ParticleSystem::Play(bool autoPrewarm) {
@@ -142,13 +155,9 @@ void ParticleSystem::StartIfStopped() {
 void ParticleSystem::Emit(int count) {
     if (count <= 0) return;
     StartIfStopped();
-    const Matrix4x4f localToWorld = m_State.localToWorld, worldToLocal = m_State.worldToLocal;
-    const Vector3f emitterScale = m_State.emitterScale;
-    SampleTransform();
+    const Placement kept = SampleTransformKeeping();
     StartParticles(m_State.t, 0.0f, 0, uint32_t(count), 0);
-    m_State.localToWorld = localToWorld;
-    m_State.worldToLocal = worldToLocal;
-    m_State.emitterScale = emitterScale;
+    RestorePlacement(kept);
 }
 
 void ParticleSystem::Simulate(float time, bool restart) {

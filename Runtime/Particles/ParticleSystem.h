@@ -72,6 +72,10 @@ public:
 
     // Bounds, procedural simulation and culling.
     void UpdateBounds();
+    // The largest factor the size modules put on a particle's size as it is drawn.
+    float GetDrawnSizeFactor() const;
+    // How far the box reaches past the particles' positions to hold their quads.
+    float GetSizeMargin() const;
     bool CheckSupportsProcedural() const;
     bool IsProcedural() const;
     void OnRendererBecameVisible();
@@ -120,6 +124,9 @@ public:
     SubModule& GetSubModule() { return *m_Sub; }
     const SubModule& GetSubModule() const { return *m_Sub; }
     ParticleSystemRenderer* GetRenderer() const;
+    // The renderer that draws this system: its own, or, for a child without one, the renderer of
+    // the nearest system above it that gathers it.
+    ParticleSystemRenderer* GetDrawingRenderer() const;
 
     static void RegisterClass();
     static void InitializeClass();
@@ -158,6 +165,14 @@ private:
     void MergePendingParticles();
     void FinishUpdate();
     void SampleTransform();
+    // The placement the last update sampled; a call between updates samples the transform as it
+    // stands now and gives the run its own back afterwards.
+    struct Placement {
+        Matrix4x4f localToWorld, worldToLocal;
+        Vector3f emitterScale;
+    };
+    Placement SampleTransformKeeping();
+    void RestorePlacement(const Placement& kept);
     float GetStepSize(bool fixedStep, float dt) const;
 
     // Sub-emitters (main thread): their settings copied for this update, the estimate of the

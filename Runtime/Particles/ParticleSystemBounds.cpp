@@ -19,7 +19,6 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr float kSizeMarginFactor = 0.71f;
 constexpr float kMinimumStretchSpeed = 0.00001f;
 constexpr uint32_t kStartSpeedRandomOffset = 0x96AA4DE3u;
 
@@ -55,7 +54,7 @@ bool ParticleSystem::CheckSupportsProcedural() const {
 }
 
 bool ParticleSystem::IsProcedural() const {
-    return IsProceduralWith(ORVEX_FILE_ID::Stretches(GetRenderer()));
+    return IsProceduralWith(ORVEX_FILE_ID::Stretches(GetDrawingRenderer()));
 }
 
 bool ParticleSystem::IsProceduralWith(bool stretched) const {
@@ -63,7 +62,7 @@ bool ParticleSystem::IsProceduralWith(bool stretched) const {
 }
 
 void ParticleSystem::SampleRenderer() {
-    const ParticleSystemRenderer* renderer = GetRenderer();
+    const ParticleSystemRenderer* renderer = GetDrawingRenderer();
     m_RendererView.stretched = ORVEX_FILE_ID::Stretches(renderer);
     m_RendererView.velocityScale = renderer != nullptr ? renderer->GetSettings().velocityScale : 0.0f;
     m_RendererView.lengthScale = renderer != nullptr ? renderer->GetSettings().lengthScale : 0.0f;
@@ -72,7 +71,9 @@ void ParticleSystem::SampleRenderer() {
 void ParticleSystem::UpdateBounds() {
     SampleRenderer();
     InitialModule::SampleGravity(m_State);
+    const Placement kept = SampleTransformKeeping();
     ComputeBounds();
+    RestorePlacement(kept);
 }
 
 void ParticleSystem::ComputeBounds() {
@@ -82,6 +83,7 @@ void ParticleSystem::ComputeBounds() {
         s.minAABB = s.maxAABB = Vector3f();
         return;
     }
+    const float drawnSizeFactor = std::max(GetDrawnSizeFactor(), 0.0f);
     if (IsProceduralWith(m_RendererView.stretched)) {
         const float lifetime = m_Initial.startLifetime.FindMinMax().second;
         const std::pair<float, float> speed = m_Initial.startSpeed.FindMinMax();
@@ -113,23 +115,36 @@ void ParticleSystem::ComputeBounds() {
             box.Encapsulate(p.position[i]);
             if (!renderer.stretched) continue;
             const Vector3f v = p.velocity[i] + p.animatedVelocity[i];
-            const float speedSquared = SqrMagnitude(v);
+            // The quad's length is measured in the world, where it is drawn, at the world speed.
+            const Vector3f scale = m_Settings.moveWithTransform ? s.emitterScale : Vector3f(1, 1, 1);
+            const float speedSquared = SqrMagnitude(Vector3f(v.x * scale.x, v.y * scale.y, v.z * scale.z));
             if (!(speedSquared > kMinimumStretchSpeed)) continue;
-            const Vector3f tail = p.position[i] - p.velocity[i] * (renderer.velocityScale +
-                                                                   renderer.lengthScale * p.size[i] / std::sqrt(speedSquared));
-            box.Encapsulate(tail);
+            // Along the whole velocity the quad is drawn with, the animated share included, and
+            // as long as the size it may be drawn at.
+            const float drawnSize = p.size[i] * drawnSizeFactor;
+            const float k = renderer.velocityScale + renderer.lengthScale * drawnSize / std::sqrt(speedSquared);
+            box.Encapsulate(p.position[i] - v * k);
         }
         s.minAABB = box.m_Min, s.maxAABB = box.m_Max;
         EmptyAxisToZero(s.minAABB.x, s.maxAABB.x);
         EmptyAxisToZero(s.minAABB.y, s.maxAABB.y);
         EmptyAxisToZero(s.minAABB.z, s.maxAABB.z);
     }
-    float margin = kSizeMarginFactor * m_Initial.startSize.FindMinMax().second;
-    if (m_Size->enabled) margin *= m_Size->curve.FindMinMax().second;
-    if (m_SizeBySpeed->enabled) margin *= m_SizeBySpeed->curve.FindMinMax().second;
-    margin = std::max(margin, s.maxSize);
+    const float margin = GetSizeMargin();
     s.minAABB -= Vector3f(margin, margin, margin);
     s.maxAABB += Vector3f(margin, margin, margin);
+}
+
+float ParticleSystem::GetDrawnSizeFactor() const {
+    float factor = 1.0f;
+    if (m_Size->enabled) factor *= m_Size->curve.FindMinMax().second;
+    if (m_SizeBySpeed->enabled) factor *= m_SizeBySpeed->curve.FindMinMax().second;
+    return factor;
+}
+
+float ParticleSystem::GetSizeMargin() const {
+    const float startSize = m_Initial.startSize.FindMinMax().second;
+    return std::max(kParticleQuadReach * startSize * GetDrawnSizeFactor(), m_State.maxSize);
 }
 
 void ParticleSystem::AddEmitRecord(float t, float dt, uint32_t rateCount, uint32_t count) {

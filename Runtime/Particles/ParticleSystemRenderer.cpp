@@ -164,20 +164,38 @@ AABB ParticleSystemRenderer::ComputeCombinedBounds(ParticleSystem& system) {
     Transform& frame = GetTransformForBounds();
     Matrix4x4f frameFromWorld;
     bool framed = false;
+    const float meshScale = GetMeshReachScale();
+    const Vector3f frameScale = frame.GetLossyScale();
     ForEachDrawnSystem(system, [&](ParticleSystem& s, bool isRoot) {
         const ParticleSystemRunState& state = s.GetState();
         AABB box((state.minAABB + state.maxAABB) * 0.5f, (state.maxAABB - state.minAABB) * 0.5f);
-        if (!s.GetSettings().moveWithTransform) {
-            AABB local;
-            InverseTransformAABB(box, frame.GetPosition(), frame.GetRotation(), local);
-            box = local;
-        } else if (Transform* own = isRoot ? nullptr : s.GetGameObject().GetTransformPtr()) {
-            // A child's own space is not the renderer's: its box goes through the world, as its
-            // particles do when they are drawn, into the frame the renderer places the box in.
+        // The system's margin holds quads; meshes that reach further widen it by as much.
+        if (meshScale > 1.0f && s.GetParticles().GetParticleCount() > 0) {
+            const float extra = s.GetSizeMargin() * (meshScale - 1.0f);
+            box.m_Extent += Vector3f(extra, extra, extra);
+        }
+        // A box in the world, or in a child's own space, is not in the renderer's: it goes through
+        // the world, where its particles are drawn, into the frame whose whole matrix, scale
+        // included, places the renderer's box in the world again.
+        const bool inWorld = !s.GetSettings().moveWithTransform;
+        Transform* own = inWorld || isRoot ? nullptr : s.GetGameObject().GetTransformPtr();
+        if (inWorld || own != nullptr) {
             if (!framed) framed = InvertMatrix4x4_Full(frame.GetLocalToWorldMatrix(), frameFromWorld);
             AABB placed;
-            TransformAABB(box, frameFromWorld * ORVEX_FILE_ID::WorldMatrix(*own), placed);
+            TransformAABB(box, own != nullptr ? frameFromWorld * ORVEX_FILE_ID::WorldMatrix(*own) : frameFromWorld, placed);
             box = placed;
+        }
+        // Quads are drawn at their size in the world whatever the scale of the space the particles
+        // move in: where that space shrinks the margin, it grows back to their size.
+        const Vector3f space = inWorld ? Vector3f(1, 1, 1) : (own != nullptr ? own->GetLossyScale() : frameScale);
+        const float shrink = std::min({std::fabs(space.x), std::fabs(space.y), std::fabs(space.z)});
+        if (shrink < 1.0f && s.GetParticles().GetParticleCount() > 0) {
+            const float lost = s.GetSizeMargin() * (1.0f - shrink);
+            const auto grown = [lost](float extent, float scale) {
+                return scale != 0.0f ? extent + lost / std::fabs(scale) : extent;
+            };
+            box.m_Extent = Vector3f(grown(box.m_Extent.x, frameScale.x), grown(box.m_Extent.y, frameScale.y),
+                                    grown(box.m_Extent.z, frameScale.z));
         }
         const MinMaxAABB corners(box.m_Center - box.m_Extent, box.m_Center + box.m_Extent);
         if (isRoot) {
@@ -188,6 +206,20 @@ AABB ParticleSystemRenderer::ComputeCombinedBounds(ParticleSystem& system) {
         }
     });
     return combined.ToAABB();
+}
+
+float ParticleSystemRenderer::GetMeshReachScale() const {
+    if (m_Settings.renderMode != kParticleRenderMesh) return 1.0f;
+    float reach = kParticleQuadReach;
+    for (const Mesh* mesh : m_CachedMeshes) {
+        if (mesh == nullptr) continue;
+        // The farthest corner of the mesh's box from its pivot, whichever way the particle turns it.
+        const AABB& bounds = mesh->GetBounds();
+        const Vector3f c = bounds.m_Center;
+        const float r = Magnitude(Vector3f(std::fabs(c.x), std::fabs(c.y), std::fabs(c.z)) + bounds.m_Extent);
+        if (r > reach) reach = r;
+    }
+    return reach / kParticleQuadReach;
 }
 
 void ParticleSystemRenderer::Render(int, const ChannelBindingSet& channels) {

@@ -51,6 +51,9 @@ public:
     const AABB& GetBounds() const { return m_Bounds; }
     // The bounds of everything this renderer draws, in its own frame.
     AABB ComputeCombinedBounds(ParticleSystem& system);
+    // How many times as far as a quad's corner the drawn meshes reach from a particle: 1 unless
+    // in mesh mode a cached mesh reaches further from its pivot.
+    float GetMeshReachScale() const;
     size_t CountCombinedParticles(ParticleSystem& system);
     void PrepareCombinedForMesh(ParticleSystem& system);
 
@@ -62,7 +65,7 @@ public:
     const dynamic_array<uint16_t>& GetCachedIndices(int slot) const { return m_CachedIndices[slot]; }
 
     int GetRenderMode() const { return m_Settings.renderMode; }
-    float GetSortingFudge() const { return m_Settings.sortingFudge; }
+    float GetSortingFudge() const override { return m_Settings.sortingFudge; }
     ParticleRendererSettings& GetSettings() { return m_Settings; }
     const ParticleRendererSettings& GetSettings() const { return m_Settings; }
 

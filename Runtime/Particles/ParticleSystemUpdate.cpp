@@ -237,6 +237,18 @@ void ParticleSystem::SampleTransform() {
     Matrix4x4f::Invert3x4(m_State.localToWorld, m_State.worldToLocal);
 }
 
+ParticleSystem::Placement ParticleSystem::SampleTransformKeeping() {
+    const Placement kept{m_State.localToWorld, m_State.worldToLocal, m_State.emitterScale};
+    SampleTransform();
+    return kept;
+}
+
+void ParticleSystem::RestorePlacement(const Placement& kept) {
+    m_State.localToWorld = kept.localToWorld;
+    m_State.worldToLocal = kept.worldToLocal;
+    m_State.emitterScale = kept.emitterScale;
+}
+
 void ParticleSystem::PrepareForUpdate(float dt, bool fixedStep) {
     const Vector3f oldPosition = m_State.localToWorld.GetPosition();
     SampleTransform();

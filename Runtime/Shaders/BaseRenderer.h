@@ -31,6 +31,8 @@ public:
     virtual int GetSubsetIndex(int index) const = 0;
     // Statically batched renderers (the mesh renderer) answer their batch here.
     virtual int GetStaticBatchIndex() const { return 0; }
+    // Taken off the renderer's sort distance: a larger bias sorts it as farther.
+    virtual float GetSortingFudge() const { return 0.0f; }
     // Draws one subset with the pass applied now.
     virtual void Render(int /*subsetIndex*/, const ChannelBindingSet& /*channels*/) {}
     // Fills a cleared record with what Render would draw now, where that can be drawn without the

@@ -288,17 +288,20 @@ void Renderer::UpdateTransformInfo() {
         m_TransformType = transform.GetLocalToWorldMatrixAndType(m_WorldMatrix);
     }
     if (m_BoundsDirty) UpdateLocalAABB();
-    TransformAABB(m_LocalAABB, m_WorldMatrix, m_WorldAABB);
-    if (m_TransformType == 0) return;
-    Matrix4x4f scale;
-    float uniformScale = 1.0f;
-    const int flags = transform.SplitWorldMatrix(m_WorldMatrix, scale, uniformScale);
-    m_InverseScale = 1.0f / uniformScale;
-    if ((flags & 2) != 0) {
-        UpdateLocalAABB();
-        const AABB local = m_LocalAABB;
-        TransformAABB(local, scale, m_LocalAABB);
+    if (m_TransformType != 0) {
+        Matrix4x4f scale;
+        float uniformScale = 1.0f;
+        const int flags = transform.SplitWorldMatrix(m_WorldMatrix, scale, uniformScale);
+        m_InverseScale = 1.0f / uniformScale;
+        if ((flags & 2) != 0) {
+            UpdateLocalAABB();
+            const AABB local = m_LocalAABB;
+            TransformAABB(local, scale, m_LocalAABB);
+        }
     }
+    // From the bounds and the matrix as they are left: a scale that is not uniform has moved from
+    // the matrix into the bounds, which a change of the bounds alone must not leave out.
+    TransformAABB(m_LocalAABB, m_WorldMatrix, m_WorldAABB);
 }
 
 Vector3f Renderer::GetLightProbePosition(const Vector3f& defaultPosition) {

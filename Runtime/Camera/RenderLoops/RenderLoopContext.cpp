@@ -80,7 +80,8 @@ void AppendRenderObjects(RenderLoopContext& context, const VisibleNode& node, Ma
     const Vector3f& center = node.worldAABB.m_Center;
     const Matrix4x4f& view = context.m_WorldToCamera;
     const float t = view.Get(2, 0) * center.x + view.Get(2, 1) * center.y + view.Get(2, 2) * center.z + view.Get(2, 3);
-    const float v = context.m_SortByViewDepth ? t : -SqrMagnitude(center - context.m_CameraPosition);
+    const float distance = context.m_SortByViewDepth ? t : -SqrMagnitude(center - context.m_CameraPosition);
+    const float v = distance - renderer.GetSortingFudge();
     // A filled draw record holds what the first material's draw reads of the renderer.
     const DrawRecord& record = node.draw;
     const bool recorded = IsDrawRecordFilled(record);

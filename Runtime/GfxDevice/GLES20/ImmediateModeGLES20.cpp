@@ -60,10 +60,15 @@ void ImmediateModeGLES20::Vertex(GfxDeviceGLES20& device, float x, float y, floa
     if (n > kFlushVertexCount) {
         const bool whole = m_Mode == kPrimitiveTriangles ? n % 3 == 0 : n % 4 == 0;
         if (whole) {
+            // A strip goes on from its last edge, so the triangles across the cut are drawn; the
+            // cut falls at an even vertex, which keeps their winding.
+            const bool strip = m_Mode == kPrimitiveTriangleStripDeprecated;
+            const ImmediateVertexGLES20 edge[2] = {m_Vertices[n - 2], m_Vertices[n - 1]};
             // Through the device: the ES 3.0 device draws its batches its own way.
             const int mode = m_Mode;
             device.ImmediateEnd();
             Begin(mode);
+            if (strip) m_Vertices.insert(m_Vertices.end(), edge, edge + 2);
         }
     }
     m_Current.position[0] = x;

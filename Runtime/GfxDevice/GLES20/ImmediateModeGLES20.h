@@ -1,5 +1,5 @@
 // Immediate mode of the ES 2.0 device: vertices are collected in memory and drawn in one call at
-// the end, long runs split into independent pieces.
+// the end, long runs split into pieces (a strip going on from its last edge).
 #pragma once
 #include <cstdint>
 

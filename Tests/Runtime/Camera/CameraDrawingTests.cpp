@@ -34,6 +34,7 @@
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/ClearTarget.h"
 #include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Particles/ParticleSystemRenderer.h"
 #include "Runtime/Serialize/CloneObject.h"
 #include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
 #include "Runtime/Shaders/Material.h"
@@ -398,6 +399,33 @@ TEST_F(CameraDrawingTest, AMeshQueuedForACameraThatDoesNotDrawGoesWithItsFrame) 
         ClearIntermediateRenderers();
         EXPECT_TRUE(PixelNear(ReadPixel(24, 32), 0, 255, 0, 255));
     }
+}
+
+// Particle systems at the same distance from the camera sort by their renderers' sorting bias:
+// the one whose bias is raised sorts as farther, so it is drawn first and the other over it.
+TEST_F(CameraDrawingTest, AParticleRenderersSortingBiasSortsItAsFartherThanOneAtTheSameDistance) {
+    const char* transparent =
+        "Shader \"Test/Transparent\" { SubShader { Tags { \"Queue\" = \"Transparent\" } Pass { Blend One One ZWrite Off "
+        "BindChannels { Bind \"Vertex\", vertex Bind \"Color\", color } } } }";
+    ParticleSystemRenderer* renderers[2] = {};
+    Material* materials[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        GameObject& object = *CreateGameObject("Particles", "Transform", "ParticleSystem", "ParticleSystemRenderer", nullptr);
+        m_Objects.push_back(&object);
+        renderers[i] = static_cast<ParticleSystemRenderer*>(object.QueryComponentExactClassID(kClassParticleSystemRenderer));
+        materials[i] = MakeMaterial(transparent);
+        renderers[i]->SetMaterial(materials[i], 0);
+    }
+    renderers[1]->GetSettings().sortingFudge = 3.0f;
+    Camera& camera = MakeCamera(false);
+    RenderFrame();
+    float distances[2] = {0.0f, 0.0f};
+    int found = 0;
+    for (const RenderObjectData& object : camera.GetRenderLoopContext().m_Objects[1])
+        for (int i = 0; i < 2; ++i)
+            if (object.material == materials[i]) distances[i] = object.sortDistance, ++found;
+    ASSERT_EQ(found, 2);
+    EXPECT_FLOAT_EQ(distances[0] - distances[1], 3.0f);
 }
 
 TEST_F(CameraDrawingTest, ADisabledCameraDrawsNothingAndCamerasDrawInDepthOrder) {

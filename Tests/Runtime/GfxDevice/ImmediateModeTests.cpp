@@ -102,6 +102,29 @@ TEST_F(ImmediateModeTest, LongRunsSplitAtWholePrimitives) {
     }
 }
 
+// A strip long enough to be cut goes on from its last edge in the next piece: the two triangles
+// across the cut, here a square over the whole view, are drawn, and the pieces count the
+// triangles of the one strip.
+TEST_F(ImmediateModeTest, ALongStripGoesOnAcrossTheCutWithoutLosingATriangle) {
+    GfxDeviceGLES20& device = TestDevice();
+    device.ResetFrameStats();
+    device.ImmediateBegin(kPrimitiveTriangleStripDeprecated);
+    device.ImmediateColor(1, 1, 0, 1);
+    constexpr int kVertices = 2100;
+    for (int i = 0; i < 2042; ++i) device.ImmediateVertex(-2, -2, 0);
+    // Vertices 2042 to 2045: the square, cut after its first two corners.
+    device.ImmediateVertex(-1, -1, 0);
+    device.ImmediateVertex(1, -1, 0);
+    device.ImmediateVertex(-1, 1, 0);
+    for (int i = 2045; i < kVertices; ++i) device.ImmediateVertex(1, 1, 0);
+    device.ImmediateEnd();
+    const GfxDeviceStats::DrawStats& draws = device.GetFrameStats().GetDrawStats();
+    EXPECT_EQ(draws.calls, 2);
+    EXPECT_EQ(draws.tris, kVertices - 2);
+    EXPECT_TRUE(PixelNear(Probe(-0.5f, -0.5f), 255, 255, 0, 255));
+    EXPECT_TRUE(PixelNear(Probe(0.5f, 0.5f), 255, 255, 0, 255));
+}
+
 TEST_F(ImmediateModeTest, ShapesDrawCubesAndDodecahedra) {
     GfxDeviceGLES20& device = TestDevice();
     device.ImmediateColor(0, 1, 1, 1);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "Runtime/Core/Memory/CallbackArray.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
@@ -358,6 +359,62 @@ TEST_F(LegacyParticleTest, AScaledLocalSpaceEmittersWorldBoxHoldsItsParticlesWhe
     const Vector3f lo = box.m_Center - box.m_Extent, hi = box.m_Center + box.m_Extent;
     EXPECT_TRUE(drawn.x >= lo.x && drawn.x <= hi.x && drawn.y >= lo.y && drawn.y <= hi.y && drawn.z >= lo.z && drawn.z <= hi.z)
         << lo.x << ".." << hi.x;
+}
+
+// A stretched quad runs from the particle ahead along its velocity or back against it: the box
+// the culling sees holds every corner drawn, so a particle just off screen whose quad reaches
+// onto it is not culled.
+TEST_F(LegacyParticleTest, AStretchedQuadsCornersLieInTheRenderersBoxAheadAndBehind) {
+    for (int32_t mode : {kStretchedAhead, kStretchedBehind}) {
+        GameObject& gameObject = MakeLegacy(false, true);
+        EllipsoidParticleEmitter& emitter = Emitter(gameObject);
+        emitter.SetEmit(false);
+        emitter.EmitParticle(Vector3f(), Vector3f(10, 0, 0), 0.1f, 1.0f, ColorRGBA32(255, 255, 255, 255), 0.0f, 0.0f);
+        emitter.Update(0.02f);
+        ASSERT_EQ(emitter.GetParticles().size(), 1u);
+        ParticleRenderer& renderer = Get<ParticleRenderer>(gameObject, kClassParticleRenderer);
+        renderer.stretchParticles = mode;
+        renderer.velocityScale = 0.5f;  // five units along the velocity
+        LegacyParticleVertex corners[4];
+        renderer.BuildQuads(emitter, Matrix4x4f(), corners);
+        renderer.SetDirty();
+        const AABB& box = renderer.GetWorldAABB();
+        const Vector3f lo = box.m_Center - box.m_Extent, hi = box.m_Center + box.m_Extent;
+        EXPECT_GT(std::fabs(corners[1].position.x), 5.0f) << mode;
+        for (const LegacyParticleVertex& corner : corners)
+            EXPECT_TRUE(corner.position.x >= lo.x && corner.position.x <= hi.x) << mode << ": " << corner.position.x
+                                                                                << " outside " << lo.x << ".." << hi.x;
+    }
+}
+
+// A particle a script emits larger than the emitter's own sizes, or one of a smallest start size
+// set above the largest, is drawn at its size: the box the culling sees holds its corners.
+TEST_F(LegacyParticleTest, AParticleLargerThanTheEmittersSizesIsDrawnWithinTheRenderersBox) {
+    for (bool scripted : {true, false}) {
+        GameObject& gameObject = MakeLegacy(false, true);
+        EllipsoidParticleEmitter& emitter = Emitter(gameObject);
+        emitter.ellipsoid = Vector3f();
+        if (scripted) {
+            emitter.SetEmit(false);
+            emitter.EmitParticle(Vector3f(), Vector3f(), 2.0f, 1.0f, ColorRGBA32(255, 255, 255, 255), 0.0f, 0.0f);
+        } else {
+            emitter.minSize = 2.0f;
+            emitter.maxSize = 0.1f;
+            emitter.EmitFromScript(4);
+        }
+        emitter.Update(0.02f);
+        ASSERT_FALSE(emitter.GetParticles().empty());
+        ParticleRenderer& renderer = Get<ParticleRenderer>(gameObject, kClassParticleRenderer);
+        std::vector<LegacyParticleVertex> corners(emitter.GetParticles().size() * 4);
+        renderer.BuildQuads(emitter, Matrix4x4f(), corners.data());
+        renderer.SetDirty();
+        const AABB& box = renderer.GetWorldAABB();
+        const Vector3f lo = box.m_Center - box.m_Extent, hi = box.m_Center + box.m_Extent;
+        for (const LegacyParticleVertex& corner : corners)
+            EXPECT_TRUE(corner.position.x >= lo.x && corner.position.x <= hi.x && corner.position.y >= lo.y &&
+                        corner.position.y <= hi.y)
+                << scripted << ": " << corner.position.x << ", " << corner.position.y << " outside " << lo.x << ".." << hi.x;
+    }
 }
 
 TEST_F(LegacyParticleTest, FramesRunAcrossTheSheetAndSortingAndTailsShapeTheDraw) {

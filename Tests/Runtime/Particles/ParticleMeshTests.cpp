@@ -33,13 +33,15 @@ using namespace OrvexTest;
 
 class ParticleMeshTest : public ParticleTest {
 protected:
-    // A unit quad around the origin in the xy plane, as `subMeshes` sub-meshes of the topology.
-    Mesh& MakeQuad(int subMeshes = 1, int topology = kMeshTopologyTriangles) {
+    // A quad of side `side` around the origin in the xy plane, as `subMeshes` sub-meshes of the
+    // topology.
+    Mesh& MakeQuad(int subMeshes = 1, int topology = kMeshTopologyTriangles, float side = 1.0f) {
         Mesh& mesh = *static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemGeometry, kCreateDefault));
         mesh.Reset();
         mesh.FinishLoad(kAwakeFromInstantiate);
         m_Objects.push_back(mesh.GetInstanceID());
-        const Vector3f positions[4] = {{-0.5f, -0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}};
+        const float h = side * 0.5f;
+        const Vector3f positions[4] = {{-h, -h, 0.0f}, {h, -h, 0.0f}, {h, h, 0.0f}, {-h, h, 0.0f}};
         mesh.SetVertices(positions, 4);
         mesh.SetSubMeshCount(size_t(subMeshes));
         const uint16_t triangles[6] = {0, 1, 2, 0, 2, 3};
@@ -193,6 +195,33 @@ TEST_F(ParticleMeshTest, AMeshModeSystemDrawsEachParticleAsItsMeshScaledBySize) 
     EXPECT_TRUE(PixelNear(centre, 60, 90, 120, 255)) << centre[0] << " " << centre[1] << " " << centre[2];
     EXPECT_TRUE(PixelNear(inside, 60, 90, 120, 255)) << inside[0] << " " << inside[1] << " " << inside[2];  // within the quarter-unit half size
     EXPECT_TRUE(PixelNear(outside, 0, 0, 0, 255)) << outside[0];
+}
+
+// A mesh reaching further from its pivot than a quad's corner is drawn within the renderer's box,
+// its own particles' and those of a child drawn with its meshes: ten-unit quads at size 0.5 reach
+// 2.5 units along x and y from each particle, far past the margin a quad of that size needs.
+TEST_F(ParticleMeshTest, TheRenderersBoxHoldsMeshesThatReachPastAQuadsCorner) {
+    ParticleSystem& root = MeshSystem(MakeQuad(1, kMeshTopologyTriangles, 10.0f), 1);
+    GameObject& childObject = *CreateGameObject("Child", "Transform", nullptr);
+    m_Objects.push_back(childObject.GetInstanceID());
+    auto& child = *static_cast<ParticleSystem*>(AddComponent(childObject, kClassParticleSystem, nullptr, nullptr));
+    DestroyObjectHighLevel(child.GetRenderer());
+    childObject.GetTransformPtr()->SetParent(root.GetGameObject().GetTransformPtr());
+    childObject.GetTransformPtr()->SetLocalPosition(Vector3f(20, 0, 0));
+    child.GetShapeModule().enabled = false;
+    child.GetInitialModule().startSpeed.scalar = 0.0f;
+    child.GetInitialModule().startSize.scalar = 0.5f;
+    child.GetInitialModule().startRotation.scalar = 0.0f;
+    child.Emit(1);
+    root.UpdateBounds();
+    child.UpdateBounds();
+    ASSERT_EQ(root.GetRenderer()->CountCombinedParticles(root), 2u);
+    const AABB box = root.GetRenderer()->ComputeCombinedBounds(root);
+    const Vector3f lo = box.m_Center - box.m_Extent, hi = box.m_Center + box.m_Extent;
+    for (float x : {0.0f, 20.0f})
+        for (const Vector3f corner : {Vector3f(x - 2.5f, -2.5f, 0.0f), Vector3f(x + 2.5f, 2.5f, 0.0f)})
+            EXPECT_TRUE(corner.x >= lo.x && corner.x <= hi.x && corner.y >= lo.y && corner.y <= hi.y)
+                << corner.x << ", " << corner.y << " outside " << lo.x << ".." << hi.x << ", " << lo.y << ".." << hi.y;
 }
 
 // A child system without a renderer of its own is drawn with its parent's meshes: every particle

@@ -24,6 +24,7 @@
 #include "Runtime/Particles/SubModule.h"
 #include "Runtime/Particles/UVModule.h"
 #include "Runtime/Particles/VelocityModule.h"
+#include "Runtime/Shaders/Renderer.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Particles/ParticleTestSupport.h"
 
@@ -684,6 +685,175 @@ TEST_F(ParticleSystemTest, AFramesJobReadsTheRendererAsTheFrameFoundItNotAsAScri
     // Tails of 10 behind particles at most 1 s along: the box reaches well behind the emitter.
     EXPECT_LT(system.GetState().minAABB.z, -5.0f);
     ParticleSystem::EndUpdateAll();
+}
+
+// A stretched quad trails its particle along the whole velocity it is drawn with, the module's
+// animated share included, and as long as its drawn size makes it: particles that only the
+// velocity module moves, drawn at three times their size, draw tails the box holds.
+TEST_F(ParticleSystemTest, AStretchedSystemsBoxHoldsTheTailsOfParticlesMovedByTheirAnimatedVelocity) {
+    for (float drawnScale : {1.0f, 3.0f}) {
+        ParticleSystem& system = MakeSystem();
+        ParticleRendererSettings& settings = system.GetRenderer()->GetSettings();
+        settings.renderMode = kParticleRenderStretch;
+        settings.lengthScale = 4.0f;
+        system.GetInitialModule().startSpeed.scalar = 0.0f;
+        VelocityModule& velocity = system.GetVelocityModule();
+        velocity.enabled = true;
+        velocity.x.scalar = 10.0f;
+        velocity.y.scalar = velocity.z.scalar = 0.0f;
+        SizeModule& size = system.GetSizeModule();
+        size.enabled = drawnScale != 1.0f;
+        size.curve.minMaxState = kMinMaxScalar;
+        size.curve.scalar = drawnScale;
+        EmitStraightForAFrame(system);
+        const ParticleBuffer& particles = system.GetParticles();
+        ASSERT_GT(particles.GetParticleCount(), 0u);
+        for (size_t i = 0; i < particles.GetParticleCount(); ++i) {
+            const Vector3f v = particles.velocity[i] + particles.animatedVelocity[i];
+            ASSERT_GT(SqrMagnitude(v), 1.0f);
+            const float drawnSize = particles.size[i] * drawnScale;
+            const Vector3f tail = particles.position[i] - v * (settings.lengthScale * drawnSize / Magnitude(v));
+            EXPECT_GE(tail.x, system.GetState().minAABB.x) << drawnScale << " " << i;
+        }
+    }
+}
+
+// A child system without a renderer of its own is drawn by its parent's, stretched when that one
+// stretches: its box holds the tails it is drawn with, and it is stepped, not given the closed
+// form, which knows no tails.
+TEST_F(ParticleSystemTest, AChildDrawnStretchedByItsParentsRendererHoldsItsTailsInItsBox) {
+    ParticleSystem& parent = MakeSystem();
+    ParticleRendererSettings& settings = parent.GetRenderer()->GetSettings();
+    settings.renderMode = kParticleRenderStretch;
+    settings.lengthScale = 4.0f;
+    GameObject& childObject = *CreateGameObject("Child", "Transform", nullptr);
+    m_Objects.push_back(childObject.GetInstanceID());
+    auto& child = *static_cast<ParticleSystem*>(AddComponent(childObject, kClassParticleSystem, nullptr, nullptr));
+    DestroyObjectHighLevel(child.GetRenderer());
+    childObject.GetTransformPtr()->SetParent(parent.GetGameObject().GetTransformPtr());
+    EXPECT_FALSE(child.IsProcedural());
+    child.GetInitialModule().startSpeed.scalar = 10.0f;
+    EmitStraightForAFrame(child);
+    const ParticleBuffer& particles = child.GetParticles();
+    ASSERT_GT(particles.GetParticleCount(), 0u);
+    ASSERT_EQ(parent.GetRenderer()->CountCombinedParticles(parent), particles.GetParticleCount());
+    for (size_t i = 0; i < particles.GetParticleCount(); ++i) {
+        const Vector3f v = particles.velocity[i] + particles.animatedVelocity[i];
+        ASSERT_GT(SqrMagnitude(v), 1.0f);
+        const Vector3f tail = particles.position[i] - v * (settings.lengthScale * particles.size[i] / Magnitude(v));
+        EXPECT_GE(tail.z, child.GetState().minAABB.z) << i;
+    }
+}
+
+// A system simulating in world space under a scaled transform (a model's tenth, say) keeps its
+// particles where they are in the world: the renderer's world box holds them there.
+TEST_F(ParticleSystemTest, AWorldSpaceSystemUnderAScaledTransformIsBoxedWhereItsParticlesAre) {
+    for (float scale : {0.1f, 10.0f}) {
+        ParticleSystem& system = MakeSystem();
+        system.GetSettings().moveWithTransform = false;
+        Transform& transform = *system.GetGameObject().GetTransformPtr();
+        transform.SetPosition(Vector3f(1, 0, 0));
+        transform.SetLocalScale(Vector3f(scale, scale, scale));
+        ScriptParticle records[2] = {};
+        records[0].position = Vector3f(5, 0, 0);
+        records[1].position = Vector3f(-3, 2, 0);
+        for (ScriptParticle& record : records) {
+            record.size = 0.1f;
+            record.lifetime = record.startLifetime = 1.0f;
+        }
+        system.SetParticles(records, 2);
+        system.GetRenderer()->SetLocalAABB(system.GetRenderer()->ComputeCombinedBounds(system));
+        const AABB& box = system.GetRenderer()->GetWorldAABB();
+        const Vector3f lo = box.m_Center - box.m_Extent, hi = box.m_Center + box.m_Extent;
+        for (const ScriptParticle& record : records) {
+            const Vector3f& p = record.position;
+            EXPECT_TRUE(p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y)
+                << scale << ": " << p.x << ", " << p.y << " outside " << lo.x << ".." << hi.x << ", " << lo.y << ".." << hi.y;
+        }
+    }
+}
+
+// Quads are drawn at their size in the world, whatever the scale of the space their particles
+// move in: a system simulating in its own space under a transform scaled to a tenth, or a child
+// of a system so scaled, is boxed round its quads and not only round the shrunken particles.
+TEST_F(ParticleSystemTest, AQuadOfASystemInAShrunkenSpaceIsDrawnWithinTheRenderersBox) {
+    for (bool child : {false, true}) {
+        ParticleSystem& root = MakeSystem();
+        root.GetGameObject().GetTransformPtr()->SetPosition(Vector3f(1, 0, 0));
+        root.GetGameObject().GetTransformPtr()->SetLocalScale(Vector3f(0.1f, 0.1f, 0.1f));
+        ParticleSystem* drawn = &root;
+        if (child) {
+            drawn = &MakeSystem("Child");
+            DestroyObjectHighLevel(drawn->GetRenderer());
+            Transform& transform = *drawn->GetGameObject().GetTransformPtr();
+            transform.SetParent(root.GetGameObject().GetTransformPtr());
+            transform.SetLocalPosition(Vector3f(0, 10, 0));
+            transform.SetLocalScale(Vector3f(1, 1, 1));
+        }
+        ASSERT_TRUE(drawn->GetSettings().moveWithTransform);
+        ScriptParticle record{};
+        record.position = Vector3f(5, 0, 0);
+        record.size = 2.0f;
+        record.lifetime = record.startLifetime = 1.0f;
+        drawn->SetParticles(&record, 1);
+        ParticleSystemRenderer& renderer = *root.GetRenderer();
+        renderer.SetLocalAABB(renderer.ComputeCombinedBounds(root));
+        const AABB& box = renderer.GetWorldAABB();
+        const Vector3f lo = box.m_Center - box.m_Extent, hi = box.m_Center + box.m_Extent;
+        // The particle's place in the world; its quad, unturned, reaches half its size each way.
+        const Vector3f p = drawn->GetGameObject().GetTransformPtr()->TransformPoint(record.position);
+        for (const Vector3f corner : {p - Vector3f(1, 1, 0), p + Vector3f(1, 1, 0)})
+            EXPECT_TRUE(corner.x >= lo.x && corner.x <= hi.x && corner.y >= lo.y && corner.y <= hi.y)
+                << child << ": " << corner.x << ", " << corner.y << " outside " << lo.x << ".." << hi.x << ", " << lo.y << ".." << hi.y;
+    }
+}
+
+// A renderer under a scale that is not the same on every axis keeps the scale in its world box
+// when only its bounds change, as a particle system's do every frame: the box of the second
+// frame took the scale-free placement the first had left and missed the particles.
+TEST_F(ParticleSystemTest, ARenderersBoxUnderAnUnevenScaleFollowsItsParticlesFrameAfterFrame) {
+    ParticleSystem& system = MakeSystem();
+    Transform& transform = *system.GetGameObject().GetTransformPtr();
+    transform.SetPosition(Vector3f(1, 0, 0));
+    transform.SetLocalScale(Vector3f(4, 1, 1));
+    ScriptParticle record{};
+    record.size = 0.1f;
+    record.lifetime = record.startLifetime = 10.0f;
+    ParticleSystemRenderer& renderer = *system.GetRenderer();
+    for (float x : {1.0f, 5.0f}) {
+        record.position = Vector3f(x, 0, 0);
+        system.SetParticles(&record, 1);
+        renderer.SetLocalAABB(renderer.ComputeCombinedBounds(system));
+        Renderer::UpdateAllRenderers();
+        const AABB& box = renderer.GetWorldAABB();
+        const Vector3f p = transform.TransformPoint(record.position);
+        EXPECT_GE(p.x, box.m_Center.x - box.m_Extent.x) << x;
+        EXPECT_LE(p.x, box.m_Center.x + box.m_Extent.x) << x;
+    }
+}
+
+// A stretched quad's length is the particle's size times the length scale in the world, whatever
+// the scale of the space its particle moves in: under a transform scaled to a tenth the tail
+// reaches four units behind, not the tenth of it that the shrunken space holds.
+TEST_F(ParticleSystemTest, AStretchedTailInAShrunkenSpaceIsBoxedAtItsLengthInTheWorld) {
+    ParticleSystem& system = MakeSystem();
+    ParticleRendererSettings& settings = system.GetRenderer()->GetSettings();
+    settings.renderMode = kParticleRenderStretch;
+    settings.lengthScale = 4.0f;
+    Transform& transform = *system.GetGameObject().GetTransformPtr();
+    transform.SetLocalScale(Vector3f(0.1f, 0.1f, 0.1f));
+    ScriptParticle record{};
+    record.position = Vector3f(10, 0, 0);
+    record.velocity = Vector3f(10, 0, 0);  // one unit a second in the world
+    record.size = 1.0f;
+    record.lifetime = record.startLifetime = 10.0f;
+    system.SetParticles(&record, 1);
+    ParticleSystemRenderer& renderer = *system.GetRenderer();
+    renderer.SetLocalAABB(renderer.ComputeCombinedBounds(system));
+    Renderer::UpdateAllRenderers();
+    const AABB& box = renderer.GetWorldAABB();
+    const Vector3f tail = transform.TransformPoint(record.position) - Vector3f(4, 0, 0);
+    EXPECT_GE(tail.x, box.m_Center.x - box.m_Extent.x);
 }
 
 TEST_F(ParticleSystemTest, ATinyFrameDoesNothingAndASpeedOfZeroFreezesTheSystem) {
