@@ -35,10 +35,12 @@ void BuildingHoldModule::Stop(bool release) {
 
 void BuildingHoldModule::ReleaseAndEscape() {
     // The building it was taken from loses it, which tells the block; a block no building holds is
-    // told itself.
+    // told itself. Gone with the enemy, it is held no more: the stop that opens the instance's next
+    // life would report it lost again.
     if (IsLive(heldBuilding)) {
         const ScriptRef<BuildingManager> manager = BuildingManager::Instance();
         if (!IsLive(manager) || !manager->LoseBlock(heldBuilding)) heldBuilding->MarkRemoved();
+        heldBuilding = nullptr;
     }
     if (HasOwner()) owner->Remove(false, true);
 }

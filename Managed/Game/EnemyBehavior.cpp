@@ -128,6 +128,9 @@ void EnemyBehavior::Spawn(int32_t pathStart, const ScriptRef<StepDriver>& driver
     if (driverToFollow) Launch(driverToFollow, angle, startRadius);
     else PlaceAt(angle, startRadius);
     dying = false;
+    // An escape is never recycled, which is what clears it: the new life starts with none, or its
+    // death would pass for one.
+    escaped = false;
     SetDriverTicking(true);
     recentHits = New<RecentHits>();
     introPending = pendingIntro;

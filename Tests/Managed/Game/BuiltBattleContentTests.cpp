@@ -39,6 +39,8 @@
 #include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/Plugins/SpawnPool.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Hashtable.h"
+#include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
@@ -52,6 +54,7 @@
 #include "Tests/Managed/Game/StepPaths.h"
 #include "Tests/Managed/Game/WaveListener.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
+#include "Tests/Runtime/Mono/MonoTestScripts.h"
 #include "Tools/DataBuilder/BattleAssets.h"
 #include "Tools/DataBuilder/BattleBuildings.h"
 #include "Tools/DataBuilder/BattleClips.h"
@@ -63,6 +66,26 @@
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 #include "Tools/DataBuilder/SkinnedModels.h"
+
+namespace OrvexTest {
+
+// Counts the blocks reported lost to their buildings.
+class BlockLossRecorder final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(BlockLossRecorder);
+public:
+    int32_t lost;
+    void Listen() { Game::BuildingBlock::add_BlockRemoved(BindDelegate<System::Action<bool>>(this, "OnBlockRemoved")); }
+    void Stop() { Game::BuildingBlock::remove_BlockRemoved(BindDelegate<System::Action<bool>>(this, "OnBlockRemoved")); }
+    void OnBlockRemoved(bool removed) {
+        if (removed) ++lost;
+    }
+};
+
+}  // namespace OrvexTest
+
+ORVEX_REGISTER(OrvexTest::BlockLossRecorder, OrvexTest::kTestScriptsImage, "", "BlockLossRecorder") {
+    c.field(ORVEX_FIELD(Public, lost)).method(ORVEX_METHOD(Public, OnBlockRemoved), {"removed"});
+}
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -272,6 +295,26 @@ TEST_F(BuiltBattleContentTest, ASeekerShotDuringItsPullGivesTheBlockBack) {
     EXPECT_FALSE(building->get_HeldBlock());
     EXPECT_TRUE(block->Present);   // falling home
     EXPECT_FALSE(ModuleOf<Game::BuildingPullModule>(seeker)->initialized);
+}
+
+// The pool hands an escaped seeker's instance to the next seeker, whose spawn first stops the
+// modules the last life left running: its hold still had the block it carried off, and reported it
+// lost a second time.
+TEST_F(BuiltBattleContentTest, ABlockASeekerCarriedOffIsLostOnceThoughThePoolSpawnsTheSeekerAgain) {
+    Buildings(90.0f);
+    const ScriptRef<OrvexTest::BlockLossRecorder> losses = New<OrvexTest::BlockLossRecorder>();
+    losses->Listen();
+    ScriptRef<EnemyBehavior_Modules> seeker = Launch(*made.seeker, 100.0f);
+    ASSERT_TRUE(seeker);
+    Run(seeker, 30.0f, [&] { return seeker->get_Dying(); });
+    ASSERT_TRUE(seeker->escaped);
+    EXPECT_EQ(losses->lost, 1);
+    world.Frames(30);   // back in the pool
+    const ScriptRef<EnemyBehavior_Modules> next = Launch(*made.seeker, 100.0f);
+    ASSERT_EQ(next.Get(), seeker.Get());
+    Run(next, 2.0f);
+    EXPECT_EQ(losses->lost, 1);
+    losses->Stop();
 }
 
 TEST_F(BuiltBattleContentTest, AGunnerWavesAtItsRadiusFiringBurstsThenLeavesWithItsReward) {

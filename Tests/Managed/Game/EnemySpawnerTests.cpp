@@ -238,6 +238,27 @@ TEST_F(EnemySpawnerTest, EnemiesThatEscapeInOneUpdateGoBackToThePoolWithoutDeath
     EXPECT_EQ(world.SpawnedNamed("Coin"), 0);
 }
 
+// The pool hands an enemy that escaped to the next spawner: shot down in its new life, it bursts as
+// any other. Its escape outlived the life it ended, and the kill showed no burst.
+TEST_F(EnemySpawnerTest, AnEnemyThatOnceEscapedBurstsWhenShotDownInItsNextLife) {
+    world.Frames(1);   // the director takes its coin prefab
+    const ScriptRef<EnemyBehavior> prefab = world.EnemyPrefab("Drone");
+    ScriptRef<EnemySpawner> first = world.Spawner("First", prefab, 1, 0.0f);
+    first->Activate(0, 0);
+    const ScriptRef<EnemyBehavior> enemy = first->liveEnemies->get_Item(0);
+    UpdateUntilDry(first, 90);
+    ASSERT_TRUE(enemy->escaped);
+    world.Frames(25);   // back in the pool
+    ScriptRef<EnemySpawner> second = world.Spawner("Second", prefab, 1, 0.0f);
+    second->Activate(0, 0);
+    ASSERT_EQ(second->liveEnemies->get_Item(0).Get(), enemy.Get());
+    EXPECT_FALSE(enemy->escaped);
+    world.Shoot(enemy, 10.0f);
+    world.Frames(1);
+    second->Update();
+    EXPECT_EQ(world.SpawnedNamed("Blast"), 1);
+}
+
 TEST_F(EnemySpawnerTest, TheFirstIntroCueIntroducesTheKindOnceAndRearmingIsForThatKindOnly) {
     ScriptRef<EnemyBehavior> prefab = world.EnemyPrefab("Gunship");
     prefab->enemyType = EnemyBehavior::EnemyType::Gunship;
