@@ -249,4 +249,45 @@ TEST_F(QueryTest, CapsulesAreHitOnTheirSurface) {
     }
 }
 
+// A convex mesh is hit on its surface: the library's cast met it through its collision margin, one
+// to two centimetres off, so a ray ending just before the hull still hit it.
+TEST_F(QueryTest, ConvexMeshesAreHitOnTheirSurface) {
+    // An octahedron, |x| + |y| + |z| <= 1, with a point inside that is not on the hull.
+    const Vector3f points[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}, {0.3f, 0.3f, 0.3f}};
+    OrvexTest::ByteStream cooked;
+    ASSERT_TRUE(CookConvexMesh({points, 7, nullptr, 0}, cooked));
+    ShapeDesc hull;
+    hull.type = kShapeConvex;
+    hull.convexMesh = sdk->CreateConvexMesh(cooked);
+    ASSERT_NE(hull.convexMesh, nullptr);
+    const float third = 1.0f / std::sqrt(3.0f);
+    const struct {
+        const char* name;
+        Vector3f origin, direction;
+        float distance;
+        Vector3f normal;
+    } rays[] = {
+        {"along x", {5, 0.1f, 0.2f}, {-1, 0, 0}, 5.0f - 0.7f, {third, third, third}},
+        {"onto a face", {5, 5, 5}, {-third, -third, -third}, (15.0f - 1.0f) * third, {third, third, third}},
+        {"off the centre", {0.2f, 0.1f, -5}, {0, 0, 1}, 5.0f - 0.7f, {third, third, -third}},
+    };
+    for (const Vector3f& place : {Vector3f(), Vector3f(100, -20, 3)}) {
+        Actor* actor = Static(hull, place);
+        ASSERT_NE(actor, nullptr);
+        for (const auto& ray : rays) {
+            SCOPED_TRACE(testing::Message() << ray.name << " at " << place.x);
+            const Vector3f origin = ray.origin + place;
+            RaycastHit hit;
+            ASSERT_TRUE(scene->RaycastClosest(origin, ray.direction, FLT_MAX, 0xFFFFFFFF, hit));
+            EXPECT_NEAR(hit.distance, ray.distance, 1e-4f);
+            EXPECT_NEAR(Magnitude(hit.point - (origin + ray.direction * ray.distance)), 0.0f, 1e-4f);
+            EXPECT_NEAR(Magnitude(hit.normal - ray.normal), 0.0f, 1e-4f);
+            EXPECT_FALSE(scene->RaycastAny(origin, ray.direction, ray.distance - 1e-3f, 0xFFFFFFFF));
+        }
+        // Past an edge by 3.5 mm.
+        EXPECT_FALSE(scene->RaycastAny(Vector3f(0.5f, 0.505f, -5) + place, Vector3f(0, 0, 1), FLT_MAX, 0xFFFFFFFF));
+        scene->ReleaseActor(*actor);
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
