@@ -290,4 +290,52 @@ TEST_F(QueryTest, ConvexMeshesAreHitOnTheirSurface) {
     }
 }
 
+// A sphere overlaps a solid where it reaches it: the library's contact test missed a thin box by a
+// millimetre and more, and took in a hull's collision margin a centimetre out.
+TEST_F(QueryTest, SpheresOverlapSolidsWhereTheyReachThem) {
+    const Vector3f corners[] = {{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, -0.5f}, {-0.5f, 0.5f, -0.5f},
+                                {-0.5f, -0.5f, 0.5f},  {0.5f, -0.5f, 0.5f},  {0.5f, 0.5f, 0.5f},  {-0.5f, 0.5f, 0.5f}};
+    OrvexTest::ByteStream cooked;
+    ASSERT_TRUE(CookConvexMesh({corners, 8, nullptr, 0}, cooked));
+    ShapeDesc hull;
+    hull.type = kShapeConvex;
+    hull.convexMesh = sdk->CreateConvexMesh(cooked);
+    ASSERT_NE(hull.convexMesh, nullptr);
+    ShapeDesc capsule;
+    capsule.type = kShapeCapsule;
+    capsule.radius = 0.002f;
+    capsule.height = 0.01f;
+    const Quaternionf none, tilted = AxisAngleToQuaternion(Vector3f(1, 0, 0), 0.5f);
+    const ShapeDesc thin = Box(Vector3f(0.00023f, 0.0015f, 0.0032f));
+    const struct {
+        const char* name;
+        ShapeDesc shape;
+        Quaternionf turn;
+        Vector3f centre;  // in the shape's frame
+        float radius;
+        bool touches;
+    } cases[] = {
+        {"hull, 5 mm off a face", hull, none, {0.6f, 0, 0}, 0.095f, false},
+        {"hull, 5 mm off an edge", hull, none, {0.6f, 0.6f, 0}, std::sqrt(0.02f) - 0.005f, false},
+        {"hull, into a face", hull, none, {0.6f, 0, 0}, 0.105f, true},
+        {"hull, into a corner", hull, tilted, {0.6f, 0.6f, 0.6f}, std::sqrt(0.03f) + 0.001f, true},
+        {"hull, a point inside", hull, none, {0.4f, -0.4f, 0.1f}, 0.0f, true},
+        {"capsule, 0.1 mm into its side", capsule, tilted, {0.004f, 0.003f, 0}, 0.0021f, true},
+        {"capsule, 0.1 mm off its cap", capsule, none, {0, 0.009f, 0}, 0.0019f, false},
+        // 11.7 mm from the nearest corner of a box half a millimetre thin.
+        {"thin box, 1.3 mm into a corner", thin, tilted, {-0.0112f, 0.0052f, 0.0052f}, 0.013f, true},
+        {"thin box, 1 mm off a corner", thin, tilted, {-0.0112f, 0.0052f, 0.0052f}, 0.0107f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Vector3f place(3, -2, 1), centre = place + RotateVectorByQuat(c.turn, c.centre);
+        Actor* actor = Static(c.shape, place, c.turn);
+        ASSERT_NE(actor, nullptr);
+        std::vector<Shape*> shapes;
+        EXPECT_EQ(scene->OverlapSphere(centre, c.radius, 0xFFFFFFFF, shapes), c.touches ? 1u : 0u);
+        EXPECT_EQ(scene->CheckSphere(centre, c.radius, 0xFFFFFFFF), c.touches);
+        scene->ReleaseActor(*actor);
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
