@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <memory>
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
@@ -86,6 +87,23 @@ bool BoundsInsideSphere(const Shape& shape, const Vector3f& centre, float radius
     return farthest <= double(radius) * double(radius);
 }
 
+// A box or a solid hull without the collision margin its geometry carries, which rounds its edges
+// and corners; null for the other kinds.
+std::unique_ptr<btConvexShape> MarginlessGeometry(const Shape& shape) {
+    const ShapeDesc& desc = shape.GetDesc();
+    std::unique_ptr<btConvexShape> core;
+    if (desc.type == kShapeBox) {
+        core = std::make_unique<btBoxShape>(ToBt(desc.dimensions));
+    } else if (desc.type == kShapeConvex && !desc.convexMesh->GetPlanes().empty()) {
+        const std::vector<Vector3f>& points = desc.convexMesh->GetVertices();
+        core = std::make_unique<btConvexHullShape>(&points[0].x, (int)points.size(), (int)sizeof(Vector3f));
+    } else {
+        return nullptr;
+    }
+    core->setMargin(0.0f);  // a box keeps its outer size
+    return core;
+}
+
 // The distance from a point in the shape's frame to a solid shape, 0 inside; false for the kinds
 // without a solid. Measured here: the library's contact test, with its tolerances, missed a capsule a
 // centimetre across by a millimetre and took in a hull's collision margin.
@@ -112,14 +130,11 @@ bool DistanceToSolid(const Shape& shape, const btVector3& p, double& distance) {
             return true;
         }
         case kShapeConvex: {
-            const ConvexMesh& mesh = *desc.convexMesh;
-            if (mesh.GetPlanes().empty()) return false;
-            // The hull itself, without the margin its collision geometry carries.
-            btConvexHullShape core(&mesh.GetVertices()[0].x, (int)mesh.GetVertices().size(), (int)sizeof(Vector3f));
-            core.setMargin(0.0f);
+            const std::unique_ptr<btConvexShape> core = MarginlessGeometry(shape);
+            if (core == nullptr) return false;
             btSphereShape point(0.0f);
             btGjkEpaSolver2::sResults result;
-            const bool apart = btGjkEpaSolver2::Distance(&point, btTransform(btQuaternion::getIdentity(), p), &core,
+            const bool apart = btGjkEpaSolver2::Distance(&point, btTransform(btQuaternion::getIdentity(), p), core.get(),
                                                          btTransform::getIdentity(), btVector3(1, 0, 0), result);
             distance = apart ? double(result.distance) : 0.0;
             return true;
@@ -305,9 +320,12 @@ bool Scene::SweepCapsule(const Vector3f& p0, const Vector3f& p1, float radius, c
         for (uint32_t i = 0; i < actor->GetShapeCount(); ++i) {
             Shape* shape = actor->GetShape(i);
             if (!InMask(*shape, groupMask) || shape->IsTrigger()) continue;
+            // Without the margin that rounds a box: a capsule passing its corner went some centimetres in.
+            const std::unique_ptr<btConvexShape> core = MarginlessGeometry(*shape);
             SweepCallback callback;
-            btCollisionWorld::objectQuerySingle(&capsule, from, to, actor->GetObject(), shape->GetGeometry(),
-                                                ShapeWorldTransform(*shape), callback, 0.0f);
+            btCollisionWorld::objectQuerySingle(&capsule, from, to, actor->GetObject(),
+                                                core ? core.get() : shape->GetGeometry(), ShapeWorldTransform(*shape),
+                                                callback, 0.0f);
             if (!callback.hasHit() || (found && callback.m_closestHitFraction >= hit.t)) continue;
             // A capsule too wide for the library's squares gives a hit it could not measure.
             if (!std::isfinite(callback.m_closestHitFraction) || !IsFinite(FromBt(callback.m_hitPointWorld)) ||

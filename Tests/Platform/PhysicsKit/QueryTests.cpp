@@ -338,4 +338,24 @@ TEST_F(QueryTest, SpheresOverlapSolidsWhereTheyReachThem) {
     }
 }
 
+// A swept capsule meets a box's corner: the library rounded the box by its collision margin for the
+// sweep, so a sphere passing within 8.5 cm of an edge of radius 10 cm went through it unmet.
+TEST_F(QueryTest, ASweepMeetsABoxAtItsCorner) {
+    ASSERT_NE(Static(Box(Vector3f(0.5f, 0.5f, 0.5f))), nullptr);
+    const float along = 0.5f + std::sqrt(0.01f - 2 * 0.06f * 0.06f);  // where the sphere first reaches the corner
+    for (const float length : {0.0f, 0.4f}) {  // a sphere, then a capsule lying across the way
+        SCOPED_TRACE(length);
+        const Vector3f centre(-3, 0.56f, 0.56f), half(0, 0, length * 0.5f);
+        SweepHit hit;
+        ASSERT_TRUE(scene->SweepCapsule(centre - half, centre + half, 0.1f, Vector3f(6, 0, 0), 0xFFFFFFFF, hit));
+        if (length == 0.0f) {
+            EXPECT_NEAR(hit.t * 6.0f, 3.0f - along, 1e-3f);
+            EXPECT_NEAR(Magnitude(hit.point - Vector3f(-0.5f, 0.5f, 0.5f)), 0.0f, 1e-3f);
+        } else {
+            // Across the edge along z: it meets the edge at once, 0.1 from its axis.
+            EXPECT_NEAR(hit.t * 6.0f, 3.0f - 0.5f - std::sqrt(0.01f - 0.06f * 0.06f), 1e-3f);
+        }
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
