@@ -105,8 +105,8 @@ std::unique_ptr<btConvexShape> MarginlessGeometry(const Shape& shape) {
 }
 
 // The distance from a point in the shape's frame to a solid shape, 0 inside; false for the kinds
-// without a solid. Measured here: the library's contact test, with its tolerances, missed a capsule a
-// centimetre across by a millimetre and took in a hull's collision margin.
+// without a solid. Measured here: the library's contact test missed a thin turned box by a millimetre
+// and took in a hull's collision margin.
 bool DistanceToSolid(const Shape& shape, const btVector3& p, double& distance) {
     const ShapeDesc& desc = shape.GetDesc();
     const auto beyond = [](double length, double radius) { return std::max(0.0, length - radius); };

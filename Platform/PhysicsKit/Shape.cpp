@@ -107,11 +107,9 @@ bool RayBoxLocal(const btVector3& origin, const btVector3& dir, const btVector3&
             continue;
         }
         float a = (-half[axis] - origin[axis]) / dir[axis], b = (half[axis] - origin[axis]) / dir[axis];
-        float s = -1.0f;
-        if (a > b) {
-            std::swap(a, b);
-            s = 1.0f;
-        }
+        if (a > b) std::swap(a, b);
+        // The face entered is the one the ray moves towards; a flat box's two faces meet at one distance.
+        const float s = dir[axis] > 0.0f ? -1.0f : 1.0f;
         if (a > enter) {
             enter = a;
             axisHit = axis;
@@ -182,8 +180,8 @@ bool RayCapsuleLocal(const btVector3& origin, const btVector3& dir, float radius
     return found;
 }
 
-// Exact, against the hull's faces: the library's cast met a hull through its collision margin,
-// one to two centimetres off its surface.
+// Exact, against the hull's faces: the library's cast met a hull through its collision margin, up
+// to three centimetres off its surface.
 bool RayHullLocal(const btVector3& origin, const btVector3& dir, const std::vector<HullPlane>& planes, float maxDistance,
                   float& t, btVector3& normal) {
     double enter = 0.0, exit = maxDistance;

@@ -358,4 +358,20 @@ TEST_F(QueryTest, ASweepMeetsABoxAtItsCorner) {
     }
 }
 
+// A flat box is hit on the face the ray comes to: both faces lie at one distance, and a ray from
+// above a floor of no thickness was answered with a normal pointing down.
+TEST_F(QueryTest, AFlatBoxIsHitOnTheSideTheRayComesFrom) {
+    const Quaternionf tilt = AxisAngleToQuaternion(Vector3f(0, 0, 1), 0.3f);
+    ASSERT_NE(Static(Box(Vector3f(5, 0, 5)), Vector3f(0, 1, 0), tilt), nullptr);
+    const Vector3f up = RotateVectorByQuat(tilt, Vector3f(0, 1, 0));
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        const Vector3f origin = Vector3f(0, 1, 0) + up * (4.0f * side);
+        RaycastHit hit;
+        ASSERT_TRUE(scene->RaycastClosest(origin, up * -side, FLT_MAX, 0xFFFFFFFF, hit));
+        EXPECT_NEAR(hit.distance, 4.0f, 1e-4f);
+        EXPECT_NEAR(Magnitude(hit.normal - up * side), 0.0f, 1e-5f);
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
