@@ -150,6 +150,10 @@ void Cloth::Build() {
     for (size_t t = 0; t < m_Triangles.size(); t += 3)
         area += TriangleArea(m_RestPositions[m_Triangles[t]], m_RestPositions[m_Triangles[t + 1]], m_RestPositions[m_Triangles[t + 2]]);
     body.setTotalMass(std::max(area * m_Desc.density, 1e-6f), true);
+    // A particle no triangle holds takes no share of the area: its inverse mass came out infinite and
+    // its place no number after one step. It stays where it is.
+    for (int i = 0; i < body.m_nodes.size(); ++i)
+        if (!std::isfinite(body.m_nodes[i].m_im)) body.setMass(i, 0.0f);
     AttachParticles(body, false);
     // The library would take the lengths afresh at its first step, from wherever the particles are then.
     body.updateConstants();

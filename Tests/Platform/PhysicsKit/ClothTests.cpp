@@ -135,6 +135,33 @@ TEST_F(ClothTest, PressureOnAnOpenSheetLeavesItFinite) {
     EXPECT_LT(positions[12].y, 5.0f);  // an open sheet just falls
 }
 
+// A point of the mesh that no triangle uses took no share of the cloth's mass, and after one step its
+// place was no number: it stays where it is, and the cloth falls.
+TEST_F(ClothTest, AParticleNoTriangleHoldsStaysPut) {
+    std::vector<Vector3f> points;
+    std::vector<uint32_t> triangles;
+    for (int z = 0; z < kSide; ++z)
+        for (int x = 0; x < kSide; ++x) points.emplace_back(-1.0f + 0.5f * x, 0.0f, -1.0f + 0.5f * z);
+    for (int z = 0; z + 1 < kSide; ++z) {
+        for (int x = 0; x + 1 < kSide; ++x) {
+            const uint32_t i = (uint32_t)(z * kSide + x);
+            if (i != 0) triangles.insert(triangles.end(), {i, i + kSide, i + 1});  // the corner's one triangle left out
+            triangles.insert(triangles.end(), {i + 1, i + kSide, i + kSide + 1});
+        }
+    }
+    OrvexTest::ByteStream stream;
+    ASSERT_TRUE(CookClothMesh({points.data(), (uint32_t)points.size(), triangles.data(), (uint32_t)triangles.size() / 3}, stream));
+    ClothDesc desc = Desc(Vector3f(0, 5, 0));
+    desc.clothMesh = sdk->CreateClothMesh(stream);
+    ASSERT_NE(desc.clothMesh, nullptr);
+    ASSERT_NE(scene->CreateCloth(desc), nullptr);
+    Step(20);
+    ASSERT_EQ(vertexCount, 25u);
+    for (uint32_t i = 0; i < vertexCount; ++i) EXPECT_TRUE(IsFinite(positions[i])) << i;
+    EXPECT_NEAR(Magnitude(positions[0] - Vector3f(-1, 5, -1)), 0.0f, 1e-5f);
+    EXPECT_LT(positions[12].y, 5.0f);
+}
+
 TEST_F(ClothTest, ClothLandsOnTheGround) {
     Ground();
     ASSERT_NE(scene->CreateCloth(Desc(Vector3f(0, 1, 0))), nullptr);
