@@ -162,6 +162,27 @@ TEST_F(ClothTest, AParticleNoTriangleHoldsStaysPut) {
     EXPECT_LT(positions[12].y, 5.0f);
 }
 
+// A cloth that collides with other cloths is made in pieces too: building the faces' tree never
+// ended for a mesh of two parts, nor for a torn piece's rebuild.
+TEST_F(ClothTest, AClothInTwoPiecesCollidingWithClothsIsMade) {
+    const Vector3f points[] = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {1, 0, 1}, {3, 0, 0}, {4, 0, 0}, {3, 0, 1}, {4, 0, 1}};
+    const uint32_t triangles[] = {0, 2, 1, 1, 2, 3, 4, 6, 5, 5, 6, 7};
+    OrvexTest::ByteStream stream;
+    ASSERT_TRUE(CookClothMesh({points, 8, triangles, 4}, stream));
+    ClothDesc desc = Desc(Vector3f(0, 2, 0));
+    desc.clothMesh = sdk->CreateClothMesh(stream);
+    ASSERT_NE(desc.clothMesh, nullptr);
+    desc.flags |= kClothSelfCollision;
+    Ground();
+    ASSERT_NE(scene->CreateCloth(desc), nullptr);
+    Step(60);
+    ASSERT_EQ(vertexCount, 8u);
+    for (uint32_t i = 0; i < vertexCount; ++i) {
+        EXPECT_TRUE(IsFinite(positions[i])) << i;
+        EXPECT_LT(positions[i].y, 0.5f) << i;  // both pieces fell onto the ground
+    }
+}
+
 TEST_F(ClothTest, ClothLandsOnTheGround) {
     Ground();
     ASSERT_NE(scene->CreateCloth(Desc(Vector3f(0, 1, 0))), nullptr);
