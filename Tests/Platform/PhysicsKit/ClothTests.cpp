@@ -17,6 +17,15 @@ class ClothTest : public OrvexTest::PhysicsKitTest {
 protected:
     void SetUp() override {
         PhysicsKitTest::SetUp();
+        mesh = Grid(true);
+        ASSERT_NE(mesh, nullptr);
+        positions.resize(64);
+        normals.resize(64);
+        indices.resize(256);
+        parents.resize(64);
+    }
+    // The square's grid of particles; without the corner triangle, particle 0 is in no triangle.
+    ClothMesh* Grid(bool cornerTriangle) {
         std::vector<Vector3f> points;
         std::vector<uint32_t> triangles;
         for (int z = 0; z < kSide; ++z)
@@ -24,17 +33,13 @@ protected:
         for (int z = 0; z + 1 < kSide; ++z) {
             for (int x = 0; x + 1 < kSide; ++x) {
                 uint32_t i = (uint32_t)(z * kSide + x);
-                triangles.insert(triangles.end(), {i, i + kSide, i + 1, i + 1, i + kSide, i + kSide + 1});
+                if (i != 0 || cornerTriangle) triangles.insert(triangles.end(), {i, i + kSide, i + 1});
+                triangles.insert(triangles.end(), {i + 1, i + kSide, i + kSide + 1});
             }
         }
         OrvexTest::ByteStream stream;
-        ASSERT_TRUE(CookClothMesh({points.data(), (uint32_t)points.size(), triangles.data(), (uint32_t)triangles.size() / 3}, stream));
-        mesh = sdk->CreateClothMesh(stream);
-        ASSERT_NE(mesh, nullptr);
-        positions.resize(64);
-        normals.resize(64);
-        indices.resize(256);
-        parents.resize(64);
+        EXPECT_TRUE(CookClothMesh({points.data(), (uint32_t)points.size(), triangles.data(), (uint32_t)triangles.size() / 3}, stream));
+        return sdk->CreateClothMesh(stream);
     }
     ClothDesc Desc(const Vector3f& at) {
         ClothDesc desc;
@@ -138,21 +143,8 @@ TEST_F(ClothTest, PressureOnAnOpenSheetLeavesItFinite) {
 // A point of the mesh that no triangle uses took no share of the cloth's mass, and after one step its
 // place was no number: it stays where it is, and the cloth falls.
 TEST_F(ClothTest, AParticleNoTriangleHoldsStaysPut) {
-    std::vector<Vector3f> points;
-    std::vector<uint32_t> triangles;
-    for (int z = 0; z < kSide; ++z)
-        for (int x = 0; x < kSide; ++x) points.emplace_back(-1.0f + 0.5f * x, 0.0f, -1.0f + 0.5f * z);
-    for (int z = 0; z + 1 < kSide; ++z) {
-        for (int x = 0; x + 1 < kSide; ++x) {
-            const uint32_t i = (uint32_t)(z * kSide + x);
-            if (i != 0) triangles.insert(triangles.end(), {i, i + kSide, i + 1});  // the corner's one triangle left out
-            triangles.insert(triangles.end(), {i + 1, i + kSide, i + kSide + 1});
-        }
-    }
-    OrvexTest::ByteStream stream;
-    ASSERT_TRUE(CookClothMesh({points.data(), (uint32_t)points.size(), triangles.data(), (uint32_t)triangles.size() / 3}, stream));
     ClothDesc desc = Desc(Vector3f(0, 5, 0));
-    desc.clothMesh = sdk->CreateClothMesh(stream);
+    desc.clothMesh = Grid(false);
     ASSERT_NE(desc.clothMesh, nullptr);
     ASSERT_NE(scene->CreateCloth(desc), nullptr);
     Step(20);

@@ -22,6 +22,15 @@ protected:
         EXPECT_TRUE(CookTriangleMesh({points, 4, triangles, 2}, stream));
         return sdk->CreateTriangleMesh(stream);
     }
+    // The hull of the points as a shape.
+    ShapeDesc Hull(const Vector3f* points, uint32_t count) {
+        OrvexTest::ByteStream cooked;
+        EXPECT_TRUE(CookConvexMesh({points, count, nullptr, 0}, cooked));
+        ShapeDesc hull;
+        hull.type = kShapeConvex;
+        hull.convexMesh = sdk->CreateConvexMesh(cooked);
+        return hull;
+    }
 };
 
 TEST_F(QueryTest, RayReportsDistanceNormalFaceAndBarycentricsOnAMesh) {
@@ -249,16 +258,12 @@ TEST_F(QueryTest, CapsulesAreHitOnTheirSurface) {
     }
 }
 
-// A convex mesh is hit on its surface: the library's cast met it through its collision margin, one
-// to two centimetres off, so a ray ending just before the hull still hit it.
+// A convex mesh is hit on its surface: the library's cast met it through its collision margin, up
+// to three centimetres off, so a ray ending just before the hull still hit it.
 TEST_F(QueryTest, ConvexMeshesAreHitOnTheirSurface) {
     // An octahedron, |x| + |y| + |z| <= 1, with a point inside that is not on the hull.
     const Vector3f points[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}, {0.3f, 0.3f, 0.3f}};
-    OrvexTest::ByteStream cooked;
-    ASSERT_TRUE(CookConvexMesh({points, 7, nullptr, 0}, cooked));
-    ShapeDesc hull;
-    hull.type = kShapeConvex;
-    hull.convexMesh = sdk->CreateConvexMesh(cooked);
+    const ShapeDesc hull = Hull(points, 7);
     ASSERT_NE(hull.convexMesh, nullptr);
     const float third = 1.0f / std::sqrt(3.0f);
     const struct {
@@ -295,11 +300,7 @@ TEST_F(QueryTest, ConvexMeshesAreHitOnTheirSurface) {
 TEST_F(QueryTest, SpheresOverlapSolidsWhereTheyReachThem) {
     const Vector3f corners[] = {{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, -0.5f}, {-0.5f, 0.5f, -0.5f},
                                 {-0.5f, -0.5f, 0.5f},  {0.5f, -0.5f, 0.5f},  {0.5f, 0.5f, 0.5f},  {-0.5f, 0.5f, 0.5f}};
-    OrvexTest::ByteStream cooked;
-    ASSERT_TRUE(CookConvexMesh({corners, 8, nullptr, 0}, cooked));
-    ShapeDesc hull;
-    hull.type = kShapeConvex;
-    hull.convexMesh = sdk->CreateConvexMesh(cooked);
+    const ShapeDesc hull = Hull(corners, 8);
     ASSERT_NE(hull.convexMesh, nullptr);
     ShapeDesc capsule;
     capsule.type = kShapeCapsule;
