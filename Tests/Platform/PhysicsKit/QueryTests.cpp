@@ -12,8 +12,28 @@ using namespace PhysicsKit;
 
 namespace { namespace ORVEX_FILE_ID {
 
+// A ray that meets a shape's surface at a distance, with the surface's normal there.
+struct SurfaceRay {
+    const char* name;
+    Vector3f origin, direction;
+    float distance;
+    Vector3f normal;
+};
+
 class QueryTest : public OrvexTest::PhysicsKitTest {
 protected:
+    // The ray, turned and then moved with the shape, meets it where it should; ending a millimetre
+    // short, it misses.
+    void ExpectSurfaceHit(const SurfaceRay& ray, const Quaternionf& turn, const Vector3f& place) {
+        const Vector3f origin = place + RotateVectorByQuat(turn, ray.origin);
+        const Vector3f direction = RotateVectorByQuat(turn, ray.direction);
+        RaycastHit hit;
+        ASSERT_TRUE(scene->RaycastClosest(origin, direction, FLT_MAX, 0xFFFFFFFF, hit));
+        EXPECT_NEAR(hit.distance, ray.distance, 1e-4f);
+        EXPECT_NEAR(Magnitude(hit.point - (origin + direction * ray.distance)), 0.0f, 1e-4f);
+        EXPECT_NEAR(Magnitude(hit.normal - RotateVectorByQuat(turn, ray.normal)), 0.0f, 1e-4f);
+        EXPECT_FALSE(scene->RaycastAny(origin, direction, ray.distance - 1e-3f, 0xFFFFFFFF));
+    }
     // A 2 x 2 quad of two triangles in the y = 0 plane, facing up.
     TriangleMesh* Quad() {
         const Vector3f points[] = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}};
@@ -225,12 +245,7 @@ TEST_F(QueryTest, CapsulesAreHitOnTheirSurface) {
     capsule.radius = 0.5f;
     capsule.height = 2.0f;  // between the caps' centres, along the capsule's own y axis
     const float s = 0.70710678f;
-    const struct {
-        const char* name;
-        Vector3f origin, direction;
-        float distance;
-        Vector3f normal;
-    } rays[] = {
+    const SurfaceRay rays[] = {
         {"side", {0, 0, -5}, {0, 0, 1}, 4.5f, {0, 0, -1}},
         {"side off the axis", {0.3f, 0.7f, -5}, {0, 0, 1}, 5.0f - 0.4f, {0.6f, 0, -0.8f}},
         {"top", {0, 10, 0}, {0, -1, 0}, 8.5f, {0, 1, 0}},
@@ -242,17 +257,9 @@ TEST_F(QueryTest, CapsulesAreHitOnTheirSurface) {
     for (const bool turned : {false, true}) {
         Actor* actor = Static(capsule, Vector3f(), turned ? turn : Quaternionf());
         ASSERT_NE(actor, nullptr);
-        for (const auto& ray : rays) {
+        for (const SurfaceRay& ray : rays) {
             SCOPED_TRACE(testing::Message() << ray.name << (turned ? " turned" : ""));
-            const Vector3f origin = turned ? RotateVectorByQuat(turn, ray.origin) : ray.origin;
-            const Vector3f direction = turned ? RotateVectorByQuat(turn, ray.direction) : ray.direction;
-            const Vector3f normal = turned ? RotateVectorByQuat(turn, ray.normal) : ray.normal;
-            RaycastHit hit;
-            ASSERT_TRUE(scene->RaycastClosest(origin, direction, FLT_MAX, 0xFFFFFFFF, hit));
-            EXPECT_NEAR(hit.distance, ray.distance, 1e-4f);
-            EXPECT_NEAR(Magnitude(hit.point - (origin + direction * ray.distance)), 0.0f, 1e-4f);
-            EXPECT_NEAR(Magnitude(hit.normal - normal), 0.0f, 1e-4f);
-            EXPECT_FALSE(scene->RaycastAny(origin, direction, ray.distance - 1e-3f, 0xFFFFFFFF));
+            ExpectSurfaceHit(ray, turned ? turn : Quaternionf(), Vector3f());
         }
         scene->ReleaseActor(*actor);
     }
@@ -266,12 +273,7 @@ TEST_F(QueryTest, ConvexMeshesAreHitOnTheirSurface) {
     const ShapeDesc hull = Hull(points, 7);
     ASSERT_NE(hull.convexMesh, nullptr);
     const float third = 1.0f / std::sqrt(3.0f);
-    const struct {
-        const char* name;
-        Vector3f origin, direction;
-        float distance;
-        Vector3f normal;
-    } rays[] = {
+    const SurfaceRay rays[] = {
         {"along x", {5, 0.1f, 0.2f}, {-1, 0, 0}, 5.0f - 0.7f, {third, third, third}},
         {"onto a face", {5, 5, 5}, {-third, -third, -third}, (15.0f - 1.0f) * third, {third, third, third}},
         {"off the centre", {0.2f, 0.1f, -5}, {0, 0, 1}, 5.0f - 0.7f, {third, third, -third}},
@@ -279,15 +281,9 @@ TEST_F(QueryTest, ConvexMeshesAreHitOnTheirSurface) {
     for (const Vector3f& place : {Vector3f(), Vector3f(100, -20, 3)}) {
         Actor* actor = Static(hull, place);
         ASSERT_NE(actor, nullptr);
-        for (const auto& ray : rays) {
+        for (const SurfaceRay& ray : rays) {
             SCOPED_TRACE(testing::Message() << ray.name << " at " << place.x);
-            const Vector3f origin = ray.origin + place;
-            RaycastHit hit;
-            ASSERT_TRUE(scene->RaycastClosest(origin, ray.direction, FLT_MAX, 0xFFFFFFFF, hit));
-            EXPECT_NEAR(hit.distance, ray.distance, 1e-4f);
-            EXPECT_NEAR(Magnitude(hit.point - (origin + ray.direction * ray.distance)), 0.0f, 1e-4f);
-            EXPECT_NEAR(Magnitude(hit.normal - ray.normal), 0.0f, 1e-4f);
-            EXPECT_FALSE(scene->RaycastAny(origin, ray.direction, ray.distance - 1e-3f, 0xFFFFFFFF));
+            ExpectSurfaceHit(ray, Quaternionf(), place);
         }
         // Past an edge by 3.5 mm.
         EXPECT_FALSE(scene->RaycastAny(Vector3f(0.5f, 0.505f, -5) + place, Vector3f(0, 0, 1), FLT_MAX, 0xFFFFFFFF));
