@@ -5,8 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include <LinearMath/btConvexHullComputer.h>
-
 #include "Platform/PhysicsKit/BulletSupport.h"
 #include "Platform/PhysicsKit/Meshes.h"
 #include "Platform/PhysicsKit/Scene.h"
@@ -19,26 +17,6 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr float kPi = 3.14159265f;
 
-// Volume of the hull: tetrahedra from the first hull vertex over every face's fan.
-float HullVolume(const std::vector<Vector3f>& points) {
-    btConvexHullComputer hull;
-    hull.compute(&points[0].x, (int)sizeof(Vector3f), (int)points.size(), 0.0f, 0.0f);
-    if (hull.vertices.size() < 4) return 0.0f;
-    btVector3 apex = hull.vertices[0];
-    float volume = 0.0f;
-    for (int f = 0; f < hull.faces.size(); ++f) {
-        const btConvexHullComputer::Edge* first = &hull.edges[hull.faces[f]];
-        btVector3 a = hull.vertices[first->getSourceVertex()];
-        const btConvexHullComputer::Edge* edge = first->getNextEdgeOfFace();
-        while (edge->getTargetVertex() != first->getSourceVertex()) {
-            btVector3 b = hull.vertices[edge->getSourceVertex()], c = hull.vertices[edge->getTargetVertex()];
-            volume += (a - apex).dot((b - apex).cross(c - apex)) / 6.0f;
-            edge = edge->getNextEdgeOfFace();
-        }
-    }
-    return std::fabs(volume);
-}
-
 // Volume used to share the mass among shapes; meshes and height fields carry none.
 float ShapeVolume(const Shape& shape) {
     const ShapeDesc& d = shape.GetDesc();
@@ -46,7 +24,7 @@ float ShapeVolume(const Shape& shape) {
         case kShapeBox: return 8.0f * d.dimensions.x * d.dimensions.y * d.dimensions.z;
         case kShapeSphere: return 4.0f / 3.0f * kPi * d.radius * d.radius * d.radius;
         case kShapeCapsule: return kPi * d.radius * d.radius * d.height + 4.0f / 3.0f * kPi * d.radius * d.radius * d.radius;
-        case kShapeConvex: return HullVolume(d.convexMesh->GetVertices());
+        case kShapeConvex: return d.convexMesh->GetVolume();
         default: return 0.0f;
     }
 }

@@ -150,11 +150,27 @@ void Cloth::Build() {
     for (size_t t = 0; t < m_Triangles.size(); t += 3)
         area += TriangleArea(m_RestPositions[m_Triangles[t]], m_RestPositions[m_Triangles[t + 1]], m_RestPositions[m_Triangles[t + 2]]);
     body.setTotalMass(std::max(area * m_Desc.density, 1e-6f), true);
+    // A particle no triangle holds takes no share of the area: its inverse mass came out infinite and
+    // its place no number after one step. It stays where it is.
+    for (int i = 0; i < body.m_nodes.size(); ++i)
+        if (!std::isfinite(body.m_nodes[i].m_im)) body.setMass(i, 0.0f);
     AttachParticles(body, false);
     // The library would take the lengths afresh at its first step, from wherever the particles are then.
     body.updateConstants();
     body.m_bUpdateRtCst = false;
-    if (body.m_cfg.collisions & btSoftBody::fCollision::VF_SS) body.initializeFaceTree();
+    // The faces that other cloths collide with, put in one by one: the library's own tree merges
+    // neighbouring faces until one root is left, and never ended for a cloth in pieces.
+    if (body.m_cfg.collisions & btSoftBody::fCollision::VF_SS) {
+        for (int i = 0; i < body.m_faces.size(); ++i) {
+            btSoftBody::Face& face = body.m_faces[i];
+            btVector3 lo = face.m_n[0]->m_x, hi = lo;
+            for (const btSoftBody::Node* node : {face.m_n[1], face.m_n[2]}) {
+                lo.setMin(node->m_x);
+                hi.setMax(node->m_x);
+            }
+            face.m_leaf = body.m_fdbvt.insert(btDbvtVolume::FromMM(lo, hi), &face);
+        }
+    }
     for (int i = 0; i < body.m_nodes.size() && (size_t)i < m_Positions.size(); ++i) {
         btSoftBody::Node& node = body.m_nodes[i];
         node.m_x = node.m_q = ToBt(m_Positions[i]);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <LinearMath/btConvexHullComputer.h>
+
 #include "Platform/PhysicsKit/BulletSupport.h"
 
 namespace PhysicsKit {
@@ -24,6 +26,57 @@ TriangleMesh::TriangleMesh(std::vector<Vector3f> vertices, std::vector<uint32_t>
 }
 
 TriangleMesh::~TriangleMesh() = default;
+
+ConvexMesh::ConvexMesh(std::vector<Vector3f> hullVertices) : m_Vertices(std::move(hullVertices)) {
+    btConvexHullComputer hull;
+    hull.compute(&m_Vertices[0].x, (int)sizeof(Vector3f), (int)m_Vertices.size(), 0.0f, 0.0f);
+    if (hull.vertices.size() < 4) return;
+    // Volume: tetrahedra from the first hull vertex over every face's fan.
+    const btVector3 apex = hull.vertices[0];
+    float volume = 0.0f;
+    double centre[3] = {0.0, 0.0, 0.0};
+    for (int i = 0; i < hull.vertices.size(); ++i)
+        for (int axis = 0; axis < 3; ++axis) centre[axis] += double(hull.vertices[i][axis]) / hull.vertices.size();
+    std::vector<HullPlane> planes;
+    for (int f = 0; f < hull.faces.size(); ++f) {
+        const btConvexHullComputer::Edge* first = &hull.edges[hull.faces[f]];
+        const btVector3 a = hull.vertices[first->getSourceVertex()];
+        const btConvexHullComputer::Edge* edge = first->getNextEdgeOfFace();
+        while (edge->getTargetVertex() != first->getSourceVertex()) {
+            const btVector3 b = hull.vertices[edge->getSourceVertex()], c = hull.vertices[edge->getTargetVertex()];
+            volume += (a - apex).dot((b - apex).cross(c - apex)) / 6.0f;
+            edge = edge->getNextEdgeOfFace();
+        }
+        // The face's normal by the sum over its edges, which no pair of near-parallel edges spoils.
+        HullPlane plane{{0.0, 0.0, 0.0}, 0.0};
+        edge = first;
+        do {
+            const btVector3 p = hull.vertices[edge->getSourceVertex()], q = hull.vertices[edge->getTargetVertex()];
+            for (int axis = 0; axis < 3; ++axis) {
+                const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+                plane.normal[axis] += (double(p[u]) - q[u]) * (double(p[v]) + q[v]);
+            }
+            edge = edge->getNextEdgeOfFace();
+        } while (edge != first);
+        const double length = std::sqrt(plane.normal[0] * plane.normal[0] + plane.normal[1] * plane.normal[1] +
+                                        plane.normal[2] * plane.normal[2]);
+        if (!(length > 0.0)) continue;
+        for (double& n : plane.normal) n /= length;
+        const double side = plane.normal[0] * (a.x() - centre[0]) + plane.normal[1] * (a.y() - centre[1]) +
+                            plane.normal[2] * (a.z() - centre[2]);
+        if (side < 0.0)
+            for (double& n : plane.normal) n = -n;
+        // The plane through the hull's farthest point along the normal, so that every point lies inside.
+        plane.offset = -HUGE_VAL;
+        for (int i = 0; i < hull.vertices.size(); ++i)
+            plane.offset = std::max(plane.offset, plane.normal[0] * hull.vertices[i].x() +
+                                                      plane.normal[1] * hull.vertices[i].y() +
+                                                      plane.normal[2] * hull.vertices[i].z());
+        planes.push_back(plane);
+    }
+    m_Volume = std::fabs(volume);
+    if (m_Volume > 0.0f && planes.size() >= 4) m_Planes = std::move(planes);
+}
 
 HeightField::HeightField(const HeightFieldDesc& desc)
     : m_Rows(desc.rows), m_Columns(desc.columns), m_Thickness(desc.thickness) {

@@ -29,14 +29,26 @@ private:
     std::unique_ptr<btBvhTriangleMeshShape> m_Shape;
 };
 
+// A hull face's outward unit normal and its distance from the origin along it, in double so that
+// rays meet the face where it is.
+struct HullPlane {
+    double normal[3];
+    double offset;
+};
+
 class ConvexMesh {
 public:
-    explicit ConvexMesh(std::vector<Vector3f> hullVertices) : m_Vertices(std::move(hullVertices)) {}
+    explicit ConvexMesh(std::vector<Vector3f> hullVertices);
     const std::vector<Vector3f>& GetVertices() const { return m_Vertices; }
+    // Empty when the points enclose no volume.
+    const std::vector<HullPlane>& GetPlanes() const { return m_Planes; }
+    float GetVolume() const { return m_Volume; }
     int referenceCount = 0;
 
 private:
     std::vector<Vector3f> m_Vertices;
+    std::vector<HullPlane> m_Planes;
+    float m_Volume = 0.0f;
 };
 
 // A continuous-collision skeleton: the sphere swept for a fast body, inside its points' bounds.

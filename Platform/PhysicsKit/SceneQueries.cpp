@@ -1,9 +1,13 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <memory>
+
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include "Platform/PhysicsKit/Actor.h"
 #include "Platform/PhysicsKit/BulletSupport.h"
+#include "Platform/PhysicsKit/Meshes.h"
 #include "Platform/PhysicsKit/Scene.h"
 #include "Platform/PhysicsKit/Shape.h"
 
@@ -81,6 +85,62 @@ bool BoundsInsideSphere(const Shape& shape, const Vector3f& centre, float radius
     };
     const double farthest = reach(lo.x, hi.x, centre.x) + reach(lo.y, hi.y, centre.y) + reach(lo.z, hi.z, centre.z);
     return farthest <= double(radius) * double(radius);
+}
+
+// A box or a solid hull without the collision margin its geometry carries, which rounds its edges
+// and corners; null for the other kinds.
+std::unique_ptr<btConvexShape> MarginlessGeometry(const Shape& shape) {
+    const ShapeDesc& desc = shape.GetDesc();
+    std::unique_ptr<btConvexShape> core;
+    if (desc.type == kShapeBox) {
+        core = std::make_unique<btBoxShape>(ToBt(desc.dimensions));
+    } else if (desc.type == kShapeConvex && !desc.convexMesh->GetPlanes().empty()) {
+        const std::vector<Vector3f>& points = desc.convexMesh->GetVertices();
+        core = std::make_unique<btConvexHullShape>(&points[0].x, (int)points.size(), (int)sizeof(Vector3f));
+    } else {
+        return nullptr;
+    }
+    core->setMargin(0.0f);  // a box keeps its outer size
+    return core;
+}
+
+// The distance from a point in the shape's frame to a solid shape, 0 inside; false for the kinds
+// without a solid. Measured here: the library's contact test missed a thin turned box by a millimetre
+// and took in a hull's collision margin.
+bool DistanceToSolid(const Shape& shape, const btVector3& p, double& distance) {
+    const ShapeDesc& desc = shape.GetDesc();
+    const auto beyond = [](double length, double radius) { return std::max(0.0, length - radius); };
+    switch (desc.type) {
+        case kShapeBox: {
+            double squared = 0.0;
+            for (int axis = 0; axis < 3; ++axis) {
+                const double out = beyond(std::fabs(double(p[axis])), double(ToBt(desc.dimensions)[axis]));
+                squared += out * out;
+            }
+            distance = std::sqrt(squared);
+            return true;
+        }
+        case kShapeSphere:
+        case kShapeWheel:  // a wheel's geometry is its sphere
+            distance = beyond(std::sqrt(double(p.x()) * p.x() + double(p.y()) * p.y() + double(p.z()) * p.z()), desc.radius);
+            return true;
+        case kShapeCapsule: {
+            const double half = desc.height * 0.5, off = p.y() - std::clamp(double(p.y()), -half, half);
+            distance = beyond(std::sqrt(double(p.x()) * p.x() + off * off + double(p.z()) * p.z()), desc.radius);
+            return true;
+        }
+        case kShapeConvex: {
+            const std::unique_ptr<btConvexShape> core = MarginlessGeometry(shape);
+            if (core == nullptr) return false;
+            btSphereShape point(0.0f);
+            btGjkEpaSolver2::sResults result;
+            const bool apart = btGjkEpaSolver2::Distance(&point, btTransform(btQuaternion::getIdentity(), p), core.get(),
+                                                         btTransform::getIdentity(), btVector3(1, 0, 0), result);
+            distance = apart ? double(result.distance) : 0.0;
+            return true;
+        }
+        default: return false;
+    }
 }
 
 // Candidate actors along a ray; the ray is first clipped to the broad phase's bounds so that an
@@ -217,9 +277,14 @@ uint32_t Scene::OverlapSphere(const Vector3f& centre, float radius, uint32_t gro
     for (Shape* shape : candidates) {
         // A shape inside the sphere overlaps it: the exact test loses a shape to rounding once the
         // sphere is some hundred million across.
-        if (!ORVEX_FILE_ID::BoundsInsideSphere(*shape, centre, radius) &&
-            !GeometriesOverlap(*m_World, &sphere, pose, shape->GetGeometry(), ShapeWorldTransform(*shape)))
-            continue;
+        const btTransform world = ShapeWorldTransform(*shape);
+        double distance;
+        const bool touches =
+            ORVEX_FILE_ID::BoundsInsideSphere(*shape, centre, radius) ||
+            (ORVEX_FILE_ID::DistanceToSolid(*shape, world.invXform(pose.getOrigin()), distance)
+                 ? distance <= radius
+                 : GeometriesOverlap(*m_World, &sphere, pose, shape->GetGeometry(), world));
+        if (!touches) continue;
         shapes.push_back(shape);
         ++count;
     }
@@ -255,9 +320,12 @@ bool Scene::SweepCapsule(const Vector3f& p0, const Vector3f& p1, float radius, c
         for (uint32_t i = 0; i < actor->GetShapeCount(); ++i) {
             Shape* shape = actor->GetShape(i);
             if (!InMask(*shape, groupMask) || shape->IsTrigger()) continue;
+            // Without the margin that rounds a box: a capsule passing its corner went some centimetres in.
+            const std::unique_ptr<btConvexShape> core = MarginlessGeometry(*shape);
             SweepCallback callback;
-            btCollisionWorld::objectQuerySingle(&capsule, from, to, actor->GetObject(), shape->GetGeometry(),
-                                                ShapeWorldTransform(*shape), callback, 0.0f);
+            btCollisionWorld::objectQuerySingle(&capsule, from, to, actor->GetObject(),
+                                                core ? core.get() : shape->GetGeometry(), ShapeWorldTransform(*shape),
+                                                callback, 0.0f);
             if (!callback.hasHit() || (found && callback.m_closestHitFraction >= hit.t)) continue;
             // A capsule too wide for the library's squares gives a hit it could not measure.
             if (!std::isfinite(callback.m_closestHitFraction) || !IsFinite(FromBt(callback.m_hitPointWorld)) ||

@@ -107,11 +107,9 @@ bool RayBoxLocal(const btVector3& origin, const btVector3& dir, const btVector3&
             continue;
         }
         float a = (-half[axis] - origin[axis]) / dir[axis], b = (half[axis] - origin[axis]) / dir[axis];
-        float s = -1.0f;
-        if (a > b) {
-            std::swap(a, b);
-            s = 1.0f;
-        }
+        if (a > b) std::swap(a, b);
+        // The face entered is the one the ray moves towards; a flat box's two faces meet at one distance.
+        const float s = dir[axis] > 0.0f ? -1.0f : 1.0f;
         if (a > enter) {
             enter = a;
             axisHit = axis;
@@ -180,6 +178,37 @@ bool RayCapsuleLocal(const btVector3& origin, const btVector3& dir, float radius
     }
     if (found) t = float(best);
     return found;
+}
+
+// Exact, against the hull's faces: the library's cast met a hull through its collision margin, up
+// to three centimetres off its surface.
+bool RayHullLocal(const btVector3& origin, const btVector3& dir, const std::vector<HullPlane>& planes, float maxDistance,
+                  float& t, btVector3& normal) {
+    double enter = 0.0, exit = maxDistance;
+    const HullPlane* entered = nullptr;
+    for (const HullPlane& plane : planes) {
+        const double* n = plane.normal;
+        const double outside = n[0] * origin.x() + n[1] * origin.y() + n[2] * origin.z() - plane.offset;
+        const double towards = n[0] * dir.x() + n[1] * dir.y() + n[2] * dir.z();
+        if (towards == 0.0) {
+            if (outside > 0.0) return false;
+            continue;
+        }
+        const double along = -outside / towards;
+        if (towards < 0.0) {
+            if (along > enter) {
+                enter = along;
+                entered = &plane;
+            }
+        } else {
+            exit = std::min(exit, along);
+        }
+        if (enter > exit) return false;
+    }
+    if (entered == nullptr) return false;  // the ray starts inside
+    t = float(enter);
+    normal = btVector3(float(entered->normal[0]), float(entered->normal[1]), float(entered->normal[2]));
+    return true;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -388,7 +417,8 @@ bool Shape::Raycast(const Vector3f& origin, const Vector3f& direction, float max
     t1 = std::min(maxDistance, t1 + RayClipSlack(t1));
     if (t1 <= t0) return false;
     const ShapeType type = m_Desc.type;
-    if (type == kShapeBox || type == kShapeSphere || type == kShapeWheel || type == kShapeCapsule) {
+    const bool solidHull = type == kShapeConvex && !m_Desc.convexMesh->GetPlanes().empty();
+    if (type == kShapeBox || type == kShapeSphere || type == kShapeWheel || type == kShapeCapsule || solidHull) {
         btVector3 localOrigin = world.invXform(from), localDir = world.getBasis().transpose() * dir, normal;
         float t;
         bool hitShape = false;
@@ -396,6 +426,8 @@ bool Shape::Raycast(const Vector3f& origin, const Vector3f& direction, float max
             hitShape = RayBoxLocal(localOrigin, localDir, ToBt(m_Desc.dimensions), maxDistance, t, normal);
         else if (type == kShapeCapsule)
             hitShape = RayCapsuleLocal(localOrigin, localDir, m_Desc.radius, m_Desc.height * 0.5f, maxDistance, t, normal);
+        else if (solidHull)
+            hitShape = RayHullLocal(localOrigin, localDir, m_Desc.convexMesh->GetPlanes(), maxDistance, t, normal);
         else  // a wheel's geometry is its sphere
             hitShape = RaySphereLocal(localOrigin, localDir, m_Desc.radius, maxDistance, t, normal);
         if (!hitShape) return false;

@@ -17,6 +17,15 @@ class ClothTest : public OrvexTest::PhysicsKitTest {
 protected:
     void SetUp() override {
         PhysicsKitTest::SetUp();
+        mesh = Grid(true);
+        ASSERT_NE(mesh, nullptr);
+        positions.resize(64);
+        normals.resize(64);
+        indices.resize(256);
+        parents.resize(64);
+    }
+    // The square's grid of particles; without the corner triangle, particle 0 is in no triangle.
+    ClothMesh* Grid(bool cornerTriangle) {
         std::vector<Vector3f> points;
         std::vector<uint32_t> triangles;
         for (int z = 0; z < kSide; ++z)
@@ -24,17 +33,13 @@ protected:
         for (int z = 0; z + 1 < kSide; ++z) {
             for (int x = 0; x + 1 < kSide; ++x) {
                 uint32_t i = (uint32_t)(z * kSide + x);
-                triangles.insert(triangles.end(), {i, i + kSide, i + 1, i + 1, i + kSide, i + kSide + 1});
+                if (i != 0 || cornerTriangle) triangles.insert(triangles.end(), {i, i + kSide, i + 1});
+                triangles.insert(triangles.end(), {i + 1, i + kSide, i + kSide + 1});
             }
         }
         OrvexTest::ByteStream stream;
-        ASSERT_TRUE(CookClothMesh({points.data(), (uint32_t)points.size(), triangles.data(), (uint32_t)triangles.size() / 3}, stream));
-        mesh = sdk->CreateClothMesh(stream);
-        ASSERT_NE(mesh, nullptr);
-        positions.resize(64);
-        normals.resize(64);
-        indices.resize(256);
-        parents.resize(64);
+        EXPECT_TRUE(CookClothMesh({points.data(), (uint32_t)points.size(), triangles.data(), (uint32_t)triangles.size() / 3}, stream));
+        return sdk->CreateClothMesh(stream);
     }
     ClothDesc Desc(const Vector3f& at) {
         ClothDesc desc;
@@ -133,6 +138,41 @@ TEST_F(ClothTest, PressureOnAnOpenSheetLeavesItFinite) {
     Step(20);
     for (uint32_t i = 0; i < vertexCount; ++i) EXPECT_TRUE(std::isfinite(positions[i].y)) << i;
     EXPECT_LT(positions[12].y, 5.0f);  // an open sheet just falls
+}
+
+// A point of the mesh that no triangle uses took no share of the cloth's mass, and after one step its
+// place was no number: it stays where it is, and the cloth falls.
+TEST_F(ClothTest, AParticleNoTriangleHoldsStaysPut) {
+    ClothDesc desc = Desc(Vector3f(0, 5, 0));
+    desc.clothMesh = Grid(false);
+    ASSERT_NE(desc.clothMesh, nullptr);
+    ASSERT_NE(scene->CreateCloth(desc), nullptr);
+    Step(20);
+    ASSERT_EQ(vertexCount, 25u);
+    for (uint32_t i = 0; i < vertexCount; ++i) EXPECT_TRUE(IsFinite(positions[i])) << i;
+    EXPECT_NEAR(Magnitude(positions[0] - Vector3f(-1, 5, -1)), 0.0f, 1e-5f);
+    EXPECT_LT(positions[12].y, 5.0f);
+}
+
+// A cloth that collides with other cloths is made in pieces too: building the faces' tree never
+// ended for a mesh of two parts, nor for a torn piece's rebuild.
+TEST_F(ClothTest, AClothInTwoPiecesCollidingWithClothsIsMade) {
+    const Vector3f points[] = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {1, 0, 1}, {3, 0, 0}, {4, 0, 0}, {3, 0, 1}, {4, 0, 1}};
+    const uint32_t triangles[] = {0, 2, 1, 1, 2, 3, 4, 6, 5, 5, 6, 7};
+    OrvexTest::ByteStream stream;
+    ASSERT_TRUE(CookClothMesh({points, 8, triangles, 4}, stream));
+    ClothDesc desc = Desc(Vector3f(0, 2, 0));
+    desc.clothMesh = sdk->CreateClothMesh(stream);
+    ASSERT_NE(desc.clothMesh, nullptr);
+    desc.flags |= kClothSelfCollision;
+    Ground();
+    ASSERT_NE(scene->CreateCloth(desc), nullptr);
+    Step(60);
+    ASSERT_EQ(vertexCount, 8u);
+    for (uint32_t i = 0; i < vertexCount; ++i) {
+        EXPECT_TRUE(IsFinite(positions[i])) << i;
+        EXPECT_LT(positions[i].y, 0.5f) << i;  // both pieces fell onto the ground
+    }
 }
 
 TEST_F(ClothTest, ClothLandsOnTheGround) {

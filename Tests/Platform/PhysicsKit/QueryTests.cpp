@@ -12,8 +12,28 @@ using namespace PhysicsKit;
 
 namespace { namespace ORVEX_FILE_ID {
 
+// A ray that meets a shape's surface at a distance, with the surface's normal there.
+struct SurfaceRay {
+    const char* name;
+    Vector3f origin, direction;
+    float distance;
+    Vector3f normal;
+};
+
 class QueryTest : public OrvexTest::PhysicsKitTest {
 protected:
+    // The ray, turned and then moved with the shape, meets it where it should; ending a millimetre
+    // short, it misses.
+    void ExpectSurfaceHit(const SurfaceRay& ray, const Quaternionf& turn, const Vector3f& place) {
+        const Vector3f origin = place + RotateVectorByQuat(turn, ray.origin);
+        const Vector3f direction = RotateVectorByQuat(turn, ray.direction);
+        RaycastHit hit;
+        ASSERT_TRUE(scene->RaycastClosest(origin, direction, FLT_MAX, 0xFFFFFFFF, hit));
+        EXPECT_NEAR(hit.distance, ray.distance, 1e-4f);
+        EXPECT_NEAR(Magnitude(hit.point - (origin + direction * ray.distance)), 0.0f, 1e-4f);
+        EXPECT_NEAR(Magnitude(hit.normal - RotateVectorByQuat(turn, ray.normal)), 0.0f, 1e-4f);
+        EXPECT_FALSE(scene->RaycastAny(origin, direction, ray.distance - 1e-3f, 0xFFFFFFFF));
+    }
     // A 2 x 2 quad of two triangles in the y = 0 plane, facing up.
     TriangleMesh* Quad() {
         const Vector3f points[] = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}};
@@ -21,6 +41,15 @@ protected:
         OrvexTest::ByteStream stream;
         EXPECT_TRUE(CookTriangleMesh({points, 4, triangles, 2}, stream));
         return sdk->CreateTriangleMesh(stream);
+    }
+    // The hull of the points as a shape.
+    ShapeDesc Hull(const Vector3f* points, uint32_t count) {
+        OrvexTest::ByteStream cooked;
+        EXPECT_TRUE(CookConvexMesh({points, count, nullptr, 0}, cooked));
+        ShapeDesc hull;
+        hull.type = kShapeConvex;
+        hull.convexMesh = sdk->CreateConvexMesh(cooked);
+        return hull;
     }
 };
 
@@ -216,12 +245,7 @@ TEST_F(QueryTest, CapsulesAreHitOnTheirSurface) {
     capsule.radius = 0.5f;
     capsule.height = 2.0f;  // between the caps' centres, along the capsule's own y axis
     const float s = 0.70710678f;
-    const struct {
-        const char* name;
-        Vector3f origin, direction;
-        float distance;
-        Vector3f normal;
-    } rays[] = {
+    const SurfaceRay rays[] = {
         {"side", {0, 0, -5}, {0, 0, 1}, 4.5f, {0, 0, -1}},
         {"side off the axis", {0.3f, 0.7f, -5}, {0, 0, 1}, 5.0f - 0.4f, {0.6f, 0, -0.8f}},
         {"top", {0, 10, 0}, {0, -1, 0}, 8.5f, {0, 1, 0}},
@@ -233,19 +257,117 @@ TEST_F(QueryTest, CapsulesAreHitOnTheirSurface) {
     for (const bool turned : {false, true}) {
         Actor* actor = Static(capsule, Vector3f(), turned ? turn : Quaternionf());
         ASSERT_NE(actor, nullptr);
-        for (const auto& ray : rays) {
+        for (const SurfaceRay& ray : rays) {
             SCOPED_TRACE(testing::Message() << ray.name << (turned ? " turned" : ""));
-            const Vector3f origin = turned ? RotateVectorByQuat(turn, ray.origin) : ray.origin;
-            const Vector3f direction = turned ? RotateVectorByQuat(turn, ray.direction) : ray.direction;
-            const Vector3f normal = turned ? RotateVectorByQuat(turn, ray.normal) : ray.normal;
-            RaycastHit hit;
-            ASSERT_TRUE(scene->RaycastClosest(origin, direction, FLT_MAX, 0xFFFFFFFF, hit));
-            EXPECT_NEAR(hit.distance, ray.distance, 1e-4f);
-            EXPECT_NEAR(Magnitude(hit.point - (origin + direction * ray.distance)), 0.0f, 1e-4f);
-            EXPECT_NEAR(Magnitude(hit.normal - normal), 0.0f, 1e-4f);
-            EXPECT_FALSE(scene->RaycastAny(origin, direction, ray.distance - 1e-3f, 0xFFFFFFFF));
+            ExpectSurfaceHit(ray, turned ? turn : Quaternionf(), Vector3f());
         }
         scene->ReleaseActor(*actor);
+    }
+}
+
+// A convex mesh is hit on its surface: the library's cast met it through its collision margin, up
+// to three centimetres off, so a ray ending just before the hull still hit it.
+TEST_F(QueryTest, ConvexMeshesAreHitOnTheirSurface) {
+    // An octahedron, |x| + |y| + |z| <= 1, with a point inside that is not on the hull.
+    const Vector3f points[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}, {0.3f, 0.3f, 0.3f}};
+    const ShapeDesc hull = Hull(points, 7);
+    ASSERT_NE(hull.convexMesh, nullptr);
+    const float third = 1.0f / std::sqrt(3.0f);
+    const SurfaceRay rays[] = {
+        {"along x", {5, 0.1f, 0.2f}, {-1, 0, 0}, 5.0f - 0.7f, {third, third, third}},
+        {"onto a face", {5, 5, 5}, {-third, -third, -third}, (15.0f - 1.0f) * third, {third, third, third}},
+        {"off the centre", {0.2f, 0.1f, -5}, {0, 0, 1}, 5.0f - 0.7f, {third, third, -third}},
+    };
+    for (const Vector3f& place : {Vector3f(), Vector3f(100, -20, 3)}) {
+        Actor* actor = Static(hull, place);
+        ASSERT_NE(actor, nullptr);
+        for (const SurfaceRay& ray : rays) {
+            SCOPED_TRACE(testing::Message() << ray.name << " at " << place.x);
+            ExpectSurfaceHit(ray, Quaternionf(), place);
+        }
+        // Past an edge by 3.5 mm.
+        EXPECT_FALSE(scene->RaycastAny(Vector3f(0.5f, 0.505f, -5) + place, Vector3f(0, 0, 1), FLT_MAX, 0xFFFFFFFF));
+        scene->ReleaseActor(*actor);
+    }
+}
+
+// A sphere overlaps a solid where it reaches it: the library's contact test missed a thin box by a
+// millimetre and more, and took in a hull's collision margin a centimetre out.
+TEST_F(QueryTest, SpheresOverlapSolidsWhereTheyReachThem) {
+    const Vector3f corners[] = {{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, -0.5f}, {-0.5f, 0.5f, -0.5f},
+                                {-0.5f, -0.5f, 0.5f},  {0.5f, -0.5f, 0.5f},  {0.5f, 0.5f, 0.5f},  {-0.5f, 0.5f, 0.5f}};
+    const ShapeDesc hull = Hull(corners, 8);
+    ASSERT_NE(hull.convexMesh, nullptr);
+    ShapeDesc capsule;
+    capsule.type = kShapeCapsule;
+    capsule.radius = 0.002f;
+    capsule.height = 0.01f;
+    const Quaternionf none, tilted = AxisAngleToQuaternion(Vector3f(1, 0, 0), 0.5f);
+    const ShapeDesc thin = Box(Vector3f(0.00023f, 0.0015f, 0.0032f));
+    const struct {
+        const char* name;
+        ShapeDesc shape;
+        Quaternionf turn;
+        Vector3f centre;  // in the shape's frame
+        float radius;
+        bool touches;
+    } cases[] = {
+        {"hull, 5 mm off a face", hull, none, {0.6f, 0, 0}, 0.095f, false},
+        {"hull, 5 mm off an edge", hull, none, {0.6f, 0.6f, 0}, std::sqrt(0.02f) - 0.005f, false},
+        {"hull, into a face", hull, none, {0.6f, 0, 0}, 0.105f, true},
+        {"hull, into a corner", hull, tilted, {0.6f, 0.6f, 0.6f}, std::sqrt(0.03f) + 0.001f, true},
+        {"hull, a point inside", hull, none, {0.4f, -0.4f, 0.1f}, 0.0f, true},
+        {"capsule, 0.1 mm into its side", capsule, tilted, {0.004f, 0.003f, 0}, 0.0021f, true},
+        {"capsule, 0.1 mm off its cap", capsule, none, {0, 0.009f, 0}, 0.0019f, false},
+        // 11.7 mm from the nearest corner of a box half a millimetre thin.
+        {"thin box, 1.3 mm into a corner", thin, tilted, {-0.0112f, 0.0052f, 0.0052f}, 0.013f, true},
+        {"thin box, 1 mm off a corner", thin, tilted, {-0.0112f, 0.0052f, 0.0052f}, 0.0107f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Vector3f place(3, -2, 1), centre = place + RotateVectorByQuat(c.turn, c.centre);
+        Actor* actor = Static(c.shape, place, c.turn);
+        ASSERT_NE(actor, nullptr);
+        std::vector<Shape*> shapes;
+        EXPECT_EQ(scene->OverlapSphere(centre, c.radius, 0xFFFFFFFF, shapes), c.touches ? 1u : 0u);
+        EXPECT_EQ(scene->CheckSphere(centre, c.radius, 0xFFFFFFFF), c.touches);
+        scene->ReleaseActor(*actor);
+    }
+}
+
+// A swept capsule meets a box's corner: the library rounded the box by its collision margin for the
+// sweep, so a sphere passing within 8.5 cm of an edge of radius 10 cm went through it unmet.
+TEST_F(QueryTest, ASweepMeetsABoxAtItsCorner) {
+    ASSERT_NE(Static(Box(Vector3f(0.5f, 0.5f, 0.5f))), nullptr);
+    const float along = 0.5f + std::sqrt(0.01f - 2 * 0.06f * 0.06f);  // where the sphere first reaches the corner
+    for (const float length : {0.0f, 0.4f}) {  // a sphere, then a capsule lying across the way
+        SCOPED_TRACE(length);
+        const Vector3f centre(-3, 0.56f, 0.56f), half(0, 0, length * 0.5f);
+        SweepHit hit;
+        ASSERT_TRUE(scene->SweepCapsule(centre - half, centre + half, 0.1f, Vector3f(6, 0, 0), 0xFFFFFFFF, hit));
+        if (length == 0.0f) {
+            EXPECT_NEAR(hit.t * 6.0f, 3.0f - along, 1e-3f);
+            EXPECT_NEAR(Magnitude(hit.point - Vector3f(-0.5f, 0.5f, 0.5f)), 0.0f, 1e-3f);
+        } else {
+            // Across the edge along z: it meets the edge at once, 0.1 from its axis.
+            EXPECT_NEAR(hit.t * 6.0f, 3.0f - 0.5f - std::sqrt(0.01f - 0.06f * 0.06f), 1e-3f);
+        }
+    }
+}
+
+// A flat box is hit on the face the ray comes to: both faces lie at one distance, and a ray from
+// above a floor of no thickness was answered with a normal pointing down.
+TEST_F(QueryTest, AFlatBoxIsHitOnTheSideTheRayComesFrom) {
+    const Quaternionf tilt = AxisAngleToQuaternion(Vector3f(0, 0, 1), 0.3f);
+    ASSERT_NE(Static(Box(Vector3f(5, 0, 5)), Vector3f(0, 1, 0), tilt), nullptr);
+    const Vector3f up = RotateVectorByQuat(tilt, Vector3f(0, 1, 0));
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        const Vector3f origin = Vector3f(0, 1, 0) + up * (4.0f * side);
+        RaycastHit hit;
+        ASSERT_TRUE(scene->RaycastClosest(origin, up * -side, FLT_MAX, 0xFFFFFFFF, hit));
+        EXPECT_NEAR(hit.distance, 4.0f, 1e-4f);
+        EXPECT_NEAR(Magnitude(hit.normal - up * side), 0.0f, 1e-5f);
     }
 }
 
