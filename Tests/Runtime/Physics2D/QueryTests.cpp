@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Physics2D/BoxCollider2D.h"
@@ -152,6 +153,23 @@ TEST(Queries2D, ASegmentNearTheEndsOfTheNumberLineMeetsAnEdgeWhereItCrossesIt) {
     }
     // A segment that passes the edge by still misses it.
     EXPECT_EQ(Raycast(Vector2f(3e38f, 2), Vector2f(-3e38f, 2), ~0u, -kInfinity, kInfinity, hits), 0);
+}
+
+// A ray that starts over a collider is reported there with the normal pointing back along it; with
+// a long cast distance the squares of its length overflowed, and the normal divided down to zero.
+TEST(Queries2D, ARayStartingOverAColliderPointsItsNormalBackAtAnyDistance) {
+    Physics2DScene scene;
+    GameObject& ground = scene.Make("ground", Vector3f(0, 0, 0), "BoxCollider2D", nullptr);
+    scene.Get<BoxCollider2D>(ground, kClassBoxCollider2D).SetSize(Vector2f(100, 100));
+    std::vector<RaycastHit2D> hits;
+    for (const float distance : {100.0f, 1e20f, std::numeric_limits<float>::max()}) {
+        SCOPED_TRACE(distance);
+        ASSERT_EQ(GetRayIntersection(Vector3f(0, 0, -10), Vector3f(3, 4, 5), distance, ~0u, hits), 1);
+        EXPECT_FLOAT_EQ(hits[0].normal.x, -0.6f);
+        EXPECT_FLOAT_EQ(hits[0].normal.y, -0.8f);
+        EXPECT_NEAR(hits[0].point.x, 6.0f, 1e-4f);
+        EXPECT_NEAR(hits[0].point.y, 8.0f, 1e-4f);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
