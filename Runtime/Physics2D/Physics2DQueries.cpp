@@ -33,6 +33,19 @@ DepthRange PrepareDepth(float minimum, float maximum) {
     return {minimum, maximum};
 }
 
+// The unit vector along v, (0, 0) for a zero one. A vector whose squares overflow is divided by its
+// largest component first, so that it keeps its direction instead of dividing down to zero.
+Vector2f Unit(const p2Vec2& v, float lengthSquared) {
+    if (std::isfinite(lengthSquared)) {
+        const float length = std::sqrt(lengthSquared);
+        return length == 0.0f ? Vector2f() : Vector2f(v.x / length, v.y / length);
+    }
+    const float largest = std::max(std::fabs(v.x), std::fabs(v.y));
+    const Vector2f scaled(v.x / largest, v.y / largest);
+    const float length = std::sqrt(scaled.x * scaled.x + scaled.y * scaled.y);
+    return Vector2f(scaled.x / length, scaled.y / length);
+}
+
 float DepthOf(Collider2D& collider) { return collider.GetGameObject().GetTransformPtr()->GetPosition().z; }
 
 // The fixture's collider when it passes the common filters, else null.
@@ -133,8 +146,7 @@ int Raycast(const Vector2f& start, const Vector2f& end, uint32_t layerMask, floa
     if (settings == nullptr || settings->GetRaycastsStartInColliders()) {
         std::vector<Collider2D*> inside;
         OverlapPointIn(from, layerMask, depth, inside);
-        const float length = std::sqrt(lengthSquared);
-        const Vector2f normal = degenerate || length == 0.0f ? Vector2f() : Vector2f(back.x / length, back.y / length);
+        const Vector2f normal = degenerate ? Vector2f() : Unit(back, lengthSquared);
         for (Collider2D* collider : inside) {
             RaycastHit2D hit;
             hit.centroid = hit.point = start;

@@ -1,5 +1,6 @@
 #include "Runtime/Physics2D/Library/p2EdgeShape.h"
 
+#include <cmath>
 #include <new>
 
 #include "Runtime/Physics2D/Library/p2BlockAllocator.h"
@@ -11,34 +12,64 @@ p2Shape* p2EdgeShape::Clone(p2BlockAllocator* allocator) const {
     return clone;
 }
 
+namespace { namespace ORVEX_FILE_ID {
+
+enum class EdgeCast { kHit, kMiss, kOverflow };
+
+// The cast in the edge's frame with scalars T. In float a ray near the ends of the number line
+// overflows, and its no-number fraction passed every test as a hit: such a cast is taken again in
+// double, where the products of floats cannot overflow.
+template <class T>
+EdgeCast CastAgainstEdge(const p2RayCastInput& input, const p2Transform& xf, const p2Vec2& v1, const p2Vec2& v2,
+                         const p2Vec2& normal, float& fraction, bool& fromFront) {
+    const T c = xf.q.c, sn = xf.q.s;
+    const T w1x = T(input.p1.x) - T(xf.p.x), w1y = T(input.p1.y) - T(xf.p.y);
+    const T w2x = T(input.p2.x) - T(xf.p.x), w2y = T(input.p2.y) - T(xf.p.y);
+    const T p1x = c * w1x + sn * w1y, p1y = -sn * w1x + c * w1y;
+    const T p2x = c * w2x + sn * w2y, p2y = -sn * w2x + c * w2y;
+    const T dx = p2x - p1x, dy = p2y - p1y;
+    const T numerator = T(normal.x) * (T(v1.x) - p1x) + T(normal.y) * (T(v1.y) - p1y);
+    const T denominator = T(normal.x) * dx + T(normal.y) * dy;
+    if (!std::isfinite(numerator) || !std::isfinite(denominator))
+        return EdgeCast::kOverflow;
+    if (denominator == T(0))
+        return EdgeCast::kMiss;
+    const T t = numerator / denominator;
+    if (t < T(0) || T(input.maxFraction) < t)
+        return EdgeCast::kMiss;
+    const T qx = p1x + t * dx, qy = p1y + t * dy;
+    if (!std::isfinite(qx) || !std::isfinite(qy))
+        return EdgeCast::kOverflow;
+    const T ex = T(v2.x) - T(v1.x), ey = T(v2.y) - T(v1.y);
+    const T rr = ex * ex + ey * ey;
+    if (rr == T(0))
+        return EdgeCast::kMiss;
+    const T s = ((qx - T(v1.x)) * ex + (qy - T(v1.y)) * ey) / rr;
+    if (s < T(0) || T(1) < s)
+        return EdgeCast::kMiss;
+    fraction = float(t);
+    fromFront = numerator > T(0);
+    return EdgeCast::kHit;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
 // Two-sided: the normal faces the ray's start.
 bool p2EdgeShape::RayCast(p2RayCastOutput* output, const p2RayCastInput& input, const p2Transform& xf,
                           int32_t) const {
-    p2Vec2 p1 = p2MulT(xf.q, input.p1 - xf.p);
-    p2Vec2 p2 = p2MulT(xf.q, input.p2 - xf.p);
-    p2Vec2 d = p2 - p1;
-    p2Vec2 v1 = m_vertex1;
-    p2Vec2 v2 = m_vertex2;
-    p2Vec2 e = v2 - v1;
+    using namespace ORVEX_FILE_ID;
+    p2Vec2 e = m_vertex2 - m_vertex1;
     p2Vec2 normal(e.y, -e.x);
     normal.Normalize();
-
-    float numerator = p2Dot(normal, v1 - p1);
-    float denominator = p2Dot(normal, d);
-    if (denominator == 0.0f)
+    float fraction = 0.0f;
+    bool fromFront = false;
+    EdgeCast cast = CastAgainstEdge<float>(input, xf, m_vertex1, m_vertex2, normal, fraction, fromFront);
+    if (cast == EdgeCast::kOverflow)
+        cast = CastAgainstEdge<double>(input, xf, m_vertex1, m_vertex2, normal, fraction, fromFront);
+    if (cast != EdgeCast::kHit)
         return false;
-    float t = numerator / denominator;
-    if (t < 0.0f || input.maxFraction < t)
-        return false;
-    p2Vec2 q = p1 + t * d;
-    float rr = p2Dot(e, e);
-    if (rr == 0.0f)
-        return false;
-    float s = p2Dot(q - v1, e) / rr;
-    if (s < 0.0f || 1.0f < s)
-        return false;
-    output->fraction = t;
-    output->normal = numerator > 0.0f ? -p2Mul(xf.q, normal) : p2Mul(xf.q, normal);
+    output->fraction = fraction;
+    output->normal = fromFront ? -p2Mul(xf.q, normal) : p2Mul(xf.q, normal);
     return true;
 }
 

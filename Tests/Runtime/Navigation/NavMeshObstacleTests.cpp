@@ -29,6 +29,14 @@ void ExpectWalksAcrossBothTiles(NavMeshAgent& agent) {
     EXPECT_NEAR(agent.GetGameObject().GetTransformPtr()->GetPosition().x, 35.0f, 0.5f);
 }
 
+// The velocity message as the physics step sends it, or a script by hand.
+void SendVelocity(NavMeshObstacle& obstacle, Vector3f velocity) {
+    MessageData data;
+    data.type = MessageIdentifier::kVelocityChange;
+    data.data = reinterpret_cast<intptr_t>(&velocity);
+    obstacle.GetGameObject().SendMessage(kMsgOnDidVelocityChange, data);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 TEST_F(ObstacleScene, AnAvoidanceObstacleJoinsTheCrowdScaledAndFollowsItsVelocity) {
@@ -42,12 +50,28 @@ TEST_F(ObstacleScene, AnAvoidanceObstacleJoinsTheCrowdScaledAndFollowsItsVelocit
     EXPECT_EQ(obstacle.GetRadius(), 1e-5f);
     // The physics step's velocity message.
     const Vector3f velocity(1, 0, 2);
-    MessageData data;
-    data.type = MessageIdentifier::kVelocityChange;
-    data.data = reinterpret_cast<intptr_t>(&velocity);
     EXPECT_NE(obstacle.GetGameObject().GetSupportedMessages() & kHasNavMeshObstacle, 0u);
-    obstacle.GetGameObject().SendMessage(kMsgOnDidVelocityChange, data);
+    ORVEX_FILE_ID::SendVelocity(obstacle, velocity);
     EXPECT_EQ(obstacle.GetVelocity(), velocity);
+    DestroyObstacle(obstacle);
+}
+
+// The obstacle keeps the velocity it is sent, a script's of no number too; the agent avoiding it
+// stays a number.
+TEST_F(ObstacleScene, AnObstacleVelocityOffTheNumberLineLeavesTheAgentsFinite) {
+    using namespace ORVEX_FILE_ID;
+    NavMeshObstacle& obstacle = MakeObstacle(Vector3f(8, 0, 5), false);
+    NavMeshAgent& agent = MakeAgent(Vector3f(5, 0, 5));
+    ASSERT_TRUE(agent.SetDestination(Vector3f(15, 0, 5)));
+    const CrowdAgent& crowdAgent = *GetNavMeshManager()->GetCrowd()->agent(agent.GetCrowdHandle());
+    for (const float bad : {NAN, INFINITY, -INFINITY, 3e38f}) {
+        SendVelocity(obstacle, Vector3f(bad, bad, bad));
+        EXPECT_TRUE(std::isnan(bad) ? std::isnan(obstacle.GetVelocity().x) : obstacle.GetVelocity().x == bad);
+        for (int frame = 0; frame < 10; ++frame) GetNavMeshManager()->Step(kFrame);
+        EXPECT_TRUE(std::isfinite(crowdAgent.position.x) && std::isfinite(crowdAgent.position.z)) << bad;
+        EXPECT_TRUE(std::isfinite(crowdAgent.velocity.x) && std::isfinite(crowdAgent.velocity.z)) << bad;
+    }
+    DestroyAgent(agent);
     DestroyObstacle(obstacle);
 }
 

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Physics2D/BoxCollider2D.h"
 #include "Runtime/Physics2D/CircleCollider2D.h"
+#include "Runtime/Physics2D/EdgeCollider2D.h"
 #include "Runtime/Physics2D/Physics2DQueries.h"
 #include "Runtime/Physics2D/Physics2DSettings.h"
 #include "Runtime/Physics2D/PolygonCollider2D.h"
@@ -115,6 +117,59 @@ TEST(Queries2D, APointOrRayThatIsNotFiniteMeetsNothing) {
     EXPECT_EQ(GetRayIntersection(Vector3f(nan, 0, -10), Vector3f(0, 0, 1), kInfinity, ~0u, hits), 0);
     // Finite rays still report what they meet.
     EXPECT_EQ(Raycast(Vector2f(-10, 0), Vector2f(10, 0), ~0u, -kInfinity, kInfinity, hits), 3);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace { namespace ORVEX_FILE_ID {
+
+// In float the edge cast of a segment near the ends of the number line overflows: its fraction was
+// no number, which passed every test as a hit, and the query reported it with a point of no number.
+TEST(Queries2D, ASegmentNearTheEndsOfTheNumberLineMeetsAnEdgeWhereItCrossesIt) {
+    Physics2DScene scene;
+    GameObject& wall = scene.Make("wall", Vector3f(0, 0, 0), "EdgeCollider2D", nullptr);
+    const Vector2f ends[] = {{0, -1}, {0, 1}};
+    ASSERT_TRUE(scene.Get<EdgeCollider2D>(wall, kClassEdgeCollider2D).SetPoints(ends, 2));
+    struct Case {
+        Vector2f start, end;
+        float fraction;
+    };
+    const Case cases[] = {
+        {{3e38f, 0}, {-3e38f, 0}, 0.5f},
+        {{-3e38f, 0.5f}, {3e38f, 0.5f}, 0.5f},
+        {{3e38f, 3e38f}, {-3e38f, -3e38f}, 0.5f},
+        // Ordinary rays keep their float results.
+        {{-4, 0}, {4, 0}, 0.5f},
+        {{-1, 0}, {3, 0}, 0.25f},
+    };
+    std::vector<RaycastHit2D> hits;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start.x << "," << c.start.y << " to " << c.end.x << "," << c.end.y);
+        ASSERT_EQ(Raycast(c.start, c.end, ~0u, -kInfinity, kInfinity, hits), 1);
+        EXPECT_FLOAT_EQ(hits[0].fraction, c.fraction);
+        EXPECT_NEAR(hits[0].point.x, 0.0f, 1e-3f);
+        EXPECT_TRUE(std::isfinite(hits[0].point.y));
+        EXPECT_EQ(hits[0].normal.x, c.start.x > 0 ? 1.0f : -1.0f);
+    }
+    // A segment that passes the edge by still misses it.
+    EXPECT_EQ(Raycast(Vector2f(3e38f, 2), Vector2f(-3e38f, 2), ~0u, -kInfinity, kInfinity, hits), 0);
+}
+
+// A ray that starts over a collider is reported there with the normal pointing back along it; with
+// a long cast distance the squares of its length overflowed, and the normal divided down to zero.
+TEST(Queries2D, ARayStartingOverAColliderPointsItsNormalBackAtAnyDistance) {
+    Physics2DScene scene;
+    GameObject& ground = scene.Make("ground", Vector3f(0, 0, 0), "BoxCollider2D", nullptr);
+    scene.Get<BoxCollider2D>(ground, kClassBoxCollider2D).SetSize(Vector2f(100, 100));
+    std::vector<RaycastHit2D> hits;
+    for (const float distance : {100.0f, 1e20f, std::numeric_limits<float>::max()}) {
+        SCOPED_TRACE(distance);
+        ASSERT_EQ(GetRayIntersection(Vector3f(0, 0, -10), Vector3f(3, 4, 5), distance, ~0u, hits), 1);
+        EXPECT_FLOAT_EQ(hits[0].normal.x, -0.6f);
+        EXPECT_FLOAT_EQ(hits[0].normal.y, -0.8f);
+        EXPECT_NEAR(hits[0].point.x, 6.0f, 1e-4f);
+        EXPECT_NEAR(hits[0].point.y, 8.0f, 1e-4f);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
