@@ -351,6 +351,16 @@ TEST_F(SocialRecords, AnAchievementsTextWritesItsPercentAsTheRuntimeWritesADoubl
     }
 }
 
+// Enumerated fields read as the runtime writes them: by their names.
+TEST_F(SocialRecords, AProfileAndALeaderboardNameTheirStateAndScopes) {
+    ScriptRef<SocialUserProfile> profile = New<SocialUserProfile>();
+    EXPECT_EQ(ToUtf8(profile->ToString()), ToUtf8(profile->get_id()) + " - " + ToUtf8(profile->get_userName()) + " - False - Offline");
+    ScriptRef<SocialLeaderboard> board = New<SocialLeaderboard>();
+    board->set_userScope(LeaderboardUserScope::FriendsOnly);
+    const std::string text = ToUtf8(board->ToString());
+    EXPECT_NE(text.find("' UserScope: 'FriendsOnly' TimeScope: 'AllTime'"), std::string::npos) << text;
+}
+
 TEST_F(SocialRecords, NativeRecordsWidenOnlyTheirReferences) {
     EXPECT_EQ(sizeof(GcUserProfileData), 32u);
     EXPECT_EQ(sizeof(GcAchievementData), 32u);
