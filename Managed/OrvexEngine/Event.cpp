@@ -1,5 +1,6 @@
 #include "Managed/OrvexEngine/Event.h"
 
+#include "Managed/OrvexEngine/EventModifiers.h"
 #include "Managed/OrvexEngine/EventType.h"
 #include "Managed/OrvexEngine/KeyCode.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
@@ -225,12 +226,14 @@ bool Event::Equals(const ScriptRef<ScriptObject>& other) {
 
 ScriptRef<ScriptString> Event::ToString() {
     const int32_t type = get_type();
+    // Enumerated values by their names, as the runtime writes them.
+    const std::string modifiers = EnumValueText(Orvex::Script::ClassOfType<EventModifiers>(), get_modifiers());
     std::string text = "Event:" + EnumValueText(Orvex::Script::ClassOfType<EventType>(), type);
     if (get_isKey()) {
         if (get_character() != 0) text += "   Character:" + std::to_string(int32_t(get_character()));
-        text += "   Modifiers:" + std::to_string(get_modifiers()) + "   KeyCode:" + std::to_string(get_keyCode());
+        text += "   Modifiers:" + modifiers + "   KeyCode:" + EnumValueText(Orvex::Script::ClassOfType<KeyCode>(), get_keyCode());
     } else if (get_isMouse()) {
-        text += "   Position: " + get_mousePosition().ToString()->ToUtf8() + " Modifiers: " + std::to_string(get_modifiers());
+        text += "   Position: " + get_mousePosition().ToString()->ToUtf8() + " Modifiers: " + modifiers;
     } else if (type == ORVEX_FILE_ID::kCommandEventFirst || type == ORVEX_FILE_ID::kCommandEventSecond) {
         text += "  \"" + get_commandName()->ToUtf8() + "\"";
     }

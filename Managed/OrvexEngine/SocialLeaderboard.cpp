@@ -25,7 +25,7 @@ ScriptRef<ScriptString> SocialLeaderboard::ToString() {
     return LabelSocialText({{"ID: '", Text(m_ID)}, {"' Title: '", Text(m_Title)}, {"' Loading: '", Text(m_Loading)},
                             {"' Range: [", Text(m_Range.from)}, {",", Text(m_Range.count)}, {"] MaxRange: '", Text(m_MaxRange)},
                             {"' Scores: '", Text(m_Scores ? m_Scores->GetLength() : 0)},
-                            {"' UserScope: '", Text(int32_t(m_UserScope))}, {"' TimeScope: '", Text(int32_t(m_TimeScope))},
+                            {"' UserScope: '", Text(m_UserScope)}, {"' TimeScope: '", Text(m_TimeScope)},
                             {"' UserFilter: '", Text(m_UserIDs ? m_UserIDs->GetLength() : 0) + "'"}});
 }
 

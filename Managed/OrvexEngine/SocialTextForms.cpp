@@ -1,6 +1,6 @@
 #include "Managed/OrvexEngine/SocialTextForms.h"
 
-#include <cstdio>
+#include "Platform/ScriptRuntime/ClassLibrary/NumberText.h"
 
 namespace OrvexEngine::SocialPlatforms {
 
@@ -8,12 +8,8 @@ std::string Text(const ScriptRef<ScriptString>& value) { return value ? value->T
 std::string Text(bool value) { return value ? "True" : "False"; }
 std::string Text(int64_t value) { return std::to_string(value); }
 
-// Doubles print with 15 significant digits, as the runtime does.
-std::string Text(double value) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.15g", value);
-    return text;
-}
+// The runtime's own text of a double: its exponents and its names of the special values.
+std::string Text(double value) { return System::Double::ToString(value)->ToUtf8(); }
 
 std::string Text(const System::DateTime& value) { return value.ToString(); }
 

@@ -26,7 +26,7 @@ void SocialUserProfile::ctor(const ScriptRef<ScriptString>& name, const ScriptRe
 }
 
 ScriptRef<ScriptString> SocialUserProfile::ToString() {
-    return JoinSocialText({Text(m_ID), Text(m_UserName), Text(m_IsFriend), Text(int32_t(m_State))});
+    return JoinSocialText({Text(m_ID), Text(m_UserName), Text(m_IsFriend), Text(m_State)});
 }
 
 }  // namespace OrvexEngine::SocialPlatforms

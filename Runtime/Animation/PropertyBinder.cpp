@@ -254,9 +254,9 @@ bool SetCurveFloatValue(const CurveTarget& bound, float value) {
         case kTargetMaterialColor:
         case kTargetMaterialScaleOffset: {
             auto* renderer = static_cast<Renderer*>(bound.targetObject);
-            const int index = static_cast<int>(bound.targetAddress);
-            if (index >= renderer->GetMaterialCount()) return false;
-            Material* material = renderer->GetInstantiatedMaterial(index);
+            // The whole stored slot number is compared: a forged one past the int range names no slot.
+            if (bound.targetAddress >= static_cast<uintptr_t>(renderer->GetMaterialCount())) return false;
+            Material* material = renderer->GetInstantiatedMaterial(static_cast<int>(bound.targetAddress));
             if (material == nullptr) return false;
             const int32_t id = bound.propertyID;
             const int component = static_cast<int>(bound.targetType >> 28);

@@ -6,6 +6,7 @@
 
 #include "Classes/InputEventQueue.h"
 #include "Managed/OrvexEngine/Event.h"
+#include "Tests/Managed/OrvexEngine/GUIPassTest.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/RaisedMessage.h"
@@ -38,6 +39,25 @@ TEST(GUIEvents, KeyDescriptionsSetModifiersKeyCodeAndCharacter) {
     }
     // A null description is an empty one.
     EXPECT_EQ(Event::KeyboardEvent(nullptr)->get_keyCode(), 0);
+}
+
+// Modifiers and key code read by their names, as the type does; only the character is a number.
+TEST(GUIEvents, AKeyEventsTextNamesItsModifiersAndKeyCode) {
+    EXPECT_EQ(ToUtf8(Describe("#a")->ToString()), "Event:KeyDown   Modifiers:Modifier1   KeyCode:A");
+    EXPECT_EQ(ToUtf8(Describe("^&[enter]")->ToString()), "Event:KeyDown   Character:10   Modifiers:Modifier2, Modifier4   KeyCode:KeypadEnter");
+    EXPECT_EQ(ToUtf8(Describe("tab")->ToString()), "Event:KeyDown   Modifiers:0   KeyCode:Tab");
+}
+
+using GUIEventText = OrvexTest::GUIPassTest;
+
+TEST_F(GUIEventText, AMouseEventsTextNamesItsModifiers) {
+    const std::string text = Pass(0, 20, 20, [] {
+        ScriptRef<Event> current = Event::get_current();
+        current->set_modifiers(65);
+        return ToUtf8(current->ToString());
+    });
+    ASSERT_EQ(text.rfind("Event:MouseDown", 0), 0u) << text;
+    EXPECT_EQ(text.substr(text.rfind(" Modifiers: ")), " Modifiers: Modifier1, FunctionKey") << text;
 }
 
 TEST(GUIEvents, AnUnknownKeyNameIsLoggedAndKeepsKeyCodeZero) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -329,6 +330,35 @@ TEST_F(SocialRecords, NewRecordsHaveTheirDefaults) {
     EXPECT_FALSE(achievement->get_completed());
     EXPECT_FALSE(achievement->get_hidden());
     EXPECT_EQ(achievement->get_lastReportedDate().get_Ticks(), 0);
+}
+
+// The percent reads as the runtime writes a double, special values and exponents too.
+TEST_F(SocialRecords, AnAchievementsTextWritesItsPercentAsTheRuntimeWritesADouble) {
+    struct Case {
+        double percent;
+        const char* text;
+    } cases[] = {
+        {20.0, "20"}, {12.5, "12.5"}, {1e-05, "1E-05"}, {1e15, "1E+15"},
+        {std::numeric_limits<double>::quiet_NaN(), "NaN"},
+        {std::numeric_limits<double>::infinity(), "Infinity"},
+        {-std::numeric_limits<double>::infinity(), "-Infinity"},
+    };
+    for (const Case& c : cases) {
+        ScriptRef<SocialAchievement> achievement = New<SocialAchievement>(Str("a"), c.percent);
+        EXPECT_EQ(ToUtf8(achievement->ToString()), std::string("a - ") + c.text + " - False - False - " +
+                                                        achievement->get_lastReportedDate().ToString())
+            << c.text;
+    }
+}
+
+// Enumerated fields read as the runtime writes them: by their names.
+TEST_F(SocialRecords, AProfileAndALeaderboardNameTheirStateAndScopes) {
+    ScriptRef<SocialUserProfile> profile = New<SocialUserProfile>();
+    EXPECT_EQ(ToUtf8(profile->ToString()), ToUtf8(profile->get_id()) + " - " + ToUtf8(profile->get_userName()) + " - False - Offline");
+    ScriptRef<SocialLeaderboard> board = New<SocialLeaderboard>();
+    board->set_userScope(LeaderboardUserScope::FriendsOnly);
+    const std::string text = ToUtf8(board->ToString());
+    EXPECT_NE(text.find("' UserScope: 'FriendsOnly' TimeScope: 'AllTime'"), std::string::npos) << text;
 }
 
 TEST_F(SocialRecords, NativeRecordsWidenOnlyTheirReferences) {

@@ -113,6 +113,20 @@ TEST_F(AnimatedRendererTest, AColourCurveWritesTheRenderersOwnMaterialAndTheDraw
     EXPECT_TRUE(PixelNear(DrawCentre(renderer), 0, 255, 0, 255));
 }
 
+// A forged slot number past the int range names no slot: the renderer's one material is left as it is.
+TEST_F(AnimatedRendererTest, AMaterialSlotPastTheIntRangeAnimatesNoMaterial) {
+    MeshRenderer& renderer = MakeRenderer(MakeQuadMesh({{0.0f, 0.0f, 1.0f, 1.0f}}), Vector3f(0, 0, 0));
+    Material& shared = *m_Material;
+    const int32_t color = Quillet::FastPropertyName("_Color").index;
+    AnimationClip& clip = NewClip("forged");
+    const AnimationCurve green = Line(0, 0, 1, 1);
+    clip.SetCurve("", kClassMaterial, PPtr<MonoScript>(), "[4294967296]._Color.g", &green);
+    Animation& animation = Play(renderer, clip);
+    animation.UpdateAnimation(At(0.5));
+    EXPECT_EQ(renderer.GetMaterial(0).Get(), &shared);
+    ExpectColor(shared.GetColor(color), 1.0f, 0.0f, 0.0f, 1.0f);
+}
+
 // Channel names only: the stored name hashes are left 0, which the legacy binding never reads.
 void AddNamedChannels(Mesh& mesh, std::initializer_list<const char*> names) {
     BlendShapeData& data = mesh.GetBlendShapeData();
