@@ -431,6 +431,31 @@ TEST_F(NatAndProxyTest, ARelayedJoinIsCheckedForTheServersPasswordAsADirectOneIs
     m_Manager.GetPeer().SetIncomingPassword(nullptr, 0);
 }
 
+// The kit holds direct joins to the server's connections; relayed ones are counted with them.
+TEST_F(NatAndProxyTest, RelayedJoinsAreHeldToTheServersConnections) {
+    NetworkTest::Client proxy;
+    ASSERT_TRUE(Join(proxy, 2));
+    m_Manager.SetUseProxy(true);
+    m_Manager.SetProxyAddress(proxy.peer->GetMyBoundAddress());
+    for (uint16_t port = 4001; port <= 4004; ++port) {
+        SCOPED_TRACE(port);
+        const NetKit::Address origin = NetKit::Address::FromOctets(127, 0, 0, 9, port);
+        NetKit::BitStream relayed;
+        relayed.WriteU8(NetworkMessages::kRelayed);
+        relayed.WriteAddress(origin);
+        NetworkMessages::WriteJoinRequest(relayed);
+        const size_t heard = proxy.inbox.size();
+        m_Manager.Dispatch(PacketFrom(proxy.peer->GetMyBoundAddress(), relayed));
+        ASSERT_TRUE(RunUntil([&] { return proxy.inbox.size() > heard; }));
+        const NetKit::Packet& answer = *proxy.inbox[heard];
+        ASSERT_GT(answer.Length(), 7u);
+        const bool room = port < 4004;
+        EXPECT_EQ(answer.data[7], room ? uint8_t(NetworkMessages::kClientInit) : uint8_t(NetKit::kMessageNoFreeIncomingConnections));
+    }
+    EXPECT_EQ(m_Manager.GetPlayerCount(), 4);
+    EXPECT_TRUE(Logged("Refused the proxied join of 127.0.0.9:4004: no free connections"));
+}
+
 // A proxied client's Network.RemoveRPCs reaches the server through the proxy as a direct one's
 // does: its buffered calls stayed, for every player who joins later.
 TEST_F(NatAndProxyTest, AProxiedClientRemovesItsBufferedCalls) {

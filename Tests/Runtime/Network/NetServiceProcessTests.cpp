@@ -228,6 +228,51 @@ TEST_F(ServicePair, AProxiedClientWithoutTheServersPasswordIsRefusedAsADirectOne
     EXPECT_TRUE(WaitFor([&] { return m_Client.IsClient() && m_Server.GetPlayerCount() == 1; }));
 }
 
+TEST_F(ServicePair, AProxiedClientFindingTheServerFullIsRefusedAsADirectOneIs) {
+    StandInProcess proxy;
+    ASSERT_TRUE(proxy.Start(ORVEX_NET_SERVICE_TOOL, "proxy"));
+    NetworkManager second(kMemNetwork);
+    for (NetworkManager* manager : {&m_Server, &m_Client, &second}) {
+        manager->SetUseProxy(true);
+        manager->SetProxyAddress(Local(proxy.Port()));
+    }
+    ASSERT_EQ(m_Server.InitializeServer(1, 0, "127.0.0.1"), 0);
+    ASSERT_TRUE(WaitFor([&] { return m_Server.GetRelayPort() != 0; }));
+    ASSERT_EQ(m_Client.Connect("127.0.0.1", m_Server.GetPort(), nullptr, "127.0.0.1"), 0);
+    ASSERT_TRUE(WaitFor([&] { return m_Client.IsClient() && m_Server.GetPlayerCount() == 1; }));
+
+    ASSERT_EQ(second.Connect("127.0.0.1", m_Server.GetPort(), nullptr, "127.0.0.1"), 0);
+    const auto secondFrame = [&] {
+        second.NetworkUpdate();
+        return NetworkTest::Logged("The system we attempted to connect to is not accepting new connections.");
+    };
+    ASSERT_TRUE(WaitFor(secondFrame));
+    EXPECT_FALSE(second.IsClient());
+    EXPECT_EQ(m_Server.GetPlayerCount(), 1);
+    EXPECT_TRUE(WaitFor([&] {
+        second.NetworkUpdate();
+        return !second.GetPeer().IsConnected(Local(proxy.Port()));
+    }));
+    second.Disconnect(0);
+
+    // Nor is the seat the proxied player holds free for a direct join, until that player leaves.
+    second.SetUseProxy(false);
+    NetworkTest::Log().reset();
+    NetworkTest::Log() = std::make_unique<OrvexTest::LogCapture>();
+    ASSERT_EQ(second.Connect("127.0.0.1", m_Server.GetPort(), nullptr, "127.0.0.1"), 0);
+    ASSERT_TRUE(WaitFor(secondFrame));
+    EXPECT_EQ(m_Server.GetPlayerCount(), 1);
+    second.Disconnect(0);
+    m_Client.Disconnect(200);
+    ASSERT_TRUE(WaitFor([&] { return m_Server.GetPlayerCount() == 0; }));
+    ASSERT_EQ(second.Connect("127.0.0.1", m_Server.GetPort(), nullptr, "127.0.0.1"), 0);
+    EXPECT_TRUE(WaitFor([&] {
+        second.NetworkUpdate();
+        return second.IsClient() && m_Server.GetPlayerCount() == 1;
+    }));
+    second.Disconnect(0);
+}
+
 }  // namespace
 
 namespace {
