@@ -208,6 +208,11 @@ int Peer::GetConnectionCount() const {
                              [](const auto& c) { return c->state == Connection::State::kConnected; }));
 }
 
+int Peer::GetIncomingConnectionCount() const {
+    Mutex::AutoLock guard(m_Lock);
+    return IncomingCount();
+}
+
 std::vector<Address> Peer::GetConnections() const {
     Mutex::AutoLock guard(m_Lock);
     std::vector<Address> addresses;

@@ -459,8 +459,8 @@ void NetworkManager::JoinRequest(const NetKit::Packet& packet, const NetKit::Add
         return;
     }
     // The kit holds direct joins to the server's connections; a relayed one takes no connection
-    // of the kit's, so the players are counted here.
-    if (origin != nullptr && int(m_Players.size()) >= m_MaxConnections) {
+    // of the kit's, so the seats are counted here, a direct system's whose join is still to come with them.
+    if (origin != nullptr && ProxiedPlayerCount() + m_Peer->GetIncomingConnectionCount() >= m_MaxConnections) {
         RefuseProxiedJoin(joining, NetKit::kMessageNoFreeIncomingConnections);
         return;
     }
@@ -568,11 +568,13 @@ void NetworkManager::DropPlayer(int playerID) {
     HoldIncomingToFreeSeats();
 }
 
+int NetworkManager::ProxiedPlayerCount() const {
+    return int(std::count_if(m_Players.begin(), m_Players.end(), [](const Player& p) { return p.proxied; }));
+}
+
 void NetworkManager::HoldIncomingToFreeSeats() {
-    if (!IsServer()) return;
     // A proxied player holds a seat but no connection of the kit's.
-    const auto proxied = std::count_if(m_Players.begin(), m_Players.end(), [](const Player& p) { return p.proxied; });
-    m_Peer->SetMaximumIncomingConnections(m_MaxConnections - int(proxied));
+    if (IsServer()) m_Peer->SetMaximumIncomingConnections(m_MaxConnections - ProxiedPlayerCount());
 }
 
 const NetworkManager::Player* NetworkManager::FindPlayer(const NetKit::Address& address) const {

@@ -255,6 +255,7 @@ private:
     bool ProxiedJoinAllowed(const std::string& password) const;
     void ProxiedClientLeft(const NetKit::Address& client);
     void RefuseProxiedJoin(const NetKit::Address& client, uint8_t outcome);
+    int ProxiedPlayerCount() const;
     void HoldIncomingToFreeSeats();
     // To a player, behind the relay envelope when the proxy reaches it.
     bool SendToPlayer(const NetKit::BitStream& stream, NetKit::Priority priority, NetKit::Reliability reliability, const NetKit::Address& address);

@@ -431,13 +431,20 @@ TEST_F(NatAndProxyTest, ARelayedJoinIsCheckedForTheServersPasswordAsADirectOneIs
     m_Manager.GetPeer().SetIncomingPassword(nullptr, 0);
 }
 
-// The kit holds direct joins to the server's connections; relayed ones are counted with them.
+// The kit holds direct joins to the server's connections; relayed ones are counted with them,
+// and with a direct system connected whose join is still to come.
 TEST_F(NatAndProxyTest, RelayedJoinsAreHeldToTheServersConnections) {
     NetworkTest::Client proxy;
     ASSERT_TRUE(Join(proxy, 2));
     m_Manager.SetUseProxy(true);
     m_Manager.SetProxyAddress(proxy.peer->GetMyBoundAddress());
-    for (uint16_t port = 4001; port <= 4004; ++port) {
+    NetworkTest::Client direct;
+    direct.peer = std::make_unique<NetKit::Peer>(Manual());
+    ASSERT_TRUE(direct.peer->Startup(1, 0, 0, "127.0.0.3"));
+    m_Clients.push_back(&direct);
+    direct.peer->Connect("127.0.0.1", m_Manager.GetPort(), nullptr, 0);
+    ASSERT_TRUE(RunUntil([&] { return direct.Count(NetKit::kMessageConnectionAccepted) > 0; }));
+    for (uint16_t port = 4001; port <= 4003; ++port) {
         SCOPED_TRACE(port);
         const NetKit::Address origin = NetKit::Address::FromOctets(127, 0, 0, 9, port);
         NetKit::BitStream relayed;
@@ -449,11 +456,15 @@ TEST_F(NatAndProxyTest, RelayedJoinsAreHeldToTheServersConnections) {
         ASSERT_TRUE(RunUntil([&] { return proxy.inbox.size() > heard; }));
         const NetKit::Packet& answer = *proxy.inbox[heard];
         ASSERT_GT(answer.Length(), 7u);
-        const bool room = port < 4004;
+        const bool room = port < 4003;
         EXPECT_EQ(answer.data[7], room ? uint8_t(NetworkMessages::kClientInit) : uint8_t(NetKit::kMessageNoFreeIncomingConnections));
     }
+    EXPECT_TRUE(Logged("Refused the proxied join of 127.0.0.9:4003: no free connections"));
+    NetKit::BitStream join;
+    NetworkMessages::WriteJoinRequest(join);
+    direct.peer->Send(join, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
+    ASSERT_TRUE(RunUntil([&] { return direct.Count(NetworkMessages::kClientInit) > 0; }));
     EXPECT_EQ(m_Manager.GetPlayerCount(), 4);
-    EXPECT_TRUE(Logged("Refused the proxied join of 127.0.0.9:4004: no free connections"));
 }
 
 // A proxied client's Network.RemoveRPCs reaches the server through the proxy as a direct one's
