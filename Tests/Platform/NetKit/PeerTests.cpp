@@ -183,6 +183,26 @@ TEST(Peer, ASystemConnectingAgainWhileItsConnectionClosesIsAcceptedAnew) {
     EXPECT_EQ(client.Count(kMessageConnectionLost) + server.Count(kMessageConnectionLost), 0);
 }
 
+// Our own close is under way when we connect to that system again (a refusal passed on over the
+// connection, then a new try): the connect waits for the close, which the other side takes first.
+TEST(Peer, AConnectToASystemWhoseConnectionWeCloseWaitsForTheClose) {
+    LoopbackNetwork network;
+    Node& server = network.Add(1, 4, 4);
+    Node& client = network.Add(2, 1, 0);
+    ASSERT_TRUE(network.Connect(client, server));
+    client.peer->CloseConnection(server.Address(), true);
+    ASSERT_TRUE(client.peer->Connect(Host(server).c_str(), server.Address().port, nullptr, 0));
+    ASSERT_TRUE(network.RunUntil([&] { return client.Count(kMessageAlreadyConnected) + client.Count(kMessageConnectionAccepted) == 2; }));
+    EXPECT_EQ(client.Count(kMessageAlreadyConnected), 0);
+    EXPECT_EQ(server.Count(kMessageDisconnection), 1);
+    EXPECT_EQ(server.Count(kMessageNewIncomingConnection), 2);
+    network.Run(300);
+    EXPECT_TRUE(server.peer->IsConnected(client.Address()));
+    EXPECT_TRUE(client.peer->IsConnected(server.Address()));
+    // A connection that is open is still no place for a second one.
+    EXPECT_FALSE(client.peer->Connect(Host(server).c_str(), server.Address().port, nullptr, 0));
+}
+
 TEST(Peer, AnAcceptFromASystemAlreadyConnectedAddsNoSecondConnection) {
     LoopbackNetwork network;
     Node& first = network.Add(1, 4, 4);

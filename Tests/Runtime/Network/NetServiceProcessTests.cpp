@@ -228,6 +228,24 @@ TEST_F(ServicePair, AProxiedClientWithoutTheServersPasswordIsRefusedAsADirectOne
     EXPECT_TRUE(WaitFor([&] { return m_Client.IsClient() && m_Server.GetPlayerCount() == 1; }));
 }
 
+// As after a direct refusal, which leaves no connection behind: the proxy's is still closing.
+TEST_F(ServicePair, AProxiedClientRefusedConnectsAgainAtOnce) {
+    StandInProcess proxy;
+    ASSERT_TRUE(proxy.Start(ORVEX_NET_SERVICE_TOOL, "proxy"));
+    for (NetworkManager* manager : {&m_Server, &m_Client}) {
+        manager->SetUseProxy(true);
+        manager->SetProxyAddress(Local(proxy.Port()));
+    }
+    ASSERT_EQ(m_Server.InitializeServer(4, 0, "127.0.0.1"), 0);
+    m_Server.GetPeer().SetIncomingPassword("secret", 6);
+    ASSERT_TRUE(WaitFor([&] { return m_Server.GetRelayPort() != 0; }));
+
+    ASSERT_EQ(m_Client.Connect("127.0.0.1", m_Server.GetPort(), "guess", "127.0.0.1"), 0);
+    ASSERT_TRUE(WaitFor([&] { return NetworkTest::Logged("did not set the correct password"); }));
+    EXPECT_EQ(m_Client.Connect("127.0.0.1", m_Server.GetPort(), "secret", "127.0.0.1"), 0);
+    EXPECT_TRUE(WaitFor([&] { return m_Client.IsClient() && m_Server.GetPlayerCount() == 1; }));
+}
+
 TEST_F(ServicePair, AProxiedClientFindingTheServerFullIsRefusedAsADirectOneIs) {
     StandInProcess proxy;
     ASSERT_TRUE(proxy.Start(ORVEX_NET_SERVICE_TOOL, "proxy"));
