@@ -165,10 +165,14 @@ bool Peer::Connect(const char* host, uint16_t port, const char* password, int pa
     Address address;
     if (!ResolveHostName(host, port, address) || port == 0) return false;
     Mutex::AutoLock guard(m_Lock);
-    if (!m_Active || Find(address)) return false;
+    if (!m_Active) return false;
+    // A connection closing here is let go first: its attempts wait for that (see the step).
+    const Connection* existing = Find(address);
+    const bool closing = existing && existing->state == Connection::State::kClosing;
+    if (existing && !closing) return false;
     for (const PendingConnect& pending : m_Pending)
         if (pending.address == address) return false;
-    if (int(m_Connections.size() + m_Pending.size()) >= m_MaxConnections) return false;
+    if (int(m_Connections.size() + m_Pending.size()) - (closing ? 1 : 0) >= m_MaxConnections) return false;
     PendingConnect pending;
     pending.address = address;
     if (password && passwordLength > 0) pending.password.assign(password, size_t(passwordLength));
@@ -206,6 +210,11 @@ int Peer::GetConnectionCount() const {
     Mutex::AutoLock guard(m_Lock);
     return int(std::count_if(m_Connections.begin(), m_Connections.end(),
                              [](const auto& c) { return c->state == Connection::State::kConnected; }));
+}
+
+int Peer::GetIncomingConnectionCount() const {
+    Mutex::AutoLock guard(m_Lock);
+    return IncomingCount();
 }
 
 std::vector<Address> Peer::GetConnections() const {

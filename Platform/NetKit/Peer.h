@@ -84,6 +84,8 @@ public:
     void CloseConnection(const Address& address, bool sendNotification, int channel = 0, Priority priority = Priority::kLow);
     bool IsConnected(const Address& address) const;
     int GetConnectionCount() const;
+    // Connections other systems opened to this one, a guest's aside: what the incoming limit holds.
+    int GetIncomingConnectionCount() const;
     std::vector<Address> GetConnections() const;
     // The remote system's identifier, 0 when not connected.
     uint64_t GetIdOf(const Address& address) const;

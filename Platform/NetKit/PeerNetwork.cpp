@@ -137,7 +137,9 @@ void Peer::StepLocked(uint64_t nowMs) {
 
     for (size_t i = 0; i < m_Pending.size();) {
         PendingConnect& pending = m_Pending[i];
-        if (nowMs < pending.nextAttemptMs) {
+        // Until our close of the old connection is done, the other side would take an attempt for it.
+        const Connection* closing = Find(pending.address);
+        if (nowMs < pending.nextAttemptMs || (closing && closing->state == Connection::State::kClosing)) {
             ++i;
             continue;
         }

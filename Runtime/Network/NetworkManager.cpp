@@ -305,8 +305,9 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
     const std::string sender = packet.sender.ToString();
     // Only the kit tells of connections: a peer claiming to could drop itself from the players
     // while connected, redirect a client or fail a connect. The proxy passes on the server's
-    // refusal of a proxied join as the kit's wrong-password outcome.
-    if (packet.fromPeer && NetworkMessages::IsKitReport(number) && !(number == NetKit::kMessageWrongPassword && IsRelayedRefusal(packet))) {
+    // refusal of a proxied join as the kit's wrong-password or no-free-connections outcome.
+    const bool passedOn = (number == NetKit::kMessageWrongPassword || number == NetKit::kMessageNoFreeIncomingConnections) && IsRelayedRefusal(packet);
+    if (packet.fromPeer && NetworkMessages::IsKitReport(number) && !passedOn) {
         NET_ERROR("Message %d from %s is the networking kit's own report; refused.", int(number), sender.c_str());
         return;
     }
@@ -348,6 +349,7 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
             break;
         case NetKit::kMessageNoFreeIncomingConnections:
             NET_ERROR("The system we attempted to connect to is not accepting new connections.");
+            if (passedOn) m_Peer->CloseConnection(m_ProxyAddress, true);
             FailedToConnect(number);
             break;
         case NetKit::kMessageDisconnection:
@@ -453,7 +455,13 @@ void NetworkManager::JoinRequest(const NetKit::Packet& packet, const NetKit::Add
     // A direct join passed the password check when its connection was made; a relayed one has
     // only the proxy's connection behind it.
     if (origin != nullptr && !ProxiedJoinAllowed(password)) {
-        RefuseProxiedJoin(joining);
+        RefuseProxiedJoin(joining, NetKit::kMessageWrongPassword);
+        return;
+    }
+    // The kit holds direct joins to the server's connections; a relayed one takes no connection
+    // of the kit's, so the seats are counted here, a direct system's whose join is still to come with them.
+    if (origin != nullptr && ProxiedPlayerCount() + m_Peer->GetIncomingConnectionCount() >= m_MaxConnections) {
+        RefuseProxiedJoin(joining, NetKit::kMessageNoFreeIncomingConnections);
         return;
     }
     const int playerID = ++m_LastPlayerID;
@@ -466,6 +474,7 @@ void NetworkManager::JoinRequest(const NetKit::Packet& packet, const NetKit::Add
     player.identifier = std::to_string(packet.senderId);
     if (player.proxied) NET_LOG("Registering new proxied client %s", joining.ToString().c_str());
     m_Players.push_back(player);
+    HoldIncomingToFreeSeats();
 
     NetworkMessages::ClientInitMessage init;
     init.serverPlayerID = uint32_t(m_PlayerID);
@@ -556,6 +565,16 @@ void NetworkManager::DropPlayer(int playerID) {
     for (NetworkView* view : m_LoadedViews)
         if (view->GetOwnerAddress() == left->address) view->ClearOwnerAddress();
     m_Players.erase(left);
+    HoldIncomingToFreeSeats();
+}
+
+int NetworkManager::ProxiedPlayerCount() const {
+    return int(std::count_if(m_Players.begin(), m_Players.end(), [](const Player& p) { return p.proxied; }));
+}
+
+void NetworkManager::HoldIncomingToFreeSeats() {
+    // A proxied player holds a seat but no connection of the kit's.
+    if (IsServer()) m_Peer->SetMaximumIncomingConnections(m_MaxConnections - ProxiedPlayerCount());
 }
 
 const NetworkManager::Player* NetworkManager::FindPlayer(const NetKit::Address& address) const {

@@ -254,7 +254,9 @@ private:
     // refused client hears the kit's wrong-password outcome through the proxy.
     bool ProxiedJoinAllowed(const std::string& password) const;
     void ProxiedClientLeft(const NetKit::Address& client);
-    void RefuseProxiedJoin(const NetKit::Address& client);
+    void RefuseProxiedJoin(const NetKit::Address& client, uint8_t outcome);
+    int ProxiedPlayerCount() const;
+    void HoldIncomingToFreeSeats();
     // To a player, behind the relay envelope when the proxy reaches it.
     bool SendToPlayer(const NetKit::BitStream& stream, NetKit::Priority priority, NetKit::Reliability reliability, const NetKit::Address& address);
     // State to a player; a client behind the proxy marks it for the proxy.

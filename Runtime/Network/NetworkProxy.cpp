@@ -63,11 +63,12 @@ bool NetworkManager::ProxiedJoinAllowed(const std::string& password) const {
     return expected.empty() || NetKit::ProofsMatch(NetKit::PasswordProof(password, 0, 0, 0), NetKit::PasswordProof(expected, 0, 0, 0));
 }
 
-void NetworkManager::RefuseProxiedJoin(const NetKit::Address& client) {
-    NET_LOG("Refused the proxied join of %s: wrong password", client.ToString().c_str());
+void NetworkManager::RefuseProxiedJoin(const NetKit::Address& client, uint8_t outcome) {
+    const char* reason = outcome == NetKit::kMessageWrongPassword ? "wrong password" : "no free connections";
+    NET_LOG("Refused the proxied join of %s: %s", client.ToString().c_str(), reason);
     NetKit::BitStream refusal;
     NetworkMessages::WriteRelayEnvelope(refusal, client);
-    refusal.WriteU8(NetKit::kMessageWrongPassword);
+    refusal.WriteU8(outcome);
     if (!m_Peer->Send(refusal, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, m_ProxyAddress, false))
         NET_ERROR("Failed to send the refusal to proxied client %s", client.ToString().c_str());
 }

@@ -162,25 +162,40 @@ TEST(Peer, RestartedSystemOnAnAddressStillConnectedIsAlreadyConnected) {
     EXPECT_EQ(server.Count(kMessageNewIncomingConnection), 1);
 }
 
-// The notice of a close waits up to a second for its acknowledgement; a system that let the
-// connection go and connects again meanwhile is taken anew, not refused as already connected.
-TEST(Peer, ASystemConnectingAgainWhileItsConnectionClosesIsAcceptedAnew) {
-    LoopbackNetwork network;
-    Node& server = network.Add(1, 4, 4);
-    Node& client = network.Add(2, 1, 0);
-    ASSERT_TRUE(network.Connect(client, server));
-    client.peer->CloseConnection(server.Address(), false);
-    server.peer->CloseConnection(client.Address(), true);
-    network.Run(2);
-    ASSERT_TRUE(client.peer->Connect(Host(server).c_str(), server.Address().port, nullptr, 0));
-    ASSERT_TRUE(network.RunUntil([&] { return client.Count(kMessageAlreadyConnected) + client.Count(kMessageConnectionAccepted) == 2; }));
-    EXPECT_EQ(client.Count(kMessageAlreadyConnected), 0);
-    EXPECT_EQ(server.Count(kMessageNewIncomingConnection), 2);
-    // Past the old connection's grace the new one lives on both sides.
-    network.Run(300);
-    EXPECT_TRUE(server.peer->IsConnected(client.Address()));
-    EXPECT_TRUE(client.peer->IsConnected(server.Address()));
-    EXPECT_EQ(client.Count(kMessageConnectionLost) + server.Count(kMessageConnectionLost), 0);
+// The notice of a close waits up to a second for its acknowledgement. A system that let the
+// connection go and connects again meanwhile is taken anew, not refused as already connected;
+// and a connect of ours to a system whose connection we are closing (a refusal passed on over
+// it, then a new try) waits for the close, which the other side takes first.
+TEST(Peer, AConnectWhileAConnectionClosesMakesANewOne) {
+    struct Case {
+        const char* name;
+        bool serverCloses;  // with notice; else the client closes with notice
+        int serverDisconnections;
+    };
+    for (const Case& c : {Case{"the server closes, the client let go", true, 0}, Case{"the client closes", false, 1}}) {
+        SCOPED_TRACE(c.name);
+        LoopbackNetwork network;
+        Node& server = network.Add(1, 4, 4);
+        Node& client = network.Add(2, 1, 0);
+        ASSERT_TRUE(network.Connect(client, server));
+        client.peer->CloseConnection(server.Address(), !c.serverCloses);
+        if (c.serverCloses) {
+            server.peer->CloseConnection(client.Address(), true);
+            network.Run(2);
+        }
+        ASSERT_TRUE(client.peer->Connect(Host(server).c_str(), server.Address().port, nullptr, 0));
+        ASSERT_TRUE(network.RunUntil([&] { return client.Count(kMessageAlreadyConnected) + client.Count(kMessageConnectionAccepted) == 2; }));
+        EXPECT_EQ(client.Count(kMessageAlreadyConnected), 0);
+        EXPECT_EQ(server.Count(kMessageNewIncomingConnection), 2);
+        EXPECT_EQ(server.Count(kMessageDisconnection), c.serverDisconnections);
+        // Past the old connection's grace the new one lives on both sides.
+        network.Run(300);
+        EXPECT_TRUE(server.peer->IsConnected(client.Address()));
+        EXPECT_TRUE(client.peer->IsConnected(server.Address()));
+        EXPECT_EQ(client.Count(kMessageConnectionLost) + server.Count(kMessageConnectionLost), 0);
+        // A connection that is open is still no place for a second one.
+        EXPECT_FALSE(client.peer->Connect(Host(server).c_str(), server.Address().port, nullptr, 0));
+    }
 }
 
 TEST(Peer, AnAcceptFromASystemAlreadyConnectedAddsNoSecondConnection) {

@@ -39,6 +39,21 @@ protected:
         return packet;
     }
     NetKit::Address Somewhere() { return NetKit::Address::FromOctets(127, 0, 0, 9, 4000); }
+    // A kit peer joined as a player at 127.0.0.2, and the proxy the server uses.
+    bool JoinAsProxy(NetworkTest::Client& proxy) {
+        if (!Join(proxy, 2)) return false;
+        m_Manager.SetUseProxy(true);
+        m_Manager.SetProxyAddress(proxy.peer->GetMyBoundAddress());
+        return true;
+    }
+    // A join request of `origin` as the proxy relays it.
+    static NetKit::BitStream RelayedJoin(const NetKit::Address& origin) {
+        NetKit::BitStream relayed;
+        relayed.WriteU8(NetworkMessages::kRelayed);
+        relayed.WriteAddress(origin);
+        NetworkMessages::WriteJoinRequest(relayed);
+        return relayed;
+    }
     // A kit peer at `host` that takes as many incoming connections as it has room for, stepped
     // with the session.
     void Listen(NetworkTest::Client& client, const char* host, int connections) {
@@ -357,13 +372,8 @@ TEST_F(NatAndProxyTest, PunchThroughAndProxyReportsAreErrorsAtAnyDebugLevel) {
 
 TEST_F(NatAndProxyTest, ARelayedJoinMakesAProxiedPlayerWhoseClientInitGoesBackInAnEnvelope) {
     NetworkTest::Client proxy;
-    ASSERT_TRUE(Join(proxy, 2));
-    m_Manager.SetUseProxy(true);
-    m_Manager.SetProxyAddress(proxy.peer->GetMyBoundAddress());
-    NetKit::BitStream relayed;
-    relayed.WriteU8(NetworkMessages::kRelayed);
-    relayed.WriteAddress(Somewhere());
-    NetworkMessages::WriteJoinRequest(relayed);
+    ASSERT_TRUE(JoinAsProxy(proxy));
+    NetKit::BitStream relayed = RelayedJoin(Somewhere());
     m_Manager.Dispatch(PacketFrom(proxy.peer->GetMyBoundAddress(), relayed));
 
     ASSERT_EQ(m_Manager.GetPlayerCount(), 2);
@@ -399,18 +409,13 @@ TEST_F(NatAndProxyTest, ARelayedJoinIsCheckedForTheServersPasswordAsADirectOneIs
         {"right password", "secret", true},
     };
     NetworkTest::Client proxy;
-    ASSERT_TRUE(Join(proxy, 2));
-    m_Manager.SetUseProxy(true);
-    m_Manager.SetProxyAddress(proxy.peer->GetMyBoundAddress());
+    ASSERT_TRUE(JoinAsProxy(proxy));
     m_Manager.GetPeer().SetIncomingPassword("secret", 6);
     uint16_t port = 4000;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const NetKit::Address origin = NetKit::Address::FromOctets(127, 0, 0, 9, ++port);
-        NetKit::BitStream relayed;
-        relayed.WriteU8(NetworkMessages::kRelayed);
-        relayed.WriteAddress(origin);
-        NetworkMessages::WriteJoinRequest(relayed);
+        NetKit::BitStream relayed = RelayedJoin(origin);
         if (c.password) NetworkMessages::WritePassword(relayed, c.password);
         const int players = m_Manager.GetPlayerCount();
         const size_t heard = proxy.inbox.size();
@@ -431,13 +436,42 @@ TEST_F(NatAndProxyTest, ARelayedJoinIsCheckedForTheServersPasswordAsADirectOneIs
     m_Manager.GetPeer().SetIncomingPassword(nullptr, 0);
 }
 
+// The kit holds direct joins to the server's connections; relayed ones are counted with them,
+// and with a direct system connected whose join is still to come.
+TEST_F(NatAndProxyTest, RelayedJoinsAreHeldToTheServersConnections) {
+    NetworkTest::Client proxy;
+    ASSERT_TRUE(JoinAsProxy(proxy));
+    NetworkTest::Client direct;
+    direct.peer = std::make_unique<NetKit::Peer>(Manual());
+    ASSERT_TRUE(direct.peer->Startup(1, 0, 0, "127.0.0.3"));
+    m_Clients.push_back(&direct);
+    direct.peer->Connect("127.0.0.1", m_Manager.GetPort(), nullptr, 0);
+    ASSERT_TRUE(RunUntil([&] { return direct.Count(NetKit::kMessageConnectionAccepted) > 0; }));
+    for (uint16_t port = 4001; port <= 4003; ++port) {
+        SCOPED_TRACE(port);
+        const NetKit::Address origin = NetKit::Address::FromOctets(127, 0, 0, 9, port);
+        NetKit::BitStream relayed = RelayedJoin(origin);
+        const size_t heard = proxy.inbox.size();
+        m_Manager.Dispatch(PacketFrom(proxy.peer->GetMyBoundAddress(), relayed));
+        ASSERT_TRUE(RunUntil([&] { return proxy.inbox.size() > heard; }));
+        const NetKit::Packet& answer = *proxy.inbox[heard];
+        ASSERT_GT(answer.Length(), 7u);
+        const bool room = port < 4003;
+        EXPECT_EQ(answer.data[7], room ? uint8_t(NetworkMessages::kClientInit) : uint8_t(NetKit::kMessageNoFreeIncomingConnections));
+    }
+    EXPECT_TRUE(Logged("Refused the proxied join of 127.0.0.9:4003: no free connections"));
+    NetKit::BitStream join;
+    NetworkMessages::WriteJoinRequest(join);
+    direct.peer->Send(join, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
+    ASSERT_TRUE(RunUntil([&] { return direct.Count(NetworkMessages::kClientInit) > 0; }));
+    EXPECT_EQ(m_Manager.GetPlayerCount(), 4);
+}
+
 // A proxied client's Network.RemoveRPCs reaches the server through the proxy as a direct one's
 // does: its buffered calls stayed, for every player who joins later.
 TEST_F(NatAndProxyTest, AProxiedClientRemovesItsBufferedCalls) {
     NetworkTest::Client proxy;
-    ASSERT_TRUE(Join(proxy, 2));
-    m_Manager.SetUseProxy(true);
-    m_Manager.SetProxyAddress(proxy.peer->GetMyBoundAddress());
+    ASSERT_TRUE(JoinAsProxy(proxy));
     const NetKit::Address origin = Somewhere();
     const auto relayed = [&](const std::vector<uint8_t>& inner) {
         NetKit::BitStream stream;
@@ -472,14 +506,9 @@ TEST_F(NatAndProxyTest, AProxiedClientRemovesItsBufferedCalls) {
 
 TEST_F(NatAndProxyTest, LosingTheProxyLetsTheProxiedPlayersGo) {
     NetworkTest::Client proxy;
-    ASSERT_TRUE(Join(proxy, 2));
-    m_Manager.SetUseProxy(true);
-    m_Manager.SetProxyAddress(proxy.peer->GetMyBoundAddress());
+    ASSERT_TRUE(JoinAsProxy(proxy));
     for (uint16_t port : {4001, 4002}) {
-        NetKit::BitStream relayed;
-        relayed.WriteU8(NetworkMessages::kRelayed);
-        relayed.WriteAddress(NetKit::Address::FromOctets(127, 0, 0, 9, port));
-        NetworkMessages::WriteJoinRequest(relayed);
+        NetKit::BitStream relayed = RelayedJoin(NetKit::Address::FromOctets(127, 0, 0, 9, port));
         m_Manager.Dispatch(PacketFrom(proxy.peer->GetMyBoundAddress(), relayed));
     }
     ASSERT_EQ(m_Manager.GetPlayerCount(), 3);

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Runtime/Network/ConnectionTester.h"
 #include "Runtime/Network/MasterServerInterface.h"
@@ -137,6 +138,18 @@ protected:
         return ::WaitFor([this] { Frame(); }, done);
     }
     static NetKit::Address Local(uint16_t port) { return NetKit::Address::FromOctets(127, 0, 0, 1, port); }
+    // The server started behind the proxy stand-in, with its relay granted; `others` use the proxy too.
+    bool StartBehindProxy(StandInProcess& proxy, int connections, const char* password, std::vector<NetworkManager*> others) {
+        if (!proxy.Start(ORVEX_NET_SERVICE_TOOL, "proxy")) return false;
+        others.push_back(&m_Server);
+        for (NetworkManager* manager : others) {
+            manager->SetUseProxy(true);
+            manager->SetProxyAddress(Local(proxy.Port()));
+        }
+        if (m_Server.InitializeServer(connections, 0, "127.0.0.1") != 0) return false;
+        if (password != nullptr) m_Server.GetPeer().SetIncomingPassword(password, int(std::strlen(password)));
+        return WaitFor([&] { return m_Server.GetRelayPort() != 0; });
+    }
 
     NetworkManager m_Server{kMemNetwork};
     NetworkManager m_Client{kMemNetwork};
@@ -207,14 +220,7 @@ TEST_F(ServicePair, AClientJoinsAServerThroughTheProxyAndTheyTalkThroughIt) {
 
 TEST_F(ServicePair, AProxiedClientWithoutTheServersPasswordIsRefusedAsADirectOneIs) {
     StandInProcess proxy;
-    ASSERT_TRUE(proxy.Start(ORVEX_NET_SERVICE_TOOL, "proxy"));
-    for (NetworkManager* manager : {&m_Server, &m_Client}) {
-        manager->SetUseProxy(true);
-        manager->SetProxyAddress(Local(proxy.Port()));
-    }
-    ASSERT_EQ(m_Server.InitializeServer(4, 0, "127.0.0.1"), 0);
-    m_Server.GetPeer().SetIncomingPassword("secret", 6);
-    ASSERT_TRUE(WaitFor([&] { return m_Server.GetRelayPort() != 0; }));
+    ASSERT_TRUE(StartBehindProxy(proxy, 4, "secret", {&m_Client}));
 
     ASSERT_EQ(m_Client.Connect("127.0.0.1", m_Server.GetPort(), "guess", "127.0.0.1"), 0);
     const char* refused = "The remote system is using a password and has refused our connection because we did not set the correct password.";
@@ -226,6 +232,56 @@ TEST_F(ServicePair, AProxiedClientWithoutTheServersPasswordIsRefusedAsADirectOne
     m_Client.Disconnect(0);
     ASSERT_EQ(m_Client.Connect("127.0.0.1", m_Server.GetPort(), "secret", "127.0.0.1"), 0);
     EXPECT_TRUE(WaitFor([&] { return m_Client.IsClient() && m_Server.GetPlayerCount() == 1; }));
+}
+
+// As after a direct refusal, which leaves no connection behind: the proxy's is still closing.
+TEST_F(ServicePair, AProxiedClientRefusedConnectsAgainAtOnce) {
+    StandInProcess proxy;
+    ASSERT_TRUE(StartBehindProxy(proxy, 4, "secret", {&m_Client}));
+
+    ASSERT_EQ(m_Client.Connect("127.0.0.1", m_Server.GetPort(), "guess", "127.0.0.1"), 0);
+    ASSERT_TRUE(WaitFor([&] { return NetworkTest::Logged("did not set the correct password"); }));
+    EXPECT_EQ(m_Client.Connect("127.0.0.1", m_Server.GetPort(), "secret", "127.0.0.1"), 0);
+    EXPECT_TRUE(WaitFor([&] { return m_Client.IsClient() && m_Server.GetPlayerCount() == 1; }));
+}
+
+TEST_F(ServicePair, AProxiedClientFindingTheServerFullIsRefusedAsADirectOneIs) {
+    StandInProcess proxy;
+    NetworkManager second(kMemNetwork);
+    ASSERT_TRUE(StartBehindProxy(proxy, 1, nullptr, {&m_Client, &second}));
+    ASSERT_EQ(m_Client.Connect("127.0.0.1", m_Server.GetPort(), nullptr, "127.0.0.1"), 0);
+    ASSERT_TRUE(WaitFor([&] { return m_Client.IsClient() && m_Server.GetPlayerCount() == 1; }));
+
+    ASSERT_EQ(second.Connect("127.0.0.1", m_Server.GetPort(), nullptr, "127.0.0.1"), 0);
+    const auto secondFrame = [&] {
+        second.NetworkUpdate();
+        return NetworkTest::Logged("The system we attempted to connect to is not accepting new connections.");
+    };
+    ASSERT_TRUE(WaitFor(secondFrame));
+    EXPECT_FALSE(second.IsClient());
+    EXPECT_EQ(m_Server.GetPlayerCount(), 1);
+    EXPECT_TRUE(WaitFor([&] {
+        second.NetworkUpdate();
+        return !second.GetPeer().IsConnected(Local(proxy.Port()));
+    }));
+    second.Disconnect(0);
+
+    // Nor is the seat the proxied player holds free for a direct join, until that player leaves.
+    second.SetUseProxy(false);
+    NetworkTest::Log().reset();
+    NetworkTest::Log() = std::make_unique<OrvexTest::LogCapture>();
+    ASSERT_EQ(second.Connect("127.0.0.1", m_Server.GetPort(), nullptr, "127.0.0.1"), 0);
+    ASSERT_TRUE(WaitFor(secondFrame));
+    EXPECT_EQ(m_Server.GetPlayerCount(), 1);
+    second.Disconnect(0);
+    m_Client.Disconnect(200);
+    ASSERT_TRUE(WaitFor([&] { return m_Server.GetPlayerCount() == 0; }));
+    ASSERT_EQ(second.Connect("127.0.0.1", m_Server.GetPort(), nullptr, "127.0.0.1"), 0);
+    EXPECT_TRUE(WaitFor([&] {
+        second.NetworkUpdate();
+        return second.IsClient() && m_Server.GetPlayerCount() == 1;
+    }));
+    second.Disconnect(0);
 }
 
 }  // namespace
