@@ -37,6 +37,7 @@
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Game/TestDevice.h"
 #include "Tests/Managed/Game/GameWorld.h"
+#include "Tests/Managed/Game/KilledAtSpend.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace GameTests {
@@ -304,6 +305,28 @@ TEST_F(AppManagerTest, ACompletedLevelSavesThePlanetsResultUnlocksItsNeighboursA
     EXPECT_TRUE(beta->IsUnlocked());
     EXPECT_EQ(CountLines(log, "Analytics: Level completed Planet alpha"), 1u);
     EXPECT_EQ(Game::SaveStateManager::GetCoins(), 42);
+}
+
+// The game killed as a won level's first write reaches the disk: after the relaunch the planet has
+// its result, its stars and its neighbour open, where it had its score alone and the next planet
+// stayed locked.
+TEST_F(AppManagerTest, AWonLevelKilledAsItsResultIsSavedKeepsTheResultAndTheUnlockTogether) {
+    MakeConfig();
+    ScriptRef<AppManager> manager = AppManager::Instance();
+    const ScriptRef<ScriptString> inner = ScriptString::FromUtf8("inner"), alphaId = ScriptString::FromUtf8("alpha");
+    ScriptRef<Game::PlanetDataVO> alpha = Game::PlanetTable::GetPlanet(inner, alphaId);
+    Game::PlanetTable::set_CurrentPlanet(alpha);
+    alpha->score->bestScore = 500;
+    alpha->score->starCount = 2;
+    OrvexTest::KilledAtSpend::ArmAtFirstSave();
+    manager->OnLevelFinished(true);
+    ClearManagers();
+    ASSERT_TRUE(OrvexTest::KilledAtSpend::Relaunch());
+    MakeConfig();
+    AppManager::Instance();
+    EXPECT_EQ(Game::SaveStateManager::GetPlanetResult(inner, alphaId), 500);
+    EXPECT_EQ(Game::SaveStateManager::GetPlanetSecondResult(inner, alphaId), 2);
+    EXPECT_TRUE(Game::PlanetTable::GetPlanet(inner, ScriptString::FromUtf8("beta"))->IsUnlocked());
 }
 
 // A won level's best outlives the launch: the next one restores it, so a worse win there saves the
