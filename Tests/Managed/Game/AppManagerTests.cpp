@@ -81,6 +81,16 @@ protected:
             return m.message.rfind(prefix, 0) == 0;
         }));
     }
+    // The game's planets made (sector "inner": "alpha" leads to "beta"), "alpha" the current one at that best.
+    ScriptRef<Game::PlanetDataVO> PlayingAlpha(int32_t best) {
+        MakeConfig();
+        AppManager::Instance();
+        ScriptRef<Game::PlanetDataVO> alpha = Game::PlanetTable::GetPlanet(Inner(), ScriptString::FromUtf8("alpha"));
+        Game::PlanetTable::set_CurrentPlanet(alpha);
+        alpha->score->bestScore = best;
+        return alpha;
+    }
+    static ScriptRef<ScriptString> Inner() { return ScriptString::FromUtf8("inner"); }
 
     OrvexTest::TestDevice m_Device;
 };
@@ -311,22 +321,17 @@ TEST_F(AppManagerTest, ACompletedLevelSavesThePlanetsResultUnlocksItsNeighboursA
 // its result, its stars and its neighbour open, where it had its score alone and the next planet
 // stayed locked.
 TEST_F(AppManagerTest, AWonLevelKilledAsItsResultIsSavedKeepsTheResultAndTheUnlockTogether) {
-    MakeConfig();
-    ScriptRef<AppManager> manager = AppManager::Instance();
-    const ScriptRef<ScriptString> inner = ScriptString::FromUtf8("inner"), alphaId = ScriptString::FromUtf8("alpha");
-    ScriptRef<Game::PlanetDataVO> alpha = Game::PlanetTable::GetPlanet(inner, alphaId);
-    Game::PlanetTable::set_CurrentPlanet(alpha);
-    alpha->score->bestScore = 500;
-    alpha->score->starCount = 2;
+    const ScriptRef<ScriptString> alphaId = PlayingAlpha(500)->id;
+    Game::PlanetTable::GetCurrentPlanet()->score->starCount = 2;
     OrvexTest::KilledAtSpend::ArmAtFirstSave();
-    manager->OnLevelFinished(true);
+    AppManager::Instance()->OnLevelFinished(true);
     ClearManagers();
     ASSERT_TRUE(OrvexTest::KilledAtSpend::Relaunch());
     MakeConfig();
     AppManager::Instance();
-    EXPECT_EQ(Game::SaveStateManager::GetPlanetResult(inner, alphaId), 500);
-    EXPECT_EQ(Game::SaveStateManager::GetPlanetSecondResult(inner, alphaId), 2);
-    EXPECT_TRUE(Game::PlanetTable::GetPlanet(inner, ScriptString::FromUtf8("beta"))->IsUnlocked());
+    EXPECT_EQ(Game::SaveStateManager::GetPlanetResult(Inner(), alphaId), 500);
+    EXPECT_EQ(Game::SaveStateManager::GetPlanetSecondResult(Inner(), alphaId), 2);
+    EXPECT_TRUE(Game::PlanetTable::GetPlanet(Inner(), ScriptString::FromUtf8("beta"))->IsUnlocked());
 }
 
 // A won level's best outlives the launch: the next one restores it, so a worse win there saves the
