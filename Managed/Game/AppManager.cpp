@@ -25,6 +25,7 @@
 #include "Managed/Game/LevelSettingsVO.h"
 #include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/PlanetTable.h"
+#include "Managed/Game/PrefsStore.h"
 #include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/ProgressSettingsVO.h"
 #include "Managed/Game/RecordsLoader.h"
@@ -195,6 +196,9 @@ AppManager::Str AppManager::get_PlanetKey() { return planetKey; }
 AppVariant AppManager::get_Variant() { return Instance()->variant; }
 
 void AppManager::OnLevelFinished(bool completed) {
+    // A won planet's result and the neighbours it opens are saved together: a kill between them
+    // kept the score and left the next planet locked.
+    PrefsStore::Batch result;
     lastLevelCompleted = completed;
     ScriptRef<PlanetDataVO> planet = PlanetTable::GetCurrentPlanet();
     if (!planet) {

@@ -177,8 +177,12 @@ void LevelManager::BuySlotAt(int32_t slot) { Spend(SlotPrice(slot)); }
 
 void LevelManager::GrantOnce(int32_t amount) {
     if (PrefsStore::GetInt(Text(kGrantKey)) == 1) return;
-    set_Coins(SaturatingSum(get_Coins(), amount));
-    PrefsStore::SetInt(Text(kGrantKey), 1);
+    {
+        // The coins and their mark are saved together, so a kill between them cannot pay twice.
+        PrefsStore::Batch grant;
+        set_Coins(SaturatingSum(get_Coins(), amount));
+        PrefsStore::SetInt(Text(kGrantKey), 1);
+    }
     StoreMenu::RefreshItems();
     AnalyticsManager::LogEvent(Text(kGrantEvent), Text(kGrantSource), System::String::get_Empty());
     StoreMenu::RefreshBadges();

@@ -8,6 +8,7 @@
 #include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/PlanetTable.h"
+#include "Managed/Game/PrefsStore.h"
 #include "Managed/Game/SaveStateManager.h"
 #include "Managed/Game/WorldSettings.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Int32Parse.h"
@@ -62,6 +63,8 @@ void Objective::Evaluate() {
 
 void Objective::Finish(bool force) {
     if (!force && Finished) return;
+    // The completed flag and the reward's coins are saved together: a kill between them lost the reward.
+    PrefsStore::Batch finish;
     if (state == Complete || force) SaveStateManager::SetFlagLogged(SaveKey(), true);
     const ScriptRef<PlanetDataVO> planet = PlanetTable::get_CurrentPlanet();
     const Str planetName = planet ? planet->name : Text("");

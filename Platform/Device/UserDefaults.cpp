@@ -204,8 +204,11 @@ void UserDefaults::Close() {
 
 bool UserDefaults::SetAsideDamagedFile() {
     if (!m_FileDamaged || !IsFileCreated(m_Path)) return true;
+    // Copied, not moved: until the new file is in place, the damaged one stays where the next
+    // launch reads its whole entries.
     const std::string aside = ORVEX_FILE_ID::FreeSetAsideName(m_Path);
-    if (!MoveFileOrDirectory(m_Path, aside)) {
+    std::string text;
+    if (!ReadStringFromFile(text, m_Path) || !ReplaceFileWithBytes(text.data(), text.size(), aside)) {
         ErrorString(FormatString("The damaged user defaults file '%s' cannot be set aside; it is not written over", m_Path.c_str()));
         return false;
     }

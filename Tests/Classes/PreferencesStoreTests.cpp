@@ -202,6 +202,31 @@ TEST_F(PreferencesStoreTest, DamagedFileIsSetAsideAtTheFirstSaveNotWrittenOver) 
     EXPECT_EQ(text, later);
 }
 
+// A save that fails (or is killed) once the damaged file is set aside leaves that file where the
+// next launch reads it, whole entries and all, where it had gone and the next launch started afresh.
+TEST_F(PreferencesStoreTest, ADamagedFileSetAsideByAFailedSaveIsStillReadAtTheNextLaunch) {
+    const std::string damaged = "orvex-user-defaults 1\ni coins 2x0\ni stars 3\n";
+    const std::string path = StandardUserDefaultsPath();
+    ASSERT_TRUE(CreateDeviceFolder(DevicePreferencesFolder()));
+    ASSERT_TRUE(WriteBytesToFile(damaged.data(), damaged.size(), path));
+    ASSERT_FALSE(OpenStandardUserDefaults());
+    // The new copy cannot be written: its temporary name is taken by a folder.
+    ASSERT_TRUE(CreateDirectory(path + ".tmp"));
+    PrefsSetInt("coins", 5);
+    {
+        OrvexTest::LogCapture log;
+        PrefsSave();
+        EXPECT_TRUE(Logged(log, "Could not save"));
+    }
+    std::string text;
+    ASSERT_TRUE(ReadStringFromFile(text, path + ".damaged"));
+    EXPECT_EQ(text, damaged);
+    ASSERT_TRUE(ReadStringFromFile(text, path));
+    EXPECT_EQ(text, damaged);
+    EXPECT_FALSE(OpenStandardUserDefaults());
+    EXPECT_EQ(PrefsGetInt("stars", 0), 3);
+}
+
 TEST_F(PreferencesStoreTest, DamagedFileThatCannotBeSetAsideIsNotSavedOver) {
     const std::string damaged = "garbage\n";
     // A name as long as a folder entry may be, so that the set-aside copy's longer one is refused.

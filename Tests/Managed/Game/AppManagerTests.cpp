@@ -37,6 +37,7 @@
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Game/TestDevice.h"
 #include "Tests/Managed/Game/GameWorld.h"
+#include "Tests/Managed/Game/KilledAtSpend.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace GameTests {
@@ -80,6 +81,16 @@ protected:
             return m.message.rfind(prefix, 0) == 0;
         }));
     }
+    // The game's planets made (sector "inner": "alpha" leads to "beta"), "alpha" the current one at that best.
+    ScriptRef<Game::PlanetDataVO> PlayingAlpha(int32_t best) {
+        MakeConfig();
+        AppManager::Instance();
+        ScriptRef<Game::PlanetDataVO> alpha = Game::PlanetTable::GetPlanet(Inner(), ScriptString::FromUtf8("alpha"));
+        Game::PlanetTable::set_CurrentPlanet(alpha);
+        alpha->score->bestScore = best;
+        return alpha;
+    }
+    static ScriptRef<ScriptString> Inner() { return ScriptString::FromUtf8("inner"); }
 
     OrvexTest::TestDevice m_Device;
 };
@@ -304,6 +315,23 @@ TEST_F(AppManagerTest, ACompletedLevelSavesThePlanetsResultUnlocksItsNeighboursA
     EXPECT_TRUE(beta->IsUnlocked());
     EXPECT_EQ(CountLines(log, "Analytics: Level completed Planet alpha"), 1u);
     EXPECT_EQ(Game::SaveStateManager::GetCoins(), 42);
+}
+
+// The game killed as a won level's first write reaches the disk: after the relaunch the planet has
+// its result, its stars and its neighbour open, where it had its score alone and the next planet
+// stayed locked.
+TEST_F(AppManagerTest, AWonLevelKilledAsItsResultIsSavedKeepsTheResultAndTheUnlockTogether) {
+    const ScriptRef<ScriptString> alphaId = PlayingAlpha(500)->id;
+    Game::PlanetTable::GetCurrentPlanet()->score->starCount = 2;
+    OrvexTest::KilledAtSpend::ArmAtFirstSave();
+    AppManager::Instance()->OnLevelFinished(true);
+    ClearManagers();
+    ASSERT_TRUE(OrvexTest::KilledAtSpend::Relaunch());
+    MakeConfig();
+    AppManager::Instance();
+    EXPECT_EQ(Game::SaveStateManager::GetPlanetResult(Inner(), alphaId), 500);
+    EXPECT_EQ(Game::SaveStateManager::GetPlanetSecondResult(Inner(), alphaId), 2);
+    EXPECT_TRUE(Game::PlanetTable::GetPlanet(Inner(), ScriptString::FromUtf8("beta"))->IsUnlocked());
 }
 
 // A won level's best outlives the launch: the next one restores it, so a worse win there saves the

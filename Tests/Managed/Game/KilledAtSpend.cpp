@@ -11,17 +11,39 @@ namespace OrvexTest {
 
 using Game::LevelManager;
 
+namespace { namespace ORVEX_FILE_ID {
+// The managed preferences' save, which every save of the game goes through.
+Orvex::Script::InternalCallSlot<void()>& SaveCall() {
+    return Orvex::Script::g_InternalCallSlot<"OrvexEngine.PlayerPrefs::Save", void()>;
+}
+}}  // namespace ::ORVEX_FILE_ID
+
 void KilledAtSpend::Arm() {
     s_OnDisk.clear();
     LevelManager::CoinsChanged = BindStaticDelegate<LevelManager::CountCallback, KilledAtSpend>("OnCoinsChanged");
 }
 
-void KilledAtSpend::OnCoinsChanged(int32_t) {
+void KilledAtSpend::ArmAtFirstSave() {
+    s_OnDisk.clear();
+    s_Save = ORVEX_FILE_ID::SaveCall().function;
+    ORVEX_FILE_ID::SaveCall().function = reinterpret_cast<Orvex::Script::AnyFunction>(&SaveThenKeep);
+}
+
+void KilledAtSpend::OnCoinsChanged(int32_t) { Keep(); }
+
+void KilledAtSpend::SaveThenKeep() {
+    reinterpret_cast<void (*)()>(s_Save)();
+    Keep();
+}
+
+void KilledAtSpend::Keep() {
     if (s_OnDisk.empty()) ReadStringFromFile(s_OnDisk, StandardUserDefaultsPath());
 }
 
 bool KilledAtSpend::Relaunch() {
-    LevelManager::CoinsChanged = nullptr;
+    if (s_Save) ORVEX_FILE_ID::SaveCall().function = s_Save;
+    else LevelManager::CoinsChanged = nullptr;
+    s_Save = nullptr;
     return !s_OnDisk.empty() && WriteBytesToFile(s_OnDisk.data(), s_OnDisk.size(), StandardUserDefaultsPath()) &&
            OpenStandardUserDefaults();
 }

@@ -1,8 +1,10 @@
-// Keeps the preferences file as it stood on disk when the coins changed first: what a kill at that
-// moment would leave. Arm before the call, then Relaunch puts that file back and reads it anew.
+// Keeps the preferences file as it stood on disk at one moment: what a kill then would leave.
+// Arm before the call to keep it as the coins changed first, ArmAtFirstSave to keep it as the
+// first save after arming wrote it; then Relaunch puts that file back and reads it anew.
 #pragma once
 #include <string>
 
+#include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Objects/ScriptObject.h"
 
 namespace OrvexTest {
@@ -11,12 +13,17 @@ class KilledAtSpend final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(KilledAtSpend);
 public:
     static void Arm();
-    // False when the coins never changed or the file cannot be put back.
+    static void ArmAtFirstSave();
+    // False when the moment never came or the file cannot be put back.
     static bool Relaunch();
     static void OnCoinsChanged(int32_t coins);
 
 private:
+    static void SaveThenKeep();
+    static void Keep();
+
     static inline std::string s_OnDisk;
+    static inline Orvex::Script::AnyFunction s_Save = nullptr;
 };
 
 }  // namespace OrvexTest

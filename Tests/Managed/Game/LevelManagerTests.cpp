@@ -26,6 +26,7 @@
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/ScriptingManager.h"
 #include "Tests/Managed/Game/FreshInstall.h"
+#include "Tests/Managed/Game/KilledAtSpend.h"
 #include "Tests/Managed/Game/LevelManagerListener.h"
 #include "Tests/Managed/Game/MadeManagers.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -167,6 +168,17 @@ TEST_F(LevelManagerTest, GrantOncePaysOnlyTheFirstTimeAcrossRuns) {
     LevelManager::GrantOnce(50);
     EXPECT_EQ(LevelManager::get_Coins(), 50);
     EXPECT_TRUE(LevelManagerListener::Take().empty());
+}
+
+// The game killed as the grant's first write reaches the disk: after the relaunch the grant is
+// either paid and marked or neither, where the coins were saved before the mark and paid again.
+TEST_F(LevelManagerTest, AGrantKilledAsItIsSavedPaysOnceAcrossTheRelaunch) {
+    LevelManager::set_Coins(10);
+    OrvexTest::KilledAtSpend::ArmAtFirstSave();
+    LevelManager::GrantOnce(50);
+    ASSERT_TRUE(OrvexTest::KilledAtSpend::Relaunch());
+    LevelManager::GrantOnce(50);
+    EXPECT_EQ(LevelManager::get_Coins(), 60);
 }
 
 TEST_F(LevelManagerTest, SelectingALevelNumbersItsShotsAfresh) {

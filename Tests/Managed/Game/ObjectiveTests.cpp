@@ -305,6 +305,22 @@ TEST_F(ObjectiveTest, AnObjectiveBoughtAsTheGameIsKilledKeepsTheCoins) {
     EXPECT_FALSE(Saved(coins));
 }
 
+// The game killed as the completed objective's first write reaches the disk: after the relaunch
+// the objective is complete with its reward paid or open without it, where it was saved complete
+// and its reward lost.
+TEST_F(ObjectiveTest, AnObjectiveCompletedAsTheGameIsKilledKeepsItsReward) {
+    const auto pays = BindStaticDelegate<Objective::RewardHandler, Game::LevelManager>("AddCoins");
+    Objective::add_Rewarded(pays);
+    ScriptRef<Game::CoinPickupObjective> coins = Started<Game::CoinPickupObjective>({"CoinPickup", "coins", "10", 50, 30});
+    Game::LevelManager::set_Coins(100);
+    OrvexTest::KilledAtSpend::ArmAtFirstSave();
+    coins->OnGameEvent(25, true, true);
+    Objective::remove_Rewarded(pays);
+    ASSERT_TRUE(OrvexTest::KilledAtSpend::Relaunch());
+    EXPECT_TRUE(Saved(coins));
+    EXPECT_EQ(Game::LevelManager::get_Coins(), 150);
+}
+
 TEST_F(ObjectiveTest, ATimedHitsParameterNeedsAWindowAndAtLeastOneHitElseItFallsBack) {
     struct Case { const char* parameter; int32_t window; int32_t needed; };
     for (Case c : {Case{"20_5", 20, 5}, Case{"15_0", 15, 7}, Case{"9_-2", 15, 7}, Case{"abc", 15, 7}, Case{"12", 15, 7}}) {
