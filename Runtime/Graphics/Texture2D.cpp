@@ -309,15 +309,15 @@ bool Texture2D::ExtractLevel(ImageReference& destination, int imageIndex, bool s
     if (!IsCompressedTextureFormat(m_TextureFormat)) {
         const ImageReference levelImage(width, height, GetRowBytesFromWidthAndFormat(width, m_TextureFormat),
                                         m_TextureFormat, source);
-        if (levelImage.IsEmpty()) return false;
-        destination.BlitImage(levelImage, mode);
+        // A destination the blitter refuses stays unwritten.
+        if (!destination.BlitImage(levelImage, mode)) return false;
     } else {
         Image decoded;
         if (!DecodeLevel(m_TextureFormat, source, width, height, decoded)) {
             ErrorStringObject("Texture data could not be decompressed", GetInstanceID());
             return false;
         }
-        destination.BlitImage(decoded.ClipImage(0, 0, width, height), mode);
+        if (!destination.BlitImage(decoded.ClipImage(0, 0, width, height), mode)) return false;
     }
     if (!scale) PadImageBorder(destination, std::min(width, destination.GetWidth()), std::min(height, destination.GetHeight()));
     return true;

@@ -303,6 +303,20 @@ TEST_F(TextureTest, ExtractionPicksTheMipLevelNearestTheDestination) {
     EXPECT_EQ(std::memcmp(mip + 4 * 15, kLevelColours[1], 4), 0);
 }
 
+// The blitter converts into none of these destinations (float pixels, or a format it has no view
+// of): extracting into one fails rather than leaving the caller's pixels unwritten under a success.
+TEST_F(TextureTest, ExtractionIntoADestinationTheBlitterCannotWriteFails) {
+    Texture2D* texture = NewTexture();
+    ASSERT_TRUE(texture->InitTexture(4, 4, kTexFormatRGBA32, 0));
+    std::memset(texture->GetRawImageData(), 200, 64);
+    for (const int format : {kTexFormatARGBFloat, kTexFormatLuminanceAlpha16, kTexFormatDXT1}) {
+        std::vector<uint8_t> pixels(4 * 4 * 16, 7);
+        ImageReference destination(4, 4, 4 * 16, format, pixels.data());
+        EXPECT_FALSE(texture->ExtractImage(destination, 0)) << format;
+        EXPECT_EQ(pixels[0], 7) << format;
+    }
+}
+
 TEST_F(TextureTest, ApplyThatDropsThePixelsKeepsTheDeviceCopy) {
     OrvexTest::LogCapture log;
     Texture2D* texture = NewTexture();
