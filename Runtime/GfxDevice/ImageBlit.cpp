@@ -93,10 +93,10 @@ bool IntersectPixelRects(PixelRect& result, const PixelRect& a, const PixelRect&
     return true;
 }
 
-void BlitImageConvert(const PixelImage& destination, const PixelImage& source, int blitMode) {
+bool BlitImageConvert(const PixelImage& destination, const PixelImage& source, int blitMode) {
     using namespace ORVEX_FILE_ID;
     GetGreyWeightTable();
-    if (IsEmptyImage(destination) || IsEmptyImage(source)) return;
+    if (IsEmptyImage(destination) || IsEmptyImage(source)) return false;
     const bool sizesDiffer = destination.width != source.width || destination.height != source.height;
     const bool sameFormat = SamePixelFormat(destination.format, source.format);
     uint32_t op = sameFormat ? 0u : (uint32_t)kBlitConvert;
@@ -104,22 +104,23 @@ void BlitImageConvert(const PixelImage& destination, const PixelImage& source, i
     else if (blitMode == kBlitModeNearest && sizesDiffer) op |= kBlitScale;
     if (op == 0) {
         CopyRows(destination, source);
-        return;
+        return true;
     }
     if (!(destination.format.flags & kPixelInteger) || !(source.format.flags & kPixelInteger)) {
         ErrorString("Float blitting is not supported in the standalone player");
-        return;
+        return false;
     }
     const uint32_t kind = sameFormat ? op : op & ~(uint32_t)kBlitFilter;
     if ((kind & kBlitScale) && std::max({destination.width, destination.height, source.width, source.height}) > kMaxScaledSide) {
         ErrorString("Cannot scale images wider or taller than 32767 pixels");
-        return;
+        return false;
     }
     PixelBlitter blitter;
     BuildPixelFormatBlitters(blitter, destination.format, source.format, kind);
-    if (blitter.converter == nullptr) return;
+    if (blitter.converter == nullptr) return false;
     if (kind & kBlitScale) ScaleRows(blitter, destination, source);
     else ConvertRows(blitter, destination, source);
+    return true;
 }
 
 void BlitPixelImageAt(const PixelImage& destination, int x, int y, const PixelImage& source) {

@@ -18,7 +18,8 @@ struct PixelRect {
 // True with the overlap in result when the rectangles share at least one pixel.
 bool IntersectPixelRects(PixelRect& result, const PixelRect& a, const PixelRect& b);
 
-void BlitImageConvert(const PixelImage& destination, const PixelImage& source, int blitMode);
+// False when nothing was written: an image is empty, or the blitter refuses the formats or sizes.
+bool BlitImageConvert(const PixelImage& destination, const PixelImage& source, int blitMode);
 // Unscaled blit of source with its first pixel at (x, y) of destination, clipped.
 void BlitPixelImageAt(const PixelImage& destination, int x, int y, const PixelImage& source);
 // colour is 0xAARRGGBB; selector picks kClearColor and/or kClearAlpha.

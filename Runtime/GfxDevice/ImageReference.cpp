@@ -20,9 +20,9 @@ PixelImage ImageReference::ToPixelImage() const {
     return PixelImage(m_Width, m_Height, m_RowBytes, PixelFormatDescFromTextureFormat(m_Format), m_Pixels);
 }
 
-void ImageReference::BlitImage(const ImageReference& source, int blitMode) {
-    if (IsEmpty() || source.IsEmpty()) return;
-    BlitImageConvert(ToPixelImage(), source.ToPixelImage(), blitMode);
+bool ImageReference::BlitImage(const ImageReference& source, int blitMode) {
+    if (IsEmpty() || source.IsEmpty()) return false;
+    return BlitImageConvert(ToPixelImage(), source.ToPixelImage(), blitMode);
 }
 
 void ImageReference::BlitImageAt(const ImageReference& destination, int x, int y, const ImageReference& source) {

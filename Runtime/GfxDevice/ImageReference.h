@@ -13,8 +13,9 @@ public:
     ImageReference() = default;
     ImageReference(int width, int height, int rowBytes, int format, void* pixels);
 
-    // Copies, converts or scales source into this image (see BlitMode); nothing when either is empty.
-    void BlitImage(const ImageReference& source, int blitMode = kBlitModeNoScale);
+    // Copies, converts or scales source into this image (see BlitMode); false, writing nothing, when
+    // either is empty or the blitter refuses them.
+    bool BlitImage(const ImageReference& source, int blitMode = kBlitModeNoScale);
     // Unscaled blit with source's first pixel at column x, row y of destination, clipped.
     static void BlitImageAt(const ImageReference& destination, int x, int y, const ImageReference& source);
     void FlipImageY();

@@ -309,15 +309,15 @@ bool Texture2D::ExtractLevel(ImageReference& destination, int imageIndex, bool s
     if (!IsCompressedTextureFormat(m_TextureFormat)) {
         const ImageReference levelImage(width, height, GetRowBytesFromWidthAndFormat(width, m_TextureFormat),
                                         m_TextureFormat, source);
-        if (levelImage.IsEmpty()) return false;
-        destination.BlitImage(levelImage, mode);
+        // A destination the blitter refuses stays unwritten.
+        if (!destination.BlitImage(levelImage, mode)) return false;
     } else {
         Image decoded;
         if (!DecodeLevel(m_TextureFormat, source, width, height, decoded)) {
             ErrorStringObject("Texture data could not be decompressed", GetInstanceID());
             return false;
         }
-        destination.BlitImage(decoded.ClipImage(0, 0, width, height), mode);
+        if (!destination.BlitImage(decoded.ClipImage(0, 0, width, height), mode)) return false;
     }
     if (!scale) PadImageBorder(destination, std::min(width, destination.GetWidth()), std::min(height, destination.GetHeight()));
     return true;
@@ -336,16 +336,14 @@ bool Texture2D::ExtractMipAsRGBA32(int mip, uint8_t* rgba32) const {
     if (!IsCompressedTextureFormat(m_TextureFormat)) {
         const ImageReference levelImage(width, height, GetRowBytesFromWidthAndFormat(width, m_TextureFormat),
                                         m_TextureFormat, const_cast<uint8_t*>(source));
-        if (levelImage.IsEmpty()) return false;
-        destination.BlitImage(levelImage, kBlitModeNoScale);
-        return true;
+        // Float pixels the blitter does not convert leave the buffer unwritten.
+        return destination.BlitImage(levelImage, kBlitModeNoScale);
     }
     // Decoded at the level's own sides, as extraction and the device do: raised to the format's
     // smallest side (16 for 2-bit PVRTC), a level would be read past its stored 16 x 8 blocks.
     Image decoded;
     if (!DecodeLevel(m_TextureFormat, source, width, height, decoded)) return false;
-    destination.BlitImage(decoded.ClipImage(0, 0, width, height), kBlitModeNoScale);
-    return true;
+    return destination.BlitImage(decoded.ClipImage(0, 0, width, height), kBlitModeNoScale);
 }
 
 bool Texture2D::CopyCompressedLevels(uint8_t* destination, int imageIndex) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
@@ -104,6 +105,18 @@ void Font::ValidateLoadedValues() {
         if (std::isfinite(*value)) continue;
         report("metric");
         *value = 0.0f;
+    }
+    // A glyph of no number would place itself and the rest of its line nowhere: it draws nothing.
+    bool glyphReported = false;
+    for (CharacterInfo& info : m_CharacterRects) {
+        const Rectf& uv = info.uv;
+        const Rectf& vert = info.vert;
+        const float values[] = {uv.x, uv.y, uv.width, uv.height, vert.x, vert.y, vert.width, vert.height, info.width};
+        if (std::all_of(std::begin(values), std::end(values), [](float v) { return std::isfinite(v); })) continue;
+        if (!glyphReported) report("glyph metric");
+        glyphReported = true;
+        info.uv = info.vert = Rectf();
+        if (!std::isfinite(info.width)) info.width = 0.0f;
     }
     m_DefaultStyle &= kStyleBoldAndItalic;
 }

@@ -1,7 +1,7 @@
 // Reads arbitrary bytes into a 2-D texture, a cube map or a volume texture with the binary read
 // transfer (the first byte picks the class), then uses what was read as loading and scripts do:
 // finishing the load, views of every level, extraction (decoding compressed levels), mip-map
-// rebuilding, script pixel reads and writing it out again.
+// rebuilding, script pixel reads and writes and writing it out again.
 #include <algorithm>
 #include <cstdlib>
 
@@ -44,9 +44,15 @@ void Use2D(Texture2D& texture) {
     // Script reads: a pixel outside the image (wrapped or clamped) and a corner of every level.
     texture.GetPixel(0, -1, texture.GetDataHeight());
     ColorRGBAf colours[4 * 4];
-    for (int mip = 0; mip < texture.CountDataMipmaps(); ++mip)
-        texture.GetPixels(0, 0, std::min(4, std::max(1, texture.GetDataWidth() >> mip)),
-                          std::min(4, std::max(1, texture.GetDataHeight() >> mip)), mip, colours, 0);
+    for (int mip = 0; mip < texture.CountDataMipmaps(); ++mip) {
+        const int width = std::max(1, texture.GetDataWidth() >> mip), height = std::max(1, texture.GetDataHeight() >> mip);
+        texture.GetPixels(0, 0, std::min(4, width), std::min(4, height), mip, colours, 0);
+        // Script writes: the block at the level's far corner, of the last image.
+        const int blockWidth = std::min(4, width), blockHeight = std::min(4, height);
+        texture.SetPixels(width - blockWidth, height - blockHeight, blockWidth, blockHeight, 4 * 4, colours, mip,
+                          std::max(0, images - 1));
+    }
+    texture.SetPixel(0, texture.GetDataWidth() - 1, texture.GetDataHeight() - 1, ColorRGBAf(1, 0, 0, 1));
     Image small(3, 5, kTexFormatRGBA32);
     texture.ExtractImage(small, 0);
     if ((int64_t)texture.GetDataWidth() * texture.GetDataHeight() <= kExtractPixelLimit) {

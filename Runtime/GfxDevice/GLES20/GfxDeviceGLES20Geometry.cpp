@@ -53,6 +53,8 @@ void GfxDeviceGLES20::ImmediateBegin(int primitiveType) { m_Geometry.immediate.B
 void GfxDeviceGLES20::ImmediateEnd() { m_Geometry.immediate.End(*this); }
 
 bool GfxDeviceGLES20::CaptureScreenshot(int x, int y, int width, int height, uint8_t* rgba32) {
+    // Targets are bound when first needed; the read is of the active one, not of the last drawn.
+    ApplyPendingRenderTarget();
     gGL.ReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba32);
     return true;
 }

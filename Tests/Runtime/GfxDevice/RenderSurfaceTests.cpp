@@ -291,6 +291,20 @@ TEST_F(RenderSurfaceTest, ReadbackRefusesARectangleOutsideTheImage) {
     EXPECT_FALSE(TestDevice().ReadbackImage(image, 0, 0, 4, 4, 0, 0));
 }
 
+// A screenshot taken after a render texture is left, before anything else draws, is of the back
+// buffer the device now renders to, not of the texture drawn last.
+TEST_F(RenderSurfaceTest, AScreenshotAfterATargetIsLeftReadsTheBackBuffer) {
+    ClearTo(0.0f, 1.0f, 0.0f, 1.0f);
+    RenderSurfaceBase* color = MakeColor();
+    Bind(color, nullptr);
+    ClearTo(0.0f, 0.0f, 1.0f, 1.0f);
+    BindBackBuffer();
+    uint8_t pixel[4] = {};
+    ASSERT_TRUE(TestDevice().CaptureScreenshot(8, 8, 1, 1, pixel));
+    EXPECT_TRUE(PixelNear({pixel[0], pixel[1], pixel[2], pixel[3]}, 0, 255, 0, 255))
+        << int(pixel[0]) << " " << int(pixel[1]) << " " << int(pixel[2]);
+}
+
 TEST_F(RenderSurfaceTest, GrabCopiesTheBackBufferIntoARenderTexture) {
     ClearTo(0.0f, 1.0f, 1.0f, 1.0f);
     RenderSurfaceBase* color = MakeColor();

@@ -303,6 +303,28 @@ TEST_F(TextureTest, ExtractionPicksTheMipLevelNearestTheDestination) {
     EXPECT_EQ(std::memcmp(mip + 4 * 15, kLevelColours[1], 4), 0);
 }
 
+// The blitter converts into none of these destinations (float pixels, or a format it has no view
+// of), nor float pixels into RGBA32: extracting fails rather than leaving the caller's pixels
+// unwritten under a success (a sprite outline was then traced from uninitialised memory).
+TEST_F(TextureTest, ExtractionTheBlitterRefusesFails) {
+    Texture2D* texture = NewTexture();
+    ASSERT_TRUE(texture->InitTexture(4, 4, kTexFormatRGBA32, 0));
+    std::memset(texture->GetRawImageData(), 200, 64);
+    for (const int format : {kTexFormatARGBFloat, kTexFormatLuminanceAlpha16, kTexFormatDXT1}) {
+        std::vector<uint8_t> pixels(4 * 4 * 16, 7);
+        ImageReference destination(4, 4, 4 * 16, format, pixels.data());
+        EXPECT_FALSE(texture->ExtractImage(destination, 0)) << format;
+        EXPECT_EQ(pixels[0], 7) << format;
+    }
+    Texture2D* floats = NewTexture();
+    ASSERT_TRUE(floats->InitTexture(4, 4, kTexFormatARGBFloat, 0));
+    std::vector<uint8_t> rgba(4 * 4 * 4, 7);
+    EXPECT_FALSE(floats->ExtractMipAsRGBA32(0, rgba.data()));
+    Image image(4, 4, kTexFormatRGBA32);
+    EXPECT_FALSE(floats->ExtractImage(image, 0));
+    EXPECT_EQ(rgba[0], 7);
+}
+
 TEST_F(TextureTest, ApplyThatDropsThePixelsKeepsTheDeviceCopy) {
     OrvexTest::LogCapture log;
     Texture2D* texture = NewTexture();

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Serialize/TransferUtility.h"
 #include "Runtime/Text/Font.h"
+#include "Runtime/Text/TextFormatter.h"
+#include "Runtime/Text/UTF16String.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Text/TextTestWorld.h"
 
@@ -144,6 +148,33 @@ TEST_F(FontTest, OlderDataOfAScaleTooSmallToDivideByIsRefused) {
         EXPECT_FLOAT_EQ(m_Font->GetRawLineSpacing(), c.lineSpacing);
         Object::DestroySingleObject(m_Font->GetTexture2D());
     }
+}
+
+// A glyph read with a quad or an advance of no number would put it, and every glyph after it on
+// its line, nowhere: the load reports it and the glyph keeps an empty quad and no advance.
+TEST_F(FontTest, AGlyphOfNoNumberIsReportedAndLeavesTheTextAfterItInPlace) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    CharacterInfo badAdvance = Glyph('A', nan);
+    CharacterInfo badQuad = Glyph('C', 2.0f);
+    badQuad.vert.width = inf;
+    badQuad.uv.y = nan;
+    m_Font->SetCharacterRects({badAdvance, Glyph('B', 3.0f), badQuad});
+    LogCapture log;
+    m_Font->FinishLoad(kAwakeFromRead);
+    EXPECT_EQ(CountLogged(log, "has an invalid glyph metric; a safe value is used."), 1);
+    for (const int at : {0, 2}) {
+        const CharacterInfo& glyph = m_Font->GetCharacterRects()[at];
+        EXPECT_EQ(glyph.vert, Rectf()) << at;
+        EXPECT_EQ(glyph.uv, Rectf()) << at;
+        EXPECT_EQ(glyph.width, at == 2 ? 2.0f : 0.0f) << at;
+    }
+    std::vector<TextVertex> vertices;
+    TextFormatter formatter(UTF16String(std::string("ACB")), *m_Font, TextLayoutSettings(), vertices);
+    formatter.PrepareAndFormat(false);
+    ASSERT_FALSE(vertices.empty());
+    for (const TextVertex& vertex : vertices)
+        EXPECT_TRUE(std::isfinite(vertex.position.x) && std::isfinite(vertex.position.y) && std::isfinite(vertex.uv.y));
 }
 
 TEST_F(FontTest, AStaticFontSurvivesWriteReadWrite) {
