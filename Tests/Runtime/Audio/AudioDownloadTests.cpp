@@ -1,6 +1,8 @@
 // Clips fed by a download, through the audio module's entries.
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioModule.h"
 #include "Runtime/Audio/AudioSource.h"
@@ -13,18 +15,25 @@ namespace { namespace ORVEX_FILE_ID {
 
 using namespace OrvexTest;
 
-// A download that has received `bytes` of `total` so far.
+// A download that has received `bytes` of `total` so far; more may arrive while the kit reads.
 class FakeDownload final : public WWW {
 public:
     FakeDownload(std::string url, std::vector<uint8_t> bytes, size_t total)
         : WWW(false, 0, 0), m_Url(std::move(url)), m_Bytes(std::move(bytes)), m_Total(total) {}
+    void Arrive(const uint8_t* begin, const uint8_t* end) {
+        std::lock_guard<std::mutex> arriving(m_Partial);
+        m_Bytes.insert(m_Bytes.end(), begin, end);
+    }
     const uint8_t* GetData() override { return m_Bytes.data(); }
     const uint8_t* GetPartialData() override { return m_Bytes.data(); }
     size_t GetSize() override { return m_Bytes.size(); }
     size_t GetPartialSize() override { return m_Bytes.size(); }
     double GetETA() override { return 0; }
-    void LockPartialData() override { ++locks; }
-    void UnlockPartialData() override {}
+    void LockPartialData() override {
+        m_Partial.lock();
+        ++locks;
+    }
+    void UnlockPartialData() override { m_Partial.unlock(); }
     void Cancel() override {}
     float GetProgress() override { return float(m_Bytes.size()) / float(m_Total); }
     float GetUploadProgress() override { return 1; }
@@ -43,6 +52,7 @@ private:
     std::string m_Url;
     std::vector<uint8_t> m_Bytes;
     size_t m_Total;
+    std::mutex m_Partial;
 };
 
 AudioModule& Module() { return *static_cast<AudioModule*>(GetAudioModule()); }
@@ -160,6 +170,46 @@ TEST(AudioDownload, AStreamPlayedWhileLoadingEndsWhereTheBytesEndOnceTheDownload
     EXPECT_FALSE(source.IsPlaying());
     const AudioKitTest::Channels out = scene.Finish();
     EXPECT_GT(out.left[1000], 0.3f) << "the bytes that came were played";
+    source.SetClip(nullptr);
+    Object::DestroySingleObject(clip);
+    download->Release();
+}
+
+// The bytes came to an end inside a frame while the stream waited for more: the part of the frame
+// already read was taken for the start of the next one, and every frame after it played shifted
+// by those bytes, as noise of any loudness.
+TEST(AudioDownload, AStreamWhoseBytesStopInsideAFramePlaysTheFramesWholeOnceTheRestArrives) {
+    AudioScene scene;
+    constexpr int kFrames = 3000;
+    std::vector<float> samples;
+    for (int i = 0; i < kFrames; ++i) samples.insert(samples.end(), {0.5f, 0.25f});
+    const std::vector<uint8_t> wave = AudioKitTest::MakeWave(samples, 2, 44100, AudioKit::kFormatFloat);
+    const size_t cut = wave.size() - size_t(kFrames) * 8 + 100 * 8 + 3;
+    auto* download = new FakeDownload("http://example.invalid/beep.wav", {wave.begin(), wave.begin() + std::ptrdiff_t(cut)},
+                                      wave.size());
+    AudioClip* clip = Module().CreateClipFromDownload(download, false, true, 0);
+    ASSERT_NE(clip, nullptr);
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    source.SetClip(clip);
+    source.Play();
+    scene.Ticks(3);
+    download->Arrive(wave.data() + cut, wave.data() + wave.size());
+    scene.Ticks(10);
+    const AudioKitTest::Channels out = scene.Finish();
+    std::vector<float> left, right;
+    for (size_t i = 0; i < out.left.size(); ++i) {
+        if (out.left[i] != 0.0f || out.right[i] != 0.0f) {
+            left.push_back(out.left[i]);
+            right.push_back(out.right[i]);
+        }
+    }
+    EXPECT_GE(left.size(), size_t(kFrames) - 1);
+    EXPECT_LE(left.size(), size_t(kFrames));
+    for (size_t i = 0; i < left.size(); ++i) {
+        ASSERT_EQ(left[i], 0.5f) << "frame " << i;
+        ASSERT_EQ(right[i], 0.25f) << "frame " << i;
+    }
     source.SetClip(nullptr);
     Object::DestroySingleObject(clip);
     download->Release();
