@@ -86,12 +86,18 @@ TEST(AudioDownload, UnplayableDownloadsAreRefusedWithTheirMessage) {
     EXPECT_TRUE(Module().IsFormatSupportedByExtension("WAV"));
 }
 
-// The clip played from the start by a source of its own for four ticks; the source lets go of it.
-AudioKitTest::Channels PlayedFourTicks(AudioScene& scene, AudioClip& clip) {
+// A source of its own playing the clip from the start.
+AudioSource& PlayingSource(AudioScene& scene, AudioClip& clip) {
     GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
     auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
     source.SetClip(&clip);
     source.Play();
+    return source;
+}
+
+// The clip played from the start by a source of its own for four ticks; the source lets go of it.
+AudioKitTest::Channels PlayedFourTicks(AudioScene& scene, AudioClip& clip) {
+    AudioSource& source = PlayingSource(scene, clip);
     scene.Ticks(4);
     const AudioKitTest::Channels out = scene.Finish();
     source.SetClip(nullptr);
@@ -159,10 +165,7 @@ TEST(AudioDownload, AStreamPlayedWhileLoadingEndsWhereTheBytesEndOnceTheDownload
     auto* download = new FakeDownload("http://example.invalid/beep.wav", half, wave.size());
     AudioClip* clip = Module().CreateClipFromDownload(download, false, true, 0);
     ASSERT_NE(clip, nullptr);
-    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
-    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
-    source.SetClip(clip);
-    source.Play();
+    AudioSource& source = PlayingSource(scene, *clip);
     scene.Ticks(30);
     EXPECT_TRUE(source.IsPlaying()) << "still waiting for the bytes to come";
     download->failed = true;
@@ -189,10 +192,7 @@ TEST(AudioDownload, AStreamWhoseBytesStopInsideAFramePlaysTheFramesWholeOnceTheR
                                       wave.size());
     AudioClip* clip = Module().CreateClipFromDownload(download, false, true, 0);
     ASSERT_NE(clip, nullptr);
-    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
-    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
-    source.SetClip(clip);
-    source.Play();
+    AudioSource& source = PlayingSource(scene, *clip);
     scene.Ticks(3);
     download->Arrive(wave.data() + cut, wave.data() + wave.size());
     scene.Ticks(10);
