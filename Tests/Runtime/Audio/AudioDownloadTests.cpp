@@ -215,6 +215,47 @@ TEST(AudioDownload, AStreamWhoseBytesStopInsideAFramePlaysTheFramesWholeOnceTheR
     download->Release();
 }
 
+// The samples that were not silent, left channel.
+std::vector<float> Heard(const AudioKitTest::Channels& out) {
+    std::vector<float> heard;
+    for (float sample : out.left)
+        if (sample != 0.0f) heard.push_back(sample);
+    return heard;
+}
+
+// An MPEG download, whose end had not come, was taken for one the decoder could seek back in: the
+// start of play sent it back to its first frame, which it could not reach, and it dropped its
+// state instead, playing silence and then sound two frames on.
+TEST(AudioDownload, AnMpegStreamPlayedWhileLoadingPlaysAsTheSameBytesFromMemory) {
+    const std::vector<uint8_t> mp3 = AudioKitTest::EncodeMp3(AudioKitTest::Sine(440, 0.5f, 12000, 1), 44100);
+    std::vector<float> fromMemory;
+    {
+        AudioScene scene;
+        AudioSource& source = PlayingSource(scene, scene.MakeClip(mp3, AudioKit::kTypeMpeg));
+        scene.Ticks(20);
+        fromMemory = Heard(scene.Finish());
+        source.SetClip(nullptr);
+    }
+    ASSERT_GT(fromMemory.size(), 10000u);
+    AudioScene scene;
+    // Enough bytes for the first ticks, so the stream never waits for more.
+    const size_t cut = mp3.size() * 4 / 5;
+    auto* download = new FakeDownload("http://example.invalid/tune.mp3", {mp3.begin(), mp3.begin() + std::ptrdiff_t(cut)},
+                                      mp3.size());
+    AudioClip* clip = Module().CreateClipFromDownload(download, false, true, 0);
+    ASSERT_NE(clip, nullptr);
+    AudioSource& source = PlayingSource(scene, *clip);
+    scene.Ticks(2);
+    download->Arrive(mp3.data() + cut, mp3.data() + mp3.size());
+    scene.Ticks(20);
+    const std::vector<float> heard = Heard(scene.Finish());
+    ASSERT_EQ(heard.size(), fromMemory.size());
+    for (size_t i = 0; i < heard.size(); ++i) ASSERT_EQ(heard[i], fromMemory[i]) << "frame " << i;
+    source.SetClip(nullptr);
+    Object::DestroySingleObject(clip);
+    download->Release();
+}
+
 TEST(AudioDownload, ProvidedOggBytesBecomeACompressedClipNamedAfterTheirPath) {
     AudioScene scene;
     const std::vector<uint8_t> ogg = AudioKitTest::EncodeOgg(AudioKitTest::Sine(440, 0.3f, 4000, 1), 44100);
