@@ -223,6 +223,36 @@ std::vector<float> Heard(const AudioKitTest::Channels& out) {
     return heard;
 }
 
+// The first bytes of a download whose progress, a float, puts the size they estimate, received ÷
+// progress, a fraction below the real one.
+size_t BytesEstimatingShort(size_t total) {
+    for (size_t received = 100; received < total; ++received)
+        if (double(received) / double(float(received) / float(total)) < double(total)) return received;
+    return 0;
+}
+
+// The size estimated from the first bytes was cut down to whole bytes: a quotient a fraction short
+// of the real size lost the last frame.
+TEST(AudioDownload, AStreamOpenedOnAnEstimateJustShortOfItsSizePlaysItsLastFrame) {
+    AudioScene scene;
+    constexpr int kFrames = 3000;
+    const std::vector<uint8_t> wave = AudioKitTest::MakeWave(std::vector<float>(kFrames, 0.5f), 1, 44100, AudioKit::kFormatPcm16);
+    const size_t first = BytesEstimatingShort(wave.size());
+    ASSERT_NE(first, 0u);
+    auto* download = new FakeDownload("http://example.invalid/beep.wav", {wave.begin(), wave.begin() + std::ptrdiff_t(first)},
+                                      wave.size());
+    AudioClip* clip = Module().CreateClipFromDownload(download, false, true, 0);
+    ASSERT_NE(clip, nullptr);
+    // Playing opens the stream again, on the bytes come so far.
+    AudioSource& source = PlayingSource(scene, *clip);
+    download->Arrive(wave.data() + first, wave.data() + wave.size());
+    scene.Ticks(10);
+    EXPECT_EQ(Heard(scene.Finish()).size(), size_t(kFrames));
+    source.SetClip(nullptr);
+    Object::DestroySingleObject(clip);
+    download->Release();
+}
+
 // An MPEG download, whose end had not come, was taken for one the decoder could seek back in: the
 // start of play sent it back to its first frame, which it could not reach, and it dropped its
 // state instead, playing silence and then sound two frames on.
