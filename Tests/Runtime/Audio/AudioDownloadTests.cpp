@@ -20,9 +20,14 @@ class FakeDownload final : public WWW {
 public:
     FakeDownload(std::string url, std::vector<uint8_t> bytes, size_t total)
         : WWW(false, 0, 0), m_Url(std::move(url)), m_Bytes(std::move(bytes)), m_Total(total) {}
-    void Arrive(const uint8_t* begin, const uint8_t* end) {
+    // The first bytes of all, the rest to come.
+    static FakeDownload* Part(const char* url, const std::vector<uint8_t>& all, size_t first) {
+        return new FakeDownload(url, {all.begin(), all.begin() + std::ptrdiff_t(first)}, all.size());
+    }
+    // The rest of all after what has come.
+    void ArriveRest(const std::vector<uint8_t>& all) {
         std::lock_guard<std::mutex> arriving(m_Partial);
-        m_Bytes.insert(m_Bytes.end(), begin, end);
+        m_Bytes.insert(m_Bytes.end(), all.begin() + std::ptrdiff_t(m_Bytes.size()), all.end());
     }
     const uint8_t* GetData() override { return m_Bytes.data(); }
     const uint8_t* GetPartialData() override { return m_Bytes.data(); }
@@ -178,6 +183,28 @@ TEST(AudioDownload, AStreamPlayedWhileLoadingEndsWhereTheBytesEndOnceTheDownload
     download->Release();
 }
 
+// What the scene wrote while the download's clip, played while loading from the first bytes of
+// all, played for `before` ticks, then with the rest come for `after` ticks.
+AudioKitTest::Channels PlayedWhileArriving(AudioScene& scene, const char* url, const std::vector<uint8_t>& all,
+                                           size_t first, int before, int after) {
+    auto* download = FakeDownload::Part(url, all, first);
+    AudioClip* clip = Module().CreateClipFromDownload(download, false, true, 0);
+    EXPECT_NE(clip, nullptr);
+    AudioKitTest::Channels out;
+    if (clip != nullptr) {
+        // Playing opens the stream again, on the bytes come so far.
+        AudioSource& source = PlayingSource(scene, *clip);
+        scene.Ticks(before);
+        download->ArriveRest(all);
+        scene.Ticks(after);
+        out = scene.Finish();
+        source.SetClip(nullptr);
+        Object::DestroySingleObject(clip);
+    }
+    download->Release();
+    return out;
+}
+
 // The bytes came to an end inside a frame while the stream waited for more: the part of the frame
 // already read was taken for the start of the next one, and every frame after it played shifted
 // by those bytes, as noise of any loudness.
@@ -188,15 +215,7 @@ TEST(AudioDownload, AStreamWhoseBytesStopInsideAFramePlaysTheFramesWholeOnceTheR
     for (int i = 0; i < kFrames; ++i) samples.insert(samples.end(), {0.5f, 0.25f});
     const std::vector<uint8_t> wave = AudioKitTest::MakeWave(samples, 2, 44100, AudioKit::kFormatFloat);
     const size_t cut = wave.size() - size_t(kFrames) * 8 + 100 * 8 + 3;
-    auto* download = new FakeDownload("http://example.invalid/beep.wav", {wave.begin(), wave.begin() + std::ptrdiff_t(cut)},
-                                      wave.size());
-    AudioClip* clip = Module().CreateClipFromDownload(download, false, true, 0);
-    ASSERT_NE(clip, nullptr);
-    AudioSource& source = PlayingSource(scene, *clip);
-    scene.Ticks(3);
-    download->Arrive(wave.data() + cut, wave.data() + wave.size());
-    scene.Ticks(10);
-    const AudioKitTest::Channels out = scene.Finish();
+    const AudioKitTest::Channels out = PlayedWhileArriving(scene, "http://example.invalid/beep.wav", wave, cut, 3, 10);
     std::vector<float> left, right;
     for (size_t i = 0; i < out.left.size(); ++i) {
         if (out.left[i] != 0.0f || out.right[i] != 0.0f) {
@@ -210,9 +229,6 @@ TEST(AudioDownload, AStreamWhoseBytesStopInsideAFramePlaysTheFramesWholeOnceTheR
         ASSERT_EQ(left[i], 0.5f) << "frame " << i;
         ASSERT_EQ(right[i], 0.25f) << "frame " << i;
     }
-    source.SetClip(nullptr);
-    Object::DestroySingleObject(clip);
-    download->Release();
 }
 
 // The samples that were not silent, left channel.
@@ -239,18 +255,7 @@ TEST(AudioDownload, AStreamOpenedOnAnEstimateJustShortOfItsSizePlaysItsLastFrame
     const std::vector<uint8_t> wave = AudioKitTest::MakeWave(std::vector<float>(kFrames, 0.5f), 1, 44100, AudioKit::kFormatPcm16);
     const size_t first = BytesEstimatingShort(wave.size());
     ASSERT_NE(first, 0u);
-    auto* download = new FakeDownload("http://example.invalid/beep.wav", {wave.begin(), wave.begin() + std::ptrdiff_t(first)},
-                                      wave.size());
-    AudioClip* clip = Module().CreateClipFromDownload(download, false, true, 0);
-    ASSERT_NE(clip, nullptr);
-    // Playing opens the stream again, on the bytes come so far.
-    AudioSource& source = PlayingSource(scene, *clip);
-    download->Arrive(wave.data() + first, wave.data() + wave.size());
-    scene.Ticks(10);
-    EXPECT_EQ(Heard(scene.Finish()).size(), size_t(kFrames));
-    source.SetClip(nullptr);
-    Object::DestroySingleObject(clip);
-    download->Release();
+    EXPECT_EQ(Heard(PlayedWhileArriving(scene, "http://example.invalid/beep.wav", wave, first, 0, 10)).size(), size_t(kFrames));
 }
 
 // An MPEG download, whose end had not come, was taken for one the decoder could seek back in: the
@@ -269,21 +274,10 @@ TEST(AudioDownload, AnMpegStreamPlayedWhileLoadingPlaysAsTheSameBytesFromMemory)
     ASSERT_GT(fromMemory.size(), 10000u);
     AudioScene scene;
     // Enough bytes for the first ticks, so the stream never waits for more.
-    const size_t cut = mp3.size() * 4 / 5;
-    auto* download = new FakeDownload("http://example.invalid/tune.mp3", {mp3.begin(), mp3.begin() + std::ptrdiff_t(cut)},
-                                      mp3.size());
-    AudioClip* clip = Module().CreateClipFromDownload(download, false, true, 0);
-    ASSERT_NE(clip, nullptr);
-    AudioSource& source = PlayingSource(scene, *clip);
-    scene.Ticks(2);
-    download->Arrive(mp3.data() + cut, mp3.data() + mp3.size());
-    scene.Ticks(20);
-    const std::vector<float> heard = Heard(scene.Finish());
+    const std::vector<float> heard =
+        Heard(PlayedWhileArriving(scene, "http://example.invalid/tune.mp3", mp3, mp3.size() * 4 / 5, 2, 20));
     ASSERT_EQ(heard.size(), fromMemory.size());
     for (size_t i = 0; i < heard.size(); ++i) ASSERT_EQ(heard[i], fromMemory[i]) << "frame " << i;
-    source.SetClip(nullptr);
-    Object::DestroySingleObject(clip);
-    download->Release();
 }
 
 TEST(AudioDownload, ProvidedOggBytesBecomeACompressedClipNamedAfterTheirPath) {
