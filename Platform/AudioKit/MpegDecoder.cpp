@@ -66,6 +66,10 @@ public:
         mpg123_rates(&rates, &rateCount);
         for (size_t i = 0; i < rateCount; ++i) mpg123_format(m_Handle, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
         if (mpg123_replace_reader_handle(m_Handle, ReadBytes, SeekBytes, nullptr) != MPG123_OK) return kErrInternal;
+        // Data whose end has not come yet cannot be sought back in: the decoder reads it as it
+        // comes, as it would a network stream.
+        m_Seekable = m_Source->CanSeek() && m_Source->Size() != 0 && m_Source->Seek(m_Source->Size()) == kOk;
+        if (m_Source->Seek(0) != kOk) return kErrCouldNotSeek;
         if (mpg123_open_handle(m_Handle, m_Source) != MPG123_OK) return kErrFormat;
         long rate = 0;
         int channelCount = 0;
@@ -74,7 +78,7 @@ public:
         if (rate < 1 || channelCount < 1 || channelCount > 2) return kErrFormat;
         mpg123_format_none(m_Handle);
         mpg123_format(m_Handle, rate, channelCount, MPG123_ENC_SIGNED_16);
-        if (m_Source->CanSeek()) mpg123_scan(m_Handle);
+        if (m_Seekable) mpg123_scan(m_Handle);
         const off_t length = mpg123_length(m_Handle);
         type = kTypeMpeg;
         format = kFormatPcm16;
@@ -97,11 +101,17 @@ public:
             if (result != MPG123_OK) return done ? kOk : kErrFileBad;
             if (done == 0) break;
         }
+        m_Frame += got;
         return got == 0 && m_Source->Starved() ? kErrNotReady : kOk;
     }
 
     Result Seek(uint64_t frame) override {
-        return mpg123_seek(m_Handle, static_cast<off_t>(frame), SEEK_SET) >= 0 ? kOk : kErrCouldNotSeek;
+        // Without a way back, a seek behind the decoder only loses its state: it is refused, and
+        // one to where it stands changes nothing.
+        if (!m_Seekable && frame <= m_Frame) return frame == m_Frame ? kOk : kErrCouldNotSeek;
+        if (mpg123_seek(m_Handle, static_cast<off_t>(frame), SEEK_SET) < 0) return kErrCouldNotSeek;
+        m_Frame = frame;
+        return kOk;
     }
 
     void TakeSource(std::unique_ptr<ByteSource>& source) { m_Owned = std::move(source); }
@@ -110,6 +120,8 @@ private:
     ByteSource* m_Source;
     std::unique_ptr<ByteSource> m_Owned;
     mpg123_handle* m_Handle = nullptr;
+    bool m_Seekable = false;
+    uint64_t m_Frame = 0;   // the next frame Read gives out
 };
 
 }}  // namespace ::ORVEX_FILE_ID

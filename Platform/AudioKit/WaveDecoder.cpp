@@ -17,13 +17,15 @@ public:
         const uint64_t want = std::min<uint64_t>(count, frames - std::min(frames, m_Frame));
         uint64_t bytes = 0;
         const Result result = want ? m_Source->Read(out, want * frameBytes, bytes) : kOk;
-        if (want && bytes < frameBytes && m_Source->Starved()) return kErrNotReady;
         got = static_cast<uint32_t>(bytes / frameBytes);
         m_Frame += got;
+        // A part of a frame is read again whole once the rest has come: the next read starts on
+        // the frame's first byte.
+        if (bytes % frameBytes) m_Source->Seek(m_Offset + m_Frame * frameBytes);
+        if (want && got == 0 && m_Source->Starved()) return kErrNotReady;
         // WAV stores 8-bit samples unsigned; the kit's 8-bit format is signed.
         if (type == kTypeWave && format == kFormatPcm8)
             for (uint64_t i = 0; i < bytes; ++i) static_cast<uint8_t*>(out)[i] ^= 0x80;
-        if (bytes % frameBytes) m_Source->Seek(m_Offset + m_Frame * frameBytes);
         return result;
     }
     Result Seek(uint64_t frame) override {

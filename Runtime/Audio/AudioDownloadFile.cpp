@@ -1,6 +1,7 @@
 #include "Runtime/Audio/AudioDownloadFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -35,7 +36,9 @@ AudioKit::Result DownloadFileOpen(const char* name, int, unsigned int* fileSize,
     const size_t received = download->GetPartialSize();
     if (received == 0) return AudioKit::kErrNotReady;
     const float progress = download->GetProgress();
-    const double estimate = progress > 0.0f ? double(received) / double(progress) : 0.0;
+    // To the nearest byte: the progress is a float, and a quotient cut down to whole bytes could
+    // fall one short of the real size and lose the last frame.
+    const double estimate = progress > 0.0f ? std::round(double(received) / double(progress)) : 0.0;
     const unsigned int size = progress > 0.0f && estimate < double(std::numeric_limits<unsigned int>::max())
                                   ? static_cast<unsigned int>(estimate)
                                   : std::numeric_limits<unsigned int>::max();

@@ -1,6 +1,8 @@
 // Clips fed by a download, through the audio module's entries.
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioModule.h"
 #include "Runtime/Audio/AudioSource.h"
@@ -13,18 +15,30 @@ namespace { namespace ORVEX_FILE_ID {
 
 using namespace OrvexTest;
 
-// A download that has received `bytes` of `total` so far.
+// A download that has received `bytes` of `total` so far; more may arrive while the kit reads.
 class FakeDownload final : public WWW {
 public:
     FakeDownload(std::string url, std::vector<uint8_t> bytes, size_t total)
         : WWW(false, 0, 0), m_Url(std::move(url)), m_Bytes(std::move(bytes)), m_Total(total) {}
+    // The first bytes of all, the rest to come.
+    static FakeDownload* Part(const char* url, const std::vector<uint8_t>& all, size_t first) {
+        return new FakeDownload(url, {all.begin(), all.begin() + std::ptrdiff_t(first)}, all.size());
+    }
+    // The rest of all after what has come.
+    void ArriveRest(const std::vector<uint8_t>& all) {
+        std::lock_guard<std::mutex> arriving(m_Partial);
+        m_Bytes.insert(m_Bytes.end(), all.begin() + std::ptrdiff_t(m_Bytes.size()), all.end());
+    }
     const uint8_t* GetData() override { return m_Bytes.data(); }
     const uint8_t* GetPartialData() override { return m_Bytes.data(); }
     size_t GetSize() override { return m_Bytes.size(); }
     size_t GetPartialSize() override { return m_Bytes.size(); }
     double GetETA() override { return 0; }
-    void LockPartialData() override { ++locks; }
-    void UnlockPartialData() override {}
+    void LockPartialData() override {
+        m_Partial.lock();
+        ++locks;
+    }
+    void UnlockPartialData() override { m_Partial.unlock(); }
     void Cancel() override {}
     float GetProgress() override { return float(m_Bytes.size()) / float(m_Total); }
     float GetUploadProgress() override { return 1; }
@@ -43,6 +57,7 @@ private:
     std::string m_Url;
     std::vector<uint8_t> m_Bytes;
     size_t m_Total;
+    std::mutex m_Partial;
 };
 
 AudioModule& Module() { return *static_cast<AudioModule*>(GetAudioModule()); }
@@ -76,12 +91,18 @@ TEST(AudioDownload, UnplayableDownloadsAreRefusedWithTheirMessage) {
     EXPECT_TRUE(Module().IsFormatSupportedByExtension("WAV"));
 }
 
-// The clip played from the start by a source of its own for four ticks; the source lets go of it.
-AudioKitTest::Channels PlayedFourTicks(AudioScene& scene, AudioClip& clip) {
+// A source of its own playing the clip from the start.
+AudioSource& PlayingSource(AudioScene& scene, AudioClip& clip) {
     GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
     auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
     source.SetClip(&clip);
     source.Play();
+    return source;
+}
+
+// The clip played from the start by a source of its own for four ticks; the source lets go of it.
+AudioKitTest::Channels PlayedFourTicks(AudioScene& scene, AudioClip& clip) {
+    AudioSource& source = PlayingSource(scene, clip);
     scene.Ticks(4);
     const AudioKitTest::Channels out = scene.Finish();
     source.SetClip(nullptr);
@@ -149,10 +170,7 @@ TEST(AudioDownload, AStreamPlayedWhileLoadingEndsWhereTheBytesEndOnceTheDownload
     auto* download = new FakeDownload("http://example.invalid/beep.wav", half, wave.size());
     AudioClip* clip = Module().CreateClipFromDownload(download, false, true, 0);
     ASSERT_NE(clip, nullptr);
-    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
-    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
-    source.SetClip(clip);
-    source.Play();
+    AudioSource& source = PlayingSource(scene, *clip);
     scene.Ticks(30);
     EXPECT_TRUE(source.IsPlaying()) << "still waiting for the bytes to come";
     download->failed = true;
@@ -163,6 +181,103 @@ TEST(AudioDownload, AStreamPlayedWhileLoadingEndsWhereTheBytesEndOnceTheDownload
     source.SetClip(nullptr);
     Object::DestroySingleObject(clip);
     download->Release();
+}
+
+// What the scene wrote while the download's clip, played while loading from the first bytes of
+// all, played for `before` ticks, then with the rest come for `after` ticks.
+AudioKitTest::Channels PlayedWhileArriving(AudioScene& scene, const char* url, const std::vector<uint8_t>& all,
+                                           size_t first, int before, int after) {
+    auto* download = FakeDownload::Part(url, all, first);
+    AudioClip* clip = Module().CreateClipFromDownload(download, false, true, 0);
+    EXPECT_NE(clip, nullptr);
+    AudioKitTest::Channels out;
+    if (clip != nullptr) {
+        // Playing opens the stream again, on the bytes come so far.
+        AudioSource& source = PlayingSource(scene, *clip);
+        scene.Ticks(before);
+        download->ArriveRest(all);
+        scene.Ticks(after);
+        out = scene.Finish();
+        source.SetClip(nullptr);
+        Object::DestroySingleObject(clip);
+    }
+    download->Release();
+    return out;
+}
+
+// The bytes came to an end inside a frame while the stream waited for more: the part of the frame
+// already read was taken for the start of the next one, and every frame after it played shifted
+// by those bytes, as noise of any loudness.
+TEST(AudioDownload, AStreamWhoseBytesStopInsideAFramePlaysTheFramesWholeOnceTheRestArrives) {
+    AudioScene scene;
+    constexpr int kFrames = 3000;
+    std::vector<float> samples;
+    for (int i = 0; i < kFrames; ++i) samples.insert(samples.end(), {0.5f, 0.25f});
+    const std::vector<uint8_t> wave = AudioKitTest::MakeWave(samples, 2, 44100, AudioKit::kFormatFloat);
+    const size_t cut = wave.size() - size_t(kFrames) * 8 + 100 * 8 + 3;
+    const AudioKitTest::Channels out = PlayedWhileArriving(scene, "http://example.invalid/beep.wav", wave, cut, 3, 10);
+    std::vector<float> left, right;
+    for (size_t i = 0; i < out.left.size(); ++i) {
+        if (out.left[i] != 0.0f || out.right[i] != 0.0f) {
+            left.push_back(out.left[i]);
+            right.push_back(out.right[i]);
+        }
+    }
+    EXPECT_GE(left.size(), size_t(kFrames) - 1);
+    EXPECT_LE(left.size(), size_t(kFrames));
+    for (size_t i = 0; i < left.size(); ++i) {
+        ASSERT_EQ(left[i], 0.5f) << "frame " << i;
+        ASSERT_EQ(right[i], 0.25f) << "frame " << i;
+    }
+}
+
+// The samples that were not silent, left channel.
+std::vector<float> Heard(const AudioKitTest::Channels& out) {
+    std::vector<float> heard;
+    for (float sample : out.left)
+        if (sample != 0.0f) heard.push_back(sample);
+    return heard;
+}
+
+// The first bytes of a download whose progress, a float, puts the size they estimate, received ÷
+// progress, a fraction below the real one.
+size_t BytesEstimatingShort(size_t total) {
+    for (size_t received = 100; received < total; ++received)
+        if (double(received) / double(float(received) / float(total)) < double(total)) return received;
+    return 0;
+}
+
+// The size estimated from the first bytes was cut down to whole bytes: a quotient a fraction short
+// of the real size lost the last frame.
+TEST(AudioDownload, AStreamOpenedOnAnEstimateJustShortOfItsSizePlaysItsLastFrame) {
+    AudioScene scene;
+    constexpr int kFrames = 3000;
+    const std::vector<uint8_t> wave = AudioKitTest::MakeWave(std::vector<float>(kFrames, 0.5f), 1, 44100, AudioKit::kFormatPcm16);
+    const size_t first = BytesEstimatingShort(wave.size());
+    ASSERT_NE(first, 0u);
+    EXPECT_EQ(Heard(PlayedWhileArriving(scene, "http://example.invalid/beep.wav", wave, first, 0, 10)).size(), size_t(kFrames));
+}
+
+// An MPEG download, whose end had not come, was taken for one the decoder could seek back in: the
+// start of play sent it back to its first frame, which it could not reach, and it dropped its
+// state instead, playing silence and then sound two frames on.
+TEST(AudioDownload, AnMpegStreamPlayedWhileLoadingPlaysAsTheSameBytesFromMemory) {
+    const std::vector<uint8_t> mp3 = AudioKitTest::EncodeMp3(AudioKitTest::Sine(440, 0.5f, 12000, 1), 44100);
+    std::vector<float> fromMemory;
+    {
+        AudioScene scene;
+        AudioSource& source = PlayingSource(scene, scene.MakeClip(mp3, AudioKit::kTypeMpeg));
+        scene.Ticks(20);
+        fromMemory = Heard(scene.Finish());
+        source.SetClip(nullptr);
+    }
+    ASSERT_GT(fromMemory.size(), 10000u);
+    AudioScene scene;
+    // Enough bytes for the first ticks, so the stream never waits for more.
+    const std::vector<float> heard =
+        Heard(PlayedWhileArriving(scene, "http://example.invalid/tune.mp3", mp3, mp3.size() * 4 / 5, 2, 20));
+    ASSERT_EQ(heard.size(), fromMemory.size());
+    for (size_t i = 0; i < heard.size(); ++i) ASSERT_EQ(heard[i], fromMemory[i]) << "frame " << i;
 }
 
 TEST(AudioDownload, ProvidedOggBytesBecomeACompressedClipNamedAfterTheirPath) {
