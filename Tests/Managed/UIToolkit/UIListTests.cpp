@@ -88,6 +88,16 @@ TEST_F(UIListTest, OperationsAtAndBeyondTheCount) {
     EXPECT_FALSE(list->buffer);
 }
 
+// A negative index fails as an array access does, before anything moves: an insert read the
+// slot before the storage into the first entry, and a removal dropped the last entry first.
+TEST_F(UIListTest, ANegativeIndexFailsAndLeavesTheEntriesAsTheyWere) {
+    auto list = New<IntList>();
+    for (int32_t v : {7, 8, 9}) list->Add(v);
+    EXPECT_EQ(OrvexTest::RaisedMessage([&] { list->Insert(-1, 5); }).rfind("IndexOutOfRangeException", 0), 0u);
+    EXPECT_EQ(OrvexTest::RaisedMessage([&] { list->RemoveAt(-1); }).rfind("IndexOutOfRangeException", 0), 0u);
+    EXPECT_EQ(Live(*list), (std::vector<int32_t>{7, 8, 9}));
+}
+
 TEST_F(UIListTest, EnumerationVisitsEntriesAppendedDuringTheWalk) {
     auto list = New<IntList>();
     list->Add(1);
