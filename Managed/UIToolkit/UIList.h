@@ -97,7 +97,8 @@ public:
             swapped = false;
             for (int32_t i = 1; i < size; ++i) {
                 if (compare(Raw(buffer, i - 1), Raw(buffer, i)) <= 0) continue;
-                std::swap(Raw(buffer, i - 1), Raw(buffer, i));
+                // Checked: a comparison may have trimmed the storage below i.
+                std::swap(Slot(i - 1), Slot(i));
                 swapped = true;
             }
         }
