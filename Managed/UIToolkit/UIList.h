@@ -57,6 +57,7 @@ public:
     void Insert(int32_t index, const T& value) {
         if (!buffer || size == Capacity()) AllocateMore();
         if (index >= size) return Add(value);
+        CheckInside(index);
         for (int32_t i = size; i > index; --i) Raw(buffer, i) = Raw(buffer, i - 1);
         Slot(index) = value;
         ++size;
@@ -70,6 +71,7 @@ public:
     }
     void RemoveAt(int32_t index) {
         if (!buffer || index >= size) return;
+        CheckInside(index);
         --size;
         Slot(index) = T(); // a removal of the last entry leaves no reference behind
         for (int32_t i = index; i < size; ++i) Slot(i) = Raw(buffer, i + 1);
@@ -95,7 +97,8 @@ public:
             swapped = false;
             for (int32_t i = 1; i < size; ++i) {
                 if (compare(Raw(buffer, i - 1), Raw(buffer, i)) <= 0) continue;
-                std::swap(Raw(buffer, i - 1), Raw(buffer, i));
+                // Checked: a comparison may have trimmed the storage below i.
+                std::swap(Slot(i - 1), Slot(i));
                 swapped = true;
             }
         }
@@ -122,6 +125,8 @@ private:
         return -1;
     }
     T& Slot(int32_t index) { return buffer->Array()->template At<T>(index); }
+    // A negative index fails as an array access does, before any entry moves.
+    void CheckInside(int32_t index) { Slot(index); }
     static T& Raw(const ScriptRef<ScriptArrayOf<T>>& array, int32_t index) {
         return reinterpret_cast<T*>(array->Array()->Data())[index];
     }

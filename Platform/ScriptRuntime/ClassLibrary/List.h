@@ -139,7 +139,8 @@ public:
     }
 
     // The predicate methods take a Predicate<T> (ArgumentNullException for null) or, from C++,
-    // any callable answering bool for an item.
+    // any callable answering bool for an item. A callback is handed copies of the items, as
+    // arguments by value: one that changes the list keeps the items it was given.
     T Find(const ScriptRef<Predicate<T>>& match) { return Find(CallableOf(Checked(match, "match"))); }
     int32_t FindIndex(const ScriptRef<Predicate<T>>& match) { return FindIndex(CallableOf(Checked(match, "match"))); }
     ScriptRef<List> FindAll(const ScriptRef<Predicate<T>>& match) { return FindAll(CallableOf(Checked(match, "match"))); }
@@ -147,18 +148,18 @@ public:
     int32_t RemoveAll(const ScriptRef<Predicate<T>>& match) { return RemoveAll(CallableOf(Checked(match, "match"))); }
     template <class Match> T Find(Match match) {
         for (int32_t i = 0; i < _size; ++i)
-            if (match(Slot(i))) return SlotAfterCallback(i);
+            if (match(T(Slot(i)))) return SlotAfterCallback(i);
         return T();
     }
     template <class Match> int32_t FindIndex(Match match) {
         for (int32_t i = 0; i < _size; ++i)
-            if (match(Slot(i))) return i;
+            if (match(T(Slot(i)))) return i;
         return -1;
     }
     template <class Match> ScriptRef<List> FindAll(Match match) {
         auto found = ScriptRef<List>::FromObject(CreateScriptObject(GetClass()).Object());
         for (int32_t i = 0; i < _size; ++i)
-            if (match(Slot(i))) found->Add(SlotAfterCallback(i));
+            if (match(T(Slot(i)))) found->Add(SlotAfterCallback(i));
         return found;
     }
     template <class Match> bool Exists(Match match) { return FindIndex(match) >= 0; }
@@ -167,10 +168,10 @@ public:
     // that left fewer items than were kept raises IndexOutOfRangeException.
     template <class Match> int32_t RemoveAll(Match match) {
         int32_t kept = 0;
-        while (kept < _size && !match(Slot(kept))) ++kept;
+        while (kept < _size && !match(T(Slot(kept)))) ++kept;
         if (kept >= _size) return 0;
         for (int32_t i = kept + 1; i < _size; ++i)
-            if (!match(Slot(i)) && i < _size) Slot(kept++) = Slot(i);
+            if (!match(T(Slot(i))) && i < _size) Slot(kept++) = Slot(i);
         if (kept > _size) RaiseSystemException("IndexOutOfRangeException", "Array index is out of range.");
         const int32_t removed = _size - kept;
         for (int32_t i = kept; i < _size; ++i) Slot(i) = T();
@@ -191,7 +192,7 @@ public:
         Sort([order](const T& a, const T& b) { return order->Compare(a, b); });
     }
     template <class Compare> void Sort(Compare compare) {
-        if (_size > 1) Orvex::Script::IntroSort(&Slot(0), _size, compare);
+        if (_size > 1) Orvex::Script::IntroSort(&Slot(0), _size, [&compare](const T& a, const T& b) { return compare(T(a), T(b)); });
         ++_version;
     }
 

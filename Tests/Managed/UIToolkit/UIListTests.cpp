@@ -88,6 +88,36 @@ TEST_F(UIListTest, OperationsAtAndBeyondTheCount) {
     EXPECT_FALSE(list->buffer);
 }
 
+// A negative index fails as an array access does, before anything moves: an insert read the
+// slot before the storage into the first entry, and a removal dropped the last entry first.
+TEST_F(UIListTest, ANegativeIndexFailsAndLeavesTheEntriesAsTheyWere) {
+    auto list = New<IntList>();
+    for (int32_t v : {7, 8, 9}) list->Add(v);
+    EXPECT_EQ(OrvexTest::RaisedMessage([&] { list->Insert(-1, 5); }).rfind("IndexOutOfRangeException", 0), 0u);
+    EXPECT_EQ(OrvexTest::RaisedMessage([&] { list->RemoveAt(-1); }).rfind("IndexOutOfRangeException", 0), 0u);
+    EXPECT_EQ(Live(*list), (std::vector<int32_t>{7, 8, 9}));
+}
+
+// A comparison that trims the list to fewer entries than the pass had reached fails at the
+// swap, as the array access does, where the swap wrote past the new storage.
+TEST_F(UIListTest, AComparisonThatShrinksTheStorageFailsAtTheSwap) {
+    auto list = New<IntList>();
+    for (int32_t v : {6, 5, 4, 3, 2, 1}) list->Add(v);
+    int32_t calls = 0;
+    const std::string raised = OrvexTest::RaisedMessage([&] {
+        list->Sort([&](int32_t a, int32_t b) {
+            if (++calls == 4) {
+                list->Clear();
+                list->Add(9);
+                list->Trim();
+            }
+            return a - b;
+        });
+    });
+    EXPECT_EQ(raised.rfind("IndexOutOfRangeException", 0), 0u) << raised;
+    EXPECT_EQ(Live(*list), (std::vector<int32_t>{9}));
+}
+
 TEST_F(UIListTest, EnumerationVisitsEntriesAppendedDuringTheWalk) {
     auto list = New<IntList>();
     list->Add(1);

@@ -173,6 +173,45 @@ TEST(ListMembers, APredicateThatShrinksItsListRaisesTheIndexError) {
     EXPECT_EQ(Joined(*grown), "1 3 5 7 9 ");
 }
 
+// A callback is handed its items as arguments by value: one that empties the list and drops its
+// items array still reads the items it was given.
+TEST(ListMembers, ACallbackThatEmptiesItsListStillReadsTheItemsItWasGiven) {
+    using Match = std::function<bool(const ScriptRef<ScriptString>&)>;
+    const struct {
+        const char* member;
+        std::function<void(Names&, const Match&)> call;
+    } cases[] = {
+        {"Find", [](Names& list, const Match& match) { list.Find(match); }},
+        {"FindIndex", [](Names& list, const Match& match) { list.FindIndex(match); }},
+        {"FindAll", [](Names& list, const Match& match) { list.FindAll(match); }},
+        {"Exists", [](Names& list, const Match& match) { list.Exists(match); }},
+        {"RemoveAll", [](Names& list, const Match& match) { list.RemoveAll(match); }},
+        {"Sort", [](Names& list, const Match& match) {
+             list.Sort([&](const ScriptRef<ScriptString>& a, const ScriptRef<ScriptString>& b) {
+                 return int32_t(match(a)) - int32_t(match(b));
+             });
+         }},
+    };
+    for (const auto& c : cases) {
+        ScriptRef<Names> list = NewList<ScriptRef<ScriptString>>();
+        for (int32_t i = 0; i < 20; ++i) list->Add(S("item " + std::to_string(i)));
+        std::string seen;
+        auto match = [&](const ScriptRef<ScriptString>& item) {
+            if (list->get_Count() > 0 && ToUtf8(item) == "item 3") {
+                list->Clear();
+                list->set_Capacity(0);
+                seen = ToUtf8(item);
+            }
+            return item && item->GetLength() > 6;   // the sort's later items are the ones the clear emptied
+        };
+        EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { c.call(*list, match); }), "") << c.member;
+        EXPECT_EQ(seen, "item 3") << c.member;
+        EXPECT_EQ(list->get_Count(), 0) << c.member;
+        list->Add(S("next"));
+        EXPECT_EQ(ToUtf8(list->get_Item(0)), "next") << c.member;
+    }
+}
+
 TEST(ListMembers, PredicateAndComparisonDelegatesDriveTheSameMembers) {
     auto even = BindStaticDelegate<System::Predicate<int32_t>, RankedScripts::Rules>("IsEven");
     auto descending = BindStaticDelegate<System::Comparison<int32_t>, RankedScripts::Rules>("Descending");
