@@ -175,6 +175,21 @@ TEST_F(GestureSamplesRun, TheStatusLineFollowsTheTapThePressTheDragAndTheSwipe) 
     }
 }
 
+// A double-tapped cube's burst is drawn: sparks fly out round it, where the frame before the taps
+// showed only the cube and the screen.
+constexpr int kBeforeTapTick = 100, kSparksTick = 170, kSparksTicks = 180;
+
+TEST_F(GestureSamplesRun, ADoubleTappedCubesBurstShowsRoundIt) {
+    ASSERT_TRUE(s_Built);
+    OrvexTest::TemporaryFolder folder;
+    const FlowPoint cube = World(kGestureSampleTapX, 0);
+    const std::string script = Tap(30, kFirstEntry) + Tap(45, kFirstEntry) + Tap(120, cube) + Tap(130, cube);
+    const OrvexTest::PlayerRun run = PlayOwn(folder, script, kSparksTicks, {kBeforeTapTick, kSparksTick});
+    EXPECT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(CountOf(run.log, "Tapped 2 times"), 1u) << run.log;
+    EXPECT_GT(ChangedPixels(OwnFrame(folder, kBeforeTapTick), OwnFrame(folder, kSparksTick), cube, 45), 20);
+}
+
 TEST_F(GestureSamplesRun, TwoFingersScaleTheTargetInThePinchLookThenTwistIt) {
     ASSERT_TRUE(s_Built);
     const FlowPoint beside = World(1.2f, 0), above = World(0, 3.2f);

@@ -106,5 +106,9 @@ Shader* MakeShader(BuildObjects& objects, const char* name, const std::string& t
 BattleShaders MakeBattleShaders(BuildObjects& objects) {
     using namespace ORVEX_FILE_ID;
     return {MakeShader(objects, "ground", GroundShader()), MakeShader(objects, "rim lit", RimLitShader()),
-            MakeShader(objects, "glow", GlowShader()), MakeShader(objects, "particle glow", ParticleGlowShader())};
+            MakeShader(objects, "glow", GlowShader()), MakeParticleGlowShader(objects)};
+}
+
+Shader* MakeParticleGlowShader(BuildObjects& objects) {
+    return ORVEX_FILE_ID::MakeShader(objects, "particle glow", ORVEX_FILE_ID::ParticleGlowShader());
 }

@@ -15,3 +15,6 @@ struct BattleShaders {
 
 // Any is null (logged) when it could not be made.
 BattleShaders MakeBattleShaders(BuildObjects& objects);
+// The soft dot of added light alone, for particles drawn outside the battle; null, logged, when it
+// could not be made.
+Shader* MakeParticleGlowShader(BuildObjects& objects);

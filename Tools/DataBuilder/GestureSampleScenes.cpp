@@ -31,10 +31,14 @@
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Particles/EllipsoidParticleEmitter.h"
+#include "Runtime/Particles/ParticleAnimator.h"
+#include "Runtime/Particles/ParticleRenderer.h"
+#include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Physics/BoxCollider.h"
 #include "Runtime/Shaders/Material.h"
 #include "Tools/DataBuilder/BattleAssets.h"
 #include "Tools/DataBuilder/BattlePrefabParts.h"
+#include "Tools/DataBuilder/BattleShaders.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
 #include "Tools/DataBuilder/BuildObjects.h"
 #include "Tools/DataBuilder/BuildScripts.h"
@@ -42,6 +46,7 @@
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/GameSkin.h"
 #include "Tools/DataBuilder/SceneBuild.h"
+#include "Tools/DataBuilder/SoftDiscTexture.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -53,9 +58,11 @@ constexpr int kFirstAssetPathID = kExtraAssetPathID + 100;
 constexpr int kFirstPrefabPathID = kExtraAssetPathID + 200;
 const Vector3f kCameraPosition(0, 0, -10);
 const ColorRGBAf kBackground(0.12f, 0.14f, 0.2f, 1);
+constexpr int kSparkTextureSize = 32;
 
 // The looks of the samples' objects: one per object of the gesture events sample, the pinch
-// sample's own and one for each of its gestures.
+// sample's own and one for each of its gestures; and the soft dots of added light their bursts
+// are drawn with.
 struct SampleAssets {
     Mesh* cube = nullptr;
     Material* pressLook = nullptr;
@@ -65,7 +72,12 @@ struct SampleAssets {
     Material* pinchLook = nullptr;
     Material* twistLook = nullptr;
     Material* bothLook = nullptr;
-    std::vector<Object*> All() const { return {cube, pressLook, tapLook, swipeLook, dragLook, pinchLook, twistLook, bothLook}; }
+    Shader* sparkShader = nullptr;
+    Texture2D* sparkTexture = nullptr;
+    Material* sparkLook = nullptr;
+    std::vector<Object*> All() const {
+        return {cube, pressLook, tapLook, swipeLook, dragLook, pinchLook, twistLook, bothLook, sparkShader, sparkTexture, sparkLook};
+    }
 };
 
 SampleAssets MakeSampleAssets(BuildObjects& objects, Shader& diffuse) {
@@ -84,6 +96,13 @@ SampleAssets MakeSampleAssets(BuildObjects& objects, Shader& diffuse) {
         material->GetSavedProperties().m_Colors[Quillet::FastPropertyName("_Color").index] = look.colour;
         *look.look = material;
     }
+    assets.sparkShader = MakeParticleGlowShader(objects);
+    assets.sparkTexture = MakeSoftDiscTexture(objects, "SampleSpark", kSparkTextureSize);
+    assets.sparkLook = assets.sparkShader != nullptr && assets.sparkTexture != nullptr
+                           ? MakeColouredMaterial(objects, assets.sparkShader, "SparkLook", ColorRGBAf(1, 0.9f, 0.6f, 1), "_TintColor")
+                           : nullptr;
+    if (assets.sparkLook != nullptr)
+        assets.sparkLook->GetSavedProperties().m_TexEnvs[Quillet::FastPropertyName("_MainTex").index].m_Texture = PPtr<Texture>(assets.sparkTexture);
     return assets;
 }
 
@@ -150,15 +169,29 @@ bool AddGestures(SceneBuild& scene, const RecognizerObjects& recognizers) {
     return true;
 }
 
-// A cube of the look with a collider to be picked and an emitter that only bursts.
+// A cube of the look with a collider to be picked and an emitter that only bursts, whose sparks
+// age, die and are drawn. They start in the cube's middle plane and fly out across it, so the cube
+// hides them until they leave it and none crosses its face.
 GameObject* AddSampleCube(SceneBuild& scene, const SampleAssets& assets, const char* name, const Vector3f& at, Material& look) {
     GameObject* cube = scene.AddGameObject(name, at);
     auto* box = cube != nullptr && AddPrimitive(scene, *cube, *assets.cube, look) ? scene.AddComponent<BoxCollider>(*cube, kClassBoxCollider)
                                                                                  : nullptr;
     auto* emitter = box != nullptr ? scene.AddComponent<EllipsoidParticleEmitter>(*cube, kClassEllipsoidParticleEmitter) : nullptr;
-    if (emitter == nullptr) return nullptr;
+    auto* animator = emitter != nullptr ? scene.AddComponent<ParticleAnimator>(*cube, kClassParticleAnimator) : nullptr;
+    auto* renderer = animator != nullptr ? scene.AddComponent<ParticleRenderer>(*cube, kClassParticleRenderer) : nullptr;
+    if (renderer == nullptr) return nullptr;
     box->SetSize(Vector3f(kGestureSampleCubeSize, kGestureSampleCubeSize, kGestureSampleCubeSize));
     emitter->emit = false;
+    emitter->ellipsoid = Vector3f(kGestureSampleCubeSize / 2, kGestureSampleCubeSize / 2, 0);
+    emitter->minSize = 0.25f;
+    emitter->maxSize = 0.4f;
+    emitter->minEnergy = 0.35f;
+    emitter->maxEnergy = 0.5f;
+    emitter->minEmission = 30.0f;
+    emitter->maxEmission = 30.0f;
+    emitter->rndVelocity = Vector3f(2.5f, 2.5f, 0);
+    renderer->SetMaterialCount(1);
+    renderer->SetMaterial(PPtr<Material>(assets.sparkLook), 0);
     return cube;
 }
 
