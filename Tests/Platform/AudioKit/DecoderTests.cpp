@@ -354,6 +354,13 @@ ClipInfo DownloadInfo(Download& download, int type) {
     return info;
 }
 
+// The download opened as a stream of the type; nullptr when the kit refuses it.
+Clip* DownloadStream(RenderRig& rig, Download& download, int type) {
+    const ClipInfo info = DownloadInfo(download, type);
+    Clip* clip = nullptr;
+    return rig.Kit().CreateClip(reinterpret_cast<const char*>(&download), kModeStream, &info, clip) == kOk ? clip : nullptr;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 TEST(AudioKitDecoders, FileCallbacksFeedAStreamThatWaitsForDataStillToArrive) {
@@ -392,9 +399,8 @@ TEST(AudioKitDecoders, AnMpegStreamFromCallbacksResumesWhenMoreDataArrives) {
     download.bytes = EncodeMp3(Sine(440, 0.5f, kRate / 2, 1), kRate);
     download.received = download.bytes.size() / 2;
     RenderRig rig;
-    const ClipInfo info = DownloadInfo(download, kTypeMpeg);
-    Clip* clip = nullptr;
-    ASSERT_EQ(rig.Kit().CreateClip(reinterpret_cast<const char*>(&download), kModeStream, &info, clip), kOk);
+    Clip* clip = DownloadStream(rig, download, kTypeMpeg);
+    ASSERT_NE(clip, nullptr);
     Voice voice = rig.PlayClip(clip);
     rig.Ticks(30);
     bool playing = false;
@@ -426,9 +432,8 @@ TEST(AudioKitDecoders, AnMpegStreamFromCallbacksSeeksForwardAsTheSameBytesFromMe
     download.bytes = mp3;
     download.received = mp3.size() * 3 / 4;
     RenderRig rig;
-    const ClipInfo info = DownloadInfo(download, kTypeMpeg);
-    Clip* clip = nullptr;
-    ASSERT_EQ(rig.Kit().CreateClip(reinterpret_cast<const char*>(&download), kModeStream, &info, clip), kOk);
+    Clip* clip = DownloadStream(rig, download, kTypeMpeg);
+    ASSERT_NE(clip, nullptr);
     Voice voice = rig.PlayClip(clip);
     rig.Ticks(1);
     ASSERT_EQ(voice.SetPosition(kTarget, kUnitPcm), kOk);
@@ -450,9 +455,8 @@ TEST(AudioKitDecoders, AStreamWhoseSeekFailsPlaysOnWithoutASkip) {
     download.bytes = MakeWave(ramp, 1, kRate, kFormatFloat);
     download.received = 44 + 1500 * 4;
     RenderRig rig;
-    const ClipInfo info = DownloadInfo(download, kTypeWave);
-    Clip* clip = nullptr;
-    ASSERT_EQ(rig.Kit().CreateClip(reinterpret_cast<const char*>(&download), kModeStream, &info, clip), kOk);
+    Clip* clip = DownloadStream(rig, download, kTypeWave);
+    ASSERT_NE(clip, nullptr);
     Voice voice = rig.PlayClip(clip);
     EXPECT_NE(voice.SetPosition(1800, kUnitPcm), kOk);
     rig.Ticks(1);

@@ -271,19 +271,22 @@ TEST(AudioDownload, AStreamOpenedOnAnEstimateJustShortOfItsSizePlaysItsLastFrame
     EXPECT_EQ(Heard(PlayedWhileArriving(scene, "http://example.invalid/beep.wav", wave, first, 0, 10)).size(), size_t(kFrames));
 }
 
+// What a source of its own playing the MPEG bytes from memory for the ticks wrote that was not silent.
+std::vector<float> HeardFromMemory(const std::vector<uint8_t>& mp3, int ticks) {
+    AudioScene scene;
+    AudioSource& source = PlayingSource(scene, scene.MakeClip(mp3, AudioKit::kTypeMpeg));
+    scene.Ticks(ticks);
+    const std::vector<float> heard = Heard(scene.Finish());
+    source.SetClip(nullptr);
+    return heard;
+}
+
 // An MPEG download, whose end had not come, was taken for one the decoder could seek back in: the
 // start of play sent it back to its first frame, which it could not reach, and it dropped its
 // state instead, playing silence and then sound two frames on.
 TEST(AudioDownload, AnMpegStreamPlayedWhileLoadingPlaysAsTheSameBytesFromMemory) {
     const std::vector<uint8_t> mp3 = AudioKitTest::EncodeMp3(AudioKitTest::Sine(440, 0.5f, 12000, 1), 44100);
-    std::vector<float> fromMemory;
-    {
-        AudioScene scene;
-        AudioSource& source = PlayingSource(scene, scene.MakeClip(mp3, AudioKit::kTypeMpeg));
-        scene.Ticks(20);
-        fromMemory = Heard(scene.Finish());
-        source.SetClip(nullptr);
-    }
+    const std::vector<float> fromMemory = HeardFromMemory(mp3, 20);
     ASSERT_GT(fromMemory.size(), 10000u);
     AudioScene scene;
     // Enough bytes for the first ticks, so the stream never waits for more.
@@ -298,14 +301,7 @@ TEST(AudioDownload, AnMpegStreamPlayedWhileLoadingPlaysAsTheSameBytesFromMemory)
 // frames of sound each time.
 TEST(AudioDownload, AnMpegStreamWhoseBytesStopInsideFramesPlaysAsTheSameBytesFromMemory) {
     const std::vector<uint8_t> mp3 = AudioKitTest::EncodeMp3(AudioKitTest::Sine(440, 0.5f, 30000, 1), 44100);
-    std::vector<float> fromMemory;
-    {
-        AudioScene scene;
-        AudioSource& source = PlayingSource(scene, scene.MakeClip(mp3, AudioKit::kTypeMpeg));
-        scene.Ticks(60);
-        fromMemory = Heard(scene.Finish());
-        source.SetClip(nullptr);
-    }
+    const std::vector<float> fromMemory = HeardFromMemory(mp3, 60);
     ASSERT_GT(fromMemory.size(), 29900u);
     AudioScene scene;
     // Each piece stops a few bytes into a frame, and is played through before the next comes.
