@@ -65,16 +65,24 @@ public:
         size_t rateCount = 0;
         mpg123_rates(&rates, &rateCount);
         for (size_t i = 0; i < rateCount; ++i) mpg123_format(m_Handle, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
-        if (mpg123_replace_reader_handle(m_Handle, ReadBytes, SeekBytes, nullptr) != MPG123_OK) return kErrInternal;
-        // Data whose end has not come yet cannot be sought back in: the decoder reads it as it
-        // comes, as it would a network stream.
+        // Data whose end has not come yet cannot be sought back in, and a short read of it is no
+        // end: its bytes are fed to the decoder as they come, and it asks for more where a frame
+        // is not whole yet rather than dropping it.
         m_Seekable = m_Source->CanSeek() && m_Source->Size() != 0 && m_Source->Seek(m_Source->Size()) == kOk;
         if (m_Source->Seek(0) != kOk) return kErrCouldNotSeek;
-        if (mpg123_open_handle(m_Handle, m_Source) != MPG123_OK) return kErrFormat;
+        if (m_Seekable) {
+            if (mpg123_replace_reader_handle(m_Handle, ReadBytes, SeekBytes, nullptr) != MPG123_OK) return kErrInternal;
+            if (mpg123_open_handle(m_Handle, m_Source) != MPG123_OK) return kErrFormat;
+        } else {
+            if (mpg123_open_feed(m_Handle) != MPG123_OK) return kErrInternal;
+            if (m_Source->Size() != 0) mpg123_set_filesize(m_Handle, static_cast<off_t>(m_Source->Size()));
+        }
         long rate = 0;
         int channelCount = 0;
         int encoding = 0;
-        if (mpg123_getformat(m_Handle, &rate, &channelCount, &encoding) != MPG123_OK) return kErrFormat;
+        int found = mpg123_getformat(m_Handle, &rate, &channelCount, &encoding);
+        while (found == MPG123_NEED_MORE && Feed()) found = mpg123_getformat(m_Handle, &rate, &channelCount, &encoding);
+        if (found != MPG123_OK) return kErrFormat;
         if (rate < 1 || channelCount < 1 || channelCount > 2) return kErrFormat;
         mpg123_format_none(m_Handle);
         mpg123_format(m_Handle, rate, channelCount, MPG123_ENC_SIGNED_16);
@@ -98,6 +106,10 @@ public:
             got += static_cast<uint32_t>(done / frameBytes);
             if (result == MPG123_DONE) break;
             if (result == MPG123_NEW_FORMAT) continue;
+            if (result == MPG123_NEED_MORE) {
+                if (!Feed()) break;
+                continue;
+            }
             if (result != MPG123_OK) return done ? kOk : kErrFileBad;
             if (done == 0) break;
         }
@@ -109,7 +121,14 @@ public:
         // Without a way back, a seek behind the decoder only loses its state: it is refused, and
         // one to where it stands changes nothing.
         if (!m_Seekable && frame <= m_Frame) return frame == m_Frame ? kOk : kErrCouldNotSeek;
-        if (mpg123_seek(m_Handle, static_cast<off_t>(frame), SEEK_SET) < 0) return kErrCouldNotSeek;
+        if (m_Seekable) {
+            if (mpg123_seek(m_Handle, static_cast<off_t>(frame), SEEK_SET) < 0) return kErrCouldNotSeek;
+        } else {
+            // The decoder tells where in the data the frame's bytes begin; they are fed from there.
+            off_t input = 0;
+            if (mpg123_feedseek(m_Handle, static_cast<off_t>(frame), SEEK_SET, &input) < 0 || input < 0) return kErrCouldNotSeek;
+            if (m_Source->Seek(static_cast<uint64_t>(input)) != kOk) return kErrCouldNotSeek;
+        }
         m_Frame = frame;
         return kOk;
     }
@@ -117,6 +136,14 @@ public:
     void TakeSource(std::unique_ptr<ByteSource>& source) { m_Owned = std::move(source); }
 
 private:
+    // Hands the decoder the next bytes come so far; false when none have.
+    bool Feed() {
+        unsigned char chunk[4096];
+        uint64_t read = 0;
+        if (m_Source->Read(chunk, sizeof chunk, read) != kOk || read == 0) return false;
+        return mpg123_feed(m_Handle, chunk, static_cast<size_t>(read)) == MPG123_OK;
+    }
+
     ByteSource* m_Source;
     std::unique_ptr<ByteSource> m_Owned;
     mpg123_handle* m_Handle = nullptr;

@@ -354,6 +354,13 @@ ClipInfo DownloadInfo(Download& download, int type) {
     return info;
 }
 
+// The download opened as a stream of the type; nullptr when the kit refuses it.
+Clip* DownloadStream(RenderRig& rig, Download& download, int type) {
+    const ClipInfo info = DownloadInfo(download, type);
+    Clip* clip = nullptr;
+    return rig.Kit().CreateClip(reinterpret_cast<const char*>(&download), kModeStream, &info, clip) == kOk ? clip : nullptr;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 TEST(AudioKitDecoders, FileCallbacksFeedAStreamThatWaitsForDataStillToArrive) {
@@ -392,9 +399,8 @@ TEST(AudioKitDecoders, AnMpegStreamFromCallbacksResumesWhenMoreDataArrives) {
     download.bytes = EncodeMp3(Sine(440, 0.5f, kRate / 2, 1), kRate);
     download.received = download.bytes.size() / 2;
     RenderRig rig;
-    const ClipInfo info = DownloadInfo(download, kTypeMpeg);
-    Clip* clip = nullptr;
-    ASSERT_EQ(rig.Kit().CreateClip(reinterpret_cast<const char*>(&download), kModeStream, &info, clip), kOk);
+    Clip* clip = DownloadStream(rig, download, kTypeMpeg);
+    ASSERT_NE(clip, nullptr);
     Voice voice = rig.PlayClip(clip);
     rig.Ticks(30);
     bool playing = false;
@@ -405,6 +411,37 @@ TEST(AudioKitDecoders, AnMpegStreamFromCallbacksResumesWhenMoreDataArrives) {
     size_t sounding = 0;
     for (float v : out.left) sounding += std::fabs(v) > 0.01f;
     EXPECT_GT(sounding, static_cast<size_t>(kRate / 2 * 0.8));
+}
+
+// A stream whose end has not arrived goes forward to a frame within the bytes come as the same
+// bytes from memory do.
+TEST(AudioKitDecoders, AnMpegStreamFromCallbacksSeeksForwardAsTheSameBytesFromMemory) {
+    using namespace ORVEX_FILE_ID;
+    const std::vector<uint8_t> mp3 = EncodeMp3(Sine(440, 0.5f, kRate, 1), kRate);
+    constexpr unsigned int kTarget = kRate / 4 + 77;
+    Channels fromMemory;
+    {
+        RenderRig rig;
+        Voice voice = rig.PlayClip(rig.ClipFromMemory(mp3, kModeOpenMemory | kModeStream));
+        rig.Ticks(1);
+        ASSERT_EQ(voice.SetPosition(kTarget, kUnitPcm), kOk);
+        rig.Ticks(3);
+        fromMemory = rig.Finish();
+    }
+    Download download;
+    download.bytes = mp3;
+    download.received = mp3.size() * 3 / 4;
+    RenderRig rig;
+    Clip* clip = DownloadStream(rig, download, kTypeMpeg);
+    ASSERT_NE(clip, nullptr);
+    Voice voice = rig.PlayClip(clip);
+    rig.Ticks(1);
+    ASSERT_EQ(voice.SetPosition(kTarget, kUnitPcm), kOk);
+    rig.Ticks(3);
+    const Channels out = rig.Finish();
+    ASSERT_GT(Rms(fromMemory.left, 0, fromMemory.left.size()), 0.1);
+    ASSERT_EQ(out.left.size(), fromMemory.left.size());
+    for (size_t i = 0; i < out.left.size(); ++i) ASSERT_EQ(out.left[i], fromMemory.left[i]) << i;
 }
 
 // A seek into bytes still to arrive fails: the stream goes on from where it was, with nothing of
@@ -418,9 +455,8 @@ TEST(AudioKitDecoders, AStreamWhoseSeekFailsPlaysOnWithoutASkip) {
     download.bytes = MakeWave(ramp, 1, kRate, kFormatFloat);
     download.received = 44 + 1500 * 4;
     RenderRig rig;
-    const ClipInfo info = DownloadInfo(download, kTypeWave);
-    Clip* clip = nullptr;
-    ASSERT_EQ(rig.Kit().CreateClip(reinterpret_cast<const char*>(&download), kModeStream, &info, clip), kOk);
+    Clip* clip = DownloadStream(rig, download, kTypeWave);
+    ASSERT_NE(clip, nullptr);
     Voice voice = rig.PlayClip(clip);
     EXPECT_NE(voice.SetPosition(1800, kUnitPcm), kOk);
     rig.Ticks(1);

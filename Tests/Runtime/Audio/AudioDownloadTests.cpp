@@ -24,10 +24,10 @@ public:
     static FakeDownload* Part(const char* url, const std::vector<uint8_t>& all, size_t first) {
         return new FakeDownload(url, {all.begin(), all.begin() + std::ptrdiff_t(first)}, all.size());
     }
-    // The rest of all after what has come.
-    void ArriveRest(const std::vector<uint8_t>& all) {
+    // The bytes of all after what has come, up to `upTo` of them in all.
+    void ArriveUpTo(const std::vector<uint8_t>& all, size_t upTo) {
         std::lock_guard<std::mutex> arriving(m_Partial);
-        m_Bytes.insert(m_Bytes.end(), all.begin() + std::ptrdiff_t(m_Bytes.size()), all.end());
+        m_Bytes.insert(m_Bytes.end(), all.begin() + std::ptrdiff_t(m_Bytes.size()), all.begin() + std::ptrdiff_t(upTo));
     }
     const uint8_t* GetData() override { return m_Bytes.data(); }
     const uint8_t* GetPartialData() override { return m_Bytes.data(); }
@@ -183,26 +183,39 @@ TEST(AudioDownload, AStreamPlayedWhileLoadingEndsWhereTheBytesEndOnceTheDownload
     download->Release();
 }
 
-// What the scene wrote while the download's clip, played while loading from the first bytes of
-// all, played for `before` ticks, then with the rest come for `after` ticks.
+// A download's bytes come so far, and the ticks played with them.
+struct Arrival {
+    size_t bytes;
+    int ticks;
+};
+
+// What the scene wrote while the download's clip, played while loading from the first arrival's
+// bytes of all, played on through each arrival in turn.
 AudioKitTest::Channels PlayedWhileArriving(AudioScene& scene, const char* url, const std::vector<uint8_t>& all,
-                                           size_t first, int before, int after) {
-    auto* download = FakeDownload::Part(url, all, first);
+                                           const std::vector<Arrival>& arrivals) {
+    auto* download = FakeDownload::Part(url, all, arrivals.front().bytes);
     AudioClip* clip = Module().CreateClipFromDownload(download, false, true, 0);
     EXPECT_NE(clip, nullptr);
     AudioKitTest::Channels out;
     if (clip != nullptr) {
         // Playing opens the stream again, on the bytes come so far.
         AudioSource& source = PlayingSource(scene, *clip);
-        scene.Ticks(before);
-        download->ArriveRest(all);
-        scene.Ticks(after);
+        for (const Arrival& arrival : arrivals) {
+            download->ArriveUpTo(all, arrival.bytes);
+            scene.Ticks(arrival.ticks);
+        }
         out = scene.Finish();
         source.SetClip(nullptr);
         Object::DestroySingleObject(clip);
     }
     download->Release();
     return out;
+}
+
+// The same, with the first bytes for `before` ticks, then the rest for `after` ticks.
+AudioKitTest::Channels PlayedWhileArriving(AudioScene& scene, const char* url, const std::vector<uint8_t>& all,
+                                           size_t first, int before, int after) {
+    return PlayedWhileArriving(scene, url, all, {{first, before}, {all.size(), after}});
 }
 
 // The bytes came to an end inside a frame while the stream waited for more: the part of the frame
@@ -258,24 +271,44 @@ TEST(AudioDownload, AStreamOpenedOnAnEstimateJustShortOfItsSizePlaysItsLastFrame
     EXPECT_EQ(Heard(PlayedWhileArriving(scene, "http://example.invalid/beep.wav", wave, first, 0, 10)).size(), size_t(kFrames));
 }
 
+// What a source of its own playing the MPEG bytes from memory for the ticks wrote that was not silent.
+std::vector<float> HeardFromMemory(const std::vector<uint8_t>& mp3, int ticks) {
+    AudioScene scene;
+    AudioSource& source = PlayingSource(scene, scene.MakeClip(mp3, AudioKit::kTypeMpeg));
+    scene.Ticks(ticks);
+    const std::vector<float> heard = Heard(scene.Finish());
+    source.SetClip(nullptr);
+    return heard;
+}
+
 // An MPEG download, whose end had not come, was taken for one the decoder could seek back in: the
 // start of play sent it back to its first frame, which it could not reach, and it dropped its
 // state instead, playing silence and then sound two frames on.
 TEST(AudioDownload, AnMpegStreamPlayedWhileLoadingPlaysAsTheSameBytesFromMemory) {
     const std::vector<uint8_t> mp3 = AudioKitTest::EncodeMp3(AudioKitTest::Sine(440, 0.5f, 12000, 1), 44100);
-    std::vector<float> fromMemory;
-    {
-        AudioScene scene;
-        AudioSource& source = PlayingSource(scene, scene.MakeClip(mp3, AudioKit::kTypeMpeg));
-        scene.Ticks(20);
-        fromMemory = Heard(scene.Finish());
-        source.SetClip(nullptr);
-    }
+    const std::vector<float> fromMemory = HeardFromMemory(mp3, 20);
     ASSERT_GT(fromMemory.size(), 10000u);
     AudioScene scene;
     // Enough bytes for the first ticks, so the stream never waits for more.
     const std::vector<float> heard =
         Heard(PlayedWhileArriving(scene, "http://example.invalid/tune.mp3", mp3, mp3.size() * 4 / 5, 2, 20));
+    ASSERT_EQ(heard.size(), fromMemory.size());
+    for (size_t i = 0; i < heard.size(); ++i) ASSERT_EQ(heard[i], fromMemory[i]) << "frame " << i;
+}
+
+// The download ran dry inside a frame, again and again: the decoder was handed the part of the
+// frame that had come as if it were the end, dropped it with its state, and skipped about two
+// frames of sound each time.
+TEST(AudioDownload, AnMpegStreamWhoseBytesStopInsideFramesPlaysAsTheSameBytesFromMemory) {
+    const std::vector<uint8_t> mp3 = AudioKitTest::EncodeMp3(AudioKitTest::Sine(440, 0.5f, 30000, 1), 44100);
+    const std::vector<float> fromMemory = HeardFromMemory(mp3, 60);
+    ASSERT_GT(fromMemory.size(), 29900u);
+    AudioScene scene;
+    // Each piece stops a few bytes into a frame, and is played through before the next comes.
+    std::vector<Arrival> arrivals;
+    for (size_t piece = 1; piece < 5; ++piece) arrivals.push_back({mp3.size() * piece / 5 + 7, 12});
+    arrivals.push_back({mp3.size(), 40});
+    const std::vector<float> heard = Heard(PlayedWhileArriving(scene, "http://example.invalid/tune.mp3", mp3, arrivals));
     ASSERT_EQ(heard.size(), fromMemory.size());
     for (size_t i = 0; i < heard.size(); ++i) ASSERT_EQ(heard[i], fromMemory[i]) << "frame " << i;
 }
