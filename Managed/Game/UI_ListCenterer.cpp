@@ -129,8 +129,11 @@ void UI_ListCenterer::CenterOnNearest() {
 void UI_ListCenterer::CenterOn(int32_t index) {
     if (!entries || index < 0 || index >= entries->get_Count()) return;
     ScriptRef<StoreListItem> entry = entries->get_Item(index);
-    if (entry == centeredEntry || !IsLive(dragPanel) || !IsLive(dragPanel->get_panel())) return;
+    if (!IsLive(dragPanel) || !IsLive(dragPanel->get_panel())) return;
     ScriptRef<Transform> panelTransform = dragPanel->get_panel()->get_transform();
+    // A finger put on the list stops the spring short of its entry: only one still under way has it in hand.
+    ScriptRef<UIToolkit::SpringPanel> running = panelTransform->GetComponent<UIToolkit::SpringPanel>();
+    if (entry == centeredEntry && IsLive(running) && running->get_enabled()) return;
     const Vector3 centre = panelTransform->InverseTransformPoint(ClipCentre());
     Vector3 offset = panelTransform->InverseTransformPoint(entry->get_transform()->get_position()) - centre;
     if (dragPanel->scale.x == 0.0f) offset.x = 0.0f;
