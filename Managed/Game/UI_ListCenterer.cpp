@@ -35,6 +35,8 @@ void UI_ListCenterer::OnEnable() {
     dragPanel = GetComponent<UIToolkit::UIDraggablePanel>();
     dragNotifier = dragPanel;
     if (IsLive(dragNotifier)) dragNotifier->onDragFinished = BindDelegate<System::Action<>>(this, "CenterOnNearest");
+    // A finger lifted while the list was away left the row where it had drawn it.
+    CenterOn(currentIndex);
 }
 
 void UI_ListCenterer::OnDisable() {

@@ -272,4 +272,37 @@ TEST_F(StoreFlowTest, AFingerLiftedWhileTheListSpringsToAnArrowsEntryCentresItAf
     EXPECT_LT(std::fabs(Seen(second->get_transform()).x - middle.x), 1.0f);
 }
 
+// The store closed while a finger draws the list along, the finger lifted while it is closed: the
+// store opens again with the selected entry back in the middle, not where the finger left the row.
+TEST_F(StoreFlowTest, TheStoreClosedMidSwipeOpensAgainWithTheSelectedEntryInTheMiddle) {
+    ScriptRef<StoreListItem_Upgrade> first = FirstEntry();
+    ASSERT_TRUE(IsLive(first));
+    LevelManager::set_Coins(0);
+    const FlowPoint start = StoreEntryPoint();
+    DeviceTouch finger;
+    finger.view = &view;
+    finger.x = finger.previousX = start.x;
+    finger.y = finger.previousY = start.y;
+    for (int i = 0; i <= 6; ++i) {
+        finger.phase = i == 0 ? 0 : 1;
+        finger.previousX = finger.x;
+        if (i > 0) finger.x = start.x - 12.0f * float(i);
+        UpdateTouches({&finger}, {&finger});
+        AdvanceTouchFrame();
+        scene.RunFrame();
+    }
+    ASSERT_GT(std::fabs(Seen(first->get_transform()).x - start.x), 10.0f);
+    store->Hide();
+    for (int i = 0; i < kOpenFrames; ++i) scene.RunFrame();
+    finger.phase = 3;
+    UpdateTouches({&finger}, {&finger});
+    AdvanceTouchFrame();
+    scene.RunFrame();
+    AdvanceTouchFrame();
+    store->Show();
+    for (int i = 0; i < kOpenFrames; ++i) scene.RunFrame();
+    EXPECT_TRUE(first->selected);
+    EXPECT_LT(std::fabs(Seen(first->get_transform()).x - start.x), 1.0f);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
