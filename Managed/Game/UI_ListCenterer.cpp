@@ -35,6 +35,8 @@ void UI_ListCenterer::OnEnable() {
     dragPanel = GetComponent<UIToolkit::UIDraggablePanel>();
     dragNotifier = dragPanel;
     if (IsLive(dragNotifier)) dragNotifier->onDragFinished = BindDelegate<System::Action<>>(this, "CenterOnNearest");
+    // A finger lifted while the list was away left the row where it had drawn it.
+    CenterOn(currentIndex);
 }
 
 void UI_ListCenterer::OnDisable() {
@@ -129,8 +131,11 @@ void UI_ListCenterer::CenterOnNearest() {
 void UI_ListCenterer::CenterOn(int32_t index) {
     if (!entries || index < 0 || index >= entries->get_Count()) return;
     ScriptRef<StoreListItem> entry = entries->get_Item(index);
-    if (entry == centeredEntry || !IsLive(dragPanel) || !IsLive(dragPanel->get_panel())) return;
+    if (!IsLive(dragPanel) || !IsLive(dragPanel->get_panel())) return;
     ScriptRef<Transform> panelTransform = dragPanel->get_panel()->get_transform();
+    // A finger put on the list stops the spring short of its entry: only one still under way has it in hand.
+    ScriptRef<UIToolkit::SpringPanel> running = panelTransform->GetComponent<UIToolkit::SpringPanel>();
+    if (entry == centeredEntry && IsLive(running) && running->get_enabled()) return;
     const Vector3 centre = panelTransform->InverseTransformPoint(ClipCentre());
     Vector3 offset = panelTransform->InverseTransformPoint(entry->get_transform()->get_position()) - centre;
     if (dragPanel->scale.x == 0.0f) offset.x = 0.0f;

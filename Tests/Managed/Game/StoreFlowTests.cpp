@@ -23,6 +23,7 @@
 #include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/UIButton.h"
 #include "Managed/UIToolkit/UICamera.h"
 #include "Managed/UIToolkit/UITools.h"
 #include "Platform/Device/DeviceModel.h"
@@ -242,6 +243,66 @@ TEST_F(StoreFlowTest, AFingerDrawnAcrossTheListScrollsItToTheNearestEntryAndBuys
     EXPECT_TRUE(centred->selected);
     // The centred entry stands where the first one stood before the swipe.
     EXPECT_LT(std::fabs(Seen(centred->get_transform()).x - start.x), 0.5f * cell);
+}
+
+// A finger put on the list while it still springs to the entry an arrow stepped to stops the
+// spring there; a tap on that entry, with no coins to buy it, then leaves it where the finger
+// stopped it: the list goes on to centre it all the same.
+TEST_F(StoreFlowTest, AFingerLiftedWhileTheListSpringsToAnArrowsEntryCentresItAfterAll) {
+    ScriptRef<StoreItemList_Upgrades> list = store->viewPanels->Get(0)->GetComponentInChildren<StoreItemList_Upgrades>();
+    ASSERT_GT(list->entries->get_Count(), 2);
+    ScriptRef<UI_ListCenterer> centerer = store->viewPanels->Get(0)->GetComponentInChildren<UI_ListCenterer>();
+    ASSERT_TRUE(IsLive(centerer));
+    ASSERT_TRUE(IsLive(centerer->nextArrow));
+    LevelManager::set_Coins(0);
+    const FlowPoint middle = StoreEntryPoint();
+    const float cell = Seen(list->entries->get_Item(1)->get_transform()).x - Seen(list->entries->get_Item(0)->get_transform()).x;
+    ASSERT_GT(cell, 10.0f);
+
+    Tap(Seen(centerer->nextArrow->get_transform()));
+    ASSERT_EQ(centerer->currentIndex, 1);
+    ScriptRef<StoreListItem> second = list->entries->get_Item(1);
+    // Past half way, so the second entry is the nearest, and still under way.
+    for (int i = 0; i < kOpenFrames && Seen(second->get_transform()).x - middle.x > 0.4f * cell; ++i) scene.RunFrame();
+    ASSERT_GT(Seen(second->get_transform()).x - middle.x, 0.1f * cell);
+    Tap(Seen(second->get_transform()));
+    for (int i = 0; i < kOpenFrames; ++i) scene.RunFrame();
+    EXPECT_EQ(centerer->currentIndex, 1);
+    EXPECT_TRUE(second->selected);
+    EXPECT_LT(std::fabs(Seen(second->get_transform()).x - middle.x), 1.0f);
+}
+
+// The store closed while a finger draws the list along, the finger lifted while it is closed: the
+// store opens again with the selected entry back in the middle, not where the finger left the row.
+TEST_F(StoreFlowTest, TheStoreClosedMidSwipeOpensAgainWithTheSelectedEntryInTheMiddle) {
+    ScriptRef<StoreListItem_Upgrade> first = FirstEntry();
+    ASSERT_TRUE(IsLive(first));
+    LevelManager::set_Coins(0);
+    const FlowPoint start = StoreEntryPoint();
+    DeviceTouch finger;
+    finger.view = &view;
+    finger.x = finger.previousX = start.x;
+    finger.y = finger.previousY = start.y;
+    for (int i = 0; i <= 6; ++i) {
+        finger.phase = i == 0 ? 0 : 1;
+        finger.previousX = finger.x;
+        if (i > 0) finger.x = start.x - 12.0f * float(i);
+        UpdateTouches({&finger}, {&finger});
+        AdvanceTouchFrame();
+        scene.RunFrame();
+    }
+    ASSERT_GT(std::fabs(Seen(first->get_transform()).x - start.x), 10.0f);
+    store->Hide();
+    for (int i = 0; i < kOpenFrames; ++i) scene.RunFrame();
+    finger.phase = 3;
+    UpdateTouches({&finger}, {&finger});
+    AdvanceTouchFrame();
+    scene.RunFrame();
+    AdvanceTouchFrame();
+    store->Show();
+    for (int i = 0; i < kOpenFrames; ++i) scene.RunFrame();
+    EXPECT_TRUE(first->selected);
+    EXPECT_LT(std::fabs(Seen(first->get_transform()).x - start.x), 1.0f);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
