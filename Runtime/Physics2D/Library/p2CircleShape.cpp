@@ -4,6 +4,7 @@
 #include <new>
 
 #include "Runtime/Physics2D/Library/p2BlockAllocator.h"
+#include "Runtime/Physics2D/Library/p2SegmentCast.h"
 
 p2Shape* p2CircleShape::Clone(p2BlockAllocator* allocator) const {
     void* mem = allocator->Allocate(sizeof(p2CircleShape));
@@ -20,18 +21,19 @@ bool p2CircleShape::TestPoint(const p2Transform& xf, const p2Vec2& p) const {
 
 namespace { namespace ORVEX_FILE_ID {
 
-// The cast in double along the unit direction, from s = p1 - centre along d = p2 - p1, for rays
-// whose squares overflow in float: found from the point of closest approach, which stays as
-// precise as the ray's own points. On a hit the fraction and the normal before it is normalised.
-bool CastFarAgainstCircle(const p2Vec2& s, const p2Vec2& d, float radius, float maxFraction, float& fraction,
+// The cast in double of a segment whose squares overflow in float, the centre at the origin: found
+// from the centre's offset across the segment and its way along it to the point of closest approach,
+// each one product of the segment's start and its run, which keeps a segment from far away as precise
+// as its own points. On a hit the fraction and the normal before it is normalised.
+bool CastFarAgainstCircle(const p2LocalSegment<double>& ray, float radius, float maxFraction, float& fraction,
                           p2Vec2& normal) {
-    const double length = std::sqrt(double(d.x) * d.x + double(d.y) * d.y);
+    const double length = std::sqrt(ray.dx * ray.dx + ray.dy * ray.dy);
     if (!std::isfinite(length) || length < double(p2Epsilon))
         return false;
-    const double ux = d.x / length, uy = d.y / length;
-    const double closest = -(s.x * ux + s.y * uy);
-    const double qx = s.x + closest * ux, qy = s.y + closest * uy;
-    const double half = double(radius) * radius - (qx * qx + qy * qy);
+    const double ux = ray.dx / length, uy = ray.dy / length;
+    const double across = (ray.p1x * ray.dy - ray.p1y * ray.dx) / length;
+    const double closest = -(ray.p1x * ray.dx + ray.p1y * ray.dy) / length;
+    const double half = double(radius) * radius - across * across;
     if (!(half >= 0.0))
         return false;
     // Negative when the ray starts inside the circle, which is no hit.
@@ -41,7 +43,7 @@ bool CastFarAgainstCircle(const p2Vec2& s, const p2Vec2& d, float radius, float 
         return false;
     fraction = float(enter / length);
     // From the point of closest approach back to the rim, without the ray's long way there.
-    normal = p2Vec2(float(qx - back * ux), float(qy - back * uy));
+    normal = p2Vec2(float(across * uy - back * ux), float(-across * ux - back * uy));
     return true;
 }
 
@@ -58,7 +60,11 @@ bool p2CircleShape::RayCast(p2RayCastOutput* output, const p2RayCastInput& input
     float sigma = c * c - rr * b;
     if (!std::isfinite(sigma) || !std::isfinite(rr)) {
         // A ray some thousands of millions long: its squares overflow, and it would miss every circle.
-        if (!ORVEX_FILE_ID::CastFarAgainstCircle(s, r, m_radius, input.maxFraction, output->fraction, output->normal))
+        // Its start and length are taken from its points in double, where they cannot overflow either.
+        p2Rotation unrotated;
+        unrotated.SetIdentity();
+        const p2LocalSegment<double> ray = p2ToLocalSegment<double>(input, p2Transform(position, unrotated));
+        if (!ORVEX_FILE_ID::CastFarAgainstCircle(ray, m_radius, input.maxFraction, output->fraction, output->normal))
             return false;
         output->normal.Normalize();
         return true;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Physics2D/BoxCollider2D.h"
@@ -153,6 +154,59 @@ TEST(Queries2D, ASegmentNearTheEndsOfTheNumberLineMeetsAnEdgeWhereItCrossesIt) {
     }
     // A segment that passes the edge by still misses it.
     EXPECT_EQ(Raycast(Vector2f(3e38f, 2), Vector2f(-3e38f, 2), ~0u, -kInfinity, kInfinity, hits), 0);
+}
+
+// In float the box and polygon casts of a segment whose run overflows, or whose product with a
+// diagonal side's normal does, compared no number and missed; so did the circle's, whose cast in
+// double took the run from float. A script's long line casts from far away reported nothing there.
+TEST(Queries2D, ASegmentNearTheEndsOfTheNumberLineMeetsABoxAPolygonAndACircleWhereItCrossesThem) {
+    constexpr float kHalf = 0.70710678f;
+    struct Case {
+        const char* component;
+        Vector2f start, end;
+        Vector2f normal;
+        float fraction = 0.5f;
+    };
+    const Case cases[] = {
+        {"BoxCollider2D", {3e38f, 0}, {-3e38f, 0}, {1, 0}},
+        {"BoxCollider2D", {0.25f, -3e38f}, {0.25f, 3e38f}, {0, -1}},
+        {"BoxCollider2D", {-1.5e38f, 0}, {1.5e38f, 0}, {-1, 0}},
+        {"PolygonCollider2D", {-3e38f, 0.25f}, {3e38f, 0.25f}, {-kHalf, kHalf}},
+        {"PolygonCollider2D", {3e38f, 3e38f}, {-3e38f, -3e38f}, {kHalf, kHalf}},
+        {"PolygonCollider2D", {-1.5e38f, -1.5e38f}, {1.5e38f, 1.5e38f}, {-kHalf, -kHalf}},
+        {"CircleCollider2D", {3e38f, 0}, {-3e38f, 0}, {1, 0}},
+        {"CircleCollider2D", {3e38f, 3e38f}, {-3e38f, -3e38f}, {kHalf, kHalf}},
+        {"CircleCollider2D", {0, -3e38f}, {0, 3e38f}, {0, -1}},
+        // Ordinary segments keep their float results.
+        {"BoxCollider2D", {-4, 0.25f}, {4, 0.25f}, {-1, 0}, 0.4375f},
+        {"PolygonCollider2D", {4, 4}, {-4, -4}, {kHalf, kHalf}, 0.4375f},
+        {"CircleCollider2D", {0, 4}, {0, -4}, {0, 1}, 0.4375f},
+    };
+    std::vector<RaycastHit2D> hits;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.component << " " << c.start.x << "," << c.start.y << " to " << c.end.x
+                                        << "," << c.end.y);
+        Physics2DScene scene;
+        GameObject& shape = scene.Make("shape", Vector3f(0, 0, 0), c.component, nullptr);
+        if (std::string(c.component) == "PolygonCollider2D") {
+            auto& polygon = scene.Get<PolygonCollider2D>(shape, kClassPolygonCollider2D);
+            const Vector2f diamond[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+            polygon.GetPolygonForEditing().SetPath(0, diamond, 4);
+            polygon.Recreate(false, nullptr);
+        }
+        ASSERT_EQ(Raycast(c.start, c.end, ~0u, -kInfinity, kInfinity, hits), 1);
+        EXPECT_FLOAT_EQ(hits[0].fraction, c.fraction);
+        EXPECT_TRUE(std::isfinite(hits[0].point.x) && std::isfinite(hits[0].point.y));
+        EXPECT_NEAR(hits[0].normal.x, c.normal.x, 1e-5f);
+        EXPECT_NEAR(hits[0].normal.y, c.normal.y, 1e-5f);
+        // A segment that passes the shape by still misses it; far along a diagonal the step aside
+        // is lost in the rounding of the ends.
+        const Vector2f aside(c.normal.y * 2, -c.normal.x * 2);
+        const Vector2f start = c.start + aside, end = c.end + aside;
+        if (start.x != c.start.x || start.y != c.start.y) {
+            EXPECT_EQ(Raycast(start, end, ~0u, -kInfinity, kInfinity, hits), 0);
+        }
+    }
 }
 
 // A ray that starts over a collider is reported there with the normal pointing back along it; with
