@@ -4,7 +4,6 @@
 #include <new>
 
 #include "Runtime/Physics2D/Library/p2BlockAllocator.h"
-#include "Runtime/Physics2D/Library/p2SegmentCast.h"
 
 p2Shape* p2CircleShape::Clone(p2BlockAllocator* allocator) const {
     void* mem = allocator->Allocate(sizeof(p2CircleShape));
@@ -21,27 +20,31 @@ bool p2CircleShape::TestPoint(const p2Transform& xf, const p2Vec2& p) const {
 
 namespace { namespace ORVEX_FILE_ID {
 
-// The cast in double of a segment whose squares overflow in float, the centre at the origin: found
-// from the centre's offset across the segment and its way along it to the point of closest approach,
-// each one product of the segment's start and its run, which keeps a segment from far away as precise
-// as its own points. On a hit the fraction and the normal before it is normalised.
-bool CastFarAgainstCircle(const p2LocalSegment<double>& ray, float radius, float maxFraction, float& fraction,
+// The cast in double of a segment from p1 to p2 whose squares overflow in float, for a circle about
+// c: found from the centre's offset across the segment and the ways along it from each end to the
+// point of closest approach. The offset is taken as cross(p1, p2) - cross(c, p2 - p1), whose products
+// of floats are exact, and each way from its own end, so that a segment from far away passes, enters
+// or stops short of the circle as precisely as its own points say. On a hit the fraction and the
+// normal before it is normalised.
+bool CastFarAgainstCircle(const p2RayCastInput& input, const p2Vec2& c, float radius, float& fraction,
                           p2Vec2& normal) {
-    const double length = std::sqrt(ray.dx * ray.dx + ray.dy * ray.dy);
+    const double p1x = input.p1.x, p1y = input.p1.y, p2x = input.p2.x, p2y = input.p2.y;
+    const double dx = p2x - p1x, dy = p2y - p1y;
+    const double length = std::sqrt(dx * dx + dy * dy);
     if (!std::isfinite(length) || length < double(p2Epsilon))
         return false;
-    const double ux = ray.dx / length, uy = ray.dy / length;
-    const double across = (ray.p1x * ray.dy - ray.p1y * ray.dx) / length;
-    const double closest = -(ray.p1x * ray.dx + ray.p1y * ray.dy) / length;
+    const double ux = dx / length, uy = dy / length;
+    const double across = ((p1x * p2y - p1y * p2x) - (double(c.x) * dy - double(c.y) * dx)) / length;
     const double half = double(radius) * radius - across * across;
     if (!(half >= 0.0))
         return false;
-    // Negative when the ray starts inside the circle, which is no hit.
     const double back = std::sqrt(half);
-    const double enter = closest - back;
-    if (!(enter >= 0.0 && enter <= double(maxFraction) * length))
+    // Negative when the ray starts inside the circle, which is no hit.
+    const double fromStart = -((p1x - c.x) * ux + (p1y - c.y) * uy) - back;
+    const double toEnd = (p2x - c.x) * ux + (p2y - c.y) * uy + back;
+    if (!(fromStart >= 0.0 && toEnd >= (1.0 - double(input.maxFraction)) * length))
         return false;
-    fraction = float(enter / length);
+    fraction = float(fromStart <= toEnd ? fromStart / length : 1.0 - toEnd / length);
     // From the point of closest approach back to the rim, without the ray's long way there.
     normal = p2Vec2(float(across * uy - back * ux), float(-across * ux - back * uy));
     return true;
@@ -60,11 +63,7 @@ bool p2CircleShape::RayCast(p2RayCastOutput* output, const p2RayCastInput& input
     float sigma = c * c - rr * b;
     if (!std::isfinite(sigma) || !std::isfinite(rr)) {
         // A ray some thousands of millions long: its squares overflow, and it would miss every circle.
-        // Its start and length are taken from its points in double, where they cannot overflow either.
-        p2Rotation unrotated;
-        unrotated.SetIdentity();
-        const p2LocalSegment<double> ray = p2ToLocalSegment<double>(input, p2Transform(position, unrotated));
-        if (!ORVEX_FILE_ID::CastFarAgainstCircle(ray, m_radius, input.maxFraction, output->fraction, output->normal))
+        if (!ORVEX_FILE_ID::CastFarAgainstCircle(input, position, m_radius, output->fraction, output->normal))
             return false;
         output->normal.Normalize();
         return true;

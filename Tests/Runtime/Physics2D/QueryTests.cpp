@@ -209,6 +209,43 @@ TEST(Queries2D, ASegmentNearTheEndsOfTheNumberLineMeetsABoxAPolygonAndACircleWhe
     }
 }
 
+// A segment whose squares overflow in float is cast against a circle in double; taken from its
+// start less the centre, double still lost a centre some units from the origin next to a start some
+// 1e25 away, and such a segment passed by a circle on its line, or met one it stopped short of.
+TEST(Queries2D, ASegmentFromFarAwayPassesMeetsOrStopsShortOfACircleAsItsEndsSay) {
+    constexpr float kHalf = 0.70710678f;
+    struct Case {
+        Vector3f centre;
+        float radius;
+        Vector2f start, end;
+        bool hits;
+        Vector2f normal;
+    };
+    const Case cases[] = {
+        {{3, 3, 0}, 0.5f, {-1e25f, -1e25f}, {10, 10}, true, {-kHalf, -kHalf}},
+        {{3, 4, 0}, 1.0f, {-1e25f, -1e25f}, {10, 10}, true, {}},
+        {{3, 4, 0}, 0.5f, {-1e25f, -1e25f}, {10, 10}, false, {}},
+        {{3, 0, 0}, 0.5f, {-1e25f, 0}, {2.7f, 0}, true, {-1, 0}},
+        {{3, 0, 0}, 0.5f, {-1e25f, 0}, {2.3f, 0}, false, {}},
+        {{3, 0, 0}, 0.5f, {3.4e38f, 0}, {3.4f, 0}, true, {1, 0}},
+        {{3, 0, 0}, 0.5f, {3.4e38f, 0}, {3.6f, 0}, false, {}},
+    };
+    std::vector<RaycastHit2D> hits;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "circle at " << c.centre.x << "," << c.centre.y << " from " << c.start.x
+                                        << "," << c.start.y << " to " << c.end.x << "," << c.end.y);
+        Physics2DScene scene;
+        GameObject& disc = scene.Make("disc", c.centre, "CircleCollider2D", nullptr);
+        scene.Get<CircleCollider2D>(disc, kClassCircleCollider2D).SetRadius(c.radius);
+        ASSERT_EQ(Raycast(c.start, c.end, ~0u, -kInfinity, kInfinity, hits), c.hits ? 1 : 0);
+        if (!c.hits || (c.normal.x == 0 && c.normal.y == 0))
+            continue;
+        EXPECT_FLOAT_EQ(hits[0].fraction, 1.0f);
+        EXPECT_NEAR(hits[0].normal.x, c.normal.x, 1e-5f);
+        EXPECT_NEAR(hits[0].normal.y, c.normal.y, 1e-5f);
+    }
+}
+
 // A ray that starts over a collider is reported there with the normal pointing back along it; with
 // a long cast distance the squares of its length overflowed, and the normal divided down to zero.
 TEST(Queries2D, ARayStartingOverAColliderPointsItsNormalBackAtAnyDistance) {
