@@ -246,6 +246,28 @@ TEST(Queries2D, ASegmentFromFarAwayPassesMeetsOrStopsShortOfACircleAsItsEndsSay)
     }
 }
 
+// A hit's distance from the start was measured in float, whose squares overflow some 1e19 away: a
+// long segment reported what it met there at an infinite distance.
+TEST(Queries2D, AHitFarAlongALongSegmentIsReportedAtItsDistance) {
+    Physics2DScene scene;
+    scene.Make("box", Vector3f(10, 0, 0), "BoxCollider2D", nullptr);
+    struct Case {
+        Vector2f start, end;
+        float distance;
+    };
+    const Case cases[] = {
+        {{-1e20f, 0}, {1e20f, 0}, 1e20f},
+        {{3e38f, 0}, {-3e38f, 0}, 3e38f},
+        {{0, 0}, {1e30f, 0}, 9.5f},
+    };
+    std::vector<RaycastHit2D> hits;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start.x << " to " << c.end.x);
+        ASSERT_EQ(Raycast(c.start, c.end, ~0u, -kInfinity, kInfinity, hits), 1);
+        EXPECT_FLOAT_EQ(hits[0].distance, c.distance);
+    }
+}
+
 // A ray that starts over a collider is reported there with the normal pointing back along it; with
 // a long cast distance the squares of its length overflowed, and the normal divided down to zero.
 TEST(Queries2D, ARayStartingOverAColliderPointsItsNormalBackAtAnyDistance) {
