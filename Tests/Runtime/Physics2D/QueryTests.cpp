@@ -268,6 +268,21 @@ TEST(Queries2D, AHitFarAlongALongSegmentIsReportedAtItsDistance) {
     }
 }
 
+// The broad phase passed over a collider whose box lay off the segment's line as measured from its
+// far start, where float lost the box's place: a segment from some 1e9 away that ended in a box
+// did not meet it.
+TEST(Queries2D, ASegmentFromFarAwayMeetsTheBoxItEndsIn) {
+    Physics2DScene scene;
+    scene.Make("box", Vector3f(30, 20, 0), "BoxCollider2D", nullptr);
+    const Vector2f starts[] = {{0x1.dd553ep+28f, 0x1.abf376p+30f}, {0x1.929682p+31f, 0x1.bf8c34p+30f},
+                               {-0x1.14c2e2p+38f, -0x1.91c7fap+37f}};
+    std::vector<RaycastHit2D> hits;
+    for (const Vector2f& start : starts) {
+        SCOPED_TRACE(testing::Message() << start.x << "," << start.y);
+        EXPECT_EQ(Raycast(start, Vector2f(30.1f, 20.05f), ~0u, -kInfinity, kInfinity, hits), 1);
+    }
+}
+
 // A ray that starts over a collider is reported there with the normal pointing back along it; with
 // a long cast distance the squares of its length overflowed, and the normal divided down to zero.
 TEST(Queries2D, ARayStartingOverAColliderPointsItsNormalBackAtAnyDistance) {
