@@ -33,6 +33,15 @@ DepthRange PrepareDepth(float minimum, float maximum) {
     return {minimum, maximum};
 }
 
+// |a - b|. Where its squares overflow in float it is measured in double, where they cannot: a hit some
+// 1e19 along a long segment was reported at an infinite distance.
+float Distance(const p2Vec2& a, const p2Vec2& b) {
+    const float inFloat = (a - b).Length();
+    if (std::isfinite(inFloat)) return inFloat;
+    const double dx = double(a.x) - b.x, dy = double(a.y) - b.y;
+    return float(std::sqrt(dx * dx + dy * dy));
+}
+
 // The unit vector along v, (0, 0) for a zero one. A vector whose squares overflow is divided by its
 // largest component first, so that it keeps its direction instead of dividing down to zero.
 Vector2f Unit(const p2Vec2& v, float lengthSquared) {
@@ -88,7 +97,7 @@ public:
         RaycastHit2D hit;
         hit.centroid = hit.point = Vector2f(point.x, point.y);
         hit.normal = Vector2f(normal.x, normal.y);
-        hit.distance = fraction > 0.0f ? (point - m_Start).Length() : 0.0f;
+        hit.distance = fraction > 0.0f ? Distance(point, m_Start) : 0.0f;
         hit.fraction = fraction;
         hit.collider = collider;
         auto same = std::find_if(m_Results.begin(), m_Results.end(),

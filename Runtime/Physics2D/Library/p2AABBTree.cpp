@@ -33,6 +33,18 @@ p2AABBTree::~p2AABBTree() {
     p2Free(m_nodes);
 }
 
+// The box of the segment up to maxFraction. Its end as p1 + f (p2 - p1) loses an end near the
+// origin when p1 is far away, and the box left out the shapes there; it also holds the end as
+// (1 - f) p1 + f p2, which is p2 itself at f = 1.
+p2AABB p2AABBTree::SegmentBox(const p2Vec2& p1, const p2Vec2& p2, float maxFraction) {
+    const p2Vec2 alongRun = p1 + maxFraction * (p2 - p1);
+    const p2Vec2 betweenEnds = (1.0f - maxFraction) * p1 + maxFraction * p2;
+    p2AABB box;
+    box.lowerBound = p2Min(p1, p2Min(alongRun, betweenEnds));
+    box.upperBound = p2Max(p1, p2Max(alongRun, betweenEnds));
+    return box;
+}
+
 int32_t p2AABBTree::AllocateNode() {
     if (m_freeList == p2NullNode) {
         p2TreeNode* oldNodes = m_nodes;

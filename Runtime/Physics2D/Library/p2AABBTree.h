@@ -61,6 +61,7 @@ public:
     template <typename T> void RayCast(T* callback, const p2RayCastInput& input) const;
 
 private:
+    static p2AABB SegmentBox(const p2Vec2& p1, const p2Vec2& p2, float maxFraction);
     int32_t AllocateNode();
     void FreeNode(int32_t node);
     void InsertLeaf(int32_t leaf);
@@ -103,12 +104,7 @@ template <typename T> void p2AABBTree::RayCast(T* callback, const p2RayCastInput
     p2Vec2 absV = p2Abs(v);
     float maxFraction = input.maxFraction;
 
-    p2AABB segmentBox;
-    {
-        p2Vec2 t = p1 + maxFraction * (p2 - p1);
-        segmentBox.lowerBound = p2Min(p1, t);
-        segmentBox.upperBound = p2Max(p1, t);
-    }
+    p2AABB segmentBox = SegmentBox(p1, p2, maxFraction);
 
     p2TreeStack stack;
     stack.Push(m_root);
@@ -121,7 +117,8 @@ template <typename T> void p2AABBTree::RayCast(T* callback, const p2RayCastInput
             continue;
         p2Vec2 c = node->box.GetCenter();
         p2Vec2 h = node->box.GetExtents();
-        float separation = std::fabs(p2Dot(v, p1 - c)) - p2Dot(absV, h);
+        // Measured from the nearer end too: from an end far away the box's centre is lost in float.
+        float separation = p2MinT(std::fabs(p2Dot(v, p1 - c)), std::fabs(p2Dot(v, p2 - c))) - p2Dot(absV, h);
         if (separation > 0.0f)
             continue;
         if (node->IsLeaf()) {
@@ -134,9 +131,7 @@ template <typename T> void p2AABBTree::RayCast(T* callback, const p2RayCastInput
                 return;
             if (value > 0.0f) {
                 maxFraction = value;
-                p2Vec2 t = p1 + maxFraction * (p2 - p1);
-                segmentBox.lowerBound = p2Min(p1, t);
-                segmentBox.upperBound = p2Max(p1, t);
+                segmentBox = SegmentBox(p1, p2, maxFraction);
             }
         } else {
             stack.Push(node->child1);

@@ -20,28 +20,33 @@ bool p2CircleShape::TestPoint(const p2Transform& xf, const p2Vec2& p) const {
 
 namespace { namespace ORVEX_FILE_ID {
 
-// The cast in double along the unit direction, from s = p1 - centre along d = p2 - p1, for rays
-// whose squares overflow in float: found from the point of closest approach, which stays as
-// precise as the ray's own points. On a hit the fraction and the normal before it is normalised.
-bool CastFarAgainstCircle(const p2Vec2& s, const p2Vec2& d, float radius, float maxFraction, float& fraction,
+// The cast in double of a segment from p1 to p2 whose squares overflow in float, for a circle about
+// c: found from the centre's offset across the segment and the ways along it from each end to the
+// point of closest approach. The offset is taken as cross(p1, p2) - cross(c, p2 - p1), whose products
+// of floats are exact, and each way from its own end, so that a segment from far away passes, enters
+// or stops short of the circle as precisely as its own points say. On a hit the fraction and the
+// normal before it is normalised.
+bool CastFarAgainstCircle(const p2RayCastInput& input, const p2Vec2& c, float radius, float& fraction,
                           p2Vec2& normal) {
-    const double length = std::sqrt(double(d.x) * d.x + double(d.y) * d.y);
+    const double p1x = input.p1.x, p1y = input.p1.y, p2x = input.p2.x, p2y = input.p2.y;
+    const double dx = p2x - p1x, dy = p2y - p1y;
+    const double length = std::sqrt(dx * dx + dy * dy);
     if (!std::isfinite(length) || length < double(p2Epsilon))
         return false;
-    const double ux = d.x / length, uy = d.y / length;
-    const double closest = -(s.x * ux + s.y * uy);
-    const double qx = s.x + closest * ux, qy = s.y + closest * uy;
-    const double half = double(radius) * radius - (qx * qx + qy * qy);
+    const double ux = dx / length, uy = dy / length;
+    const double across = ((p1x * p2y - p1y * p2x) - (double(c.x) * dy - double(c.y) * dx)) / length;
+    const double half = double(radius) * radius - across * across;
     if (!(half >= 0.0))
         return false;
-    // Negative when the ray starts inside the circle, which is no hit.
     const double back = std::sqrt(half);
-    const double enter = closest - back;
-    if (!(enter >= 0.0 && enter <= double(maxFraction) * length))
+    // Negative when the ray starts inside the circle, which is no hit.
+    const double fromStart = -((p1x - c.x) * ux + (p1y - c.y) * uy) - back;
+    const double toEnd = (p2x - c.x) * ux + (p2y - c.y) * uy + back;
+    if (!(fromStart >= 0.0 && toEnd >= (1.0 - double(input.maxFraction)) * length))
         return false;
-    fraction = float(enter / length);
+    fraction = float(fromStart <= toEnd ? fromStart / length : 1.0 - toEnd / length);
     // From the point of closest approach back to the rim, without the ray's long way there.
-    normal = p2Vec2(float(qx - back * ux), float(qy - back * uy));
+    normal = p2Vec2(float(across * uy - back * ux), float(-across * ux - back * uy));
     return true;
 }
 
@@ -58,7 +63,7 @@ bool p2CircleShape::RayCast(p2RayCastOutput* output, const p2RayCastInput& input
     float sigma = c * c - rr * b;
     if (!std::isfinite(sigma) || !std::isfinite(rr)) {
         // A ray some thousands of millions long: its squares overflow, and it would miss every circle.
-        if (!ORVEX_FILE_ID::CastFarAgainstCircle(s, r, m_radius, input.maxFraction, output->fraction, output->normal))
+        if (!ORVEX_FILE_ID::CastFarAgainstCircle(input, position, m_radius, output->fraction, output->normal))
             return false;
         output->normal.Normalize();
         return true;

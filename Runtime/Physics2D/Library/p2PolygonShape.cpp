@@ -1,8 +1,10 @@
 #include "Runtime/Physics2D/Library/p2PolygonShape.h"
 
+#include <cmath>
 #include <new>
 
 #include "Runtime/Physics2D/Library/p2BlockAllocator.h"
+#include "Runtime/Physics2D/Library/p2SegmentCast.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -24,6 +26,38 @@ p2Vec2 ComputeCentroid(const p2Vec2* vs, int32_t count, float* areaOut) {
     if (area > p2Epsilon)
         c = (1.0f / area) * c;
     return c;
+}
+
+// Clips the segment against each side's plane; the hit is where it enters the last of them.
+template <class T>
+p2SegmentCast CastAgainstPolygon(const p2Vec2* vertices, const p2Vec2* normals, int32_t count,
+                                 const p2RayCastInput& input, const p2Transform& xf, float& fraction, int32_t& index) {
+    const p2LocalSegment<T> ray = p2ToLocalSegment<T>(input, xf);
+    T lower = T(0), upper = T(input.maxFraction);
+    int32_t entered = -1;
+    for (int32_t i = 0; i < count; ++i) {
+        const T nx = normals[i].x, ny = normals[i].y;
+        const T numerator = nx * (T(vertices[i].x) - ray.p1x) + ny * (T(vertices[i].y) - ray.p1y);
+        const T denominator = nx * ray.dx + ny * ray.dy;
+        if (!std::isfinite(numerator) || !std::isfinite(denominator))
+            return p2SegmentCast::kOverflow;
+        if (denominator == T(0)) {
+            if (numerator < T(0))
+                return p2SegmentCast::kMiss;
+        } else if (denominator < T(0) && numerator < lower * denominator) {
+            lower = numerator / denominator;
+            entered = i;
+        } else if (denominator > T(0) && numerator < upper * denominator) {
+            upper = numerator / denominator;
+        }
+        if (upper < lower)
+            return p2SegmentCast::kMiss;
+    }
+    if (entered < 0)
+        return p2SegmentCast::kMiss;
+    fraction = float(lower);
+    index = entered;
+    return p2SegmentCast::kHit;
 }
 
 }} // namespace
@@ -150,32 +184,16 @@ bool p2PolygonShape::TestPoint(const p2Transform& xf, const p2Vec2& p) const {
 
 bool p2PolygonShape::RayCast(p2RayCastOutput* output, const p2RayCastInput& input, const p2Transform& xf,
                              int32_t) const {
-    p2Vec2 p1 = p2MulT(xf.q, input.p1 - xf.p);
-    p2Vec2 p2 = p2MulT(xf.q, input.p2 - xf.p);
-    p2Vec2 d = p2 - p1;
-    float lower = 0.0f, upper = input.maxFraction;
+    using namespace ORVEX_FILE_ID;
+    float fraction = 0.0f;
     int32_t index = -1;
-    for (int32_t i = 0; i < m_count; ++i) {
-        float numerator = p2Dot(m_normals[i], m_vertices[i] - p1);
-        float denominator = p2Dot(m_normals[i], d);
-        if (denominator == 0.0f) {
-            if (numerator < 0.0f)
-                return false;
-        } else if (denominator < 0.0f && numerator < lower * denominator) {
-            lower = numerator / denominator;
-            index = i;
-        } else if (denominator > 0.0f && numerator < upper * denominator) {
-            upper = numerator / denominator;
-        }
-        if (upper < lower)
-            return false;
-    }
-    if (index >= 0) {
-        output->fraction = lower;
-        output->normal = p2Mul(xf.q, m_normals[index]);
-        return true;
-    }
-    return false;
+    if (!p2CastInFloatOrDouble([&](auto scalar) {
+            return CastAgainstPolygon<decltype(scalar)>(m_vertices, m_normals, m_count, input, xf, fraction, index);
+        }))
+        return false;
+    output->fraction = fraction;
+    output->normal = p2Mul(xf.q, m_normals[index]);
+    return true;
 }
 
 void p2PolygonShape::ComputeAABB(p2AABB* box, const p2Transform& xf, int32_t) const {
