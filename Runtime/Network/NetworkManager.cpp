@@ -349,7 +349,7 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
             break;
         case NetKit::kMessageNoFreeIncomingConnections:
             NET_ERROR("The system we attempted to connect to is not accepting new connections.");
-            if (passedOn) m_Peer->CloseConnection(m_ProxyAddress, true);
+            if (passedOn) LeaveRefusedJoin();
             FailedToConnect(number);
             break;
         case NetKit::kMessageDisconnection:
@@ -370,7 +370,7 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
                 NET_ERROR("The proxy server is using a password and has refused our connection because we did not set it correctly.");
             else
                 NET_ERROR("The remote system is using a password and has refused our connection because we did not set the correct password.");
-            if (relayed) m_Peer->CloseConnection(m_ProxyAddress, true);
+            if (relayed) LeaveRefusedJoin();
             FailedToConnect(number);
             break;
         }
@@ -400,6 +400,21 @@ bool NetworkManager::IsRelayedRefusal(const NetKit::Packet& packet) const {
 }
 
 void NetworkManager::FailedToConnect(int code) { ORVEX_FILE_ID::SendToEveryone(kMsgOnFailedToConnect, MessageData::Int(code)); }
+
+bool NetworkManager::JoinEnded(const NetKit::Address& sender) {
+    if (m_PeerType != kDisconnected || !m_JoiningAddress.IsAssigned() || sender != m_JoiningAddress) return false;
+    NET_ERROR("The connection to %s ended before the server let this peer join.", sender.ToString().c_str());
+    m_JoiningAddress = NetKit::Address::Unassigned();
+    // No client init may start a session from here on: the join is over.
+    m_ServerAddress = NetKit::Address::Unassigned();
+    FailedToConnect(NetKit::kMessageConnectionAttemptFailed);
+    return true;
+}
+
+void NetworkManager::LeaveRefusedJoin() {
+    m_Peer->CloseConnection(m_ProxyAddress, true);
+    m_JoiningAddress = NetKit::Address::Unassigned();
+}
 
 void NetworkManager::ConnectionAccepted(const NetKit::Packet& packet) {
     // An earlier connect that this peer moved on from, or one to itself: joining there too would
@@ -516,6 +531,8 @@ void NetworkManager::ClientInit(const NetKit::Packet& packet) {
     m_PeerType = kClient;
     m_SendGroups = ~0u;
     if (m_UseProxy) m_ServerAddress = m_ProxyAddress;
+    // Joined: the end of this connection is the session's now, no failed connect.
+    m_JoiningAddress = NetKit::Address::Unassigned();
     ORVEX_FILE_ID::SendToEveryone(kMsgOnConnectedToServer, MessageData());
     NET_LOG("Set player ID to %d\n", m_PlayerID);
 }
@@ -539,7 +556,9 @@ void NetworkManager::ConnectionLost(const NetKit::Packet& packet, uint8_t number
         m_Players.clear();
         // The session went with its server: a client init from it now would start one unasked.
         m_ServerAddress = NetKit::Address::Unassigned();
+        return;
     }
+    JoinEnded(packet.sender);
 }
 
 bool NetworkManager::TellDisconnected(int number) {
