@@ -272,6 +272,24 @@ TEST_F(ServicePair, AProxiedClientWhoseServerLeftBeforeAnsweringFailsToConnectAn
     EXPECT_TRUE(WaitFor([&] { return m_Client.IsClient() && m_Server.GetPlayerCount() == 1; }));
 }
 
+// A joined client that asks the proxy to join again is let go by it as a client that left: its
+// server lets its player go, and the client joins afresh from the same address.
+TEST_F(ServicePair, AProxiedClientAskingToJoinAgainIsLetGoWholeAndJoinsAfresh) {
+    StandInProcess proxy;
+    ASSERT_TRUE(StartBehindProxy(proxy, 4, nullptr, {&m_Client}));
+    ASSERT_EQ(m_Client.Connect("127.0.0.1", m_Server.GetPort(), nullptr, "127.0.0.1"), 0);
+    ASSERT_TRUE(WaitFor([&] { return m_Client.IsClient() && m_Server.GetPlayerCount() == 1; }));
+
+    NetKit::BitStream again;
+    NetworkMessages::WriteProxiedJoinRequest(again, Local(m_Server.GetPort()), "", false);
+    ASSERT_TRUE(m_Client.GetPeer().Send(again, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, Local(proxy.Port()), false));
+    EXPECT_TRUE(WaitFor([&] { return !m_Client.IsClient() && m_Server.GetPlayerCount() == 0; }));
+    EXPECT_TRUE(NetworkTest::Logged("A proxied client has disconnected from this server. Player ID 1"));
+
+    ASSERT_EQ(m_Client.Connect("127.0.0.1", m_Server.GetPort(), nullptr, "127.0.0.1"), 0);
+    EXPECT_TRUE(WaitFor([&] { return m_Client.IsClient() && m_Server.GetPlayerCount() == 1; }));
+}
+
 TEST_F(ServicePair, AProxiedClientFindingTheServerFullIsRefusedAsADirectOneIs) {
     StandInProcess proxy;
     NetworkManager second(kMemNetwork);
