@@ -349,7 +349,7 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
             break;
         case NetKit::kMessageNoFreeIncomingConnections:
             NET_ERROR("The system we attempted to connect to is not accepting new connections.");
-            if (passedOn) LeaveRefusedJoin();
+            if (passedOn) m_Peer->CloseConnection(m_ProxyAddress, true);
             FailedToConnect(number);
             break;
         case NetKit::kMessageDisconnection:
@@ -370,7 +370,7 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
                 NET_ERROR("The proxy server is using a password and has refused our connection because we did not set it correctly.");
             else
                 NET_ERROR("The remote system is using a password and has refused our connection because we did not set the correct password.");
-            if (relayed) LeaveRefusedJoin();
+            if (relayed) m_Peer->CloseConnection(m_ProxyAddress, true);
             FailedToConnect(number);
             break;
         }
@@ -409,11 +409,6 @@ bool NetworkManager::JoinEnded(const NetKit::Address& sender) {
     m_ServerAddress = NetKit::Address::Unassigned();
     FailedToConnect(NetKit::kMessageConnectionAttemptFailed);
     return true;
-}
-
-void NetworkManager::LeaveRefusedJoin() {
-    m_Peer->CloseConnection(m_ProxyAddress, true);
-    m_JoiningAddress = NetKit::Address::Unassigned();
 }
 
 void NetworkManager::ConnectionAccepted(const NetKit::Packet& packet) {
@@ -531,8 +526,6 @@ void NetworkManager::ClientInit(const NetKit::Packet& packet) {
     m_PeerType = kClient;
     m_SendGroups = ~0u;
     if (m_UseProxy) m_ServerAddress = m_ProxyAddress;
-    // Joined: the end of this connection is the session's now, no failed connect.
-    m_JoiningAddress = NetKit::Address::Unassigned();
     ORVEX_FILE_ID::SendToEveryone(kMsgOnConnectedToServer, MessageData());
     NET_LOG("Set player ID to %d\n", m_PlayerID);
 }

@@ -232,8 +232,6 @@ private:
     // The end of the connection a join goes through before the server's answer fails the connect,
     // once; false when `sender` carries no join.
     bool JoinEnded(const NetKit::Address& sender);
-    // After the server's refusal passed on by the proxy: that join is over.
-    void LeaveRefusedJoin();
     // False, with an error, while this peer is a server or a client: a second connect would make
     // another system its server under the running session.
     bool BeginClientSession();
