@@ -401,6 +401,16 @@ bool NetworkManager::IsRelayedRefusal(const NetKit::Packet& packet) const {
 
 void NetworkManager::FailedToConnect(int code) { ORVEX_FILE_ID::SendToEveryone(kMsgOnFailedToConnect, MessageData::Int(code)); }
 
+bool NetworkManager::JoinEnded(const NetKit::Address& sender) {
+    if (m_PeerType != kDisconnected || !m_JoiningAddress.IsAssigned() || sender != m_JoiningAddress) return false;
+    NET_ERROR("The connection to %s ended before the server let this peer join.", sender.ToString().c_str());
+    m_JoiningAddress = NetKit::Address::Unassigned();
+    // No client init may start a session from here on: the join is over.
+    m_ServerAddress = NetKit::Address::Unassigned();
+    FailedToConnect(NetKit::kMessageConnectionAttemptFailed);
+    return true;
+}
+
 void NetworkManager::ConnectionAccepted(const NetKit::Packet& packet) {
     // An earlier connect that this peer moved on from, or one to itself: joining there too would
     // leave this peer a player of a server it is not a client of.
@@ -539,7 +549,9 @@ void NetworkManager::ConnectionLost(const NetKit::Packet& packet, uint8_t number
         m_Players.clear();
         // The session went with its server: a client init from it now would start one unasked.
         m_ServerAddress = NetKit::Address::Unassigned();
+        return;
     }
+    JoinEnded(packet.sender);
 }
 
 bool NetworkManager::TellDisconnected(int number) {

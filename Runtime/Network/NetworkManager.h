@@ -229,6 +229,9 @@ private:
     // which the caller then leaves alone. Told once, however often a script ends it again.
     bool TellDisconnected(int number);
     void FailedToConnect(int code);
+    // The end of the connection a join goes through before the server's answer fails the connect,
+    // once; false when `sender` carries no join.
+    bool JoinEnded(const NetKit::Address& sender);
     // False, with an error, while this peer is a server or a client: a second connect would make
     // another system its server under the running session.
     bool BeginClientSession();

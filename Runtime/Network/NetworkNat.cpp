@@ -180,7 +180,11 @@ bool NetworkManager::ServiceConnectionEnded(const NetKit::Packet& packet, uint8_
         if (!TellDisconnected(number)) return true;
         m_PeerType = kDisconnected;
         m_Players.clear();
+        return true;
     }
+    // A client still joining through the proxy has lost its way to the server as a direct one
+    // loses its connection.
+    if (JoinEnded(packet.sender)) return true;
     if (IsServer()) {
         // The proxy was the proxied players' only way here: without it they are gone, and sending
         // to them could only fail from now on.

@@ -110,6 +110,12 @@ void ProxyStandIn::ExpireWaitingJoins() {
     std::erase_if(m_WaitingJoins, [now](const Client& each) { return each.waitUntilMs <= now; });
 }
 
+void ProxyStandIn::LetGo(const NetKit::Address& address) {
+    m_Peer.CloseConnection(address, true);
+    // The kit tells no end of a connection closed here: it is forgotten now, as if it had left.
+    Left(address);
+}
+
 void ProxyStandIn::Join(const NetKit::Packet& packet) {
     NetKit::Address server;
     std::string password;
@@ -117,7 +123,7 @@ void ProxyStandIn::Join(const NetKit::Packet& packet) {
     // A client joins once; a malformed request is let go.
     if (!ORVEX_FILE_ID::ReadJoin(packet, server, password) || FindClient(packet.sender) != nullptr || IsServer(packet.sender) ||
         std::any_of(m_WaitingJoins.begin(), m_WaitingJoins.end(), waiting)) {
-        m_Peer.CloseConnection(packet.sender, true);
+        LetGo(packet.sender);
         return;
     }
     if (!IsServer(server)) {

@@ -45,6 +45,8 @@ private:
     void RelayJoin(const Client& client);
     void ExpireWaitingJoins();
     void Left(const NetKit::Address& address);
+    // Closes the connection of `address` and forgets it.
+    void LetGo(const NetKit::Address& address);
     const Client* FindClient(const NetKit::Address& address) const;
     bool IsServer(const NetKit::Address& address) const;
     void Send(const NetKit::BitStream& stream, const NetKit::Address& to);

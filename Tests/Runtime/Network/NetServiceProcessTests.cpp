@@ -20,6 +20,7 @@
 #include "Runtime/Network/ConnectionTester.h"
 #include "Runtime/Network/MasterServerInterface.h"
 #include "Runtime/Network/NetworkManager.h"
+#include "Runtime/Network/NetworkMessages.h"
 #include "Tests/Runtime/Network/NetworkTestLog.h"
 #include "Tests/Runtime/Network/StandInProcess.h"
 
@@ -242,6 +243,50 @@ TEST_F(ServicePair, AProxiedClientRefusedConnectsAgainAtOnce) {
     ASSERT_EQ(m_Client.Connect("127.0.0.1", m_Server.GetPort(), "guess", "127.0.0.1"), 0);
     ASSERT_TRUE(WaitFor([&] { return NetworkTest::Logged("did not set the correct password"); }));
     EXPECT_EQ(m_Client.Connect("127.0.0.1", m_Server.GetPort(), "secret", "127.0.0.1"), 0);
+    EXPECT_TRUE(WaitFor([&] { return m_Client.IsClient() && m_Server.GetPlayerCount() == 1; }));
+}
+
+// The proxy lets a client go whose server left before answering its join: the client's connect
+// fails, once (the failure's line is logged with it), and it joins the server when it is back.
+TEST_F(ServicePair, AProxiedClientWhoseServerLeftBeforeAnsweringFailsToConnectAndJoinsLater) {
+    StandInProcess proxy;
+    ASSERT_TRUE(StartBehindProxy(proxy, 4, nullptr, {&m_Client}));
+    const char* ended = "ended before the server let this peer join";
+    // The server takes none of its messages: the test takes the relayed join for it, unanswered.
+    m_Server.SetMessageQueueRunning(false);
+    ASSERT_EQ(m_Client.Connect("127.0.0.1", m_Server.GetPort(), nullptr, "127.0.0.1"), 0);
+    ASSERT_TRUE(WaitFor([&] {
+        NetKit::PacketPtr packet = m_Server.GetPeer().Receive();
+        return packet && packet->Length() > 0 && packet->data[0] == NetworkMessages::kRelayed;
+    }));
+    m_Server.SetMessageQueueRunning(true);
+    m_Server.Disconnect(200);
+    ASSERT_TRUE(WaitFor([&] { return NetworkTest::Logged(ended); }));
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_EQ(NetworkTest::TimesLogged(ended), 1);
+    EXPECT_FALSE(m_Client.IsClient());
+
+    ASSERT_EQ(m_Server.InitializeServer(4, 0, "127.0.0.1"), 0);
+    ASSERT_TRUE(WaitFor([&] { return m_Server.GetRelayPort() != 0; }));
+    ASSERT_EQ(m_Client.Connect("127.0.0.1", m_Server.GetPort(), nullptr, "127.0.0.1"), 0);
+    EXPECT_TRUE(WaitFor([&] { return m_Client.IsClient() && m_Server.GetPlayerCount() == 1; }));
+}
+
+// A joined client that asks the proxy to join again is let go by it as a client that left: its
+// server lets its player go, and the client joins afresh from the same address.
+TEST_F(ServicePair, AProxiedClientAskingToJoinAgainIsLetGoWholeAndJoinsAfresh) {
+    StandInProcess proxy;
+    ASSERT_TRUE(StartBehindProxy(proxy, 4, nullptr, {&m_Client}));
+    ASSERT_EQ(m_Client.Connect("127.0.0.1", m_Server.GetPort(), nullptr, "127.0.0.1"), 0);
+    ASSERT_TRUE(WaitFor([&] { return m_Client.IsClient() && m_Server.GetPlayerCount() == 1; }));
+
+    NetKit::BitStream again;
+    NetworkMessages::WriteProxiedJoinRequest(again, Local(m_Server.GetPort()), "", false);
+    ASSERT_TRUE(m_Client.GetPeer().Send(again, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, Local(proxy.Port()), false));
+    EXPECT_TRUE(WaitFor([&] { return !m_Client.IsClient() && m_Server.GetPlayerCount() == 0; }));
+    EXPECT_TRUE(NetworkTest::Logged("A proxied client has disconnected from this server. Player ID 1"));
+
+    ASSERT_EQ(m_Client.Connect("127.0.0.1", m_Server.GetPort(), nullptr, "127.0.0.1"), 0);
     EXPECT_TRUE(WaitFor([&] { return m_Client.IsClient() && m_Server.GetPlayerCount() == 1; }));
 }
 

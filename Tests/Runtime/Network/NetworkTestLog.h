@@ -12,11 +12,13 @@ inline std::unique_ptr<OrvexTest::LogCapture>& Log() {
     return capture;
 }
 
-inline bool Logged(const std::string& text) {
-    for (const OrvexTest::LoggedMessage& entry : Log()->Get())
-        if (entry.message.find(text) != std::string::npos) return true;
-    return false;
+inline int TimesLogged(const std::string& text) {
+    int times = 0;
+    for (const OrvexTest::LoggedMessage& entry : Log()->Get()) times += entry.message.find(text) != std::string::npos;
+    return times;
 }
+
+inline bool Logged(const std::string& text) { return TimesLogged(text) > 0; }
 
 // Logged as an error, the type of the lines the network reports whatever its debug level.
 inline bool LoggedError(const std::string& text) {

@@ -130,6 +130,8 @@ void SessionListener::OnPlayerConnected(int32_t player) {
     if (OrvexTest::ConnectedAction()) OrvexTest::ConnectedAction()();
 }
 
+void SessionListener::OnFailedToConnect(int32_t error) { ORVEX_FILE_ID::Record("OnFailedToConnect(" + std::to_string(error) + ")"); }
+
 void SessionListener::OnConnectedToServer() {
     ORVEX_FILE_ID::Record("OnConnectedToServer");
     if (OrvexTest::ConnectedAction()) OrvexTest::ConnectedAction()();
@@ -203,7 +205,8 @@ ORVEX_REGISTER(NetworkTestScripts::DestroyedOnInstantiate, kNetworkScriptsImage,
 ORVEX_REGISTER(NetworkTestScripts::SessionListener, kNetworkScriptsImage, "", "SessionListener") {
     c.method(ORVEX_METHOD(Private, OnDisconnectedFromServer), {"reason"})
      .method(ORVEX_METHOD(Private, OnPlayerConnected), {"player"})
-     .method(ORVEX_METHOD(Private, OnConnectedToServer));
+     .method(ORVEX_METHOD(Private, OnConnectedToServer))
+     .method(ORVEX_METHOD(Private, OnFailedToConnect), {"error"});
 }
 ORVEX_REGISTER(NetworkTestScripts::DestroyedOnAwake, kNetworkScriptsImage, "", "DestroyedOnAwake") {
     c.method(ORVEX_METHOD(Private, Awake));

@@ -108,6 +108,8 @@ public:
     // Record "OnPlayerConnected(<player>)" and "OnConnectedToServer", then run OrvexTest::ConnectedAction().
     void OnPlayerConnected(int32_t player);
     void OnConnectedToServer();
+    // Records "OnFailedToConnect(<error>)".
+    void OnFailedToConnect(int32_t error);
 };
 
 // Its state is a health and an aim, through the stream in either direction; records

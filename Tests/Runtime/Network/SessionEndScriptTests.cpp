@@ -174,4 +174,56 @@ TEST_F(SessionEndTest, AClientThatEndsOrBeginsASessionWhileHearingItsServerWent)
     }
 }
 
+// A join whose connection ends before the server answered it fails the connect, told once, as the
+// proxy's connection ending does for a client joining through it; the peer then joins afresh.
+TEST_F(SessionEndTest, AJoinWhoseConnectionEndsBeforeTheAnswerFailsOnceAndJoinsAgain) {
+    for (const bool throughProxy : {false, true})
+        for (const bool withNotice : {true, false}) {
+            SCOPED_TRACE(std::string(throughProxy ? "proxied" : "direct") + (withNotice ? ", closed" : ", lost"));
+            m_Manager.Disconnect(0);
+            NetworkCallsSeen().clear();
+            m_Server = std::make_unique<NetKit::Peer>(Manual());
+            ASSERT_TRUE(m_Server->Startup(4, 0, 0, "127.0.0.1"));
+            m_Server->SetMaximumIncomingConnections(4);
+            m_Manager.SetUseProxy(throughProxy);
+            m_Manager.SetProxyAddress(m_Server->GetMyBoundAddress());
+            // The kit peer plays the server or the proxy: it takes the join, and answers it when told to.
+            NetKit::Address joining;
+            const auto takeJoin = [&](bool answer) {
+                m_Server->Step();
+                while (NetKit::PacketPtr packet = m_Server->Receive()) {
+                    const uint8_t number = packet->Length() > 0 ? packet->data[0] : 0;
+                    if (number != NetworkMessages::kJoinRequest && number != NetworkMessages::kProxiedJoinRequest) continue;
+                    joining = packet->sender;
+                    if (!answer) continue;
+                    NetKit::BitStream init;
+                    NetworkMessages::WriteClientInit(init, {1, 0, 1, 50, {2, 3}});
+                    m_Server->Send(init, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, joining, false);
+                }
+            };
+            ASSERT_EQ(m_Manager.Connect("127.0.0.1", m_Server->GetMyBoundAddress().port, nullptr, "127.0.0.2"), 0);
+            ASSERT_TRUE(RunUntil([&] {
+                takeJoin(false);
+                return joining.IsAssigned();
+            }));
+            m_Server->CloseConnection(joining, withNotice, 0, NetKit::Priority::kLow);
+            ASSERT_TRUE(RunUntil([&] {
+                m_Server->Step();
+                return !NetworkCallsSeen().empty();
+            }));
+            for (int i = 0; i < 20; ++i) Round();
+            EXPECT_EQ(NetworkCallsSeen(), Calls{"OnFailedToConnect(15)"});
+            EXPECT_FALSE(m_Manager.IsClient());
+
+            NetworkCallsSeen().clear();
+            joining = NetKit::Address::Unassigned();
+            ASSERT_EQ(m_Manager.Connect("127.0.0.1", m_Server->GetMyBoundAddress().port, nullptr, "127.0.0.2"), 0);
+            EXPECT_TRUE(RunUntil([&] {
+                takeJoin(true);
+                return m_Manager.IsClient();
+            }));
+            EXPECT_EQ(NetworkCallsSeen(), Calls{"OnConnectedToServer"});
+        }
+}
+
 }  // namespace
