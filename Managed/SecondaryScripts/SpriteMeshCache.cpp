@@ -50,8 +50,6 @@ void DestroySpriteMeshes(SpriteMeshArray& meshes) {
 
 ScriptRef<Mesh> BuildSpriteMesh(const SpriteShape& shape, int32_t count, int32_t first, int32_t w, int32_t h) {
     ORVEX_FRAME();
-    ScriptRef<Mesh> mesh = New<Mesh>();
-    mesh->set_hideFlags(OrvexEngine::HideFlags::DontSave);
     auto vertices = ScriptArrayOf<Vector3>::Create(count * shape.cornerCount);
     auto corners = ScriptArrayOf<Vector2>::Create(count * shape.cornerCount);
     auto cells = ScriptArrayOf<Vector2>::Create(count * shape.cornerCount);
@@ -69,6 +67,9 @@ ScriptRef<Mesh> BuildSpriteMesh(const SpriteShape& shape, int32_t count, int32_t
         }
         for (int32_t k = 0; k < shape.indexCount; ++k) (*indices)[q * shape.indexCount + k] = base + shape.indices[k];
     }
+    // Made once the cells are known, so that a division error leaves no mesh behind.
+    ScriptRef<Mesh> mesh = New<Mesh>();
+    mesh->set_hideFlags(OrvexEngine::HideFlags::DontSave);
     mesh->set_vertices(vertices);
     mesh->set_triangles(indices);
     mesh->set_uv(corners);

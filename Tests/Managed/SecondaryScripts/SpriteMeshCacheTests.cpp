@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Managed/OrvexEngine/Mesh.h"
+#include "Managed/OrvexEngine/Resources.h"
 #include "Managed/SecondaryScripts/QuadSpriteMeshes.h"
 #include "Managed/SecondaryScripts/TriangleSpriteMeshes.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
@@ -14,6 +15,7 @@
 namespace { namespace ORVEX_FILE_ID {
 
 using namespace OrvexTest;
+using OrvexEngine::Resources;
 using OrvexEngine::Vector2;
 using OrvexEngine::Vector3;
 using SecondaryGame::QuadSpriteMeshes;
@@ -100,8 +102,13 @@ TEST_F(SpriteMeshCaches, TheCacheIsKeptBySpriteCountUntilCleanedUpOrBroken) {
 }
 
 // A script may ask for one mesh of a grid it gives: a width of 0 is the runtime's division error
-// for each kind of sprite, not the end of the process.
+// for each kind of sprite, not the end of the process, and leaves no mesh that nothing holds (the
+// sanitized build's leak check also caught that mesh).
 TEST_F(SpriteMeshCaches, AMeshOfAGridOfNoWidthRaisesTheDivisionError) {
+    const auto meshCount = [] {
+        return Resources::FindObjectsOfTypeAll(System::Type::Of(OrvexEngine::Mesh::StaticClass()))->GetLength();
+    };
+    const int32_t meshesBefore = meshCount();
     using Build = ScriptRef<OrvexEngine::Mesh> (*)(int32_t, int32_t, int32_t, int32_t);
     for (const Build build : {Build(&QuadSpriteMeshes::getMesh), Build(&TriangleSpriteMeshes::getMesh)}) {
         std::string raised;
@@ -112,8 +119,11 @@ TEST_F(SpriteMeshCaches, AMeshOfAGridOfNoWidthRaisesTheDivisionError) {
         }
         EXPECT_EQ(raised, "DivideByZeroException");
     }
+    EXPECT_EQ(meshCount(), meshesBefore);
     // A grid of no cells asks for no division.
-    EXPECT_EQ(QuadSpriteMeshes::getMesh(0, 0, 0, 4)->get_vertexCount(), 0);
+    const ScriptRef<OrvexEngine::Mesh> empty = QuadSpriteMeshes::getMesh(0, 0, 0, 4);
+    EXPECT_EQ(empty->get_vertexCount(), 0);
+    OrvexEngine::Object::DestroyImmediate(empty);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
