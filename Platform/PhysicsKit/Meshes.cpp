@@ -75,8 +75,13 @@ ConvexMesh::ConvexMesh(std::vector<Vector3f> hullVertices) : m_Vertices(std::mov
         planes.push_back(plane);
     }
     m_Volume = std::fabs(volume);
-    if (m_Volume > 0.0f && planes.size() >= 4) m_Planes = std::move(planes);
+    if (m_Volume <= 0.0f || planes.size() < 4) return;
+    m_Planes = std::move(planes);
+    m_Solid = std::make_unique<btConvexHullShape>(&m_Vertices[0].x, (int)m_Vertices.size(), (int)sizeof(Vector3f));
+    m_Solid->setMargin(0.0f);
 }
+
+ConvexMesh::~ConvexMesh() = default;
 
 HeightField::HeightField(const HeightFieldDesc& desc)
     : m_Rows(desc.rows), m_Columns(desc.columns), m_Thickness(desc.thickness) {

@@ -9,6 +9,7 @@
 
 class btTriangleIndexVertexArray;
 class btBvhTriangleMeshShape;
+class btConvexHullShape;
 
 namespace PhysicsKit {
 
@@ -39,15 +40,20 @@ struct HullPlane {
 class ConvexMesh {
 public:
     explicit ConvexMesh(std::vector<Vector3f> hullVertices);
+    ~ConvexMesh();
     const std::vector<Vector3f>& GetVertices() const { return m_Vertices; }
     // Empty when the points enclose no volume.
     const std::vector<HullPlane>& GetPlanes() const { return m_Planes; }
+    // The hull without the collision margin that rounds its edges, for exact queries; null when
+    // the points enclose no volume.
+    const btConvexHullShape* GetSolid() const { return m_Solid.get(); }
     float GetVolume() const { return m_Volume; }
     int referenceCount = 0;
 
 private:
     std::vector<Vector3f> m_Vertices;
     std::vector<HullPlane> m_Planes;
+    std::unique_ptr<btConvexHullShape> m_Solid;
     float m_Volume = 0.0f;
 };
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <memory>
+#include <optional>
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
@@ -88,20 +88,14 @@ bool BoundsInsideSphere(const Shape& shape, const Vector3f& centre, float radius
 }
 
 // A box or a solid hull without the collision margin its geometry carries, which rounds its edges
-// and corners; null for the other kinds.
-std::unique_ptr<btConvexShape> MarginlessGeometry(const Shape& shape) {
+// and corners; null for the other kinds. A box's is made in `box`, a hull's kept by its mesh.
+const btConvexShape* MarginlessGeometry(const Shape& shape, std::optional<btBoxShape>& box) {
     const ShapeDesc& desc = shape.GetDesc();
-    std::unique_ptr<btConvexShape> core;
-    if (desc.type == kShapeBox) {
-        core = std::make_unique<btBoxShape>(ToBt(desc.dimensions));
-    } else if (desc.type == kShapeConvex && !desc.convexMesh->GetPlanes().empty()) {
-        const std::vector<Vector3f>& points = desc.convexMesh->GetVertices();
-        core = std::make_unique<btConvexHullShape>(&points[0].x, (int)points.size(), (int)sizeof(Vector3f));
-    } else {
-        return nullptr;
-    }
-    core->setMargin(0.0f);  // a box keeps its outer size
-    return core;
+    if (desc.type == kShapeConvex) return desc.convexMesh->GetSolid();
+    if (desc.type != kShapeBox) return nullptr;
+    box.emplace(ToBt(desc.dimensions));
+    box->setMargin(0.0f);  // it keeps its outer size
+    return &*box;
 }
 
 // The distance from a point in the shape's frame to a solid shape, 0 inside; false for the kinds
@@ -130,11 +124,11 @@ bool DistanceToSolid(const Shape& shape, const btVector3& p, double& distance) {
             return true;
         }
         case kShapeConvex: {
-            const std::unique_ptr<btConvexShape> core = MarginlessGeometry(shape);
+            const btConvexShape* const core = desc.convexMesh->GetSolid();
             if (core == nullptr) return false;
             btSphereShape point(0.0f);
             btGjkEpaSolver2::sResults result;
-            const bool apart = btGjkEpaSolver2::Distance(&point, btTransform(btQuaternion::getIdentity(), p), core.get(),
+            const bool apart = btGjkEpaSolver2::Distance(&point, btTransform(btQuaternion::getIdentity(), p), core,
                                                          btTransform::getIdentity(), btVector3(1, 0, 0), result);
             distance = apart ? double(result.distance) : 0.0;
             return true;
@@ -321,10 +315,11 @@ bool Scene::SweepCapsule(const Vector3f& p0, const Vector3f& p1, float radius, c
             Shape* shape = actor->GetShape(i);
             if (!InMask(*shape, groupMask) || shape->IsTrigger()) continue;
             // Without the margin that rounds a box: a capsule passing its corner went some centimetres in.
-            const std::unique_ptr<btConvexShape> core = MarginlessGeometry(*shape);
+            std::optional<btBoxShape> box;
+            const btConvexShape* const core = MarginlessGeometry(*shape, box);
             SweepCallback callback;
             btCollisionWorld::objectQuerySingle(&capsule, from, to, actor->GetObject(),
-                                                core ? core.get() : shape->GetGeometry(), ShapeWorldTransform(*shape),
+                                                core != nullptr ? core : shape->GetGeometry(), ShapeWorldTransform(*shape),
                                                 callback, 0.0f);
             if (!callback.hasHit() || (found && callback.m_closestHitFraction >= hit.t)) continue;
             // A capsule too wide for the library's squares gives a hit it could not measure.
