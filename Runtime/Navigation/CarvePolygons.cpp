@@ -105,7 +105,11 @@ void SubtractHole(const std::vector<Vector3f>& polygon, const std::vector<Vector
     const auto fan = [&](int k, int edge, bool open) {
         const Vector3f& a = polygon[size_t(edge)];
         const Vector3f& b = polygon[size_t((edge + 1) % n)];
-        if (open && !(CornerArea(a, b, hole[size_t(k)]) > 0.0f)) return false;
+        if (open) {
+            // Measured as the triangle test measures it: a vertex within rounding of the edge lies on it.
+            const Vector3f corner[3] = {a, b, hole[size_t(k)]};
+            if (!IsValidPolygon(corner, 3)) return false;
+        }
         if (!used[size_t(edge)]) EmitTriangle(a, b, hole[size_t(k)], kLastIsHole, outPieces);
         used[size_t(edge)] = true;
         return true;

@@ -380,3 +380,48 @@ TEST(TileCarvingOfSlopes, ABoxFloatingAboveTheWalkerHeightCutsNothing) {
     DestroySceneSettings(settings);
     DestroyNavMesh(navMesh);
 }
+
+
+// The flat tile with every square split along a diagonal, the diagonals turning from square to
+// square: edges the boxes' sides cross at points that lie on them only to within rounding.
+TEST(TileCarvingOfTriangles, ABoxOverSlantedEdgesLeavesNoGroundInsideIt) {
+    using namespace ORVEX_FILE_ID;
+    NavAuthoredTileSet set = FlatSet();
+    std::vector<NavAuthoredPolygon> triangles;
+    for (const NavAuthoredPolygon& square : set.tiles[0].polygons) {
+        const std::vector<uint16_t>& v = square.vertices;
+        NavAuthoredPolygon a, b;
+        a.vertices = triangles.size() % 4 == 0 ? std::vector<uint16_t>{v[0], v[1], v[2]} : std::vector<uint16_t>{v[0], v[1], v[3]};
+        b.vertices = triangles.size() % 4 == 0 ? std::vector<uint16_t>{v[0], v[2], v[3]} : std::vector<uint16_t>{v[1], v[2], v[3]};
+        triangles.push_back(a);
+        triangles.push_back(b);
+    }
+    set.tiles[0].polygons = triangles;
+    NavMesh* navMesh = MakeNavMesh(NavTestMeshes::writeSet(set));
+    NavMeshSettings& settings = MakeSceneSettings(navMesh);
+    const NavTile& tile = *navMesh->GetNavTileMesh()->tileBySlot(0);
+    struct Case {
+        float x, z, radius;
+    };
+    for (const Case& box : {Case{14.4924698f, 17.1137733f, 2.68323588f}, Case{18.7427158f, 11.0183144f, 2.38255f},
+                            Case{16.178896f, 5.62101126f, 2.90539765f}}) {
+        SCOPED_TRACE(box.x);
+        NavMeshObstacle& obstacle = MakeBox(Vector3f(box.x, 0, box.z), box.radius);
+        GetNavMeshManager()->Step(kFrame);
+        // Grown by the walker radius 0.5; the ground left is the tile less the square's part on it.
+        const float half = box.radius + 0.5f;
+        const auto covered = [](float low, float high) { return std::fmin(high, 20.0f) - std::fmax(low, 0.0f); };
+        EXPECT_NEAR(GroundArea(tile), 400.0f - covered(box.x - half, box.x + half) * covered(box.z - half, box.z + half), 0.2f);
+        int onGround = 0;
+        for (float u = -0.95f; u <= 0.95f; u += 0.05f)
+            for (float v = -0.95f; v <= 0.95f; v += 0.05f) {
+                const Vector3f p(box.x + u * half, 0, box.z + v * half);
+                onGround += p.x < 19.95f && p.z < 19.95f && OnMesh(p);
+            }
+        EXPECT_EQ(onGround, 0);
+        DestroyObstacle(obstacle);
+        GetNavMeshManager()->Step(kFrame);
+    }
+    DestroySceneSettings(settings);
+    DestroyNavMesh(navMesh);
+}
