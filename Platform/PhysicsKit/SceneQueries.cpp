@@ -89,13 +89,34 @@ bool BoundsInsideSphere(const Shape& shape, const Vector3f& centre, float radius
 
 // A box or a solid hull without the collision margin its geometry carries, which rounds its edges
 // and corners; null for the other kinds. A box's is made in `box`, a hull's kept by its mesh.
-const btConvexShape* MarginlessGeometry(const Shape& shape, std::optional<btBoxShape>& box) {
+// A box is cut down to the part within the world box [lo, hi] that holds the sweep, with `world`
+// moved onto that part: the library's convex cast lost a capsule starting against a box a few
+// kilometres wide, whose faces it measured no closer than its tolerance of their size. False
+// when no part of the box is there.
+bool MarginlessGeometry(const Shape& shape, const btVector3& lo, const btVector3& hi, std::optional<btBoxShape>& box,
+                        btTransform& world, const btConvexShape*& core) {
     const ShapeDesc& desc = shape.GetDesc();
-    if (desc.type == kShapeConvex) return desc.convexMesh->GetSolid();
-    if (desc.type != kShapeBox) return nullptr;
-    box.emplace(ToBt(desc.dimensions));
+    core = nullptr;
+    if (desc.type == kShapeConvex) core = desc.convexMesh->GetSolid();
+    if (desc.type != kShapeBox) return true;
+    const btVector3 half = ToBt(desc.dimensions), centre = (lo + hi) * 0.5f, reach = (hi - lo) * 0.5f;
+    const btMatrix3x3& basis = world.getBasis();
+    const btVector3 local = world.invXform(centre);
+    btVector3 low, high;
+    for (int axis = 0; axis < 3; ++axis) {
+        // The world box's reach along the box's axis, with room so that its cut faces lie outside.
+        const float along = std::fabs(basis[0][axis]) * reach.x() + std::fabs(basis[1][axis]) * reach.y() +
+                            std::fabs(basis[2][axis]) * reach.z();
+        const float room = along * 0.5f + 1.0f;
+        low[axis] = std::max(-half[axis], local[axis] - along - room);
+        high[axis] = std::min(half[axis], local[axis] + along + room);
+        if (!(low[axis] <= high[axis])) return false;
+    }
+    box.emplace((high - low) * 0.5f);
     box->setMargin(0.0f);  // it keeps its outer size
-    return &*box;
+    world.setOrigin(world(((low + high) * 0.5f)));
+    core = &*box;
+    return true;
 }
 
 // The distance from a point in the shape's frame to a solid shape, 0 inside; false for the kinds
@@ -316,11 +337,12 @@ bool Scene::SweepCapsule(const Vector3f& p0, const Vector3f& p1, float radius, c
             if (!InMask(*shape, groupMask) || shape->IsTrigger()) continue;
             // Without the margin that rounds a box: a capsule passing its corner went some centimetres in.
             std::optional<btBoxShape> box;
-            const btConvexShape* const core = MarginlessGeometry(*shape, box);
+            btTransform world = ShapeWorldTransform(*shape);
+            const btConvexShape* core = nullptr;
+            if (!MarginlessGeometry(*shape, lo0, hi0, box, world, core)) continue;
             SweepCallback callback;
             btCollisionWorld::objectQuerySingle(&capsule, from, to, actor->GetObject(),
-                                                core != nullptr ? core : shape->GetGeometry(), ShapeWorldTransform(*shape),
-                                                callback, 0.0f);
+                                                core != nullptr ? core : shape->GetGeometry(), world, callback, 0.0f);
             if (!callback.hasHit() || (found && callback.m_closestHitFraction >= hit.t)) continue;
             // A capsule too wide for the library's squares gives a hit it could not measure.
             if (!std::isfinite(callback.m_closestHitFraction) || !IsFinite(FromBt(callback.m_hitPointWorld)) ||

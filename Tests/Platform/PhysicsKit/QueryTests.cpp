@@ -355,6 +355,31 @@ TEST_F(QueryTest, ASweepMeetsABoxAtItsCorner) {
     }
 }
 
+// A capsule against a box kilometres wide is met where it touches: the library's cast measured
+// the box no closer than its tolerance of the box's size, and lost a capsule starting against it.
+TEST_F(QueryTest, ASweepMeetsAWideBoxWhereItTouches) {
+    for (const float width : {1.0f, 2000.0f, 20000.0f}) {
+        SCOPED_TRACE(width);
+        Actor* wall = Static(Box(Vector3f(width, 1, 1.3f)));  // its face towards +z at z = 1.3
+        ASSERT_NE(wall, nullptr);
+        const Vector3f half(0, 0.35f, 0), motion(0.02f, 0.25f, -0.21f);
+        for (const float along : {-11.6f, 0.0f, 700.0f}) {
+            if (std::fabs(along) > width) continue;
+            SCOPED_TRACE(along);
+            SweepHit hit;
+            // Starting 4 cm in: met at once.
+            Vector3f centre(along, 0.27f, 1.76f);
+            ASSERT_TRUE(scene->SweepCapsule(centre - half, centre + half, 0.5f, motion, 0xFFFFFFFF, hit));
+            EXPECT_EQ(hit.t, 0.0f);
+            // Starting 10 cm off: met after that much of the fall towards it.
+            centre.z = 1.9f;
+            ASSERT_TRUE(scene->SweepCapsule(centre - half, centre + half, 0.5f, motion, 0xFFFFFFFF, hit));
+            EXPECT_NEAR(hit.t * 0.21f, 0.1f, 1e-3f);
+        }
+        scene->ReleaseActor(*wall);
+    }
+}
+
 // A flat box is hit on the face the ray comes to: both faces lie at one distance, and a ray from
 // above a floor of no thickness was answered with a normal pointing down.
 TEST_F(QueryTest, AFlatBoxIsHitOnTheSideTheRayComesFrom) {
