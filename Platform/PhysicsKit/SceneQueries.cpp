@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include "Platform/PhysicsKit/Actor.h"
@@ -87,35 +88,127 @@ bool BoundsInsideSphere(const Shape& shape, const Vector3f& centre, float radius
     return farthest <= double(radius) * double(radius);
 }
 
-// A box or a solid hull without the collision margin its geometry carries, which rounds its edges
-// and corners; null for the other kinds. A box's is made in `box`, a hull's kept by its mesh.
-// A box is cut down to the part within the world box [lo, hi] that holds the sweep, with `world`
-// moved onto that part: the library's convex cast lost a capsule starting against a box a few
-// kilometres wide, whose faces it measured no closer than its tolerance of their size. False
-// when no part of the box is there.
-bool MarginlessGeometry(const Shape& shape, const btVector3& lo, const btVector3& hi, std::optional<btBoxShape>& box,
-                        btTransform& world, const btConvexShape*& core) {
-    const ShapeDesc& desc = shape.GetDesc();
-    core = nullptr;
-    if (desc.type == kShapeConvex) core = desc.convexMesh->GetSolid();
-    if (desc.type != kShapeBox) return true;
-    const btVector3 half = ToBt(desc.dimensions), centre = (lo + hi) * 0.5f, reach = (hi - lo) * 0.5f;
+// The part of a wide box or hull that a sweep can reach, made for that sweep.
+struct CutGeometry {
+    std::optional<btBoxShape> box;
+    std::optional<btConvexHullShape> hull;
+};
+
+// The box in the shape's frame that holds the world box [lo, hi], with room so that faces cut at its
+// sides lie outside the world box.
+void LocalWindow(const btTransform& world, const btVector3& lo, const btVector3& hi, btVector3& low, btVector3& high) {
+    const btVector3 reach = (hi - lo) * 0.5f, local = world.invXform((lo + hi) * 0.5f);
     const btMatrix3x3& basis = world.getBasis();
-    const btVector3 local = world.invXform(centre);
-    btVector3 low, high;
     for (int axis = 0; axis < 3; ++axis) {
-        // The world box's reach along the box's axis, with room so that its cut faces lie outside.
         const float along = std::fabs(basis[0][axis]) * reach.x() + std::fabs(basis[1][axis]) * reach.y() +
                             std::fabs(basis[2][axis]) * reach.z();
         const float room = along * 0.5f + 1.0f;
-        low[axis] = std::max(-half[axis], local[axis] - along - room);
-        high[axis] = std::min(half[axis], local[axis] + along + room);
-        if (!(low[axis] <= high[axis])) return false;
+        low[axis] = local[axis] - along - room;
+        high[axis] = local[axis] + along + room;
     }
-    box.emplace((high - low) * 0.5f);
-    box->setMargin(0.0f);  // it keeps its outer size
-    world.setOrigin(world(((low + high) * 0.5f)));
-    core = &*box;
+}
+
+// Keeps the part of the segment [a, b] on the inner side of the plane n.x <= d in [t0, t1].
+void ClipAgainst(double da, double db, double& t0, double& t1) {
+    if (da > 0.0 && db > 0.0) {
+        t1 = -1.0;
+    } else if (da > 0.0) {
+        t0 = std::max(t0, da / (da - db));
+    } else if (db > 0.0) {
+        t1 = std::min(t1, da / (da - db));
+    }
+}
+
+void AddPart(const btVector3& a, const btVector3& b, double t0, double t1, btAlignedObjectArray<btVector3>& points) {
+    if (t0 > t1) return;
+    points.push_back(a + (b - a) * float(t0));
+    points.push_back(a + (b - a) * float(t1));
+}
+
+void ClipToBox(const btVector3& a, const btVector3& b, const btVector3& low, const btVector3& high,
+               btAlignedObjectArray<btVector3>& points) {
+    double t0 = 0.0, t1 = 1.0;
+    for (int axis = 0; axis < 3; ++axis) {
+        ClipAgainst(double(a[axis]) - high[axis], double(b[axis]) - high[axis], t0, t1);
+        ClipAgainst(double(low[axis]) - a[axis], double(low[axis]) - b[axis], t0, t1);
+    }
+    AddPart(a, b, t0, t1, points);
+}
+
+void ClipToHull(const btVector3& a, const btVector3& b, const std::vector<HullPlane>& planes,
+                btAlignedObjectArray<btVector3>& points) {
+    double t0 = 0.0, t1 = 1.0;
+    for (const HullPlane& plane : planes) {
+        const auto side = [&](const btVector3& p) {
+            return plane.normal[0] * p.x() + plane.normal[1] * p.y() + plane.normal[2] * p.z() - plane.offset;
+        };
+        ClipAgainst(side(a), side(b), t0, t1);
+    }
+    AddPart(a, b, t0, t1, points);
+}
+
+// The points of a hull cut down to the box [low, high]: where the hull's edges run inside the box and
+// where the box's edges run inside the hull.
+void CutHull(const ConvexMesh& mesh, const btVector3& low, const btVector3& high, btAlignedObjectArray<btVector3>& points) {
+    for (const auto& [a, b] : mesh.GetEdges()) ClipToBox(ToBt(a), ToBt(b), low, high, points);
+    const auto corner = [&](int i) {
+        return btVector3(i & 1 ? high.x() : low.x(), i & 2 ? high.y() : low.y(), i & 4 ? high.z() : low.z());
+    };
+    for (int i = 0; i < 8; ++i)
+        for (int bit = 1; bit < 8; bit <<= 1)
+            if (!(i & bit)) ClipToHull(corner(i), corner(i | bit), mesh.GetPlanes(), points);
+}
+
+// A box or a solid hull without the collision margin its geometry carries, which rounds its edges
+// and corners, in `core`; null for the other kinds. A box or a hull reaching out of the world box
+// [lo, hi] that holds the sweep is cut down to the part inside, in `cut`, with `world` moved onto
+// that part: the library's convex cast lost a capsule at a box or hull a few kilometres wide,
+// whose faces it measured no closer than its tolerance of their size. False when no part of the
+// shape is there.
+bool MarginlessGeometry(const Shape& shape, const btVector3& lo, const btVector3& hi, CutGeometry& cut,
+                        btTransform& world, const btConvexShape*& core) {
+    const ShapeDesc& desc = shape.GetDesc();
+    core = nullptr;
+    if (desc.type != kShapeBox && desc.type != kShapeConvex) return true;
+    const btConvexHullShape* solid = desc.type == kShapeConvex ? desc.convexMesh->GetSolid() : nullptr;
+    if (desc.type == kShapeConvex && solid == nullptr) return true;
+    btVector3 low, high, shapeLow, shapeHigh;
+    LocalWindow(world, lo, hi, low, high);
+    if (solid != nullptr) {
+        solid->getAabb(btTransform::getIdentity(), shapeLow, shapeHigh);
+    } else {
+        shapeHigh = ToBt(desc.dimensions);
+        shapeLow = -shapeHigh;
+    }
+    for (int axis = 0; axis < 3; ++axis)
+        if (!(shapeLow[axis] <= high[axis] && low[axis] <= shapeHigh[axis])) return false;
+    if (solid != nullptr) {
+        core = solid;
+        bool within = true;
+        for (int axis = 0; axis < 3; ++axis) within = within && low[axis] <= shapeLow[axis] && shapeHigh[axis] <= high[axis];
+        if (within) return true;
+        btAlignedObjectArray<btVector3> points;
+        CutHull(*desc.convexMesh, low, high, points);
+        if (points.size() == 0) return false;
+        low = high = points[0];
+        for (int i = 1; i < points.size(); ++i) {
+            low.setMin(points[i]);
+            high.setMax(points[i]);
+        }
+        const btVector3 middle = (low + high) * 0.5f;
+        for (int i = 0; i < points.size(); ++i) points[i] -= middle;
+        cut.hull.emplace(&points[0].x(), points.size(), int(sizeof(btVector3)));
+        cut.hull->setMargin(0.0f);
+        world.setOrigin(world(middle));
+        core = &*cut.hull;
+        return true;
+    }
+    low.setMax(shapeLow);
+    high.setMin(shapeHigh);
+    cut.box.emplace((high - low) * 0.5f);
+    cut.box->setMargin(0.0f);  // it keeps its outer size
+    world.setOrigin(world((low + high) * 0.5f));
+    core = &*cut.box;
     return true;
 }
 
@@ -336,10 +429,10 @@ bool Scene::SweepCapsule(const Vector3f& p0, const Vector3f& p1, float radius, c
             Shape* shape = actor->GetShape(i);
             if (!InMask(*shape, groupMask) || shape->IsTrigger()) continue;
             // Without the margin that rounds a box: a capsule passing its corner went some centimetres in.
-            std::optional<btBoxShape> box;
+            CutGeometry cut;
             btTransform world = ShapeWorldTransform(*shape);
             const btConvexShape* core = nullptr;
-            if (!MarginlessGeometry(*shape, lo0, hi0, box, world, core)) continue;
+            if (!MarginlessGeometry(*shape, lo0, hi0, cut, world, core)) continue;
             SweepCallback callback;
             btCollisionWorld::objectQuerySingle(&capsule, from, to, actor->GetObject(),
                                                 core != nullptr ? core : shape->GetGeometry(), world, callback, 0.0f);

@@ -355,28 +355,35 @@ TEST_F(QueryTest, ASweepMeetsABoxAtItsCorner) {
     }
 }
 
-// A capsule against a box kilometres wide is met where it touches: the library's cast measured
-// the box no closer than its tolerance of the box's size, and lost a capsule starting against it.
-TEST_F(QueryTest, ASweepMeetsAWideBoxWhereItTouches) {
-    for (const float width : {1.0f, 2000.0f, 20000.0f}) {
-        SCOPED_TRACE(width);
-        Actor* wall = Static(Box(Vector3f(width, 1, 1.3f)));  // its face towards +z at z = 1.3
-        ASSERT_NE(wall, nullptr);
-        const Vector3f half(0, 0.35f, 0), motion(0.02f, 0.25f, -0.21f);
-        for (const float along : {-11.6f, 0.0f, 700.0f}) {
-            if (std::fabs(along) > width) continue;
-            SCOPED_TRACE(along);
-            SweepHit hit;
-            // Starting 4 cm in: met at once.
-            Vector3f centre(along, 0.27f, 1.76f);
-            ASSERT_TRUE(scene->SweepCapsule(centre - half, centre + half, 0.5f, motion, 0xFFFFFFFF, hit));
-            EXPECT_EQ(hit.t, 0.0f);
-            // Starting 10 cm off: met after that much of the fall towards it.
-            centre.z = 1.9f;
-            ASSERT_TRUE(scene->SweepCapsule(centre - half, centre + half, 0.5f, motion, 0xFFFFFFFF, hit));
-            EXPECT_NEAR(hit.t * 0.21f, 0.1f, 1e-3f);
+// A capsule against a box or hull kilometres wide is met where it touches: the library's cast
+// measured them no closer than its tolerance of their size, lost a capsule starting against a wide
+// box and let one pass through a wide hull.
+TEST_F(QueryTest, ASweepMeetsAWideBoxOrHullWhereItTouches) {
+    for (const bool hull : {false, true}) {
+        for (const float width : {1.0f, 2000.0f, 20000.0f}) {
+            SCOPED_TRACE(testing::Message() << (hull ? "hull " : "box ") << width);
+            const Vector3f half(width, 1, 1.3f);  // its face towards +z at z = 1.3
+            Vector3f corners[8];
+            for (int i = 0; i < 8; ++i) corners[i] = Vector3f(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z);
+            Actor* wall = Static(hull ? Hull(corners, 8) : Box(half));
+            ASSERT_NE(wall, nullptr);
+            const Vector3f axis(0, 0.35f, 0), motion(0.02f, 0.25f, -0.21f);
+            for (const float along : {-11.6f, 0.0f, 700.0f}) {
+                if (std::fabs(along) > width) continue;
+                SCOPED_TRACE(along);
+                SweepHit hit;
+                // Starting 4 cm in: met at once.
+                Vector3f centre(along, 0.27f, 1.76f);
+                ASSERT_TRUE(scene->SweepCapsule(centre - axis, centre + axis, 0.5f, motion, 0xFFFFFFFF, hit));
+                EXPECT_EQ(hit.t, 0.0f);
+                // Starting 10 cm off: met after that much of the way towards it.
+                centre.z = 1.9f;
+                ASSERT_TRUE(scene->SweepCapsule(centre - axis, centre + axis, 0.5f, motion, 0xFFFFFFFF, hit));
+                EXPECT_NEAR(hit.t * 0.21f, 0.1f, 1e-3f);
+                EXPECT_NEAR(hit.point.z, 1.3f, 1e-3f);
+            }
+            scene->ReleaseActor(*wall);
         }
-        scene->ReleaseActor(*wall);
     }
 }
 
