@@ -214,8 +214,8 @@ bool MarginlessGeometry(const Shape& shape, const btVector3& lo, const btVector3
 
 // The distance from a point in the shape's frame to a solid shape, 0 inside; false for the kinds
 // without a solid. Measured here: the library's contact test missed a thin turned box by a millimetre
-// and took in a hull's collision margin.
-bool DistanceToSolid(const Shape& shape, const btVector3& p, double& distance) {
+// and took in a hull's collision margin. Distances past `reach` are only known to be past it.
+bool DistanceToSolid(const Shape& shape, const btVector3& p, float reach, double& distance) {
     const ShapeDesc& desc = shape.GetDesc();
     const auto beyond = [](double length, double radius) { return std::max(0.0, length - radius); };
     switch (desc.type) {
@@ -238,12 +238,28 @@ bool DistanceToSolid(const Shape& shape, const btVector3& p, double& distance) {
             return true;
         }
         case kShapeConvex: {
-            const btConvexShape* const core = desc.convexMesh->GetSolid();
-            if (core == nullptr) return false;
+            if (desc.convexMesh->GetSolid() == nullptr) return false;
+            bool inside = true;
+            for (const HullPlane& plane : desc.convexMesh->GetPlanes())
+                inside = inside && plane.normal[0] * p.x() + plane.normal[1] * p.y() + plane.normal[2] * p.z() <= plane.offset;
+            if (inside) {
+                distance = 0.0;
+                return true;
+            }
+            // Against the part of the hull within reach: the library measured a hull kilometres
+            // wide no closer than its tolerance of that size, and missed a point well inside it.
+            const btVector3 room(reach, reach, reach);
+            CutGeometry cut;
+            btTransform place = btTransform::getIdentity();
+            const btConvexShape* core = nullptr;
+            if (!MarginlessGeometry(shape, p - room, p + room, cut, place, core)) {
+                distance = HUGE_VAL;
+                return true;
+            }
             btSphereShape point(0.0f);
             btGjkEpaSolver2::sResults result;
-            const bool apart = btGjkEpaSolver2::Distance(&point, btTransform(btQuaternion::getIdentity(), p), core,
-                                                         btTransform::getIdentity(), btVector3(1, 0, 0), result);
+            const bool apart = btGjkEpaSolver2::Distance(&point, btTransform(btQuaternion::getIdentity(), p), core, place,
+                                                         btVector3(1, 0, 0), result);
             distance = apart ? double(result.distance) : 0.0;
             return true;
         }
@@ -389,7 +405,7 @@ uint32_t Scene::OverlapSphere(const Vector3f& centre, float radius, uint32_t gro
         double distance;
         const bool touches =
             ORVEX_FILE_ID::BoundsInsideSphere(*shape, centre, radius) ||
-            (ORVEX_FILE_ID::DistanceToSolid(*shape, world.invXform(pose.getOrigin()), distance)
+            (ORVEX_FILE_ID::DistanceToSolid(*shape, world.invXform(pose.getOrigin()), radius, distance)
                  ? distance <= radius
                  : GeometriesOverlap(*m_World, &sphere, pose, shape->GetGeometry(), world));
         if (!touches) continue;

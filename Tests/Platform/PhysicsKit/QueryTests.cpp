@@ -387,6 +387,29 @@ TEST_F(QueryTest, ASweepMeetsAWideBoxOrHullWhereItTouches) {
     }
 }
 
+// A sphere reaching into a hull kilometres wide overlaps it: the library measured such a hull no
+// closer than its tolerance of that size, and missed a sphere whose centre lay inside it.
+TEST_F(QueryTest, ASphereOverlapsAWideHullWhereItReachesIt) {
+    for (const float width : {1.0f, 20000.0f, 200000.0f}) {
+        const Vector3f half(width, 1, 1.3f);  // its face towards +z at z = 1.3
+        Vector3f corners[8];
+        for (int i = 0; i < 8; ++i) corners[i] = Vector3f(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z);
+        Actor* wall = Static(Hull(corners, 8));
+        ASSERT_NE(wall, nullptr);
+        for (const float along : {-0.6f, 11.6f, 700.0f}) {
+            if (std::fabs(along) > width) continue;
+            for (const float gap : {-0.5f, -0.01f, 0.01f, 0.05f}) {
+                SCOPED_TRACE(testing::Message() << width << " along " << along << ", " << gap << " off");
+                const Vector3f centre(along, 0.3f, 1.3f + 0.2f + gap);
+                EXPECT_EQ(scene->CheckSphere(centre, 0.2f, 0xFFFFFFFF), gap < 0.0f);
+                std::vector<Shape*> shapes;
+                EXPECT_EQ(scene->OverlapSphere(centre, 0.2f, 0xFFFFFFFF, shapes), gap < 0.0f ? 1u : 0u);
+            }
+        }
+        scene->ReleaseActor(*wall);
+    }
+}
+
 // A flat box is hit on the face the ray comes to: both faces lie at one distance, and a ray from
 // above a floor of no thickness was answered with a normal pointing down.
 TEST_F(QueryTest, AFlatBoxIsHitOnTheSideTheRayComesFrom) {
