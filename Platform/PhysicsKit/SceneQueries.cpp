@@ -212,6 +212,55 @@ bool MarginlessGeometry(const Shape& shape, const btVector3& lo, const btVector3
     return true;
 }
 
+// Casts a capsule against each triangle of a mesh that the sweep can reach, cut down to the part
+// within its reach: the library's cast let a capsule through a triangle some kilometres long and a
+// few metres wide, whose sides it measured no closer than its tolerance of that length.
+struct MeshSweep : public btTriangleCallback {
+    const btConvexShape* capsule = nullptr;
+    btTransform from, to, world;
+    const btCollisionObject* object = nullptr;
+    btVector3 low, high;
+    SweepCallback* result = nullptr;
+
+    void processTriangle(btVector3* triangle, int, int triangleIndex) override {
+        std::vector<btVector3> polygon(triangle, triangle + 3), clipped;
+        for (int axis = 0; axis < 3 && polygon.size() > 0; ++axis) {
+            for (const float side : {-1.0f, 1.0f}) {
+                const float limit = side < 0.0f ? low[axis] : high[axis];
+                const auto outside = [&](const btVector3& p) { return (double(p[axis]) - limit) * side; };
+                clipped.clear();
+                for (size_t i = 0; i < polygon.size(); ++i) {
+                    const btVector3& p = polygon[i];
+                    const btVector3& q = polygon[(i + 1) % polygon.size()];
+                    const double dp = outside(p), dq = outside(q);
+                    if (dp <= 0.0) clipped.push_back(p);
+                    if ((dp < 0.0 && dq > 0.0) || (dp > 0.0 && dq < 0.0)) {
+                        const double t = dp / (dp - dq);
+                        clipped.push_back(btVector3(float(p.x() + (double(q.x()) - p.x()) * t), float(p.y() + (double(q.y()) - p.y()) * t),
+                                                    float(p.z() + (double(q.z()) - p.z()) * t)));
+                    }
+                }
+                polygon.swap(clipped);
+            }
+        }
+        if (polygon.empty()) return;
+        btVector3 lo = polygon[0], hi = polygon[0];
+        for (const btVector3& p : polygon) {
+            lo.setMin(p);
+            hi.setMax(p);
+        }
+        const btVector3 middle = (lo + hi) * 0.5f;
+        for (btVector3& p : polygon) p -= middle;
+        btConvexHullShape part(&polygon[0].x(), int(polygon.size()), int(sizeof(btVector3)));
+        part.setMargin(0.0f);
+        btTransform place = world;
+        place.setOrigin(world(middle));
+        const float before = result->m_closestHitFraction;
+        btCollisionWorld::objectQuerySingle(capsule, from, to, const_cast<btCollisionObject*>(object), &part, place, *result, 0.0f);
+        if (result->m_closestHitFraction < before) result->faceIndex = triangleIndex;
+    }
+};
+
 // The distance from a point in the shape's frame to a solid shape, 0 inside; false for the kinds
 // without a solid. Measured here: the library's contact test missed a thin turned box by a millimetre
 // and took in a hull's collision margin. Distances past `reach` are only known to be past it.
@@ -450,8 +499,20 @@ bool Scene::SweepCapsule(const Vector3f& p0, const Vector3f& p1, float radius, c
             const btConvexShape* core = nullptr;
             if (!MarginlessGeometry(*shape, lo0, hi0, cut, world, core)) continue;
             SweepCallback callback;
-            btCollisionWorld::objectQuerySingle(&capsule, from, to, actor->GetObject(),
-                                                core != nullptr ? core : shape->GetGeometry(), world, callback, 0.0f);
+            if (shape->GetType() == kShapeMesh) {
+                MeshSweep sweep;
+                sweep.capsule = &capsule;
+                sweep.from = from;
+                sweep.to = to;
+                sweep.world = world;
+                sweep.object = actor->GetObject();
+                sweep.result = &callback;
+                LocalWindow(world, lo0, hi0, sweep.low, sweep.high);
+                static_cast<const btConcaveShape*>(shape->GetGeometry())->processAllTriangles(&sweep, sweep.low, sweep.high);
+            } else {
+                btCollisionWorld::objectQuerySingle(&capsule, from, to, actor->GetObject(),
+                                                    core != nullptr ? core : shape->GetGeometry(), world, callback, 0.0f);
+            }
             if (!callback.hasHit() || (found && callback.m_closestHitFraction >= hit.t)) continue;
             // A capsule too wide for the library's squares gives a hit it could not measure.
             if (!std::isfinite(callback.m_closestHitFraction) || !IsFinite(FromBt(callback.m_hitPointWorld)) ||

@@ -355,17 +355,28 @@ TEST_F(QueryTest, ASweepMeetsABoxAtItsCorner) {
     }
 }
 
-// A capsule against a box or hull kilometres wide is met where it touches: the library's cast
+// A capsule against a box, hull or mesh kilometres wide is met where it touches: the library's cast
 // measured them no closer than its tolerance of their size, lost a capsule starting against a wide
-// box and let one pass through a wide hull.
-TEST_F(QueryTest, ASweepMeetsAWideBoxOrHullWhereItTouches) {
-    for (const bool hull : {false, true}) {
+// box and let one pass through a wide hull and through a mesh's long, narrow triangles.
+TEST_F(QueryTest, ASweepMeetsAWideSolidWhereItTouches) {
+    enum Kind { kBox, kHull, kMesh };
+    for (const Kind kind : {kBox, kHull, kMesh}) {
         for (const float width : {1.0f, 2000.0f, 20000.0f}) {
-            SCOPED_TRACE(testing::Message() << (hull ? "hull " : "box ") << width);
+            SCOPED_TRACE(testing::Message() << "kind " << kind << ", width " << width);
             const Vector3f half(width, 1, 1.3f);  // its face towards +z at z = 1.3
             Vector3f corners[8];
             for (int i = 0; i < 8; ++i) corners[i] = Vector3f(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z);
-            Actor* wall = Static(hull ? Hull(corners, 8) : Box(half));
+            ShapeDesc shape = kind == kBox ? Box(half) : Hull(corners, 8);
+            if (kind == kMesh) {
+                const uint32_t triangles[] = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
+                                              2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
+                OrvexTest::ByteStream stream;
+                ASSERT_TRUE(CookTriangleMesh({corners, 8, triangles, 12}, stream));
+                shape = ShapeDesc();
+                shape.type = kShapeMesh;
+                shape.triangleMesh = sdk->CreateTriangleMesh(stream);
+            }
+            Actor* wall = Static(shape);
             ASSERT_NE(wall, nullptr);
             const Vector3f axis(0, 0.35f, 0), motion(0.02f, 0.25f, -0.21f);
             for (const float along : {-11.6f, 0.0f, 700.0f}) {
