@@ -92,6 +92,7 @@ bool BoundsInsideSphere(const Shape& shape, const Vector3f& centre, float radius
 struct CutGeometry {
     std::optional<btBoxShape> box;
     std::optional<btConvexHullShape> hull;
+    std::optional<btCapsuleShape> capsule;
 };
 
 // The box in the shape's frame that holds the world box [lo, hi], with room so that faces cut at its
@@ -159,6 +160,23 @@ void CutHull(const ConvexMesh& mesh, const btVector3& low, const btVector3& high
             if (!(i & bit)) ClipToHull(corner(i), corner(i | bit), mesh.GetPlanes(), points);
 }
 
+// A capsule longer than the world box [lo, hi] cut down to the part of its axis within a radius of
+// that box: the rest of it cannot be reached there. False when no part of it is there.
+bool CutCapsule(const ShapeDesc& desc, const btVector3& lo, const btVector3& hi, CutGeometry& cut, btTransform& world,
+                const btConvexShape*& core) {
+    btVector3 low, high;
+    LocalWindow(world, lo, hi, low, high);
+    const float half = desc.height * 0.5f, radius = desc.radius;
+    if (!(low.x() <= radius && -radius <= high.x() && low.z() <= radius && -radius <= high.z())) return false;
+    const float bottom = std::max(-half, low.y() - radius), top = std::min(half, high.y() + radius);
+    if (!(bottom <= top)) return false;
+    if (bottom == -half && top == half) return true;
+    cut.capsule.emplace(radius, top - bottom);
+    world.setOrigin(world(btVector3(0.0f, (bottom + top) * 0.5f, 0.0f)));
+    core = &*cut.capsule;
+    return true;
+}
+
 // A box or a solid hull without the collision margin its geometry carries, which rounds its edges
 // and corners, in `core`; null for the other kinds. A box or a hull reaching out of the world box
 // [lo, hi] that holds the sweep is cut down to the part inside, in `cut`, with `world` moved onto
@@ -169,6 +187,7 @@ bool MarginlessGeometry(const Shape& shape, const btVector3& lo, const btVector3
                         btTransform& world, const btConvexShape*& core) {
     const ShapeDesc& desc = shape.GetDesc();
     core = nullptr;
+    if (desc.type == kShapeCapsule) return CutCapsule(desc, lo, hi, cut, world, core);
     if (desc.type != kShapeBox && desc.type != kShapeConvex) return true;
     const btConvexHullShape* solid = desc.type == kShapeConvex ? desc.convexMesh->GetSolid() : nullptr;
     if (desc.type == kShapeConvex && solid == nullptr) return true;

@@ -355,12 +355,13 @@ TEST_F(QueryTest, ASweepMeetsABoxAtItsCorner) {
     }
 }
 
-// A capsule against a box, hull or mesh kilometres wide is met where it touches: the library's cast
-// measured them no closer than its tolerance of their size, lost a capsule starting against a wide
-// box and let one pass through a wide hull and through a mesh's long, narrow triangles.
+// A capsule against a box, hull, mesh or capsule kilometres wide is met where it touches: the
+// library's cast measured them no closer than its tolerance of their size, lost a capsule starting
+// against a wide box and let one pass through a wide hull, a long capsule and a mesh's long, narrow
+// triangles.
 TEST_F(QueryTest, ASweepMeetsAWideSolidWhereItTouches) {
-    enum Kind { kBox, kHull, kMesh };
-    for (const Kind kind : {kBox, kHull, kMesh}) {
+    enum Kind { kBox, kHull, kMesh, kCapsule };
+    for (const Kind kind : {kBox, kHull, kMesh, kCapsule}) {
         for (const float width : {1.0f, 2000.0f, 20000.0f}) {
             SCOPED_TRACE(testing::Message() << "kind " << kind << ", width " << width);
             const Vector3f half(width, 1, 1.3f);  // its face towards +z at z = 1.3
@@ -376,7 +377,14 @@ TEST_F(QueryTest, ASweepMeetsAWideSolidWhereItTouches) {
                 shape.type = kShapeMesh;
                 shape.triangleMesh = sdk->CreateTriangleMesh(stream);
             }
-            Actor* wall = Static(shape);
+            // A capsule along x, of radius 1.3.
+            if (kind == kCapsule) {
+                shape = ShapeDesc();
+                shape.type = kShapeCapsule;
+                shape.radius = 1.3f;
+                shape.height = 2.0f * width;
+            }
+            Actor* wall = Static(shape, Vector3f(), kind == kCapsule ? AxisAngleToQuaternion(Vector3f(0, 0, 1), 1.5707964f) : Quaternionf());
             ASSERT_NE(wall, nullptr);
             const Vector3f axis(0, 0.35f, 0), motion(0.02f, 0.25f, -0.21f);
             for (const float along : {-11.6f, 0.0f, 700.0f}) {
