@@ -88,7 +88,7 @@ bool BoundsInsideSphere(const Shape& shape, const Vector3f& centre, float radius
     return farthest <= double(radius) * double(radius);
 }
 
-// The part of a wide box or hull that a sweep can reach, made for that sweep.
+// The part of a wide box, hull or capsule that a sweep can reach, made for that sweep.
 struct CutGeometry {
     std::optional<btBoxShape> box;
     std::optional<btConvexHullShape> hull;
@@ -178,11 +178,11 @@ bool CutCapsule(const ShapeDesc& desc, const btVector3& lo, const btVector3& hi,
 }
 
 // A box or a solid hull without the collision margin its geometry carries, which rounds its edges
-// and corners, in `core`; null for the other kinds. A box or a hull reaching out of the world box
-// [lo, hi] that holds the sweep is cut down to the part inside, in `cut`, with `world` moved onto
-// that part: the library's convex cast lost a capsule at a box or hull a few kilometres wide,
-// whose faces it measured no closer than its tolerance of their size. False when no part of the
-// shape is there.
+// and corners, in `core`; null for the other kinds but a long capsule. A box, hull or capsule reaching
+// out of the world box [lo, hi] that holds the sweep is cut down to the part inside, in `cut`, with
+// `world` moved onto that part: the library's convex cast lost a capsule at one a few kilometres
+// wide, whose faces it measured no closer than its tolerance of their size. False when no part of
+// the shape is there.
 bool MarginlessGeometry(const Shape& shape, const btVector3& lo, const btVector3& hi, CutGeometry& cut,
                         btTransform& world, const btConvexShape*& core) {
     const ShapeDesc& desc = shape.GetDesc();
