@@ -77,6 +77,11 @@ ConvexMesh::ConvexMesh(std::vector<Vector3f> hullVertices) : m_Vertices(std::mov
     m_Volume = std::fabs(volume);
     if (m_Volume <= 0.0f || planes.size() < 4) return;
     m_Planes = std::move(planes);
+    for (int e = 0; e < hull.edges.size(); ++e) {
+        const btConvexHullComputer::Edge& edge = hull.edges[e];
+        if (edge.getSourceVertex() < edge.getTargetVertex())
+            m_Edges.emplace_back(FromBt(hull.vertices[edge.getSourceVertex()]), FromBt(hull.vertices[edge.getTargetVertex()]));
+    }
     m_Solid = std::make_unique<btConvexHullShape>(&m_Vertices[0].x, (int)m_Vertices.size(), (int)sizeof(Vector3f));
     m_Solid->setMargin(0.0f);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Platform/PhysicsKit/KitTypes.h"
@@ -47,12 +48,15 @@ public:
     // The hull without the collision margin that rounds its edges, for exact queries; null when
     // the points enclose no volume.
     const btConvexHullShape* GetSolid() const { return m_Solid.get(); }
+    // The hull's edges, each once, by their end points.
+    const std::vector<std::pair<Vector3f, Vector3f>>& GetEdges() const { return m_Edges; }
     float GetVolume() const { return m_Volume; }
     int referenceCount = 0;
 
 private:
     std::vector<Vector3f> m_Vertices;
     std::vector<HullPlane> m_Planes;
+    std::vector<std::pair<Vector3f, Vector3f>> m_Edges;
     std::unique_ptr<btConvexHullShape> m_Solid;
     float m_Volume = 0.0f;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include "Platform/PhysicsKit/Actor.h"
@@ -87,21 +88,202 @@ bool BoundsInsideSphere(const Shape& shape, const Vector3f& centre, float radius
     return farthest <= double(radius) * double(radius);
 }
 
-// A box or a solid hull without the collision margin its geometry carries, which rounds its edges
-// and corners; null for the other kinds. A box's is made in `box`, a hull's kept by its mesh.
-const btConvexShape* MarginlessGeometry(const Shape& shape, std::optional<btBoxShape>& box) {
-    const ShapeDesc& desc = shape.GetDesc();
-    if (desc.type == kShapeConvex) return desc.convexMesh->GetSolid();
-    if (desc.type != kShapeBox) return nullptr;
-    box.emplace(ToBt(desc.dimensions));
-    box->setMargin(0.0f);  // it keeps its outer size
-    return &*box;
+// The part of a wide box, hull or capsule that a sweep can reach, made for that sweep.
+struct CutGeometry {
+    std::optional<btBoxShape> box;
+    std::optional<btConvexHullShape> hull;
+    std::optional<btCapsuleShape> capsule;
+};
+
+// The box in the shape's frame that holds the world box [lo, hi], with room so that faces cut at its
+// sides lie outside the world box.
+void LocalWindow(const btTransform& world, const btVector3& lo, const btVector3& hi, btVector3& low, btVector3& high) {
+    const btVector3 reach = (hi - lo) * 0.5f, local = world.invXform((lo + hi) * 0.5f);
+    const btMatrix3x3& basis = world.getBasis();
+    for (int axis = 0; axis < 3; ++axis) {
+        const float along = std::fabs(basis[0][axis]) * reach.x() + std::fabs(basis[1][axis]) * reach.y() +
+                            std::fabs(basis[2][axis]) * reach.z();
+        const float room = along * 0.5f + 1.0f;
+        low[axis] = local[axis] - along - room;
+        high[axis] = local[axis] + along + room;
+    }
 }
+
+// Keeps the part of the segment [a, b] on the inner side of the plane n.x <= d in [t0, t1].
+void ClipAgainst(double da, double db, double& t0, double& t1) {
+    if (da > 0.0 && db > 0.0) {
+        t1 = -1.0;
+    } else if (da > 0.0) {
+        t0 = std::max(t0, da / (da - db));
+    } else if (db > 0.0) {
+        t1 = std::min(t1, da / (da - db));
+    }
+}
+
+void AddPart(const btVector3& a, const btVector3& b, double t0, double t1, btAlignedObjectArray<btVector3>& points) {
+    if (t0 > t1) return;
+    points.push_back(a + (b - a) * float(t0));
+    points.push_back(a + (b - a) * float(t1));
+}
+
+void ClipToBox(const btVector3& a, const btVector3& b, const btVector3& low, const btVector3& high,
+               btAlignedObjectArray<btVector3>& points) {
+    double t0 = 0.0, t1 = 1.0;
+    for (int axis = 0; axis < 3; ++axis) {
+        ClipAgainst(double(a[axis]) - high[axis], double(b[axis]) - high[axis], t0, t1);
+        ClipAgainst(double(low[axis]) - a[axis], double(low[axis]) - b[axis], t0, t1);
+    }
+    AddPart(a, b, t0, t1, points);
+}
+
+void ClipToHull(const btVector3& a, const btVector3& b, const std::vector<HullPlane>& planes,
+                btAlignedObjectArray<btVector3>& points) {
+    double t0 = 0.0, t1 = 1.0;
+    for (const HullPlane& plane : planes) {
+        const auto side = [&](const btVector3& p) {
+            return plane.normal[0] * p.x() + plane.normal[1] * p.y() + plane.normal[2] * p.z() - plane.offset;
+        };
+        ClipAgainst(side(a), side(b), t0, t1);
+    }
+    AddPart(a, b, t0, t1, points);
+}
+
+// The points of a hull cut down to the box [low, high]: where the hull's edges run inside the box and
+// where the box's edges run inside the hull.
+void CutHull(const ConvexMesh& mesh, const btVector3& low, const btVector3& high, btAlignedObjectArray<btVector3>& points) {
+    for (const auto& [a, b] : mesh.GetEdges()) ClipToBox(ToBt(a), ToBt(b), low, high, points);
+    const auto corner = [&](int i) {
+        return btVector3(i & 1 ? high.x() : low.x(), i & 2 ? high.y() : low.y(), i & 4 ? high.z() : low.z());
+    };
+    for (int i = 0; i < 8; ++i)
+        for (int bit = 1; bit < 8; bit <<= 1)
+            if (!(i & bit)) ClipToHull(corner(i), corner(i | bit), mesh.GetPlanes(), points);
+}
+
+// A capsule longer than the world box [lo, hi] cut down to the part of its axis within a radius of
+// that box: the rest of it cannot be reached there. False when no part of it is there.
+bool CutCapsule(const ShapeDesc& desc, const btVector3& lo, const btVector3& hi, CutGeometry& cut, btTransform& world,
+                const btConvexShape*& core) {
+    btVector3 low, high;
+    LocalWindow(world, lo, hi, low, high);
+    const float half = desc.height * 0.5f, radius = desc.radius;
+    if (!(low.x() <= radius && -radius <= high.x() && low.z() <= radius && -radius <= high.z())) return false;
+    const float bottom = std::max(-half, low.y() - radius), top = std::min(half, high.y() + radius);
+    if (!(bottom <= top)) return false;
+    if (bottom == -half && top == half) return true;
+    cut.capsule.emplace(radius, top - bottom);
+    world.setOrigin(world(btVector3(0.0f, (bottom + top) * 0.5f, 0.0f)));
+    core = &*cut.capsule;
+    return true;
+}
+
+// A box or a solid hull without the collision margin its geometry carries, which rounds its edges
+// and corners, in `core`; null for the other kinds but a long capsule. A box, hull or capsule reaching
+// out of the world box [lo, hi] that holds the sweep is cut down to the part inside, in `cut`, with
+// `world` moved onto that part: the library's convex cast lost a capsule at one a few kilometres
+// wide, whose faces it measured no closer than its tolerance of their size. False when no part of
+// the shape is there.
+bool MarginlessGeometry(const Shape& shape, const btVector3& lo, const btVector3& hi, CutGeometry& cut,
+                        btTransform& world, const btConvexShape*& core) {
+    const ShapeDesc& desc = shape.GetDesc();
+    core = nullptr;
+    if (desc.type == kShapeCapsule) return CutCapsule(desc, lo, hi, cut, world, core);
+    if (desc.type != kShapeBox && desc.type != kShapeConvex) return true;
+    const btConvexHullShape* solid = desc.type == kShapeConvex ? desc.convexMesh->GetSolid() : nullptr;
+    if (desc.type == kShapeConvex && solid == nullptr) return true;
+    btVector3 low, high, shapeLow, shapeHigh;
+    LocalWindow(world, lo, hi, low, high);
+    if (solid != nullptr) {
+        solid->getAabb(btTransform::getIdentity(), shapeLow, shapeHigh);
+    } else {
+        shapeHigh = ToBt(desc.dimensions);
+        shapeLow = -shapeHigh;
+    }
+    for (int axis = 0; axis < 3; ++axis)
+        if (!(shapeLow[axis] <= high[axis] && low[axis] <= shapeHigh[axis])) return false;
+    if (solid != nullptr) {
+        core = solid;
+        bool within = true;
+        for (int axis = 0; axis < 3; ++axis) within = within && low[axis] <= shapeLow[axis] && shapeHigh[axis] <= high[axis];
+        if (within) return true;
+        btAlignedObjectArray<btVector3> points;
+        CutHull(*desc.convexMesh, low, high, points);
+        if (points.size() == 0) return false;
+        low = high = points[0];
+        for (int i = 1; i < points.size(); ++i) {
+            low.setMin(points[i]);
+            high.setMax(points[i]);
+        }
+        const btVector3 middle = (low + high) * 0.5f;
+        for (int i = 0; i < points.size(); ++i) points[i] -= middle;
+        cut.hull.emplace(&points[0].x(), points.size(), int(sizeof(btVector3)));
+        cut.hull->setMargin(0.0f);
+        world.setOrigin(world(middle));
+        core = &*cut.hull;
+        return true;
+    }
+    low.setMax(shapeLow);
+    high.setMin(shapeHigh);
+    cut.box.emplace((high - low) * 0.5f);
+    cut.box->setMargin(0.0f);  // it keeps its outer size
+    world.setOrigin(world((low + high) * 0.5f));
+    core = &*cut.box;
+    return true;
+}
+
+// Casts a capsule against each triangle of a mesh that the sweep can reach, cut down to the part
+// within its reach: the library's cast let a capsule through a triangle some kilometres long and a
+// few metres wide, whose sides it measured no closer than its tolerance of that length.
+struct MeshSweep : public btTriangleCallback {
+    const btConvexShape* capsule = nullptr;
+    btTransform from, to, world;
+    const btCollisionObject* object = nullptr;
+    btVector3 low, high;
+    SweepCallback* result = nullptr;
+
+    void processTriangle(btVector3* triangle, int, int triangleIndex) override {
+        std::vector<btVector3> polygon(triangle, triangle + 3), clipped;
+        for (int axis = 0; axis < 3 && polygon.size() > 0; ++axis) {
+            for (const float side : {-1.0f, 1.0f}) {
+                const float limit = side < 0.0f ? low[axis] : high[axis];
+                const auto outside = [&](const btVector3& p) { return (double(p[axis]) - limit) * side; };
+                clipped.clear();
+                for (size_t i = 0; i < polygon.size(); ++i) {
+                    const btVector3& p = polygon[i];
+                    const btVector3& q = polygon[(i + 1) % polygon.size()];
+                    const double dp = outside(p), dq = outside(q);
+                    if (dp <= 0.0) clipped.push_back(p);
+                    if ((dp < 0.0 && dq > 0.0) || (dp > 0.0 && dq < 0.0)) {
+                        const double t = dp / (dp - dq);
+                        clipped.push_back(btVector3(float(p.x() + (double(q.x()) - p.x()) * t), float(p.y() + (double(q.y()) - p.y()) * t),
+                                                    float(p.z() + (double(q.z()) - p.z()) * t)));
+                    }
+                }
+                polygon.swap(clipped);
+            }
+        }
+        if (polygon.empty()) return;
+        btVector3 lo = polygon[0], hi = polygon[0];
+        for (const btVector3& p : polygon) {
+            lo.setMin(p);
+            hi.setMax(p);
+        }
+        const btVector3 middle = (lo + hi) * 0.5f;
+        for (btVector3& p : polygon) p -= middle;
+        btConvexHullShape part(&polygon[0].x(), int(polygon.size()), int(sizeof(btVector3)));
+        part.setMargin(0.0f);
+        btTransform place = world;
+        place.setOrigin(world(middle));
+        const float before = result->m_closestHitFraction;
+        btCollisionWorld::objectQuerySingle(capsule, from, to, const_cast<btCollisionObject*>(object), &part, place, *result, 0.0f);
+        if (result->m_closestHitFraction < before) result->faceIndex = triangleIndex;
+    }
+};
 
 // The distance from a point in the shape's frame to a solid shape, 0 inside; false for the kinds
 // without a solid. Measured here: the library's contact test missed a thin turned box by a millimetre
-// and took in a hull's collision margin.
-bool DistanceToSolid(const Shape& shape, const btVector3& p, double& distance) {
+// and took in a hull's collision margin. Distances past `reach` are only known to be past it.
+bool DistanceToSolid(const Shape& shape, const btVector3& p, float reach, double& distance) {
     const ShapeDesc& desc = shape.GetDesc();
     const auto beyond = [](double length, double radius) { return std::max(0.0, length - radius); };
     switch (desc.type) {
@@ -124,12 +306,28 @@ bool DistanceToSolid(const Shape& shape, const btVector3& p, double& distance) {
             return true;
         }
         case kShapeConvex: {
-            const btConvexShape* const core = desc.convexMesh->GetSolid();
-            if (core == nullptr) return false;
+            if (desc.convexMesh->GetSolid() == nullptr) return false;
+            bool inside = true;
+            for (const HullPlane& plane : desc.convexMesh->GetPlanes())
+                inside = inside && plane.normal[0] * p.x() + plane.normal[1] * p.y() + plane.normal[2] * p.z() <= plane.offset;
+            if (inside) {
+                distance = 0.0;
+                return true;
+            }
+            // Against the part of the hull within reach: the library measured a hull kilometres
+            // wide no closer than its tolerance of that size, and missed a point well inside it.
+            const btVector3 room(reach, reach, reach);
+            CutGeometry cut;
+            btTransform place = btTransform::getIdentity();
+            const btConvexShape* core = nullptr;
+            if (!MarginlessGeometry(shape, p - room, p + room, cut, place, core)) {
+                distance = HUGE_VAL;
+                return true;
+            }
             btSphereShape point(0.0f);
             btGjkEpaSolver2::sResults result;
-            const bool apart = btGjkEpaSolver2::Distance(&point, btTransform(btQuaternion::getIdentity(), p), core,
-                                                         btTransform::getIdentity(), btVector3(1, 0, 0), result);
+            const bool apart = btGjkEpaSolver2::Distance(&point, btTransform(btQuaternion::getIdentity(), p), core, place,
+                                                         btVector3(1, 0, 0), result);
             distance = apart ? double(result.distance) : 0.0;
             return true;
         }
@@ -275,7 +473,7 @@ uint32_t Scene::OverlapSphere(const Vector3f& centre, float radius, uint32_t gro
         double distance;
         const bool touches =
             ORVEX_FILE_ID::BoundsInsideSphere(*shape, centre, radius) ||
-            (ORVEX_FILE_ID::DistanceToSolid(*shape, world.invXform(pose.getOrigin()), distance)
+            (ORVEX_FILE_ID::DistanceToSolid(*shape, world.invXform(pose.getOrigin()), radius, distance)
                  ? distance <= radius
                  : GeometriesOverlap(*m_World, &sphere, pose, shape->GetGeometry(), world));
         if (!touches) continue;
@@ -315,12 +513,25 @@ bool Scene::SweepCapsule(const Vector3f& p0, const Vector3f& p1, float radius, c
             Shape* shape = actor->GetShape(i);
             if (!InMask(*shape, groupMask) || shape->IsTrigger()) continue;
             // Without the margin that rounds a box: a capsule passing its corner went some centimetres in.
-            std::optional<btBoxShape> box;
-            const btConvexShape* const core = MarginlessGeometry(*shape, box);
+            CutGeometry cut;
+            btTransform world = ShapeWorldTransform(*shape);
+            const btConvexShape* core = nullptr;
+            if (!MarginlessGeometry(*shape, lo0, hi0, cut, world, core)) continue;
             SweepCallback callback;
-            btCollisionWorld::objectQuerySingle(&capsule, from, to, actor->GetObject(),
-                                                core != nullptr ? core : shape->GetGeometry(), ShapeWorldTransform(*shape),
-                                                callback, 0.0f);
+            if (shape->GetType() == kShapeMesh) {
+                MeshSweep sweep;
+                sweep.capsule = &capsule;
+                sweep.from = from;
+                sweep.to = to;
+                sweep.world = world;
+                sweep.object = actor->GetObject();
+                sweep.result = &callback;
+                LocalWindow(world, lo0, hi0, sweep.low, sweep.high);
+                static_cast<const btConcaveShape*>(shape->GetGeometry())->processAllTriangles(&sweep, sweep.low, sweep.high);
+            } else {
+                btCollisionWorld::objectQuerySingle(&capsule, from, to, actor->GetObject(),
+                                                    core != nullptr ? core : shape->GetGeometry(), world, callback, 0.0f);
+            }
             if (!callback.hasHit() || (found && callback.m_closestHitFraction >= hit.t)) continue;
             // A capsule too wide for the library's squares gives a hit it could not measure.
             if (!std::isfinite(callback.m_closestHitFraction) || !IsFinite(FromBt(callback.m_hitPointWorld)) ||

@@ -128,9 +128,10 @@ size_t PhysicsRaycast::RaycastSegments(const RaycastSegment* segments, size_t co
     for (size_t s = 0; s < count; ++s) {
         const RaycastSegment& segment = segments[s];
         const Vector3f delta = segment.end - segment.start;
-        const float length = Magnitude(delta);
-        if (length <= 1e-6f || !SegmentBoundsIntersectAny(segment, bounds.data(), bounds.size())) continue;
-        const Vector3f direction = delta / length;
+        // In double: the square of a segment longer than 10^19 overflows a float.
+        const double length = std::sqrt(double(delta.x) * delta.x + double(delta.y) * delta.y + double(delta.z) * delta.z);
+        if (length <= 1e-6 || !SegmentBoundsIntersectAny(segment, bounds.data(), bounds.size())) continue;
+        const Vector3f direction(float(delta.x / length), float(delta.y / length), float(delta.z / length));
         float best = FLT_MAX;
         PhysicsKit::RaycastHit kept;
         for (size_t c = 0; c < candidates.size(); ++c) {
@@ -139,11 +140,12 @@ size_t PhysicsRaycast::RaycastSegments(const RaycastSegment* segments, size_t co
             if (collider == nullptr || collider->GetIsTrigger()) continue;
             PhysicsKit::RaycastHit hit;
             Lock();
-            const bool found = candidates[c]->Raycast(segment.start, direction, length, hit);
+            const bool found = candidates[c]->Raycast(segment.start, direction, float(length), hit);
             Unlock();
-            const float distance = found ? SqrMagnitude(hit.point - segment.start) : FLT_MAX;
-            if (found && distance < best) {
-                best = distance;
+            // The distance along the ray orders hits as their squared distance would, without
+            // overflowing for far segments.
+            if (found && (kept.shape == nullptr || hit.distance < best)) {
+                best = hit.distance;
                 kept = hit;
             }
         }

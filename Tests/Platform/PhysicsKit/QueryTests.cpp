@@ -355,6 +355,80 @@ TEST_F(QueryTest, ASweepMeetsABoxAtItsCorner) {
     }
 }
 
+// A capsule against a box, hull, mesh or capsule kilometres wide is met where it touches: the
+// library's cast measured them no closer than its tolerance of their size, lost a capsule starting
+// against a wide box and let one pass through a wide hull, a long capsule and a mesh's long, narrow
+// triangles.
+TEST_F(QueryTest, ASweepMeetsAWideSolidWhereItTouches) {
+    enum Kind { kBox, kHull, kMesh, kCapsule };
+    for (const Kind kind : {kBox, kHull, kMesh, kCapsule}) {
+        for (const float width : {1.0f, 2000.0f, 20000.0f}) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << ", width " << width);
+            const Vector3f half(width, 1, 1.3f);  // its face towards +z at z = 1.3
+            Vector3f corners[8];
+            for (int i = 0; i < 8; ++i) corners[i] = Vector3f(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z);
+            ShapeDesc shape = kind == kBox ? Box(half) : Hull(corners, 8);
+            if (kind == kMesh) {
+                const uint32_t triangles[] = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
+                                              2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
+                OrvexTest::ByteStream stream;
+                ASSERT_TRUE(CookTriangleMesh({corners, 8, triangles, 12}, stream));
+                shape = ShapeDesc();
+                shape.type = kShapeMesh;
+                shape.triangleMesh = sdk->CreateTriangleMesh(stream);
+            }
+            // A capsule along x, of radius 1.3.
+            if (kind == kCapsule) {
+                shape = ShapeDesc();
+                shape.type = kShapeCapsule;
+                shape.radius = 1.3f;
+                shape.height = 2.0f * width;
+            }
+            Actor* wall = Static(shape, Vector3f(), kind == kCapsule ? AxisAngleToQuaternion(Vector3f(0, 0, 1), 1.5707964f) : Quaternionf());
+            ASSERT_NE(wall, nullptr);
+            const Vector3f axis(0, 0.35f, 0), motion(0.02f, 0.25f, -0.21f);
+            for (const float along : {-11.6f, 0.0f, 700.0f}) {
+                if (std::fabs(along) > width) continue;
+                SCOPED_TRACE(along);
+                SweepHit hit;
+                // Starting 4 cm in: met at once.
+                Vector3f centre(along, 0.27f, 1.76f);
+                ASSERT_TRUE(scene->SweepCapsule(centre - axis, centre + axis, 0.5f, motion, 0xFFFFFFFF, hit));
+                EXPECT_EQ(hit.t, 0.0f);
+                // Starting 10 cm off: met after that much of the way towards it.
+                centre.z = 1.9f;
+                ASSERT_TRUE(scene->SweepCapsule(centre - axis, centre + axis, 0.5f, motion, 0xFFFFFFFF, hit));
+                EXPECT_NEAR(hit.t * 0.21f, 0.1f, 1e-3f);
+                EXPECT_NEAR(hit.point.z, 1.3f, 1e-3f);
+            }
+            scene->ReleaseActor(*wall);
+        }
+    }
+}
+
+// A sphere reaching into a hull kilometres wide overlaps it: the library measured such a hull no
+// closer than its tolerance of that size, and missed a sphere whose centre lay inside it.
+TEST_F(QueryTest, ASphereOverlapsAWideHullWhereItReachesIt) {
+    for (const float width : {1.0f, 20000.0f, 200000.0f}) {
+        const Vector3f half(width, 1, 1.3f);  // its face towards +z at z = 1.3
+        Vector3f corners[8];
+        for (int i = 0; i < 8; ++i) corners[i] = Vector3f(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z);
+        Actor* wall = Static(Hull(corners, 8));
+        ASSERT_NE(wall, nullptr);
+        for (const float along : {-0.6f, 11.6f, 700.0f}) {
+            if (std::fabs(along) > width) continue;
+            for (const float gap : {-0.5f, -0.01f, 0.01f, 0.05f}) {
+                SCOPED_TRACE(testing::Message() << width << " along " << along << ", " << gap << " off");
+                const Vector3f centre(along, 0.3f, 1.3f + 0.2f + gap);
+                EXPECT_EQ(scene->CheckSphere(centre, 0.2f, 0xFFFFFFFF), gap < 0.0f);
+                std::vector<Shape*> shapes;
+                EXPECT_EQ(scene->OverlapSphere(centre, 0.2f, 0xFFFFFFFF, shapes), gap < 0.0f ? 1u : 0u);
+            }
+        }
+        scene->ReleaseActor(*wall);
+    }
+}
+
 // A flat box is hit on the face the ray comes to: both faces lie at one distance, and a ray from
 // above a floor of no thickness was answered with a normal pointing down.
 TEST_F(QueryTest, AFlatBoxIsHitOnTheSideTheRayComesFrom) {

@@ -92,6 +92,19 @@ TEST(PhysicsQueries, RaycastAllOverlapAndSegments) {
     EXPECT_NEAR(hits[0].hit.point.z, 2.5f, 1e-4f);
 }
 
+// A segment from far away still reports what it meets: its squared length passes the float range.
+TEST(PhysicsQueries, AFarSegmentReportsWhatItMeets) {
+    PhysicsScene scene;
+    GameObject& box = scene.Make("box", Vector3f(0, 0, 0), "BoxCollider", nullptr);
+    for (float height : {10.0f, 1e17f, 4e19f}) {
+        SCOPED_TRACE(height);
+        const RaycastSegment segment{0, Vector3f(0, height, 0), Vector3f(0, -height, 0)};
+        SegmentHit hits[1];
+        ASSERT_EQ(GetRaycastInterface()->RaycastSegments(&segment, 1, hits, ~0u, false), 1u);
+        EXPECT_EQ(hits[0].hit.colliderInstanceID, box.QueryComponentDerived(kClassCollider)->GetInstanceID());
+    }
+}
+
 TEST(PhysicsQueries, SpheresOfAnySizeOverlapTheCollidersInsideThem) {
     PhysicsScene scene;
     scene.Make("box", Vector3f(0, 0, 5), "BoxCollider", nullptr);
