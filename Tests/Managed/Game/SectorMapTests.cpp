@@ -690,6 +690,29 @@ TEST_F(SectorMapTest, ADragAsTheStoreClosesMovesTheMapOnceTheCameraIsBack) {
     EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0, 0, -10));
 }
 
+// A finger dragging the map past its edge as the store opens, lifted while the store is up: the
+// store takes the map's gestures away, so the drag's end never came, and the camera came back from
+// the store past the outermost planet and stayed there until some later drag ended. The store ends
+// the drag it cuts off, whether the camera was still gliding or already resting past the edge.
+TEST_F(SectorMapTest, ADragCutOffByTheStoreEndsInsideTheMap) {
+    BuildScene();
+    ReportLoaded();
+    for (const bool resting : {false, true}) {
+        Drag(Vector2(50, 0));
+        ASSERT_EQ(map->get_CameraTarget().x, -1.0f);
+        if (resting) Settle();
+        Menu()->OpenStore();
+        ASSERT_FALSE(map->gesturesSubscribed);
+        EndDrag();   // lifted under the store: lost
+        RunSeconds(1.0f);
+        map->OnStoreClosed();
+        RunSeconds(1.8f);
+        Settle();
+        ExpectMapRestingAt(*map, 0.0f);
+        EXPECT_EQ(map->get_CameraTarget().x, 0.0f);
+    }
+}
+
 TEST_F(SectorMapTest, PauseStopsTimeAndTheTouchLooksAndResumeStartsThemAgain) {
     BuildScene();
     ReportLoaded();
