@@ -573,9 +573,12 @@ void UIManager::EnableMapInput() {
 }
 
 // The follow takes the camera up from where a planet's or the store's move left it, so that a
-// target moved meanwhile is glided to rather than jumped to.
+// target moved meanwhile is glided to rather than jumped to. A planet focused meanwhile where the
+// camera came back to has been arrived at: the follow, at rest there, would never give the fingers
+// back.
 void UIManager::FollowFromCamera() {
     if (IsLive(mapCamera)) cameraPosition.x = mapCamera->get_transform()->get_position().x;
+    if (!locked && cameraPosition == cameraTarget) ArriveAtTarget();
 }
 
 void UIManager::DisableMapInput() {

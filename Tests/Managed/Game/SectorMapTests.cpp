@@ -420,6 +420,36 @@ TEST_F(SectorMapTest, APlanetFocusedAgainWhereTheCameraRestsLeavesTheMapToTheFin
     EXPECT_EQ(map->get_CameraTarget().x, 2.0f);
 }
 
+// A planet double-tapped while the camera comes back from the store, the store asked for as the
+// camera left a briefing: the focus took the fingers away until the follow arrived, and the follow,
+// taken up again from the camera at the end of the return, found itself on the planet already and
+// never arrived, so every drag was refused.
+TEST_F(SectorMapTest, APlanetFocusedOnTheWayBackFromTheStoreWhereTheCameraReturnsLeavesTheMapToTheFingers) {
+    BuildScene();
+    ReportLoaded();
+    Tap(OnMap(*alpha), 2);   // swallowed
+    Drag(Vector2(-200, 0));
+    EndDrag();
+    Settle();
+    ASSERT_EQ(map->get_CameraPosition().x, 4.0f);
+    Tap(OnMap(*alpha), 1);
+    RunSeconds(1.2f);
+    ASSERT_TRUE(PanelOpened());
+    Panel()->OnCloseButton();
+    RunSeconds(0.6f);
+    Menu()->OpenStore();
+    RunSeconds(1.0f);
+    map->OnStoreClosed();
+    RunSeconds(0.2f);
+    Tap(OnMap(*beta), 2);
+    RunSeconds(1.8f);
+    Settle();
+    ExpectMapRestingAt(*map, 4.0f);
+    EXPECT_TRUE(map->inputEnabled);
+    Drag(Vector2(100, 0));
+    EXPECT_EQ(map->get_CameraTarget().x, 2.0f);
+}
+
 // ---- leaving for a level -------------------------------------------------------------------------
 
 TEST_F(SectorMapTest, PlayStoresThePlanetAndLoadsItsSceneOrTheDefaultOneWithAWarning) {
