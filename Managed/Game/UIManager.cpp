@@ -573,9 +573,12 @@ void UIManager::EnableMapInput() {
 }
 
 // The follow takes the camera up from where a planet's or the store's move left it, so that a
-// target moved meanwhile is glided to rather than jumped to.
+// target moved meanwhile is glided to rather than jumped to. A planet focused meanwhile where the
+// camera came back to has been arrived at: the follow, at rest there, would never give the fingers
+// back.
 void UIManager::FollowFromCamera() {
     if (IsLive(mapCamera)) cameraPosition.x = mapCamera->get_transform()->get_position().x;
+    if (!locked && cameraPosition == cameraTarget) ArriveAtTarget();
 }
 
 void UIManager::DisableMapInput() {
@@ -602,7 +605,9 @@ void UIManager::DragBy(Vector2 delta, bool keepVertical) {
     lastDragTime = OrvexEngine::Time::get_time();
 }
 
-void UIManager::OnDragEnd(int32_t, Vector2) {
+void UIManager::OnDragEnd(int32_t, Vector2) { ClampTargetToBounds(); }
+
+void UIManager::ClampTargetToBounds() {
     const float x = std::max(minBound.x, cameraTarget.x);
     cameraTarget.x = x == cameraTarget.x ? std::min(maxBound.x, cameraTarget.x) : x;
 }
@@ -760,6 +765,8 @@ void UIManager::OnStoreRequested() {
     // of that return and of the unlock at its end, which would never come: the map is freed now and
     // the pose to come back to is the one the return was heading for.
     const bool fromPlanet = locked;
+    // The gestures go with the store, and the end of a drag under way with them: the store ends it.
+    ClampTargetToBounds();
     const bool glided = EndGlide();
     if (fromPlanet) UnlockMap();
     // The store's moves own the camera until the map's input comes back at the end of the return:

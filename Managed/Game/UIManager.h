@@ -199,6 +199,7 @@ private:
     void ArriveAtTarget();
     void FollowFromCamera();
     bool EndGlide();
+    void ClampTargetToBounds();
     Vector3 GlideEnd();
 };
 

@@ -420,6 +420,36 @@ TEST_F(SectorMapTest, APlanetFocusedAgainWhereTheCameraRestsLeavesTheMapToTheFin
     EXPECT_EQ(map->get_CameraTarget().x, 2.0f);
 }
 
+// A planet double-tapped while the camera comes back from the store, the store asked for as the
+// camera left a briefing: the focus took the fingers away until the follow arrived, and the follow,
+// taken up again from the camera at the end of the return, found itself on the planet already and
+// never arrived, so every drag was refused.
+TEST_F(SectorMapTest, APlanetFocusedOnTheWayBackFromTheStoreWhereTheCameraReturnsLeavesTheMapToTheFingers) {
+    BuildScene();
+    ReportLoaded();
+    Tap(OnMap(*alpha), 2);   // swallowed
+    Drag(Vector2(-200, 0));
+    EndDrag();
+    Settle();
+    ASSERT_EQ(map->get_CameraPosition().x, 4.0f);
+    Tap(OnMap(*alpha), 1);
+    RunSeconds(1.2f);
+    ASSERT_TRUE(PanelOpened());
+    Panel()->OnCloseButton();
+    RunSeconds(0.6f);
+    Menu()->OpenStore();
+    RunSeconds(1.0f);
+    map->OnStoreClosed();
+    RunSeconds(0.2f);
+    Tap(OnMap(*beta), 2);
+    RunSeconds(1.8f);
+    Settle();
+    ExpectMapRestingAt(*map, 4.0f);
+    EXPECT_TRUE(map->inputEnabled);
+    Drag(Vector2(100, 0));
+    EXPECT_EQ(map->get_CameraTarget().x, 2.0f);
+}
+
 // ---- leaving for a level -------------------------------------------------------------------------
 
 TEST_F(SectorMapTest, PlayStoresThePlanetAndLoadsItsSceneOrTheDefaultOneWithAWarning) {
@@ -688,6 +718,29 @@ TEST_F(SectorMapTest, ADragAsTheStoreClosesMovesTheMapOnceTheCameraIsBack) {
     Drag(Vector2(100, 0));
     Settle();
     EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0, 0, -10));
+}
+
+// A finger dragging the map past its edge as the store opens, lifted while the store is up: the
+// store takes the map's gestures away, so the drag's end never came, and the camera came back from
+// the store past the outermost planet and stayed there until some later drag ended. The store ends
+// the drag it cuts off, whether the camera was still gliding or already resting past the edge.
+TEST_F(SectorMapTest, ADragCutOffByTheStoreEndsInsideTheMap) {
+    BuildScene();
+    ReportLoaded();
+    for (const bool resting : {false, true}) {
+        Drag(Vector2(50, 0));
+        ASSERT_EQ(map->get_CameraTarget().x, -1.0f);
+        if (resting) Settle();
+        Menu()->OpenStore();
+        ASSERT_FALSE(map->gesturesSubscribed);
+        EndDrag();   // lifted under the store: lost
+        RunSeconds(1.0f);
+        map->OnStoreClosed();
+        RunSeconds(1.8f);
+        Settle();
+        ExpectMapRestingAt(*map, 0.0f);
+        EXPECT_EQ(map->get_CameraTarget().x, 0.0f);
+    }
 }
 
 TEST_F(SectorMapTest, PauseStopsTimeAndTheTouchLooksAndResumeStartsThemAgain) {

@@ -385,4 +385,38 @@ TEST_F(StorePrefabTest, TheListsArrowsLookEnabledExactlyWhileTheyWorkAtEveryOpen
     OrvexEngine::Object::DestroyImmediate(backdrop);
 }
 
+// A slot bought on a planet's briefing between two visits to the store: the loadout's row, built
+// for the old count, goes with the closed store, so the next visit shows the slot bought and offers
+// the one after it at its own price.
+TEST_F(StorePrefabTest, ASlotBoughtElsewhereShowsInTheLoadoutAtItsNextOpening) {
+    ProgressManager::maxSlotCount = 3;
+    ProgressManager::Instance()->SetSlotCount(1);
+    store->Show();
+    ScriptRef<StoreWeaponLoadout> loadout = Loadout();
+    const auto openLoadout = [&] {
+        OrvexTest::LogCapture tabSound;
+        Click(Tab(2)->get_gameObject());
+    };
+    const auto openUpgrades = [&] {
+        OrvexTest::LogCapture tabSound;
+        Click(Tab(0)->get_gameObject());
+    };
+    openLoadout();
+    ASSERT_EQ(loadout->slots->get_Count(), 2);
+    store->Hide();
+    Wait(kButtonInterval);
+    LevelManager::AddCoins(ProgressManager::Instance()->NextSlotPrice());
+    ASSERT_TRUE(ProgressManager::Instance()->BuySlot());
+    ASSERT_EQ(ProgressManager::Instance()->get_SlotCount(), 2);
+    store->Show();
+    openUpgrades();
+    Wait(kButtonInterval);
+    openLoadout();
+    ASSERT_EQ(loadout->slots->get_Count(), 3);
+    EXPECT_TRUE(as_cast<StoreWeaponSlot_Weapon>(loadout->slots->get_Item(1)));
+    ScriptRef<StoreWeaponSlot_Unlock> unlock = as_cast<StoreWeaponSlot_Unlock>(loadout->slots->get_Item(2));
+    ASSERT_TRUE(IsLive(unlock));
+    EXPECT_EQ(ToUtf8(unlock->priceLabel->get_text()), std::to_string(ProgressManager::Instance()->NextSlotPrice()));
+}
+
 }}  // namespace ::ORVEX_FILE_ID
