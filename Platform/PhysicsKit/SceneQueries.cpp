@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <optional>
+#include <span>
 
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
@@ -242,27 +244,32 @@ struct MeshSweep : public btTriangleCallback {
     SweepCallback* result = nullptr;
 
     void processTriangle(btVector3* triangle, int, int triangleIndex) override {
-        std::vector<btVector3> polygon(triangle, triangle + 3), clipped;
-        for (int axis = 0; axis < 3 && polygon.size() > 0; ++axis) {
+        // A triangle clipped by the six sides of a box keeps at most nine corners: no heap per triangle.
+        std::array<btVector3, 9> corners, clipped;
+        std::copy(triangle, triangle + 3, corners.begin());
+        size_t count = 3;
+        for (int axis = 0; axis < 3 && count > 0; ++axis) {
             for (const float side : {-1.0f, 1.0f}) {
                 const float limit = side < 0.0f ? low[axis] : high[axis];
                 const auto outside = [&](const btVector3& p) { return (double(p[axis]) - limit) * side; };
-                clipped.clear();
-                for (size_t i = 0; i < polygon.size(); ++i) {
-                    const btVector3& p = polygon[i];
-                    const btVector3& q = polygon[(i + 1) % polygon.size()];
+                size_t kept = 0;
+                for (size_t i = 0; i < count; ++i) {
+                    const btVector3& p = corners[i];
+                    const btVector3& q = corners[(i + 1) % count];
                     const double dp = outside(p), dq = outside(q);
-                    if (dp <= 0.0) clipped.push_back(p);
+                    if (dp <= 0.0) clipped[kept++] = p;
                     if ((dp < 0.0 && dq > 0.0) || (dp > 0.0 && dq < 0.0)) {
                         const double t = dp / (dp - dq);
-                        clipped.push_back(btVector3(float(p.x() + (double(q.x()) - p.x()) * t), float(p.y() + (double(q.y()) - p.y()) * t),
-                                                    float(p.z() + (double(q.z()) - p.z()) * t)));
+                        clipped[kept++] = btVector3(float(p.x() + (double(q.x()) - p.x()) * t), float(p.y() + (double(q.y()) - p.y()) * t),
+                                                    float(p.z() + (double(q.z()) - p.z()) * t));
                     }
                 }
-                polygon.swap(clipped);
+                corners.swap(clipped);
+                count = kept;
             }
         }
-        if (polygon.empty()) return;
+        if (count == 0) return;
+        const std::span<btVector3> polygon(corners.data(), count);
         btVector3 lo = polygon[0], hi = polygon[0];
         for (const btVector3& p : polygon) {
             lo.setMin(p);
