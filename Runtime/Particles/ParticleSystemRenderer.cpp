@@ -159,13 +159,25 @@ void ParticleSystemRenderer::PrepareCombinedForMesh(ParticleSystem& system) {
     ForEachDrawnSystem(system, [](ParticleSystem& s, bool) { s.UseAxisOfRotation(); });
 }
 
-AABB ParticleSystemRenderer::ComputeCombinedBounds(ParticleSystem& system) {
+void ParticleSystemRenderer::UpdateCombinedBounds(ParticleSystem& system) {
+    SetLocalAABB(ComputeCombinedBounds(system, &m_BoundsInWorld));
+}
+
+void ParticleSystemRenderer::UpdateTransformInfo() {
+    Renderer::UpdateTransformInfo();
+    if (m_BoundsInWorld) m_WorldAABB = m_Bounds;
+}
+
+AABB ParticleSystemRenderer::ComputeCombinedBounds(ParticleSystem& system, bool* inWorld) {
     MinMaxAABB combined;
     Transform& frame = GetTransformForBounds();
+    // A frame scaled to nothing has no box that its matrix places round what is drawn in the
+    // world: the box is then the world's own.
     Matrix4x4f frameFromWorld;
-    bool framed = false;
+    const bool framed = InvertMatrix4x4_Full(frame.GetLocalToWorldMatrix(), frameFromWorld);
+    if (inWorld != nullptr) *inWorld = !framed;
     const float meshScale = GetMeshReachScale();
-    const Vector3f frameScale = frame.GetLossyScale();
+    const Vector3f frameScale = framed ? frame.GetLossyScale() : Vector3f(1, 1, 1);
     ForEachDrawnSystem(system, [&](ParticleSystem& s, bool isRoot) {
         const ParticleSystemRunState& state = s.GetState();
         AABB box((state.minAABB + state.maxAABB) * 0.5f, (state.maxAABB - state.minAABB) * 0.5f);
@@ -177,18 +189,19 @@ AABB ParticleSystemRenderer::ComputeCombinedBounds(ParticleSystem& system) {
         // A box in the world, or in a child's own space, is not in the renderer's: it goes through
         // the world, where its particles are drawn, into the frame whose whole matrix, scale
         // included, places the renderer's box in the world again.
-        const bool inWorld = !s.GetSettings().moveWithTransform;
-        Transform* own = inWorld || isRoot ? nullptr : s.GetGameObject().GetTransformPtr();
-        if (inWorld || own != nullptr) {
-            if (!framed) framed = InvertMatrix4x4_Full(frame.GetLocalToWorldMatrix(), frameFromWorld);
+        const bool worldSpace = !s.GetSettings().moveWithTransform;
+        Transform* space = worldSpace ? nullptr : isRoot ? &frame : s.GetGameObject().GetTransformPtr();
+        if (space != &frame || !framed) {
+            Matrix4x4f toBox = framed ? frameFromWorld : Matrix4x4f();
+            if (space != nullptr) toBox = toBox * ORVEX_FILE_ID::WorldMatrix(*space);
             AABB placed;
-            TransformAABB(box, own != nullptr ? frameFromWorld * ORVEX_FILE_ID::WorldMatrix(*own) : frameFromWorld, placed);
+            TransformAABB(box, toBox, placed);
             box = placed;
         }
         // Quads are drawn at their size in the world whatever the scale of the space the particles
         // move in: where that space shrinks the margin, it grows back to their size.
-        const Vector3f space = inWorld ? Vector3f(1, 1, 1) : (own != nullptr ? own->GetLossyScale() : frameScale);
-        const float shrink = std::min({std::fabs(space.x), std::fabs(space.y), std::fabs(space.z)});
+        const Vector3f scale = space != nullptr ? space->GetLossyScale() : Vector3f(1, 1, 1);
+        const float shrink = std::min({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
         if (shrink < 1.0f && s.GetParticles().GetParticleCount() > 0) {
             const float lost = s.GetSizeMargin() * (1.0f - shrink);
             const auto grown = [lost](float extent, float scale) {

@@ -773,6 +773,37 @@ TEST_F(ParticleSystemTest, AWorldSpaceSystemUnderAScaledTransformIsBoxedWhereIts
     }
 }
 
+// A transform scaled to nothing (a model shrunk away to hide it) leaves a world-space system's
+// particles where they were and a local one's quads at full size on its pivot: the renderer's box
+// still holds them, though no box in the transform's own space can.
+TEST_F(ParticleSystemTest, ASystemUnderATransformScaledToNothingIsBoxedWhereItsQuadsAreDrawn) {
+    for (bool worldSpace : {true, false}) {
+        ParticleSystem& system = MakeSystem();
+        system.GetSettings().moveWithTransform = !worldSpace;
+        system.GetEmissionModule().rate.scalar = 0.0f;
+        Transform& transform = *system.GetGameObject().GetTransformPtr();
+        transform.SetPosition(Vector3f(1, 0, 0));
+        transform.SetLocalScale(Vector3f(0, 0, 0));
+        ScriptParticle record{};
+        record.position = Vector3f(5, 2, 0);
+        record.size = 2.0f;
+        record.lifetime = record.startLifetime = 10.0f;
+        system.Play(false);
+        system.SetParticles(&record, 1);
+        Frame(0.01f);
+        ASSERT_EQ(system.GetParticles().GetParticleCount(), 1u);
+        Renderer::UpdateAllRenderers();
+        const AABB& box = system.GetRenderer()->GetWorldAABB();
+        const Vector3f drawn = worldSpace ? system.GetParticles().position[0] : Vector3f(1, 0, 0);
+        for (const Vector3f& corner : {drawn - Vector3f(1, 1, 0), drawn + Vector3f(1, 1, 0)}) {
+            EXPECT_GE(corner.x, box.m_Center.x - box.m_Extent.x) << worldSpace;
+            EXPECT_LE(corner.x, box.m_Center.x + box.m_Extent.x) << worldSpace;
+            EXPECT_GE(corner.y, box.m_Center.y - box.m_Extent.y) << worldSpace;
+            EXPECT_LE(corner.y, box.m_Center.y + box.m_Extent.y) << worldSpace;
+        }
+    }
+}
+
 // Quads are drawn at their size in the world, whatever the scale of the space their particles
 // move in: a system simulating in its own space under a transform scaled to a tenth, or a child
 // of a system so scaled, is boxed round its quads and not only round the shrunken particles.
