@@ -159,25 +159,37 @@ void ParticleSystemRenderer::PrepareCombinedForMesh(ParticleSystem& system) {
     ForEachDrawnSystem(system, [](ParticleSystem& s, bool) { s.UseAxisOfRotation(); });
 }
 
+namespace { namespace ORVEX_FILE_ID {
+
+bool FrameInverse(Transform& frame, Matrix4x4f& frameFromWorld) {
+    return InvertMatrix4x4_Full(frame.GetLocalToWorldMatrix(), frameFromWorld);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+// A frame scaled to nothing has no box that its matrix places round what is drawn in the world:
+// while it stays so, the renderer's world box is kept apart, the box in the frame still serving
+// once the frame grows again.
 void ParticleSystemRenderer::UpdateCombinedBounds(ParticleSystem& system) {
-    SetLocalAABB(ComputeCombinedBounds(system, &m_BoundsInWorld));
+    SetLocalAABB(ComputeCombinedBounds(system));
+    Matrix4x4f frameFromWorld;
+    m_BoundsInWorld = !ORVEX_FILE_ID::FrameInverse(GetTransformForBounds(), frameFromWorld);
+    if (m_BoundsInWorld) m_WorldBounds = ComputeCombinedBounds(system, true);
 }
 
 void ParticleSystemRenderer::UpdateTransformInfo() {
     Renderer::UpdateTransformInfo();
-    if (m_BoundsInWorld) m_WorldAABB = m_Bounds;
+    Matrix4x4f frameFromWorld;
+    if (m_BoundsInWorld && !ORVEX_FILE_ID::FrameInverse(GetTransformForBounds(), frameFromWorld)) m_WorldAABB = m_WorldBounds;
 }
 
-AABB ParticleSystemRenderer::ComputeCombinedBounds(ParticleSystem& system, bool* inWorld) {
+AABB ParticleSystemRenderer::ComputeCombinedBounds(ParticleSystem& system, bool inWorld) {
     MinMaxAABB combined;
     Transform& frame = GetTransformForBounds();
-    // A frame scaled to nothing has no box that its matrix places round what is drawn in the
-    // world: the box is then the world's own.
     Matrix4x4f frameFromWorld;
-    const bool framed = InvertMatrix4x4_Full(frame.GetLocalToWorldMatrix(), frameFromWorld);
-    if (inWorld != nullptr) *inWorld = !framed;
+    bool inverted = false;
     const float meshScale = GetMeshReachScale();
-    const Vector3f frameScale = framed ? frame.GetLossyScale() : Vector3f(1, 1, 1);
+    const Vector3f frameScale = inWorld ? Vector3f(1, 1, 1) : frame.GetLossyScale();
     ForEachDrawnSystem(system, [&](ParticleSystem& s, bool isRoot) {
         const ParticleSystemRunState& state = s.GetState();
         AABB box((state.minAABB + state.maxAABB) * 0.5f, (state.maxAABB - state.minAABB) * 0.5f);
@@ -191,8 +203,9 @@ AABB ParticleSystemRenderer::ComputeCombinedBounds(ParticleSystem& system, bool*
         // included, places the renderer's box in the world again.
         const bool worldSpace = !s.GetSettings().moveWithTransform;
         Transform* space = worldSpace ? nullptr : isRoot ? &frame : s.GetGameObject().GetTransformPtr();
-        if (space != &frame || !framed) {
-            Matrix4x4f toBox = framed ? frameFromWorld : Matrix4x4f();
+        if (space != &frame || inWorld) {
+            if (!inWorld && !inverted) inverted = ORVEX_FILE_ID::FrameInverse(frame, frameFromWorld);
+            Matrix4x4f toBox = inWorld ? Matrix4x4f() : frameFromWorld;
             if (space != nullptr) toBox = toBox * ORVEX_FILE_ID::WorldMatrix(*space);
             AABB placed;
             TransformAABB(box, toBox, placed);

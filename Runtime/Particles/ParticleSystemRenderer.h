@@ -50,9 +50,8 @@ public:
 
     void SetLocalAABB(const AABB& bounds);
     const AABB& GetBounds() const { return m_Bounds; }
-    // The bounds of everything this renderer draws, in its own frame; in the world when that frame
-    // is scaled to nothing, which `inWorld` then tells.
-    AABB ComputeCombinedBounds(ParticleSystem& system, bool* inWorld = nullptr);
+    // The bounds of everything this renderer draws, in its own frame or in the world.
+    AABB ComputeCombinedBounds(ParticleSystem& system, bool inWorld = false);
     // Keeps the combined bounds of `system` as the renderer's.
     void UpdateCombinedBounds(ParticleSystem& system);
     // How many times as far as a quad's corner the drawn meshes reach from a particle: 1 unless
@@ -106,7 +105,8 @@ private:
     // A cached mesh was found lacking the vertices its indices name; said once per cache.
     bool m_ReportedMissingVertices = false;
     AABB m_Bounds;
-    // m_Bounds is a box in the world, its frame having no inverse.
+    // The world box kept while the frame has no inverse.
+    AABB m_WorldBounds;
     bool m_BoundsInWorld = false;
 };
 

@@ -794,13 +794,22 @@ TEST_F(ParticleSystemTest, ASystemUnderATransformScaledToNothingIsBoxedWhereItsQ
         ASSERT_EQ(system.GetParticles().GetParticleCount(), 1u);
         Renderer::UpdateAllRenderers();
         const AABB& box = system.GetRenderer()->GetWorldAABB();
-        const Vector3f drawn = worldSpace ? system.GetParticles().position[0] : Vector3f(1, 0, 0);
-        for (const Vector3f& corner : {drawn - Vector3f(1, 1, 0), drawn + Vector3f(1, 1, 0)}) {
-            EXPECT_GE(corner.x, box.m_Center.x - box.m_Extent.x) << worldSpace;
-            EXPECT_LE(corner.x, box.m_Center.x + box.m_Extent.x) << worldSpace;
-            EXPECT_GE(corner.y, box.m_Center.y - box.m_Extent.y) << worldSpace;
-            EXPECT_LE(corner.y, box.m_Center.y + box.m_Extent.y) << worldSpace;
-        }
+        const auto expectHeld = [&box, worldSpace](const Vector3f& drawn) {
+            for (const Vector3f& corner : {drawn - Vector3f(1, 1, 0), drawn + Vector3f(1, 1, 0)}) {
+                EXPECT_GE(corner.x, box.m_Center.x - box.m_Extent.x) << worldSpace;
+                EXPECT_LE(corner.x, box.m_Center.x + box.m_Extent.x) << worldSpace;
+                EXPECT_GE(corner.y, box.m_Center.y - box.m_Extent.y) << worldSpace;
+                EXPECT_LE(corner.y, box.m_Center.y + box.m_Extent.y) << worldSpace;
+            }
+        };
+        expectHeld(worldSpace ? system.GetParticles().position[0] : Vector3f(1, 0, 0));
+        // Paused and grown again, a local system's particles spread out with their transform, and
+        // its box in the transform's space holds them once more.
+        if (worldSpace) continue;
+        system.Pause();
+        transform.SetLocalScale(Vector3f(1, 1, 1));
+        Renderer::UpdateAllRenderers();
+        expectHeld(transform.TransformPoint(system.GetParticles().position[0]));
     }
 }
 
