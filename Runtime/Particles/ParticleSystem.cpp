@@ -107,7 +107,9 @@ void ParticleSystem::Play(bool autoPrewarm) {
         m_State.playing = true;
         m_State.t = 0.0f;
         m_State.loopCount = 0;
-        m_State.invalidateProcedural = false;
+        // Particles a script set live on through a restart: until one finds none alive, the system
+        // is stepped and boxed particle by particle, not from its settings.
+        m_State.invalidateProcedural = m_State.invalidateProcedural && m_Particles.GetParticleCount() > 0;
         m_State.accumulatedDt = 0.0f;
         m_State.emissionState[0] = m_State.emissionState[1] = 0.0f;
     }

@@ -773,6 +773,31 @@ TEST_F(ParticleSystemTest, AWorldSpaceSystemUnderAScaledTransformIsBoxedWhereIts
     }
 }
 
+// Particles a script set, played on at once: the restart leaves them alive where the script put
+// them, far from where the emitter's settings take its own, so the system stays boxed round its
+// particles and is not cleared away as unseen while they are on screen.
+TEST_F(ParticleSystemTest, ParticlesAScriptSetBeforeARestartKeepTheirBoxAndSurviveTheEmitterGoingOutOfView) {
+    ParticleSystem& system = MakeSystem();
+    system.GetInitialModule().startSize.scalar = 0.1f;
+    system.Play(false);
+    Frame(0.1f);
+    ASSERT_TRUE(system.IsProcedural());
+    ScriptParticle record{};
+    record.position = Vector3f(50, 0, 0);
+    record.size = 0.1f;
+    record.lifetime = record.startLifetime = 10.0f;
+    system.SetParticles(&record, 1);
+    system.Play(false);
+    Frame(0.1f);
+    EXPECT_FALSE(system.IsProcedural());
+    ExpectBoundsContainParticles(system);
+    Renderer::UpdateAllRenderers();
+    SetIsWorldPlaying(true);
+    system.GetRenderer()->RendererBecameInvisible();
+    SetIsWorldPlaying(false);
+    EXPECT_GE(system.GetParticleCount(), 1);
+}
+
 // A transform scaled to nothing (a model shrunk away to hide it) leaves a world-space system's
 // particles where they were and a local one's quads at full size on its pivot: the renderer's box
 // still holds them, though no box in the transform's own space can.
