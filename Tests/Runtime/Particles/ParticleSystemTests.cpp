@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "Runtime/Animation/AnimationBoundProperty.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
@@ -796,6 +797,30 @@ TEST_F(ParticleSystemTest, ParticlesAScriptSetBeforeARestartKeepTheirBoxAndSurvi
     system.GetRenderer()->RendererBecameInvisible();
     SetIsWorldPlaying(false);
     EXPECT_GE(system.GetParticleCount(), 1);
+}
+
+// A clip animating one of a system's fields (its start colour, say) tells the system after each
+// write: a large particle a script set keeps the margin of its size, and the system stays stepped
+// particle by particle, as before the write.
+TEST_F(ParticleSystemTest, AnAnimatedWriteLeavesTheMarginAndTheSteppingOfParticlesAScriptSet) {
+    ParticleSystem& system = MakeSystem();
+    system.GetInitialModule().startSize.scalar = 1.0f;
+    system.GetEmissionModule().rate.scalar = 0.0f;
+    system.Play(false);
+    ScriptParticle record{};
+    record.position = Vector3f(50, 0, 0);
+    record.size = 10.0f;
+    record.lifetime = record.startLifetime = 10.0f;
+    system.SetParticles(&record, 1);
+    for (int frame = 0; frame < 2; ++frame) {
+        system.FinishLoad(kAwakeAfterAnimatedWrite);
+        Frame(0.1f);
+        EXPECT_FALSE(system.IsProcedural()) << frame;
+        ExpectBoundsContainParticles(system);
+        const ParticleSystemRunState& state = system.GetState();
+        EXPECT_LE(state.minAABB.y, -5.0f) << frame;
+        EXPECT_GE(state.maxAABB.y, 5.0f) << frame;
+    }
 }
 
 // A transform scaled to nothing (a model shrunk away to hide it) leaves a world-space system's
