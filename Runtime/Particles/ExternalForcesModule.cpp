@@ -22,13 +22,17 @@ Transform* SourceTransform(const WindSource& source) {
     return gameObject != nullptr ? gameObject->GetTransformPtr() : nullptr;
 }
 
-void ApplySpherical(const CachedWind& wind, float s, ParticleBuffer& particles, size_t first, size_t end, float dt) {
+// Distances are measured in the world, where a source's radius is given, and the pull is carried
+// into the simulation space like a directional source's axis: a scaled local space neither
+// shrinks nor stretches the reach or the strength.
+void ApplySpherical(const CachedWind& wind, float s, const Matrix4x4f& toWorld, const Matrix4x4f& toLocal,
+                    ParticleBuffer& particles, size_t first, size_t end, float dt) {
     for (size_t i = first; i < end; ++i) {
-        const Vector3f d = wind.position - particles.position[i];
+        const Vector3f d = toWorld.MultiplyVector3(wind.position - particles.position[i]);
         const float distance = Magnitude(d);
-        const Vector3f direction = distance > kNoDirection ? d / distance : Vector3f();
+        if (!(distance > kNoDirection)) continue;
         const float f = std::min(std::max(distance / wind.radius, 0.0f), 1.0f);
-        particles.velocity[i] += direction * (s * (1.0f - f * f) * dt);
+        particles.velocity[i] += toLocal.MultiplyVector3(d / distance) * (s * (1.0f - f * f) * dt);
     }
 }
 
@@ -63,21 +67,24 @@ void ExternalForcesModule::FreeCache(ParticleSystemRunState& state) {
 
 void ExternalForcesModule::Update(const ParticleSystemMainSettings& settings, const ParticleSystemRunState& state,
                                   ParticleBuffer& particles, size_t first, size_t end, float dt) const {
+    Matrix4x4f toWorld;
     Matrix4x4f toLocal;
-    if (settings.moveWithTransform) Matrix4x4f::Invert3x4(state.localToWorld, toLocal);
-    const AABB bounds((state.minAABB + state.maxAABB) * 0.5f, (state.maxAABB - state.minAABB) * 0.5f);
-    for (CachedWind wind : state.cachedForces) {
-        if (settings.moveWithTransform) {
-            wind.position = toLocal.MultiplyPoint3(wind.position);
-            wind.direction = toLocal.MultiplyVector3(wind.direction);
-        }
+    if (settings.moveWithTransform) {
+        toWorld = state.localToWorld;
+        Matrix4x4f::Invert3x4(state.localToWorld, toLocal);
+    }
+    AABB worldBounds;
+    TransformAABB(AABB((state.minAABB + state.maxAABB) * 0.5f, (state.maxAABB - state.minAABB) * 0.5f), toWorld, worldBounds);
+    for (const CachedWind& wind : state.cachedForces) {
         const float s = wind.strength * multiplier;
         if (wind.mode == 0) {
-            const Vector3f dv = wind.direction * (s * dt);
+            const Vector3f dv = toLocal.MultiplyVector3(wind.direction) * (s * dt);
             for (size_t i = first; i < end; ++i) particles.velocity[i] += dv;
         } else if (wind.mode == 1) {
-            if (!(SqrDistancePointAABB(wind.position, bounds) < wind.radius * wind.radius)) continue;
-            ORVEX_FILE_ID::ApplySpherical(wind, s, particles, first, end, dt);
+            if (!(SqrDistancePointAABB(wind.position, worldBounds) < wind.radius * wind.radius)) continue;
+            CachedWind local = wind;
+            local.position = toLocal.MultiplyPoint3(wind.position);
+            ORVEX_FILE_ID::ApplySpherical(local, s, toWorld, toLocal, particles, first, end, dt);
         }
     }
 }

@@ -175,17 +175,17 @@ void ParticleRenderer::UpdateTransformInfo() {
     // smallest start size above the largest) is padded for its own size.
     float largest = info.maxParticleSize;
     for (const LegacyParticle& p : emitter->GetParticles()) largest = std::max(largest, std::fabs(p.size));
-    const float pad = largest * ORVEX_FILE_ID::kHalfDiagonal;
-    lo -= Vector3f(pad, pad, pad);
-    hi += Vector3f(pad, pad, pad);
-    const AABB box((lo + hi) * 0.5f, (hi - lo) * 0.5f);
+    const Vector3f pad = Vector3f(1, 1, 1) * (largest * ORVEX_FILE_ID::kHalfDiagonal);
+    const AABB box((lo + hi) * 0.5f, (hi - lo) * 0.5f + pad);
     if (info.useWorldSpace) {
         m_WorldAABB = box;
         InverseTransformAABB(box, transform.GetPosition(), transform.GetRotation(), m_LocalAABB);
     } else {
-        // The particles are drawn through the whole local-to-world matrix, scale included.
+        // The particles move through the whole local-to-world matrix, scale included, but their
+        // quads are drawn at their size in the world, however the matrix shrinks or grows them.
         m_LocalAABB = box;
-        TransformAABB(box, transform.GetLocalToWorldMatrix(), m_WorldAABB);
+        TransformAABB(AABB((lo + hi) * 0.5f, (hi - lo) * 0.5f), transform.GetLocalToWorldMatrix(), m_WorldAABB);
+        m_WorldAABB.m_Extent += pad;
     }
 }
 

@@ -107,7 +107,9 @@ void ParticleSystem::Play(bool autoPrewarm) {
         m_State.playing = true;
         m_State.t = 0.0f;
         m_State.loopCount = 0;
-        m_State.invalidateProcedural = false;
+        // Particles a script set live on through a restart: until one finds none alive, the system
+        // is stepped and boxed particle by particle, not from its settings.
+        m_State.invalidateProcedural = m_State.invalidateProcedural && m_Particles.GetParticleCount() > 0;
         m_State.accumulatedDt = 0.0f;
         m_State.emissionState[0] = m_State.emissionState[1] = 0.0f;
     }
@@ -317,8 +319,12 @@ void ParticleSystem::FinishLoad(int awakeMode) {
     GameObject* gameObject = GetGameObjectPtr();
     if (gameObject == nullptr || awakeMode == 0 || !gameObject->IsActive()) return;
     SampleTransform();
-    m_State.maxSize = 0.0f;
-    m_State.invalidateProcedural = false;
+    // An animated write changed a field, not the particles: the sizes they reached and how they
+    // are stepped stay.
+    if (awakeMode != ORVEX_FILE_ID::kAwakeFromAnimatedWrite) {
+        m_State.maxSize = 0.0f;
+        m_State.invalidateProcedural = false;
+    }
     if (IsWorldPlaying() && m_Settings.playOnAwake && awakeMode != ORVEX_FILE_ID::kAwakeFromAnimatedWrite) Play(true);
     if (m_Particles.GetParticleCount() > 0 || m_State.playing) AddToActiveList();
 }

@@ -159,13 +159,37 @@ void ParticleSystemRenderer::PrepareCombinedForMesh(ParticleSystem& system) {
     ForEachDrawnSystem(system, [](ParticleSystem& s, bool) { s.UseAxisOfRotation(); });
 }
 
-AABB ParticleSystemRenderer::ComputeCombinedBounds(ParticleSystem& system) {
+namespace { namespace ORVEX_FILE_ID {
+
+bool FrameInverse(Transform& frame, Matrix4x4f& frameFromWorld) {
+    return InvertMatrix4x4_Full(frame.GetLocalToWorldMatrix(), frameFromWorld);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+// A frame scaled to nothing has no box that its matrix places round what is drawn in the world:
+// while it stays so, the renderer's world box is kept apart, the box in the frame still serving
+// once the frame grows again.
+void ParticleSystemRenderer::UpdateCombinedBounds(ParticleSystem& system) {
+    SetLocalAABB(ComputeCombinedBounds(system));
+    Matrix4x4f frameFromWorld;
+    m_BoundsInWorld = !ORVEX_FILE_ID::FrameInverse(GetTransformForBounds(), frameFromWorld);
+    if (m_BoundsInWorld) m_WorldBounds = ComputeCombinedBounds(system, true);
+}
+
+void ParticleSystemRenderer::UpdateTransformInfo() {
+    Renderer::UpdateTransformInfo();
+    Matrix4x4f frameFromWorld;
+    if (m_BoundsInWorld && !ORVEX_FILE_ID::FrameInverse(GetTransformForBounds(), frameFromWorld)) m_WorldAABB = m_WorldBounds;
+}
+
+AABB ParticleSystemRenderer::ComputeCombinedBounds(ParticleSystem& system, bool inWorld) {
     MinMaxAABB combined;
     Transform& frame = GetTransformForBounds();
     Matrix4x4f frameFromWorld;
-    bool framed = false;
+    bool inverted = false;
     const float meshScale = GetMeshReachScale();
-    const Vector3f frameScale = frame.GetLossyScale();
+    const Vector3f frameScale = inWorld ? Vector3f(1, 1, 1) : frame.GetLossyScale();
     ForEachDrawnSystem(system, [&](ParticleSystem& s, bool isRoot) {
         const ParticleSystemRunState& state = s.GetState();
         AABB box((state.minAABB + state.maxAABB) * 0.5f, (state.maxAABB - state.minAABB) * 0.5f);
@@ -177,18 +201,20 @@ AABB ParticleSystemRenderer::ComputeCombinedBounds(ParticleSystem& system) {
         // A box in the world, or in a child's own space, is not in the renderer's: it goes through
         // the world, where its particles are drawn, into the frame whose whole matrix, scale
         // included, places the renderer's box in the world again.
-        const bool inWorld = !s.GetSettings().moveWithTransform;
-        Transform* own = inWorld || isRoot ? nullptr : s.GetGameObject().GetTransformPtr();
-        if (inWorld || own != nullptr) {
-            if (!framed) framed = InvertMatrix4x4_Full(frame.GetLocalToWorldMatrix(), frameFromWorld);
+        const bool worldSpace = !s.GetSettings().moveWithTransform;
+        Transform* space = worldSpace ? nullptr : isRoot ? &frame : s.GetGameObject().GetTransformPtr();
+        if (space != &frame || inWorld) {
+            if (!inWorld && !inverted) inverted = ORVEX_FILE_ID::FrameInverse(frame, frameFromWorld);
+            Matrix4x4f toBox = inWorld ? Matrix4x4f() : frameFromWorld;
+            if (space != nullptr) toBox = toBox * ORVEX_FILE_ID::WorldMatrix(*space);
             AABB placed;
-            TransformAABB(box, own != nullptr ? frameFromWorld * ORVEX_FILE_ID::WorldMatrix(*own) : frameFromWorld, placed);
+            TransformAABB(box, toBox, placed);
             box = placed;
         }
         // Quads are drawn at their size in the world whatever the scale of the space the particles
         // move in: where that space shrinks the margin, it grows back to their size.
-        const Vector3f space = inWorld ? Vector3f(1, 1, 1) : (own != nullptr ? own->GetLossyScale() : frameScale);
-        const float shrink = std::min({std::fabs(space.x), std::fabs(space.y), std::fabs(space.z)});
+        const Vector3f scale = space != nullptr ? space->GetLossyScale() : Vector3f(1, 1, 1);
+        const float shrink = std::min({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
         if (shrink < 1.0f && s.GetParticles().GetParticleCount() > 0) {
             const float lost = s.GetSizeMargin() * (1.0f - shrink);
             const auto grown = [lost](float extent, float scale) {

@@ -37,6 +37,7 @@ public:
     void RendererBecameVisible() override;
     void RendererBecameInvisible() override;
     void UpdateLocalAABB() override { m_LocalAABB = m_Bounds; }
+    void UpdateTransformInfo() override;
     void RefreshSceneNode() override;
     void Render(int subsetIndex, const ChannelBindingSet& channels) override;
 
@@ -49,8 +50,10 @@ public:
 
     void SetLocalAABB(const AABB& bounds);
     const AABB& GetBounds() const { return m_Bounds; }
-    // The bounds of everything this renderer draws, in its own frame.
-    AABB ComputeCombinedBounds(ParticleSystem& system);
+    // The bounds of everything this renderer draws, in its own frame or in the world.
+    AABB ComputeCombinedBounds(ParticleSystem& system, bool inWorld = false);
+    // Keeps the combined bounds of `system` as the renderer's.
+    void UpdateCombinedBounds(ParticleSystem& system);
     // How many times as far as a quad's corner the drawn meshes reach from a particle: 1 unless
     // in mesh mode a cached mesh reaches further from its pivot.
     float GetMeshReachScale() const;
@@ -102,6 +105,9 @@ private:
     // A cached mesh was found lacking the vertices its indices name; said once per cache.
     bool m_ReportedMissingVertices = false;
     AABB m_Bounds;
+    // The world box kept while the frame has no inverse.
+    AABB m_WorldBounds;
+    bool m_BoundsInWorld = false;
 };
 
 // Reorders the particles (and the render data with them, when given) by the sort mode; `matrix`

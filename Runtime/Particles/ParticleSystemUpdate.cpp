@@ -485,7 +485,7 @@ void ParticleSystem::FinishUpdate() {
     CollisionModule::FreeCache(m_State);
     ExternalForcesModule::FreeCache(m_State);
     MergePendingParticles();
-    if (ParticleSystemRenderer* renderer = GetRenderer()) renderer->SetLocalAABB(renderer->ComputeCombinedBounds(*this));
+    if (ParticleSystemRenderer* renderer = GetRenderer()) renderer->UpdateCombinedBounds(*this);
 }
 
 // Render time

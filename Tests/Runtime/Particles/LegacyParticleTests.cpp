@@ -387,6 +387,21 @@ TEST_F(LegacyParticleTest, AStretchedQuadsCornersLieInTheRenderersBoxAheadAndBeh
     }
 }
 
+// Every corner of the emitter's quads, seen through a view at the world's origin, lies within
+// its renderer's world box.
+void ExpectQuadsInTheRenderersBox(GameObject& gameObject, ParticleEmitter& emitter) {
+    ParticleRenderer& renderer = *static_cast<ParticleRenderer*>(gameObject.QueryComponentDerived(kClassParticleRenderer));
+    std::vector<LegacyParticleVertex> corners(emitter.GetParticles().size() * 4);
+    renderer.BuildQuads(emitter, Matrix4x4f(), corners.data());
+    renderer.SetDirty();
+    const AABB& box = renderer.GetWorldAABB();
+    const Vector3f lo = box.m_Center - box.m_Extent, hi = box.m_Center + box.m_Extent;
+    for (const LegacyParticleVertex& corner : corners)
+        EXPECT_TRUE(corner.position.x >= lo.x && corner.position.x <= hi.x && corner.position.y >= lo.y &&
+                    corner.position.y <= hi.y)
+            << corner.position.x << ", " << corner.position.y << " outside " << lo.x << ".." << hi.x;
+}
+
 // A particle a script emits larger than the emitter's own sizes, or one of a smallest start size
 // set above the largest, is drawn at its size: the box the culling sees holds its corners.
 TEST_F(LegacyParticleTest, AParticleLargerThanTheEmittersSizesIsDrawnWithinTheRenderersBox) {
@@ -404,16 +419,27 @@ TEST_F(LegacyParticleTest, AParticleLargerThanTheEmittersSizesIsDrawnWithinTheRe
         }
         emitter.Update(0.02f);
         ASSERT_FALSE(emitter.GetParticles().empty());
-        ParticleRenderer& renderer = Get<ParticleRenderer>(gameObject, kClassParticleRenderer);
-        std::vector<LegacyParticleVertex> corners(emitter.GetParticles().size() * 4);
-        renderer.BuildQuads(emitter, Matrix4x4f(), corners.data());
-        renderer.SetDirty();
-        const AABB& box = renderer.GetWorldAABB();
-        const Vector3f lo = box.m_Center - box.m_Extent, hi = box.m_Center + box.m_Extent;
-        for (const LegacyParticleVertex& corner : corners)
-            EXPECT_TRUE(corner.position.x >= lo.x && corner.position.x <= hi.x && corner.position.y >= lo.y &&
-                        corner.position.y <= hi.y)
-                << scripted << ": " << corner.position.x << ", " << corner.position.y << " outside " << lo.x << ".." << hi.x;
+        SCOPED_TRACE(scripted);
+        ExpectQuadsInTheRenderersBox(gameObject, emitter);
+    }
+}
+
+// A local-space emitter under a model shrunk to a tenth, or to nothing, draws its quads at their
+// own size around the shrunken particles: the renderer's box holds them, not a tenth of them.
+TEST_F(LegacyParticleTest, ALocalParticlesQuadUnderAShrunkenTransformIsDrawnWithinTheRenderersBox) {
+    for (float scale : {0.1f, 0.0f}) {
+        GameObject& gameObject = MakeLegacy(false, true);
+        gameObject.GetTransformPtr()->SetPosition(Vector3f(1, 0, 0));
+        gameObject.GetTransformPtr()->SetLocalScale(Vector3f(scale, scale, scale));
+        EllipsoidParticleEmitter& emitter = Emitter(gameObject);
+        emitter.ellipsoid = Vector3f();
+        emitter.useWorldSpace = false;
+        emitter.SetEmit(false);
+        emitter.EmitParticle(Vector3f(), Vector3f(), 2.0f, 1.0f, ColorRGBA32(255, 255, 255, 255), 0.0f, 0.0f);
+        emitter.Update(0.02f);
+        ASSERT_FALSE(emitter.GetParticles().empty());
+        SCOPED_TRACE(scale);
+        ExpectQuadsInTheRenderersBox(gameObject, emitter);
     }
 }
 

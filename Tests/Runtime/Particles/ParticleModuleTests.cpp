@@ -233,6 +233,39 @@ TEST_F(WindParticleTest, ADirectionalSourcePushesAlongItsAxisAndASphericalOneFad
     EXPECT_NEAR(state.cachedForces[0].strength, 1.999f, 1e-5f);  // at time 0
 }
 
+// Under a model shrunk to a tenth, a local-space particle 5 m from a spherical source of radius 10
+// lies 50 local units away: it is pulled as hard as in the world, toward the source, in local units.
+TEST_F(WindParticleTest, ASphericalSourceReachesLocalParticlesUnderAScaledTransformByItsRadiusInTheWorld) {
+    ParticleSystemMainSettings settings;
+    settings.moveWithTransform = true;
+    ParticleSystemRunState state;
+    state.localToWorld.SetTRS(Vector3f(1.0f, 0.0f, 0.0f), Quaternionf(0.0f, 0.0f, 0.0f, 1.0f), Vector3f(0.1f, 0.1f, 0.1f));
+    state.minAABB = Vector3f(-60.0f, -60.0f, -60.0f);
+    state.maxAABB = Vector3f(60.0f, 60.0f, 60.0f);
+    ExternalForcesModule module;
+    WindSource& source = AddSource(Vector3f(1.0f, 0.0f, 0.0f), Quaternionf(0.0f, 0.0f, 0.0f, 1.0f));
+    source.mode = 1;
+    source.radius = 10.0f;
+    source.mainStrength = 1.0f;
+    module.AllocateAndCache(settings, state);
+    ParticleBuffer particles;
+    MakeParticles(particles, 2, Vector3f());
+    particles.position[0] = Vector3f(50.0f, 0.0f, 0.0f);   // 5 m away
+    particles.position[1] = Vector3f(0.0f, 0.0f, 120.0f);  // 12 m away, past the radius
+    module.Update(settings, state, particles, 0, 2, 1.0f);
+    EXPECT_NEAR(particles.velocity[0].x, -7.5f, 1e-4f);  // 0.75 m/s in the world
+    EXPECT_NEAR(particles.velocity[0].y, 0.0f, 1e-5f);
+    EXPECT_EQ(particles.velocity[1], Vector3f());
+
+    // A box 2 m from the source in the world, 20 local units away, is within its reach.
+    state.minAABB = Vector3f(20.0f, -1.0f, -1.0f);
+    state.maxAABB = Vector3f(30.0f, 1.0f, 1.0f);
+    particles.position[0] = Vector3f(25.0f, 0.0f, 0.0f);
+    particles.velocity[0] = Vector3f();
+    module.Update(settings, state, particles, 0, 1, 1.0f);
+    EXPECT_NEAR(particles.velocity[0].x, -9.375f, 1e-4f);  // 1 - 0.25²
+}
+
 TEST(UVModuleTest, SheetPositionsFollowTheFrameCurveAndLoadedGridsAreRepaired) {
     UVModule module;
     module.tilesX = module.tilesY = 4;

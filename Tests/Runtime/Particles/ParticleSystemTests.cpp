@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "Runtime/Animation/AnimationBoundProperty.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
@@ -770,6 +771,95 @@ TEST_F(ParticleSystemTest, AWorldSpaceSystemUnderAScaledTransformIsBoxedWhereIts
             EXPECT_TRUE(p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y)
                 << scale << ": " << p.x << ", " << p.y << " outside " << lo.x << ".." << hi.x << ", " << lo.y << ".." << hi.y;
         }
+    }
+}
+
+// Particles a script set, played on at once: the restart leaves them alive where the script put
+// them, far from where the emitter's settings take its own, so the system stays boxed round its
+// particles and is not cleared away as unseen while they are on screen.
+TEST_F(ParticleSystemTest, ParticlesAScriptSetBeforeARestartKeepTheirBoxAndSurviveTheEmitterGoingOutOfView) {
+    ParticleSystem& system = MakeSystem();
+    system.GetInitialModule().startSize.scalar = 0.1f;
+    system.Play(false);
+    Frame(0.1f);
+    ASSERT_TRUE(system.IsProcedural());
+    ScriptParticle record{};
+    record.position = Vector3f(50, 0, 0);
+    record.size = 0.1f;
+    record.lifetime = record.startLifetime = 10.0f;
+    system.SetParticles(&record, 1);
+    system.Play(false);
+    Frame(0.1f);
+    EXPECT_FALSE(system.IsProcedural());
+    ExpectBoundsContainParticles(system);
+    Renderer::UpdateAllRenderers();
+    SetIsWorldPlaying(true);
+    system.GetRenderer()->RendererBecameInvisible();
+    SetIsWorldPlaying(false);
+    EXPECT_GE(system.GetParticleCount(), 1);
+}
+
+// A clip animating one of a system's fields (its start colour, say) tells the system after each
+// write: a large particle a script set keeps the margin of its size, and the system stays stepped
+// particle by particle, as before the write.
+TEST_F(ParticleSystemTest, AnAnimatedWriteLeavesTheMarginAndTheSteppingOfParticlesAScriptSet) {
+    ParticleSystem& system = MakeSystem();
+    system.GetInitialModule().startSize.scalar = 1.0f;
+    system.GetEmissionModule().rate.scalar = 0.0f;
+    system.Play(false);
+    ScriptParticle record{};
+    record.position = Vector3f(50, 0, 0);
+    record.size = 10.0f;
+    record.lifetime = record.startLifetime = 10.0f;
+    system.SetParticles(&record, 1);
+    for (int frame = 0; frame < 2; ++frame) {
+        system.FinishLoad(kAwakeAfterAnimatedWrite);
+        Frame(0.1f);
+        EXPECT_FALSE(system.IsProcedural()) << frame;
+        ExpectBoundsContainParticles(system);
+        const ParticleSystemRunState& state = system.GetState();
+        EXPECT_LE(state.minAABB.y, -5.0f) << frame;
+        EXPECT_GE(state.maxAABB.y, 5.0f) << frame;
+    }
+}
+
+// A transform scaled to nothing (a model shrunk away to hide it) leaves a world-space system's
+// particles where they were and a local one's quads at full size on its pivot: the renderer's box
+// still holds them, though no box in the transform's own space can.
+TEST_F(ParticleSystemTest, ASystemUnderATransformScaledToNothingIsBoxedWhereItsQuadsAreDrawn) {
+    for (bool worldSpace : {true, false}) {
+        ParticleSystem& system = MakeSystem();
+        system.GetSettings().moveWithTransform = !worldSpace;
+        system.GetEmissionModule().rate.scalar = 0.0f;
+        Transform& transform = *system.GetGameObject().GetTransformPtr();
+        transform.SetPosition(Vector3f(1, 0, 0));
+        transform.SetLocalScale(Vector3f(0, 0, 0));
+        ScriptParticle record{};
+        record.position = Vector3f(5, 2, 0);
+        record.size = 2.0f;
+        record.lifetime = record.startLifetime = 10.0f;
+        system.Play(false);
+        system.SetParticles(&record, 1);
+        Frame(0.01f);
+        ASSERT_EQ(system.GetParticles().GetParticleCount(), 1u);
+        Renderer::UpdateAllRenderers();
+        const AABB& box = system.GetRenderer()->GetWorldAABB();
+        const auto expectHeld = [&box, worldSpace](const Vector3f& drawn) {
+            for (const Vector3f& corner : {drawn - Vector3f(1, 1, 0), drawn + Vector3f(1, 1, 0)}) {
+                EXPECT_GE(corner.x, box.m_Center.x - box.m_Extent.x) << worldSpace;
+                EXPECT_LE(corner.x, box.m_Center.x + box.m_Extent.x) << worldSpace;
+                EXPECT_GE(corner.y, box.m_Center.y - box.m_Extent.y) << worldSpace;
+                EXPECT_LE(corner.y, box.m_Center.y + box.m_Extent.y) << worldSpace;
+            }
+        };
+        expectHeld(worldSpace ? system.GetParticles().position[0] : Vector3f(1, 0, 0));
+        // Paused and grown again, a local system's particles spread out with their transform, and
+        // its box in the transform's space holds them once more.
+        if (worldSpace) continue;
+        system.Pause();
+        transform.SetLocalScale(Vector3f(1, 1, 1));
+        Renderer::UpdateAllRenderers();
+        expectHeld(transform.TransformPoint(system.GetParticles().position[0]));
     }
 }
 
