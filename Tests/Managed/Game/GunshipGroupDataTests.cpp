@@ -443,6 +443,39 @@ TEST_F(GunshipShieldPhysicsTest, TheBuiltGunshipsShieldStopsThreeBlasterShotsBef
     EXPECT_TRUE(ship->triggered);
 }
 
+// The hatch boss's shields are bodies of their own: a shield that stood on the boss's body would
+// tell the boss of every shot it stops, so the shot the standing shield takes would hurt a solved
+// boss as well.
+TEST_F(GunshipShieldPhysicsTest, TheBuiltHatchBossesStandingShieldTakesTheFirstShotAndOnlyTheNextHurtsTheSolvedBoss) {
+    const ScriptRef<OrvexEngine::GameObject> prefab = BuiltPrefabs::Load(Built().bossPathID);
+    const ScriptRef<OrvexEngine::GameObject> lone = BuiltPrefabs::Load(Built().hatchPathID);
+    const ScriptRef<OrvexEngine::GameObject> blaster = BuiltPrefabs::Load(Built().blasterShotPathID);
+    ASSERT_TRUE(prefab && lone && blaster);
+    world.gamePool->CreatePrefabPool(New<Plugins::PrefabPool>(lone->get_transform()));
+    const ScriptRef<MajorWave_Boss> wave = world.Add<MajorWave_Boss>(scene.Make("BossWave"));
+    wave->bossPrefab = prefab;
+    world.director->waves->Add(ScriptRef<MajorWaveBase>(wave));
+    world.director->StartNextWave();
+    const ScriptRef<EnemyBehavior_HatchBoss> boss = as_cast<EnemyBehavior_HatchBoss>(wave->boss);
+    ASSERT_TRUE(boss);
+    Frames(2);
+    // Its reel stopped, the second shield stands; the puzzle is solved.
+    boss->SwapBlockers();
+    boss->matches = EnemyBehavior_HatchBoss::kMatchesToOpen;
+    const Vector3 body = boss->get_transform()->get_position();
+    ASSERT_NEAR(body.y, 40.0f, 1e-3f);
+
+    EXPECT_LT(FireUpAt(blaster->get_transform(), body, 60), 60);
+    EXPECT_FALSE(boss->secondBlocker->blocking);
+    EXPECT_FLOAT_EQ(boss->health, 2.0f);
+    EXPECT_EQ(boss->matches, EnemyBehavior_HatchBoss::kMatchesToOpen);
+
+    FireUpAt(blaster->get_transform(), body, 60);
+    EXPECT_FLOAT_EQ(boss->health, 1.0f);
+    EXPECT_EQ(boss->matches, 0);
+    OrvexEngine::Object::DestroyImmediate(boss->get_gameObject());
+}
+
 TEST_F(GunshipGroupDataTest, TheBuiltGunshipAndLoneHatchComeOutOfASpawnerOntoTheirOrbits) {
     for (const int pathID : {Built().gunshipPathID, Built().hatchPathID}) {
         const ScriptRef<OrvexEngine::GameObject> prefab = BuiltPrefabs::Load(pathID);
