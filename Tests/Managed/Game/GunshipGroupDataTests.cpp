@@ -3,8 +3,9 @@
 // planet and register with it as they start; its state machine shows it to the player's heading,
 // spins its reel and opens its puzzle, and the hatch hits solve it and open the boss to one costly
 // shot a round until it dies and its hatches go back to the pool; the gunship, spawned from the game pool, absorbs hits on its shield until it breaks and fires its volleys from
-// its pods; with the game's physics its shield stops the blaster's shots until it breaks; it and
-// the lone hatch come out of a spawner.
+// its pods; with the game's physics its shield stops the blaster's shots until it breaks, and the
+// solved hatch boss's standing shield takes the first shot without passing it on to the boss; the
+// gunship and the lone hatch come out of a spawner.
 #include <gtest/gtest.h>
 
 #include <algorithm>
