@@ -229,10 +229,13 @@ GameObject* AddHatch(SceneBuild& scene, const BattleAssets& assets, const HatchL
     return WireToBoss(scene, *root, *trigger, hatch, *boss) ? root : nullptr;
 }
 
-// A shield of the boss: a trigger around it that stops the player's shots while blocking.
+// A shield of the boss: a trigger around it that stops the player's shots while blocking. It is a
+// body of its own: a trigger of the boss's body would report the shots it stops to the boss too,
+// and the shot the standing shield takes would strike a boss whose puzzle is solved.
 ScriptRef<Game::ProjectileBlocker> AddBlocker(SceneBuild& scene, GameObject& boss, const char* name, float radius, bool blocking) {
     GameObject* object = scene.AddGameObject(name, Vector3f(0, 0, 0), 0, &boss);
-    if (object == nullptr || !AddSphereCollider(scene, *object, radius, true, blocking)) return nullptr;
+    if (object == nullptr || !AddTriggerBody(scene, *object, radius)) return nullptr;
+    static_cast<SphereCollider*>(object->QueryComponentExactClassID(kClassSphereCollider))->SetEnabled(blocking);
     ScriptRef<Game::ProjectileBlocker> blocker = scene.AddScript<Game::ProjectileBlocker>(*object);
     if (blocker) blocker->blocking = blocking;
     return blocker;

@@ -3,8 +3,9 @@
 // planet and register with it as they start; its state machine shows it to the player's heading,
 // spins its reel and opens its puzzle, and the hatch hits solve it and open the boss to one costly
 // shot a round until it dies and its hatches go back to the pool; the gunship, spawned from the game pool, absorbs hits on its shield until it breaks and fires its volleys from
-// its pods; with the game's physics its shield stops the blaster's shots until it breaks; it and
-// the lone hatch come out of a spawner.
+// its pods; with the game's physics its shield stops the blaster's shots until it breaks, and the
+// solved hatch boss's standing shield takes the first shot without passing it on to the boss; the
+// gunship and the lone hatch come out of a spawner.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -441,6 +442,39 @@ TEST_F(GunshipShieldPhysicsTest, TheBuiltGunshipsShieldStopsThreeBlasterShotsBef
     EXPECT_EQ(shield->hitsLeft, 0);
     EXPECT_FLOAT_EQ(ship->health, health - 1.0f);
     EXPECT_TRUE(ship->triggered);
+}
+
+// The hatch boss's shields are bodies of their own: a shield that stood on the boss's body would
+// tell the boss of every shot it stops, so the shot the standing shield takes would hurt a solved
+// boss as well.
+TEST_F(GunshipShieldPhysicsTest, TheBuiltHatchBossesStandingShieldTakesTheFirstShotAndOnlyTheNextHurtsTheSolvedBoss) {
+    const ScriptRef<OrvexEngine::GameObject> prefab = BuiltPrefabs::Load(Built().bossPathID);
+    const ScriptRef<OrvexEngine::GameObject> lone = BuiltPrefabs::Load(Built().hatchPathID);
+    const ScriptRef<OrvexEngine::GameObject> blaster = BuiltPrefabs::Load(Built().blasterShotPathID);
+    ASSERT_TRUE(prefab && lone && blaster);
+    world.gamePool->CreatePrefabPool(New<Plugins::PrefabPool>(lone->get_transform()));
+    const ScriptRef<MajorWave_Boss> wave = world.Add<MajorWave_Boss>(scene.Make("BossWave"));
+    wave->bossPrefab = prefab;
+    world.director->waves->Add(ScriptRef<MajorWaveBase>(wave));
+    world.director->StartNextWave();
+    const ScriptRef<EnemyBehavior_HatchBoss> boss = as_cast<EnemyBehavior_HatchBoss>(wave->boss);
+    ASSERT_TRUE(boss);
+    Frames(2);
+    // Its reel stopped, the second shield stands; the puzzle is solved.
+    boss->SwapBlockers();
+    boss->matches = EnemyBehavior_HatchBoss::kMatchesToOpen;
+    const Vector3 body = boss->get_transform()->get_position();
+    ASSERT_NEAR(body.y, 40.0f, 1e-3f);
+
+    EXPECT_LT(FireUpAt(blaster->get_transform(), body, 60), 60);
+    EXPECT_FALSE(boss->secondBlocker->blocking);
+    EXPECT_FLOAT_EQ(boss->health, 2.0f);
+    EXPECT_EQ(boss->matches, EnemyBehavior_HatchBoss::kMatchesToOpen);
+
+    FireUpAt(blaster->get_transform(), body, 60);
+    EXPECT_FLOAT_EQ(boss->health, 1.0f);
+    EXPECT_EQ(boss->matches, 0);
+    OrvexEngine::Object::DestroyImmediate(boss->get_gameObject());
 }
 
 TEST_F(GunshipGroupDataTest, TheBuiltGunshipAndLoneHatchComeOutOfASpawnerOntoTheirOrbits) {
