@@ -60,6 +60,15 @@ uint8_t MessageNumber(const uint8_t* data, size_t length) {
     return data[0];
 }
 
+bool ReadMessageNumber(NetKit::BitStream& stream, uint8_t& number, double* timestamp) {
+    if (!stream.ReadU8(number)) return false;
+    if (number != NetKit::kMessageTimestamp || stream.GetNumberOfUnreadBits() < NetKit::kTimestampPrefixBytes * 8) return true;
+    uint64_t timeMs = 0;
+    if (!stream.ReadU64(timeMs) || !stream.ReadU8(number)) return false;
+    if (timestamp != nullptr) *timestamp = double(timeMs) / 1000.0;
+    return true;
+}
+
 bool IsKitReport(uint8_t number) {
     return number == NetKit::kMessageConnectedPing || (number >= NetKit::kMessageConnectionAccepted && number <= NetKit::kMessageTampered) ||
            number == NetKit::kMessagePong || number == kNatPunchthroughFailed || number == kNatPunchthroughSucceeded;
@@ -113,7 +122,7 @@ void WriteRelayEnvelope(NetKit::BitStream& stream, const NetKit::Address& client
 bool ReadJoinRequest(const uint8_t* data, size_t length, uint32_t& protocolVersion, std::string* password) {
     NetKit::BitStream stream(data, length);
     uint8_t number = 0;
-    if (!stream.ReadU8(number) || number != kJoinRequest || !stream.ReadU32(protocolVersion)) return false;
+    if (!ReadMessageNumber(stream, number) || number != kJoinRequest || !stream.ReadU32(protocolVersion)) return false;
     if (password == nullptr) return true;
     // A relayed join without the password field is one without a password.
     password->clear();
@@ -134,7 +143,7 @@ bool ReadClientInit(const uint8_t* data, size_t length, ClientInitMessage& messa
     NetKit::BitStream stream(data, length);
     uint8_t number = 0;
     uint32_t count = 0;
-    if (!stream.ReadU8(number) || number != kClientInit || !stream.ReadU32(message.protocolVersion) ||
+    if (!ReadMessageNumber(stream, number) || number != kClientInit || !stream.ReadU32(message.protocolVersion) ||
         !stream.ReadU32(message.serverPlayerID) || !stream.ReadU32(message.clientPlayerID) || !stream.ReadU32(message.batchSize) ||
         !stream.ReadU32(count))
         return false;
@@ -156,7 +165,7 @@ void WriteRemoveCalls(NetKit::BitStream& stream, const RemoveCallsMessage& messa
 bool ReadRemoveCalls(const uint8_t* data, size_t length, RemoveCallsMessage& message) {
     NetKit::BitStream stream(data, length);
     uint8_t number = 0;
-    return stream.ReadU8(number) && number == kRemoveCalls && stream.ReadI32(message.playerID) &&
+    return ReadMessageNumber(stream, number) && number == kRemoveCalls && stream.ReadI32(message.playerID) &&
            ReadNetworkViewID(stream, message.viewID) && stream.ReadU32(message.groupMask);
 }
 
