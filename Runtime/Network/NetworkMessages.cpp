@@ -54,11 +54,7 @@ bool ReadInstantiate(NetKit::BitStream& stream, InstantiateMessage& message) {
 
 bool IsFinite(const Quaternionf& q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
 
-uint8_t MessageNumber(const uint8_t* data, size_t length) {
-    if (length == 0) return 0;
-    if (data[0] == NetKit::kMessageTimestamp && length > NetKit::kTimestampPrefixBytes) return data[NetKit::kTimestampPrefixBytes];
-    return data[0];
-}
+uint8_t MessageNumber(const uint8_t* data, size_t length) { return NetKit::MessageNumberOf(data, length); }
 
 bool ReadMessageNumber(NetKit::BitStream& stream, uint8_t& number, double* timestamp) {
     if (!stream.ReadU8(number)) return false;

@@ -36,6 +36,8 @@ bool ReadJoin(const NetKit::Packet& packet, NetKit::Address& server, std::string
     return stream.ReadBool(useNat) && stream.ReadU32(version);
 }
 
+bool IsRelayable(uint8_t number) { return number == NetKit::kMessageRemoteCall || number >= NetKit::kFirstUserMessage; }
+
 }}  // namespace ::ORVEX_FILE_ID
 
 ProxyStandIn::ProxyStandIn(NetKit::PeerSettings settings) : m_Peer(std::move(settings)) {}
@@ -69,7 +71,8 @@ bool ProxyStandIn::IsServer(const NetKit::Address& address) const {
 void ProxyStandIn::Handle(const NetKit::Packet& packet) {
     using namespace ORVEX_FILE_ID;
     const uint8_t number = packet.data[0];
-    if (number == NetKit::kMessageDisconnection || number == NetKit::kMessageConnectionLost) {
+    // Only the kit tells of a connection's end: a system sending one of its own is not leaving.
+    if ((number == NetKit::kMessageDisconnection || number == NetKit::kMessageConnectionLost) && !packet.fromPeer) {
         Left(packet.sender);
     } else if (number == kHandshake) {
         GrantRelay(packet.sender);
@@ -78,10 +81,11 @@ void ProxyStandIn::Handle(const NetKit::Packet& packet) {
     } else if (number == kRelayEnvelope) {
         if (IsServer(packet.sender)) Unwrap(packet);
     } else if (const Client* client = FindClient(packet.sender)) {
-        // A client's own messages, its state behind the marker; the kit's reports stay here.
+        // A client's own messages, its state behind the marker; the kit's reports stay here, behind
+        // a timestamp or not: the server would take a relayed leave as the client's.
         const size_t skip = number == kStateMarker ? 1 : 0;
-        if (number == NetKit::kMessageRemoteCall || number == NetKit::kMessageTimestamp || number >= NetKit::kFirstUserMessage)
-            if (packet.Length() > skip) Relay(*client, packet.Data() + skip, packet.Length() - skip);
+        if (packet.Length() > skip && IsRelayable(NetKit::MessageNumberOf(packet.Data() + skip, packet.Length() - skip)))
+            Relay(*client, packet.Data() + skip, packet.Length() - skip);
     }
 }
 
