@@ -64,6 +64,11 @@ const ProxyStandIn::Client* ProxyStandIn::FindClient(const NetKit::Address& addr
     return found != m_Clients.end() ? &*found : nullptr;
 }
 
+bool ProxyStandIn::IsClient(const NetKit::Address& address) const {
+    return FindClient(address) != nullptr ||
+           std::any_of(m_WaitingJoins.begin(), m_WaitingJoins.end(), [&](const Client& each) { return each.address == address; });
+}
+
 bool ProxyStandIn::IsServer(const NetKit::Address& address) const {
     return std::any_of(m_Servers.begin(), m_Servers.end(), [&](const Server& each) { return each.address == address; });
 }
@@ -74,7 +79,8 @@ void ProxyStandIn::Handle(const NetKit::Packet& packet) {
     // Only the kit tells of a connection's end: a system sending one of its own is not leaving.
     if ((number == NetKit::kMessageDisconnection || number == NetKit::kMessageConnectionLost) && !packet.fromPeer) {
         Left(packet.sender);
-    } else if (number == kHandshake) {
+    } else if (number == kHandshake && !IsClient(packet.sender)) {
+        // A client asking for a relay too would stay a server here once it left as a client.
         GrantRelay(packet.sender);
     } else if (number == kProxiedJoinRequest) {
         Join(packet);
@@ -123,10 +129,8 @@ void ProxyStandIn::LetGo(const NetKit::Address& address) {
 void ProxyStandIn::Join(const NetKit::Packet& packet) {
     NetKit::Address server;
     std::string password;
-    const auto waiting = [&](const Client& each) { return each.address == packet.sender; };
     // A client joins once; a malformed request is let go.
-    if (!ORVEX_FILE_ID::ReadJoin(packet, server, password) || FindClient(packet.sender) != nullptr || IsServer(packet.sender) ||
-        std::any_of(m_WaitingJoins.begin(), m_WaitingJoins.end(), waiting)) {
+    if (!ORVEX_FILE_ID::ReadJoin(packet, server, password) || IsClient(packet.sender) || IsServer(packet.sender)) {
         LetGo(packet.sender);
         return;
     }

@@ -322,6 +322,26 @@ TEST_F(ServicePair, AProxiedClientSendingALeaveOfItsOwnStaysAPlayer) {
     EXPECT_FALSE(NetworkTest::Logged("A proxied client has disconnected from this server."));
 }
 
+// A joined client asking the proxy for a relay is no server of its own: once it left, a system
+// from its address and port joins as any other.
+TEST_F(ServicePair, AProxiedClientAskingForARelayJoinsAgainFromItsAddressOnceItLeft) {
+    StandInProcess proxy;
+    ASSERT_TRUE(StartBehindProxy(proxy, 4, nullptr, {&m_Client}));
+    ASSERT_EQ(m_Client.Connect("127.0.0.1", m_Server.GetPort(), nullptr, "127.0.0.1"), 0);
+    ASSERT_TRUE(WaitFor([&] { return m_Client.IsClient() && m_Server.GetPlayerCount() == 1; }));
+    const uint16_t port = m_Client.GetPort();
+    NetKit::BitStream handshake;
+    handshake.WriteU8(NetworkMessages::kProxyInit);
+    handshake.WriteU32(1);
+    ASSERT_TRUE(m_Client.GetPeer().Send(handshake, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, Local(proxy.Port()), false));
+    m_Client.Disconnect(200);
+    ASSERT_TRUE(WaitFor([&] { return m_Server.GetPlayerCount() == 0; }));
+
+    ASSERT_TRUE(m_Client.GetPeer().Startup(2, port, 0, "127.0.0.1"));
+    ASSERT_EQ(m_Client.Connect("127.0.0.1", m_Server.GetPort(), nullptr, "127.0.0.1"), 0);
+    EXPECT_TRUE(WaitFor([&] { return m_Client.IsClient() && m_Server.GetPlayerCount() == 1; }));
+}
+
 TEST_F(ServicePair, AProxiedClientFindingTheServerFullIsRefusedAsADirectOneIs) {
     StandInProcess proxy;
     NetworkManager second(kMemNetwork);
