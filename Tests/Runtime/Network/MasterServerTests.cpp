@@ -627,6 +627,34 @@ TEST_F(MasterServerTest, ARedirectMovesTheHostToTheNewMasterAndTheFacilitatorWit
     EXPECT_FALSE(Logged("Disconnected from master server"));
 }
 
+// A server that never registered, redirected while it asks for host lists, has no host to move:
+// its host lists come from the new master, as a client's do.
+TEST_F(MasterServerTest, ARedirectOfAServerThatNeverRegisteredMovesOnlyItsQueries) {
+    NetServices::MasterServerStandIn next{NetworkTest::ManualPeer(m_ClockMs)};
+    ASSERT_TRUE(next.Start(0, "127.0.0.3"));
+    m_Interface->QueryHostList("OrvexArena");
+    ASSERT_TRUE(RunUntil([&] { return Logged("Unkown game type"); }));
+    NetKit::BitStream redirect;
+    redirect.WriteU8(201);
+    redirect.WriteAddress(next.GetPeer().GetMyBoundAddress());
+    redirect.WriteAddress(NetKit::Address::FromOctets(127, 0, 0, 4, 50005));
+    NetKit::Packet packet;
+    packet.data.assign(redirect.GetData(), redirect.GetData() + redirect.GetNumberOfBytesUsed());
+    packet.sender = m_Interface->GetMasterAddress();
+    m_Interface->HandlePacket(packet, true);
+    EXPECT_TRUE(Logged("Redirecting master server host list queries to"));
+    for (int round = 0; round < 300; ++round) {
+        Round();
+        next.GetPeer().Step();
+        next.Serve();
+    }
+    EXPECT_FALSE(m_Interface->IsRegistered());
+    EXPECT_EQ(next.FindTable(""), nullptr);
+    EXPECT_FALSE(Logged("Sent new host update to master server"));
+    EXPECT_FALSE(Logged("Empty game type given during host registration"));
+    EXPECT_EQ(NetworkTest::TimesLogged("Unkown game type"), 2);
+}
+
 }  // namespace
 
 namespace {
