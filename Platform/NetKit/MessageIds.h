@@ -1,6 +1,7 @@
 // The first byte of every packet the kit hands to its caller: the kit's own numbers are below
 // kFirstUserMessage; a caller's messages start with a number of its own from there on.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 namespace NetKit {
@@ -25,5 +26,13 @@ enum MessageId : uint8_t {
 
 // Byte 27 and the sender's clock as a big-endian u64.
 constexpr uint32_t kTimestampPrefixBytes = 9;
+
+// The first byte, or the byte after the timestamp prefix when the packet is longer than it; 0
+// for no bytes.
+inline uint8_t MessageNumberOf(const uint8_t* data, size_t length) {
+    if (length == 0) return 0;
+    if (data[0] == kMessageTimestamp && length > kTimestampPrefixBytes) return data[kTimestampPrefixBytes];
+    return data[0];
+}
 
 }  // namespace NetKit

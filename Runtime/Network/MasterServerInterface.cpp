@@ -489,7 +489,9 @@ void MasterServerInterface::ReceiveRedirect(const NetKit::Packet& packet) {
     m_UnansweredRows.clear();
     m_RegistrationPending = false;
     m_Registered = false;
-    if (manager.IsServer()) {
+    // Only a host that registered has host information to move; a server that only asked for host
+    // lists has its queries moved, as a client has, or they would stay with the old master.
+    if (manager.IsServer() && !m_GameType.empty()) {
         manager.GetPeer().CloseConnection(m_OldMasterAddress, true, 0, ORVEX_FILE_ID::kLow);
         NET_LOG("Redirecting master server host updates to %s", m_MasterAddress.ToString().c_str());
         NET_LOG("Changing facilitator location to %s", facilitator.ToString().c_str());

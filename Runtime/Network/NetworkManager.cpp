@@ -349,7 +349,7 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
             break;
         case NetKit::kMessageNoFreeIncomingConnections:
             NET_ERROR("The system we attempted to connect to is not accepting new connections.");
-            if (passedOn) m_Peer->CloseConnection(m_ProxyAddress, true);
+            if (passedOn) EndRelayedJoin();
             FailedToConnect(number);
             break;
         case NetKit::kMessageDisconnection:
@@ -364,16 +364,14 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
             NET_ERROR("We are banned from the system we attempted to connect to.");
             FailedToConnect(number);
             break;
-        case NetKit::kMessageWrongPassword: {
-            const bool relayed = IsRelayedRefusal(packet);
-            if (packet.sender == m_ProxyAddress && !relayed)
+        case NetKit::kMessageWrongPassword:
+            if (packet.sender == m_ProxyAddress && !passedOn)
                 NET_ERROR("The proxy server is using a password and has refused our connection because we did not set it correctly.");
             else
                 NET_ERROR("The remote system is using a password and has refused our connection because we did not set the correct password.");
-            if (relayed) m_Peer->CloseConnection(m_ProxyAddress, true);
+            if (passedOn) EndRelayedJoin();
             FailedToConnect(number);
             break;
-        }
         case NetKit::kMessageTampered: NET_ERROR("A packet has been tampered with in transit."); break;
         case NetKit::kMessagePong:
             NET_REPORT_LOG("Received pong from %s", sender.c_str());
@@ -395,8 +393,16 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
 }
 
 bool NetworkManager::IsRelayedRefusal(const NetKit::Packet& packet) const {
-    // Once a joining client is connected to the proxy, a refusal is the server's, passed on.
-    return packet.sender == m_ProxyAddress && m_UseProxy && m_PeerType == kDisconnected && m_Peer->IsConnected(m_ProxyAddress);
+    // While a join through the proxy stands, a refusal the proxy sends over its connection is the
+    // server's, passed on. The proxy may have closed that connection right behind it.
+    return packet.fromPeer && m_UseProxy && m_PeerType == kDisconnected && m_JoiningAddress.IsAssigned() &&
+           packet.sender == m_JoiningAddress && packet.sender == m_ProxyAddress;
+}
+
+void NetworkManager::EndRelayedJoin() {
+    m_Peer->CloseConnection(m_ProxyAddress, true);
+    // The refusal ended the join: the end of the proxy's connection after it tells nothing more.
+    m_JoiningAddress = NetKit::Address::Unassigned();
 }
 
 void NetworkManager::FailedToConnect(int code) { ORVEX_FILE_ID::SendToEveryone(kMsgOnFailedToConnect, MessageData::Int(code)); }

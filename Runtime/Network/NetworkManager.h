@@ -235,8 +235,10 @@ private:
     // False, with an error, while this peer is a server or a client: a second connect would make
     // another system its server under the running session.
     bool BeginClientSession();
-    // A wrong-password outcome the proxy passes on from the server a client joins through it.
+    // A wrong-password or no-free-connections outcome the proxy passes on from the server a client
+    // joins through it.
     bool IsRelayedRefusal(const NetKit::Packet& packet) const;
+    void EndRelayedJoin();
     // Removes a player that left, telling the scripts first.
     void DropPlayer(int playerID);
     void ReceiveNatMessage(const NetKit::Packet& packet, uint8_t number);

@@ -54,10 +54,15 @@ bool ReadInstantiate(NetKit::BitStream& stream, InstantiateMessage& message) {
 
 bool IsFinite(const Quaternionf& q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
 
-uint8_t MessageNumber(const uint8_t* data, size_t length) {
-    if (length == 0) return 0;
-    if (data[0] == NetKit::kMessageTimestamp && length > NetKit::kTimestampPrefixBytes) return data[NetKit::kTimestampPrefixBytes];
-    return data[0];
+uint8_t MessageNumber(const uint8_t* data, size_t length) { return NetKit::MessageNumberOf(data, length); }
+
+bool ReadMessageNumber(NetKit::BitStream& stream, uint8_t& number, double* timestamp) {
+    if (!stream.ReadU8(number)) return false;
+    if (number != NetKit::kMessageTimestamp || stream.GetNumberOfUnreadBits() < NetKit::kTimestampPrefixBytes * 8) return true;
+    uint64_t timeMs = 0;
+    if (!stream.ReadU64(timeMs) || !stream.ReadU8(number)) return false;
+    if (timestamp != nullptr) *timestamp = double(timeMs) / 1000.0;
+    return true;
 }
 
 bool IsKitReport(uint8_t number) {
@@ -113,7 +118,7 @@ void WriteRelayEnvelope(NetKit::BitStream& stream, const NetKit::Address& client
 bool ReadJoinRequest(const uint8_t* data, size_t length, uint32_t& protocolVersion, std::string* password) {
     NetKit::BitStream stream(data, length);
     uint8_t number = 0;
-    if (!stream.ReadU8(number) || number != kJoinRequest || !stream.ReadU32(protocolVersion)) return false;
+    if (!ReadMessageNumber(stream, number) || number != kJoinRequest || !stream.ReadU32(protocolVersion)) return false;
     if (password == nullptr) return true;
     // A relayed join without the password field is one without a password.
     password->clear();
@@ -134,7 +139,7 @@ bool ReadClientInit(const uint8_t* data, size_t length, ClientInitMessage& messa
     NetKit::BitStream stream(data, length);
     uint8_t number = 0;
     uint32_t count = 0;
-    if (!stream.ReadU8(number) || number != kClientInit || !stream.ReadU32(message.protocolVersion) ||
+    if (!ReadMessageNumber(stream, number) || number != kClientInit || !stream.ReadU32(message.protocolVersion) ||
         !stream.ReadU32(message.serverPlayerID) || !stream.ReadU32(message.clientPlayerID) || !stream.ReadU32(message.batchSize) ||
         !stream.ReadU32(count))
         return false;
@@ -156,7 +161,7 @@ void WriteRemoveCalls(NetKit::BitStream& stream, const RemoveCallsMessage& messa
 bool ReadRemoveCalls(const uint8_t* data, size_t length, RemoveCallsMessage& message) {
     NetKit::BitStream stream(data, length);
     uint8_t number = 0;
-    return stream.ReadU8(number) && number == kRemoveCalls && stream.ReadI32(message.playerID) &&
+    return ReadMessageNumber(stream, number) && number == kRemoveCalls && stream.ReadI32(message.playerID) &&
            ReadNetworkViewID(stream, message.viewID) && stream.ReadU32(message.groupMask);
 }
 

@@ -65,6 +65,9 @@ struct InstantiateMessage {
 
 // The first byte, or the byte after the timestamp prefix when the packet is longer than it.
 uint8_t MessageNumber(const uint8_t* data, size_t length);
+// Reads the number in the same way, leaving the stream at the message's first field; a prefix's
+// time goes to `timestamp` in seconds, which is left as it was without one.
+bool ReadMessageNumber(NetKit::BitStream& stream, uint8_t& number, double* timestamp = nullptr);
 // The numbers the kit reports of its own accord: its connection events, pongs and the
 // punch-through plug-in's results. A peer's message carrying one is forged.
 bool IsKitReport(uint8_t number);

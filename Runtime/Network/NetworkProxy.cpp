@@ -123,9 +123,10 @@ void NetworkManager::ReceiveProxyInit(const NetKit::Packet& packet) {
         return;
     }
     NetKit::BitStream stream(packet.Data(), packet.Length());
+    uint8_t number = 0;
     uint32_t version = 0;
     uint16_t port = 0;
-    if (!stream.SkipBits(8) || !stream.ReadU32(version) || !stream.ReadU16(port)) {
+    if (!NetworkMessages::ReadMessageNumber(stream, number) || !stream.ReadU32(version) || !stream.ReadU16(port)) {
         NET_ERROR("Malformed proxy handshake reply from %s", packet.sender.ToString().c_str());
         return;
     }

@@ -206,13 +206,8 @@ void NetworkManager::ReportSendFailure(NetKit::LogThrottle& throttle, const char
 void NetworkManager::ReceiveState(const NetKit::Packet& packet) {
     NetKit::BitStream stream(packet.Data(), packet.Length());
     uint8_t number = 0;
-    stream.ReadU8(number);
     NetworkMessageInfo info;
-    if (number == NetKit::kMessageTimestamp) {
-        uint64_t time = 0;
-        if (!stream.ReadU64(time) || !stream.ReadU8(number)) return;
-        info.timestamp = double(time) / 1000.0;
-    }
+    if (!NetworkMessages::ReadMessageNumber(stream, number, &info.timestamp)) return;
     NetworkViewID viewID;
     if (!ReadNetworkViewID(stream, viewID)) {
         NET_ERROR("Malformed state update from %s refused.", packet.sender.ToString().c_str());

@@ -36,6 +36,8 @@ bool ReadJoin(const NetKit::Packet& packet, NetKit::Address& server, std::string
     return stream.ReadBool(useNat) && stream.ReadU32(version);
 }
 
+bool IsRelayable(uint8_t number) { return number == NetKit::kMessageRemoteCall || number >= NetKit::kFirstUserMessage; }
+
 }}  // namespace ::ORVEX_FILE_ID
 
 ProxyStandIn::ProxyStandIn(NetKit::PeerSettings settings) : m_Peer(std::move(settings)) {}
@@ -62,6 +64,11 @@ const ProxyStandIn::Client* ProxyStandIn::FindClient(const NetKit::Address& addr
     return found != m_Clients.end() ? &*found : nullptr;
 }
 
+bool ProxyStandIn::IsClient(const NetKit::Address& address) const {
+    return FindClient(address) != nullptr ||
+           std::any_of(m_WaitingJoins.begin(), m_WaitingJoins.end(), [&](const Client& each) { return each.address == address; });
+}
+
 bool ProxyStandIn::IsServer(const NetKit::Address& address) const {
     return std::any_of(m_Servers.begin(), m_Servers.end(), [&](const Server& each) { return each.address == address; });
 }
@@ -69,19 +76,22 @@ bool ProxyStandIn::IsServer(const NetKit::Address& address) const {
 void ProxyStandIn::Handle(const NetKit::Packet& packet) {
     using namespace ORVEX_FILE_ID;
     const uint8_t number = packet.data[0];
-    if (number == NetKit::kMessageDisconnection || number == NetKit::kMessageConnectionLost) {
+    // Only the kit tells of a connection's end: a system sending one of its own is not leaving.
+    if ((number == NetKit::kMessageDisconnection || number == NetKit::kMessageConnectionLost) && !packet.fromPeer) {
         Left(packet.sender);
-    } else if (number == kHandshake) {
+    } else if (number == kHandshake && !IsClient(packet.sender)) {
+        // A client asking for a relay too would stay a server here once it left as a client.
         GrantRelay(packet.sender);
     } else if (number == kProxiedJoinRequest) {
         Join(packet);
     } else if (number == kRelayEnvelope) {
         if (IsServer(packet.sender)) Unwrap(packet);
     } else if (const Client* client = FindClient(packet.sender)) {
-        // A client's own messages, its state behind the marker; the kit's reports stay here.
+        // A client's own messages, its state behind the marker; the kit's reports stay here, behind
+        // a timestamp or not: the server would take a relayed leave as the client's.
         const size_t skip = number == kStateMarker ? 1 : 0;
-        if (number == NetKit::kMessageRemoteCall || number == NetKit::kMessageTimestamp || number >= NetKit::kFirstUserMessage)
-            if (packet.Length() > skip) Relay(*client, packet.Data() + skip, packet.Length() - skip);
+        if (packet.Length() > skip && IsRelayable(NetKit::MessageNumberOf(packet.Data() + skip, packet.Length() - skip)))
+            Relay(*client, packet.Data() + skip, packet.Length() - skip);
     }
 }
 
@@ -119,10 +129,8 @@ void ProxyStandIn::LetGo(const NetKit::Address& address) {
 void ProxyStandIn::Join(const NetKit::Packet& packet) {
     NetKit::Address server;
     std::string password;
-    const auto waiting = [&](const Client& each) { return each.address == packet.sender; };
     // A client joins once; a malformed request is let go.
-    if (!ORVEX_FILE_ID::ReadJoin(packet, server, password) || FindClient(packet.sender) != nullptr || IsServer(packet.sender) ||
-        std::any_of(m_WaitingJoins.begin(), m_WaitingJoins.end(), waiting)) {
+    if (!ORVEX_FILE_ID::ReadJoin(packet, server, password) || IsClient(packet.sender) || IsServer(packet.sender)) {
         LetGo(packet.sender);
         return;
     }

@@ -48,6 +48,8 @@ private:
     // Closes the connection of `address` and forgets it.
     void LetGo(const NetKit::Address& address);
     const Client* FindClient(const NetKit::Address& address) const;
+    // Joined, or waiting for its server.
+    bool IsClient(const NetKit::Address& address) const;
     bool IsServer(const NetKit::Address& address) const;
     void Send(const NetKit::BitStream& stream, const NetKit::Address& to);
 

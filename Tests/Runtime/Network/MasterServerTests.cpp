@@ -79,6 +79,17 @@ protected:
             if (table->columns[i].name == column) return row->cells[i].bytes;
         return {};
     }
+    // The master in use sending this peer to the master at `next`, with a facilitator of its own.
+    NetKit::Packet RedirectTo(const NetKit::Address& next) {
+        NetKit::BitStream redirect;
+        redirect.WriteU8(201);
+        redirect.WriteAddress(next);
+        redirect.WriteAddress(NetKit::Address::FromOctets(127, 0, 0, 4, 50005));
+        NetKit::Packet packet;
+        packet.data.assign(redirect.GetData(), redirect.GetData() + redirect.GetNumberOfBytesUsed());
+        packet.sender = m_Interface->GetMasterAddress();
+        return packet;
+    }
     bool Register(const char* comment = "first") {
         m_Interface->RegisterHost("OrvexArena", "Night match", comment);
         return RunUntil([&] { return m_Interface->GetIdentifier() != -1; });
@@ -602,18 +613,10 @@ TEST_F(MasterServerTest, ARedirectMovesTheHostToTheNewMasterAndTheFacilitatorWit
     ASSERT_TRUE(next.Start(0, "127.0.0.3"));
     ASSERT_TRUE(Register());
     const NetKit::Address nextAddress = next.GetPeer().GetMyBoundAddress();
-    const NetKit::Address facilitator = NetKit::Address::FromOctets(127, 0, 0, 4, 50005);
-    NetKit::BitStream redirect;
-    redirect.WriteU8(201);
-    redirect.WriteAddress(nextAddress);
-    redirect.WriteAddress(facilitator);
-    NetKit::Packet packet;
-    packet.data.assign(redirect.GetData(), redirect.GetData() + redirect.GetNumberOfBytesUsed());
-    packet.sender = m_Interface->GetMasterAddress();
-    m_Interface->HandlePacket(packet);
+    m_Interface->HandlePacket(RedirectTo(nextAddress));
 
     EXPECT_EQ(m_Interface->GetMasterAddress(), nextAddress);
-    EXPECT_EQ(m_Manager.GetFacilitatorAddress(), facilitator);
+    EXPECT_EQ(m_Manager.GetFacilitatorAddress(), NetKit::Address::FromOctets(127, 0, 0, 4, 50005));
     const auto both = [&] {
         Round();
         next.GetPeer().Step();
@@ -625,6 +628,27 @@ TEST_F(MasterServerTest, ARedirectMovesTheHostToTheNewMasterAndTheFacilitatorWit
     for (int round = 0; round < 100; ++round) both();
     EXPECT_FALSE(Logged("Lost connection to master server"));
     EXPECT_FALSE(Logged("Disconnected from master server"));
+}
+
+// A server that never registered, redirected while it asks for host lists, has no host to move:
+// its host lists come from the new master, as a client's do.
+TEST_F(MasterServerTest, ARedirectOfAServerThatNeverRegisteredMovesOnlyItsQueries) {
+    NetServices::MasterServerStandIn next{NetworkTest::ManualPeer(m_ClockMs)};
+    ASSERT_TRUE(next.Start(0, "127.0.0.3"));
+    m_Interface->QueryHostList("OrvexArena");
+    ASSERT_TRUE(RunUntil([&] { return Logged("Unkown game type"); }));
+    m_Interface->HandlePacket(RedirectTo(next.GetPeer().GetMyBoundAddress()), true);
+    EXPECT_TRUE(Logged("Redirecting master server host list queries to"));
+    for (int round = 0; round < 300; ++round) {
+        Round();
+        next.GetPeer().Step();
+        next.Serve();
+    }
+    EXPECT_FALSE(m_Interface->IsRegistered());
+    EXPECT_EQ(next.FindTable(""), nullptr);
+    EXPECT_FALSE(Logged("Sent new host update to master server"));
+    EXPECT_FALSE(Logged("Empty game type given during host registration"));
+    EXPECT_EQ(NetworkTest::TimesLogged("Unkown game type"), 2);
 }
 
 }  // namespace
@@ -655,14 +679,7 @@ TEST_F(MasterServerTest, TheHostListIsAskedOfTheMasterInUseAfterARedirectOrANewA
     ASSERT_TRUE(listed("Night match"));
 
     // A registered server redirected: its host moves, and its next host list comes from the new master.
-    NetKit::BitStream redirect;
-    redirect.WriteU8(201);
-    redirect.WriteAddress(next.GetPeer().GetMyBoundAddress());
-    redirect.WriteAddress(NetKit::Address::FromOctets(127, 0, 0, 4, 50005));
-    NetKit::Packet packet;
-    packet.data.assign(redirect.GetData(), redirect.GetData() + redirect.GetNumberOfBytesUsed());
-    packet.sender = m_Interface->GetMasterAddress();
-    m_Interface->HandlePacket(packet);
+    m_Interface->HandlePacket(RedirectTo(next.GetPeer().GetMyBoundAddress()));
     for (int round = 0; round < 1000 && next.FindTable("OrvexArena") == nullptr; ++round) both();
     ASSERT_NE(next.FindTable("OrvexArena"), nullptr);
     EXPECT_TRUE(listed("Night match"));

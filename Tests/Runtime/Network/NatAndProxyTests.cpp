@@ -162,6 +162,16 @@ TEST_F(NatAndProxyTest, ProxyMessagesAreTakenOnlyFromTheProxyInUse) {
     m_Manager.Dispatch(PacketFrom(proxyAddress, init));
     EXPECT_EQ(m_Manager.GetRelayPort(), granted);
     EXPECT_TRUE(Logged("Successfully initialized relay service from proxy server. Using port " + std::to_string(granted) + "."));
+
+    // A reply after the kit's timestamp prefix is read as one without it.
+    NetKit::BitStream stamped;
+    stamped.WriteU8(NetKit::kMessageTimestamp);
+    stamped.WriteU64(99);
+    stamped.WriteU8(136);
+    stamped.WriteU32(1);
+    stamped.WriteU16(uint16_t(granted + 1));
+    m_Manager.Dispatch(PacketFrom(proxyAddress, stamped));
+    EXPECT_EQ(m_Manager.GetRelayPort(), uint16_t(granted + 1));
 }
 
 TEST_F(NatAndProxyTest, RelayedMessagesAreDispatchedByTheirInnerNumber) {

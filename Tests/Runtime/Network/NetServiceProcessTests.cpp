@@ -290,6 +290,58 @@ TEST_F(ServicePair, AProxiedClientAskingToJoinAgainIsLetGoWholeAndJoinsAfresh) {
     EXPECT_TRUE(WaitFor([&] { return m_Client.IsClient() && m_Server.GetPlayerCount() == 1; }));
 }
 
+// Only the kit tells the proxy of a connection's end: a client sending a leave of its own, bare,
+// behind a timestamp or as marked state, is no client that left, and stays its server's player.
+TEST_F(ServicePair, AProxiedClientSendingALeaveOfItsOwnStaysAPlayer) {
+    StandInProcess proxy;
+    ASSERT_TRUE(StartBehindProxy(proxy, 4, nullptr, {&m_Client}));
+    ASSERT_EQ(m_Client.Connect("127.0.0.1", m_Server.GetPort(), nullptr, "127.0.0.1"), 0);
+    ASSERT_TRUE(WaitFor([&] { return m_Client.IsClient() && m_Server.GetPlayerCount() == 1; }));
+    const auto send = [&](const NetKit::BitStream& stream) {
+        return m_Client.GetPeer().Send(stream, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, Local(proxy.Port()), false);
+    };
+    for (const uint8_t number : {uint8_t(NetKit::kMessageDisconnection), uint8_t(NetKit::kMessageConnectionLost)})
+        for (const int form : {0, 1, 2}) {
+            SCOPED_TRACE(std::to_string(number) + " form " + std::to_string(form));
+            NetKit::BitStream forged;
+            if (form == 2) forged.WriteU8(NetworkMessages::kProxyStateMarker);
+            if (form >= 1) {
+                forged.WriteU8(NetKit::kMessageTimestamp);
+                forged.WriteU64(5);
+            }
+            forged.WriteU8(number);
+            // A malformed remove-calls request behind it shows when the server has taken what came before.
+            NetKit::BitStream marker;
+            marker.WriteU8(NetworkMessages::kRemoveCalls);
+            const int heard = NetworkTest::TimesLogged("Remove-calls request from");
+            ASSERT_TRUE(send(forged) && send(marker));
+            ASSERT_TRUE(WaitFor([&] { return NetworkTest::TimesLogged("Remove-calls request from") > heard; }));
+            EXPECT_EQ(m_Server.GetPlayerCount(), 1);
+            EXPECT_TRUE(m_Client.IsClient());
+        }
+    EXPECT_FALSE(NetworkTest::Logged("A proxied client has disconnected from this server."));
+}
+
+// A joined client asking the proxy for a relay is no server of its own: once it left, a system
+// from its address and port joins as any other.
+TEST_F(ServicePair, AProxiedClientAskingForARelayJoinsAgainFromItsAddressOnceItLeft) {
+    StandInProcess proxy;
+    ASSERT_TRUE(StartBehindProxy(proxy, 4, nullptr, {&m_Client}));
+    ASSERT_EQ(m_Client.Connect("127.0.0.1", m_Server.GetPort(), nullptr, "127.0.0.1"), 0);
+    ASSERT_TRUE(WaitFor([&] { return m_Client.IsClient() && m_Server.GetPlayerCount() == 1; }));
+    const uint16_t port = m_Client.GetPort();
+    NetKit::BitStream handshake;
+    handshake.WriteU8(NetworkMessages::kProxyInit);
+    handshake.WriteU32(1);
+    ASSERT_TRUE(m_Client.GetPeer().Send(handshake, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, Local(proxy.Port()), false));
+    m_Client.Disconnect(200);
+    ASSERT_TRUE(WaitFor([&] { return m_Server.GetPlayerCount() == 0; }));
+
+    ASSERT_TRUE(m_Client.GetPeer().Startup(2, port, 0, "127.0.0.1"));
+    ASSERT_EQ(m_Client.Connect("127.0.0.1", m_Server.GetPort(), nullptr, "127.0.0.1"), 0);
+    EXPECT_TRUE(WaitFor([&] { return m_Client.IsClient() && m_Server.GetPlayerCount() == 1; }));
+}
+
 TEST_F(ServicePair, AProxiedClientFindingTheServerFullIsRefusedAsADirectOneIs) {
     StandInProcess proxy;
     NetworkManager second(kMemNetwork);

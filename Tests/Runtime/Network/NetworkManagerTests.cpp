@@ -185,6 +185,55 @@ TEST_F(NetworkManagerTest, ShortTimestampedPacketIsUnhandled) {
     EXPECT_EQ(server.GetPlayerCount(), 1);
 }
 
+// An engine message may come after the kit's timestamp prefix; it is read as it would be without.
+TEST_F(NetworkManagerTest, EngineMessagesAfterATimestampPrefixAreReadAsWithout) {
+    const auto stamped = [](const NetKit::BitStream& message) {
+        NetKit::BitStream stream;
+        stream.WriteU8(NetKit::kMessageTimestamp);
+        stream.WriteU64(123456);
+        stream.WriteBytes(message.GetData(), message.GetNumberOfBytesUsed());
+        return stream;
+    };
+    const auto send = [](NetKit::Peer& peer, const NetKit::BitStream& stream, const NetKit::Address& to) {
+        return peer.Send(stream, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, to, false);
+    };
+    NetworkManager server(kMemNetwork, Manual());
+    ASSERT_EQ(server.InitializeServer(4, 0, "127.0.0.1"), 0);
+    RawClient client = Client(2);
+    ASSERT_TRUE(Join(server, client, false));
+    NetKit::BitStream join;
+    NetworkMessages::WriteJoinRequest(join);
+    ASSERT_TRUE(send(*client.peer, stamped(join), ServerAddress(server)));
+    ASSERT_TRUE(RunUntil(server, {client.peer.get()}, [&] {
+        client.Drain();
+        return client.First(NetworkMessages::kClientInit) != nullptr;
+    }));
+    EXPECT_EQ(server.GetPlayerCount(), 1);
+    // A request read whole is taken in silence; the bare number after it is refused.
+    NetKit::BitStream remove;
+    NetworkMessages::WriteRemoveCalls(remove, {-1, NetworkViewID(), 0xFFFFFFFFu});
+    NetKit::BitStream bare;
+    bare.WriteU8(NetworkMessages::kRemoveCalls);
+    ASSERT_TRUE(send(*client.peer, stamped(remove), ServerAddress(server)) && send(*client.peer, bare, ServerAddress(server)));
+    ASSERT_TRUE(RunUntil(server, {client.peer.get()}, [] { return Logged("Remove-calls request from"); }));
+    EXPECT_EQ(NetworkTest::TimesLogged("Remove-calls request from"), 1);
+
+    // The client takes a stamped client init from the server it joins.
+    RawClient host = Client(3);
+    host.peer->SetMaximumIncomingConnections(1);
+    NetworkManager joining(kMemNetwork, Manual());
+    ASSERT_EQ(joining.Connect("127.0.0.3", host.peer->GetMyBoundAddress().port, nullptr, "127.0.0.4"), 0);
+    ASSERT_TRUE(RunUntil(joining, {host.peer.get()}, [&] {
+        host.Drain();
+        return host.First(NetworkMessages::kJoinRequest) != nullptr;
+    }));
+    NetKit::BitStream init;
+    NetworkMessages::WriteClientInit(init, {1, 0, 1, 50, {2, 3}});
+    ASSERT_TRUE(send(*host.peer, stamped(init), host.First(NetworkMessages::kJoinRequest)->sender));
+    EXPECT_TRUE(RunUntil(joining, {host.peer.get()}, [&] { return joining.IsClient(); }));
+    EXPECT_EQ(joining.GetPlayerID(), 1);
+}
+
 TEST_F(NetworkManagerTest, APlayersMessageClaimingToBeTheKitsOwnReportIsRefused) {
     NetworkManager server(kMemNetwork, Manual());
     ASSERT_EQ(server.InitializeServer(4, 0, "127.0.0.1"), 0);

@@ -41,6 +41,19 @@ protected:
         SessionTest::TearDown();
     }
 
+    // A fresh kit peer on 127.0.0.1 for the manager to join, playing the server or, with
+    // `asProxy`, the proxy.
+    bool ListenWithKitPeer(bool asProxy) {
+        m_Manager.Disconnect(0);
+        NetworkCallsSeen().clear();
+        m_Server = std::make_unique<NetKit::Peer>(Manual());
+        if (!m_Server->Startup(4, 0, 0, "127.0.0.1")) return false;
+        m_Server->SetMaximumIncomingConnections(4);
+        m_Manager.SetUseProxy(asProxy);
+        m_Manager.SetProxyAddress(m_Server->GetMyBoundAddress());
+        return true;
+    }
+
     // The manager as the client of a kit peer that answers its join as the server would; once a
     // client, what the scripts heard on the way is forgotten.
     bool BecomeClient() {
@@ -180,13 +193,7 @@ TEST_F(SessionEndTest, AJoinWhoseConnectionEndsBeforeTheAnswerFailsOnceAndJoinsA
     for (const bool throughProxy : {false, true})
         for (const bool withNotice : {true, false}) {
             SCOPED_TRACE(std::string(throughProxy ? "proxied" : "direct") + (withNotice ? ", closed" : ", lost"));
-            m_Manager.Disconnect(0);
-            NetworkCallsSeen().clear();
-            m_Server = std::make_unique<NetKit::Peer>(Manual());
-            ASSERT_TRUE(m_Server->Startup(4, 0, 0, "127.0.0.1"));
-            m_Server->SetMaximumIncomingConnections(4);
-            m_Manager.SetUseProxy(throughProxy);
-            m_Manager.SetProxyAddress(m_Server->GetMyBoundAddress());
+            ASSERT_TRUE(ListenWithKitPeer(throughProxy));
             // The kit peer plays the server or the proxy: it takes the join, and answers it when told to.
             NetKit::Address joining;
             const auto takeJoin = [&](bool answer) {
@@ -224,6 +231,33 @@ TEST_F(SessionEndTest, AJoinWhoseConnectionEndsBeforeTheAnswerFailsOnceAndJoinsA
             }));
             EXPECT_EQ(NetworkCallsSeen(), Calls{"OnConnectedToServer"});
         }
+}
+
+// The proxy passing on the server's refusal may close its connection in the same step: the client
+// still hears the refusal, once, and no end of a join on top of it.
+TEST_F(SessionEndTest, AProxyClosingAsItPassesOnARefusalFailsTheJoinWithTheRefusal) {
+    for (const uint8_t refusal : {uint8_t(NetKit::kMessageWrongPassword), uint8_t(NetKit::kMessageNoFreeIncomingConnections)}) {
+        SCOPED_TRACE(int(refusal));
+        ASSERT_TRUE(ListenWithKitPeer(true));
+        ASSERT_EQ(m_Manager.Connect("127.0.0.1", 4000, nullptr, "127.0.0.2"), 0);
+        NetKit::Address joining;
+        ASSERT_TRUE(RunUntil([&] {
+            m_Server->Step();
+            while (NetKit::PacketPtr packet = m_Server->Receive())
+                if (packet->Length() > 0 && packet->data[0] == NetworkMessages::kProxiedJoinRequest) joining = packet->sender;
+            return joining.IsAssigned();
+        }));
+        NetKit::BitStream refused;
+        refused.WriteU8(refusal);
+        m_Server->Send(refused, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, joining, false);
+        m_Server->CloseConnection(joining, true, 0, NetKit::Priority::kLow);
+        for (int i = 0; i < 40; ++i) {
+            m_Server->Step();
+            Round();
+        }
+        EXPECT_EQ(NetworkCallsSeen(), Calls{"OnFailedToConnect(" + std::to_string(refusal) + ")"});
+        EXPECT_FALSE(m_Manager.IsClient());
+    }
 }
 
 }  // namespace
