@@ -52,12 +52,14 @@ public:
     }
     void Add(const T& value) {
         if (!buffer || size == Capacity()) AllocateMore();
-        Raw(buffer, size++) = value;
+        Slot(size) = value;
+        ++size;
     }
     void Insert(int32_t index, const T& value) {
         if (!buffer || size == Capacity()) AllocateMore();
         if (index >= size) return Add(value);
         CheckInside(index);
+        CheckInside(size);
         for (int32_t i = size; i > index; --i) Raw(buffer, i) = Raw(buffer, i - 1);
         Slot(index) = value;
         ++size;
@@ -72,14 +74,15 @@ public:
     void RemoveAt(int32_t index) {
         if (!buffer || index >= size) return;
         CheckInside(index);
+        CheckCount();
         --size;
         Slot(index) = T(); // a removal of the last entry leaves no reference behind
         for (int32_t i = index; i < size; ++i) Slot(i) = Raw(buffer, i + 1);
     }
     T Pop() {
         if (!buffer || size == 0) return T();
-        T last = Raw(buffer, --size);
-        Raw(buffer, size) = T();
+        T last = Slot(size - 1);
+        Raw(buffer, --size) = T();
         return last;
     }
     // The storage itself, trimmed to the count; absent when empty.
@@ -93,6 +96,7 @@ public:
     void Sort(const ScriptRef<System::Comparison<T>>& comparison) { Sort(System::CallableOf(comparison.Get())); }
     template <class Compare> void Sort(Compare compare) {
         bool swapped = true;
+        CheckCount();
         for (int32_t pass = 0, passes = size; swapped && pass < passes; ++pass) {
             swapped = false;
             for (int32_t i = 1; i < size; ++i) {
@@ -120,6 +124,7 @@ public:
 
 private:
     int32_t IndexOf(const T& value) {
+        if (buffer) CheckCount();
         for (int32_t i = 0; buffer && i < size; ++i)
             if (System::Collections::Generic::EqualityComparer<T>::Equals(Raw(buffer, i), value)) return i;
         return -1;
@@ -127,6 +132,9 @@ private:
     T& Slot(int32_t index) { return buffer->Array()->template At<T>(index); }
     // A negative index fails as an array access does, before any entry moves.
     void CheckInside(int32_t index) { Slot(index); }
+    // A count past the storage (the field is public to scripts) fails the same way, where the
+    // unchecked walks over the live entries would read and write past the array.
+    void CheckCount() { if (size > 0) Slot(size - 1); }
     static T& Raw(const ScriptRef<ScriptArrayOf<T>>& array, int32_t index) {
         return reinterpret_cast<T*>(array->Array()->Data())[index];
     }

@@ -2,6 +2,8 @@
 // operations at and past the count, and a sort that keeps equal entries in order.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -116,6 +118,32 @@ TEST_F(UIListTest, AComparisonThatShrinksTheStorageFailsAtTheSwap) {
     });
     EXPECT_EQ(raised.rfind("IndexOutOfRangeException", 0), 0u) << raised;
     EXPECT_EQ(Live(*list), (std::vector<int32_t>{9}));
+}
+
+// The count is a public field: set past the storage by a script, every walk over the live
+// entries fails as an array access does, before anything moves, where they read and wrote past
+// the array.
+TEST_F(UIListTest, ACountPastTheStorageFailsAndLeavesTheEntriesAsTheyWere) {
+    const std::pair<const char*, std::function<void(IntList&)>> operations[] = {
+        {"Add", [](IntList& l) { l.Add(5); }},
+        {"Insert", [](IntList& l) { l.Insert(1, 5); }},
+        {"Contains", [](IntList& l) { l.Contains(5); }},
+        {"Remove", [](IntList& l) { l.Remove(8); }},
+        {"RemoveAt", [](IntList& l) { l.RemoveAt(1); }},
+        {"Pop", [](IntList& l) { l.Pop(); }},
+        {"Sort", [](IntList& l) { l.Sort([](int32_t a, int32_t b) { return b - a; }); }},
+    };
+    for (const auto& [name, operation] : operations) {
+        auto list = New<IntList>();
+        for (int32_t v : {7, 8, 9}) list->Add(v);
+        list->Trim();
+        list->size = 40;
+        const std::string raised = OrvexTest::RaisedMessage([&] { operation(*list); });
+        EXPECT_EQ(raised.rfind("IndexOutOfRangeException", 0), 0u) << name << ": " << raised;
+        EXPECT_EQ(list->size, 40) << name;
+        list->size = 3;
+        EXPECT_EQ(Live(*list), (std::vector<int32_t>{7, 8, 9})) << name;
+    }
 }
 
 TEST_F(UIListTest, EnumerationVisitsEntriesAppendedDuringTheWalk) {
