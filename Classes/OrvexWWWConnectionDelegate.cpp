@@ -60,8 +60,12 @@ void OrvexWWWConnectionDelegate::OnHttpResponse(const HttpResponse& response) {
 }
 
 void OrvexWWWConnectionDelegate::OnHttpData(const uint8_t* bytes, size_t length) {
-    if (m_Data.capacity() == 0) m_Data.reserve(m_EstimatedLength != 0 ? m_EstimatedLength : ORVEX_FILE_ID::kInitialCapacity);
-    m_Data.insert(m_Data.end(), bytes, bytes + length);
+    {
+        // Growing the buffer moves it: not while a reader on another thread holds the bytes.
+        Mutex::AutoLock arriving(m_Udata->PartialDataMutex());
+        if (m_Data.capacity() == 0) m_Data.reserve(m_EstimatedLength != 0 ? m_EstimatedLength : ORVEX_FILE_ID::kInitialCapacity);
+        m_Data.insert(m_Data.end(), bytes, bytes + length);
+    }
     m_Udata->OnData(m_Data.size(), m_EstimatedLength);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "Runtime/Core/Platform/Mutex.h"
 #include "Runtime/Core/Platform/WWW.h"
 
 class OrvexWWWConnectionDelegate;
@@ -18,8 +19,10 @@ public:
     size_t GetSize() override;
     size_t GetPartialSize() override { return GetSize(); }
     double GetETA() override { return m_Done ? 0.0 : m_EstimatedTimeLeft; }
-    void LockPartialData() override {}
-    void UnlockPartialData() override {}
+    // The audio kit reads the bytes on its own threads while they arrive on the main thread.
+    void LockPartialData() override { m_PartialData.Lock(); }
+    void UnlockPartialData() override { m_PartialData.Unlock(); }
+    Mutex& PartialDataMutex() { return m_PartialData; }
     void Cancel() override;
     float GetProgress() override;
     float GetUploadProgress() override { return m_ResponseReceived ? 1.0f : m_UploadProgress; }
@@ -46,6 +49,7 @@ protected:
 
 private:
     OrvexWWWConnectionDelegate* m_Connection = nullptr;
+    Mutex m_PartialData;
     std::string m_Error;
     double m_StartTime;
     double m_EstimatedTimeLeft = 0.0;

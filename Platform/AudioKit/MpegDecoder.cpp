@@ -65,9 +65,9 @@ public:
         size_t rateCount = 0;
         mpg123_rates(&rates, &rateCount);
         for (size_t i = 0; i < rateCount; ++i) mpg123_format(m_Handle, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
-        // Data whose end has not come yet cannot be sought back in, and a short read of it is no
-        // end: its bytes are fed to the decoder as they come, and it asks for more where a frame
-        // is not whole yet rather than dropping it.
+        // Data whose end has not come yet cannot be read through the decoder's reader, which takes
+        // a short read for the end and cannot seek: its bytes are fed to the decoder as they come,
+        // and it asks for more where a frame is not whole yet rather than dropping it.
         m_Seekable = m_Source->CanSeek() && m_Source->Size() != 0 && m_Source->Seek(m_Source->Size()) == kOk;
         if (m_Source->Seek(0) != kOk) return kErrCouldNotSeek;
         if (m_Seekable) {
@@ -118,13 +118,12 @@ public:
     }
 
     Result Seek(uint64_t frame) override {
-        // Without a way back, a seek behind the decoder only loses its state: it is refused, and
-        // one to where it stands changes nothing.
-        if (!m_Seekable && frame <= m_Frame) return frame == m_Frame ? kOk : kErrCouldNotSeek;
+        // Fed data is sought by feeding again from where the decoder says the frame's bytes
+        // begin; a seek to where it stands keeps what it has been fed.
+        if (!m_Seekable && frame == m_Frame) return kOk;
         if (m_Seekable) {
             if (mpg123_seek(m_Handle, static_cast<off_t>(frame), SEEK_SET) < 0) return kErrCouldNotSeek;
         } else {
-            // The decoder tells where in the data the frame's bytes begin; they are fed from there.
             off_t input = 0;
             if (mpg123_feedseek(m_Handle, static_cast<off_t>(frame), SEEK_SET, &input) < 0 || input < 0) return kErrCouldNotSeek;
             if (m_Source->Seek(static_cast<uint64_t>(input)) != kOk) return kErrCouldNotSeek;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -149,6 +150,45 @@ TEST_F(DownloadTest, WithoutALengthProgressIsZeroUntilDoneAndUploadProgressIsWho
     ASSERT_TRUE(WaitDone(download));
     EXPECT_EQ(download->GetProgress(), 1.0f);
     EXPECT_EQ(Bytes(download), "abcd");
+}
+
+// The audio kit reads a download it plays while loading on its own threads, under the download's
+// partial-data lock, while the bytes arrive on the main thread. The lock held nothing back: an
+// arrival grew the buffer under the reader, which went on reading the memory it had left.
+TEST_F(DownloadTest, TheBytesHoldStillWhileAnotherThreadHoldsThePartialDataLock) {
+    TestHttpServer server([](const TestHttpRequest&) {
+        return TestHttpAnswer{{"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nab", std::string(1 << 16, 'c')}, 0, true};
+    });
+    Download download = Start(server.Url("/stream"));
+    ASSERT_TRUE(PollHttpUntil([&] { return download->GetSize() > 0; }));
+    std::atomic<bool> locked{false}, grew{false};
+    const uint8_t* heldData = nullptr;
+    size_t heldSize = 0;
+    const uint8_t* dataAtRelease = nullptr;
+    size_t sizeAtRelease = 0;
+    std::thread reader([&] {
+        download->LockPartialData();
+        heldData = download->GetPartialData();
+        heldSize = download->GetPartialSize();
+        locked = true;
+        // Long enough for the rest to arrive, unless the lock holds it back.
+        for (int i = 0; i < 100 && !grew; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        dataAtRelease = download->GetPartialData();
+        sizeAtRelease = download->GetPartialSize();
+        download->UnlockPartialData();
+    });
+    while (!locked) std::this_thread::yield();
+    server.ReleasePiece();
+    const bool done = PollHttpUntil([&] {
+        if (download->GetSize() > heldSize) grew = true;
+        return download->IsDone();
+    });
+    reader.join();
+    ASSERT_TRUE(done);
+    EXPECT_EQ(heldSize, 2u);
+    EXPECT_EQ(sizeAtRelease, heldSize);
+    EXPECT_EQ(dataAtRelease, heldData);
+    EXPECT_EQ(download->GetSize(), 2u + (1u << 16));
 }
 
 TEST_F(DownloadTest, CancelStopsTheDownloadAtOnceWithoutFinishingIt) {

@@ -92,10 +92,11 @@ TEST(AudioDownload, UnplayableDownloadsAreRefusedWithTheirMessage) {
 }
 
 // A source of its own playing the clip from the start.
-AudioSource& PlayingSource(AudioScene& scene, AudioClip& clip) {
+AudioSource& PlayingSource(AudioScene& scene, AudioClip& clip, bool loop = false) {
     GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
     auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
     source.SetClip(&clip);
+    source.SetLoop(loop);
     source.Play();
     return source;
 }
@@ -192,14 +193,14 @@ struct Arrival {
 // What the scene wrote while the download's clip, played while loading from the first arrival's
 // bytes of all, played on through each arrival in turn.
 AudioKitTest::Channels PlayedWhileArriving(AudioScene& scene, const char* url, const std::vector<uint8_t>& all,
-                                           const std::vector<Arrival>& arrivals) {
+                                           const std::vector<Arrival>& arrivals, bool loop = false) {
     auto* download = FakeDownload::Part(url, all, arrivals.front().bytes);
     AudioClip* clip = Module().CreateClipFromDownload(download, false, true, 0);
     EXPECT_NE(clip, nullptr);
     AudioKitTest::Channels out;
     if (clip != nullptr) {
         // Playing opens the stream again, on the bytes come so far.
-        AudioSource& source = PlayingSource(scene, *clip);
+        AudioSource& source = PlayingSource(scene, *clip, loop);
         for (const Arrival& arrival : arrivals) {
             download->ArriveUpTo(all, arrival.bytes);
             scene.Ticks(arrival.ticks);
@@ -272,9 +273,9 @@ TEST(AudioDownload, AStreamOpenedOnAnEstimateJustShortOfItsSizePlaysItsLastFrame
 }
 
 // What a source of its own playing the MPEG bytes from memory for the ticks wrote that was not silent.
-std::vector<float> HeardFromMemory(const std::vector<uint8_t>& mp3, int ticks) {
+std::vector<float> HeardFromMemory(const std::vector<uint8_t>& mp3, int ticks, bool loop = false) {
     AudioScene scene;
-    AudioSource& source = PlayingSource(scene, scene.MakeClip(mp3, AudioKit::kTypeMpeg));
+    AudioSource& source = PlayingSource(scene, scene.MakeClip(mp3, AudioKit::kTypeMpeg), loop);
     scene.Ticks(ticks);
     const std::vector<float> heard = Heard(scene.Finish());
     source.SetClip(nullptr);
@@ -309,6 +310,20 @@ TEST(AudioDownload, AnMpegStreamWhoseBytesStopInsideFramesPlaysAsTheSameBytesFro
     for (size_t piece = 1; piece < 5; ++piece) arrivals.push_back({mp3.size() * piece / 5 + 7, 12});
     arrivals.push_back({mp3.size(), 40});
     const std::vector<float> heard = Heard(PlayedWhileArriving(scene, "http://example.invalid/tune.mp3", mp3, arrivals));
+    ASSERT_EQ(heard.size(), fromMemory.size());
+    for (size_t i = 0; i < heard.size(); ++i) ASSERT_EQ(heard[i], fromMemory[i]) << "frame " << i;
+}
+
+// A looping MPEG download played while loading went back to its start only through a seek the
+// decoder refused, as the data had no end when it opened: it played once and stopped, where the
+// same bytes from memory, or a wave download, loop.
+TEST(AudioDownload, AnMpegStreamPlayedWhileLoadingLoopsAsTheSameBytesFromMemory) {
+    const std::vector<uint8_t> mp3 = AudioKitTest::EncodeMp3(AudioKitTest::Sine(440, 0.5f, 12000, 1), 44100);
+    const std::vector<float> fromMemory = HeardFromMemory(mp3, 60, true);
+    ASSERT_GT(fromMemory.size(), 40000u) << "three times through and more";
+    AudioScene scene;
+    const std::vector<float> heard = Heard(
+        PlayedWhileArriving(scene, "http://example.invalid/tune.mp3", mp3, {{mp3.size() / 2, 2}, {mp3.size(), 58}}, true));
     ASSERT_EQ(heard.size(), fromMemory.size());
     for (size_t i = 0; i < heard.size(); ++i) ASSERT_EQ(heard[i], fromMemory[i]) << "frame " << i;
 }
