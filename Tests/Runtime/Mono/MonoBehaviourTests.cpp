@@ -357,6 +357,31 @@ TEST_F(MonoBehaviourTest, AnObjectCutLooseFromADestroyedParentIsPlacedAsARoot) {
     EXPECT_EQ(below.GetTransformPtr()->GetPosition(), Vector3f(1, 2, 0));
 }
 
+// An object moved under an inactive parent turns its children off with it: their OnDisable already
+// finds them where the move put them, in their matrices as in their positions.
+TEST_F(MonoBehaviourTest, AChildTurnedOffByItsParentsMoveFindsItsMatrixWhereTheMovePutIt) {
+    GameObject& holder = scene.Make("holder", false);
+    GameObject& moving = scene.Make("moving");
+    GameObject& child = scene.MakeChild("child", moving);
+    scene.Add(child, ClassOf<TestScripts::EventScript>());
+    holder.GetTransformPtr()->SetPosition(Vector3f(100, 0, 0));
+    child.GetTransformPtr()->SetLocalPosition(Vector3f(1, 0, 0));
+    EXPECT_EQ(child.GetTransformPtr()->GetLocalToWorldMatrix().GetPosition(), Vector3f(1, 0, 0));
+    static Vector3f s_Matrix, s_Position;
+    ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+        if (event != "OnDisable") return;
+        Transform& transform = *b.GetGameObjectPtr()->GetTransformPtr();
+        s_Matrix = transform.GetLocalToWorldMatrix().GetPosition();
+        s_Position = transform.GetPosition();
+    };
+    Take();
+    moving.GetTransformPtr()->SetParent(holder.GetTransformPtr(), 0);
+    ScriptEventAction() = nullptr;
+    EXPECT_EQ(Take(), Events{"child:OnDisable"});
+    EXPECT_EQ(s_Position, Vector3f(101, 0, 0));
+    EXPECT_EQ(s_Matrix, s_Position);
+}
+
 // A script added from a script that destroys itself, or its game object, in its Awake comes back
 // as null, with no line in the log: there is nothing to report.
 TEST_F(MonoBehaviourTest, AScriptThatDestroysItselfInAwakeIsAddedAsNullWithoutALogLine) {
