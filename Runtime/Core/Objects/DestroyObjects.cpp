@@ -41,10 +41,12 @@ struct WalkLevel {
     Transform* NextChild() { return children.Next(); }
 };
 
+// A root now: the world matrices cached below it were made under the parent.
 void DetachFromParent(GameObject& gameObject) {
     if (Transform* transform = gameObject.GetTransformPtr()) {
         transform->RemoveFromParent();
         transform->SetParentInternal(nullptr);
+        transform->MarkChangedRecursively();
     }
 }
 

@@ -189,6 +189,9 @@ void Transform::SetLocalTRS(const Vector3f& position, const Quaternionf& rotatio
 void Transform::SendTransformChanged(int mask) {
     // A hierarchy change may wake the game object up, and what wakes up may destroy this transform.
     const ObjectDestroyWatch self(*this);
+    // The re-check runs the scripts of the whole subtree before their transforms hear of the
+    // change: their matrices are dropped first, so that those scripts find them where they are.
+    if ((mask & kChangeHierarchy) && !m_Children.empty()) MarkDescendantsChanged();
     NotifyChanged(mask);
     if (self.Gone()) return;
     if (!m_Children.empty()) SendToDescendants(mask | kChangePosition);

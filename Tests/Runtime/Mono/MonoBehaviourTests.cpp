@@ -323,6 +323,65 @@ TEST_F(MonoBehaviourTest, AnObjectCutLooseFromTheParentItWasMovingUnderWakesUpAs
     EXPECT_EQ(Take(), (Events{"moving:OnDisable", "moving:OnEnable"}));
 }
 
+// The same cut, from the parent's side: an object turned off below its parent destroys the parent
+// from its OnDisable. The object and what lies below it stay, as roots' worlds away from where
+// their matrices were last made, and are placed by their own positions.
+TEST_F(MonoBehaviourTest, AnObjectCutLooseFromADestroyedParentIsPlacedAsARoot) {
+    GameObject& parent = scene.Make("parent");
+    GameObject& leaving = scene.MakeChild("leaving", parent);
+    GameObject& below = scene.MakeChild("below", leaving);
+    scene.Add(leaving, ClassOf<TestScripts::EventScript>());
+    parent.GetTransformPtr()->SetPosition(Vector3f(10, 0, 0));
+    leaving.GetTransformPtr()->SetLocalPosition(Vector3f(1, 0, 0));
+    below.GetTransformPtr()->SetLocalPosition(Vector3f(0, 2, 0));
+    EXPECT_EQ(leaving.GetTransformPtr()->GetLocalToWorldMatrix().GetPosition(), Vector3f(11, 0, 0));
+    EXPECT_EQ(below.GetTransformPtr()->GetLocalToWorldMatrix().GetPosition(), Vector3f(11, 2, 0));
+    for (GameObject* g : {&leaving, &below}) g->GetTransformPtr()->SetHasChanged(false);
+    static int s_ParentID;
+    s_ParentID = parent.GetInstanceID();
+    ScriptEventAction() = [](MonoBehaviour&, const std::string& event) {
+        if (event == "OnDisable") DestroyObjectHighLevel(Object::IDToPointer(s_ParentID));
+    };
+    {
+        LogCapture log;
+        leaving.SetActive(false);
+    }
+    ScriptEventAction() = nullptr;
+    ASSERT_EQ(Object::IDToPointer(s_ParentID), nullptr);
+    ASSERT_EQ(leaving.GetTransformPtr()->GetParent(), nullptr);
+    for (GameObject* g : {&leaving, &below}) {
+        Transform& transform = *g->GetTransformPtr();
+        EXPECT_TRUE(transform.GetHasChanged()) << g->GetName();
+        EXPECT_EQ(transform.GetLocalToWorldMatrix().GetPosition(), transform.GetPosition()) << g->GetName();
+    }
+    EXPECT_EQ(below.GetTransformPtr()->GetPosition(), Vector3f(1, 2, 0));
+}
+
+// An object moved under an inactive parent turns its children off with it: their OnDisable already
+// finds them where the move put them, in their matrices as in their positions.
+TEST_F(MonoBehaviourTest, AChildTurnedOffByItsParentsMoveFindsItsMatrixWhereTheMovePutIt) {
+    GameObject& holder = scene.Make("holder", false);
+    GameObject& moving = scene.Make("moving");
+    GameObject& child = scene.MakeChild("child", moving);
+    scene.Add(child, ClassOf<TestScripts::EventScript>());
+    holder.GetTransformPtr()->SetPosition(Vector3f(100, 0, 0));
+    child.GetTransformPtr()->SetLocalPosition(Vector3f(1, 0, 0));
+    EXPECT_EQ(child.GetTransformPtr()->GetLocalToWorldMatrix().GetPosition(), Vector3f(1, 0, 0));
+    static Vector3f s_Matrix, s_Position;
+    ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+        if (event != "OnDisable") return;
+        Transform& transform = *b.GetGameObjectPtr()->GetTransformPtr();
+        s_Matrix = transform.GetLocalToWorldMatrix().GetPosition();
+        s_Position = transform.GetPosition();
+    };
+    Take();
+    moving.GetTransformPtr()->SetParent(holder.GetTransformPtr(), 0);
+    ScriptEventAction() = nullptr;
+    EXPECT_EQ(Take(), Events{"child:OnDisable"});
+    EXPECT_EQ(s_Position, Vector3f(101, 0, 0));
+    EXPECT_EQ(s_Matrix, s_Position);
+}
+
 // A script added from a script that destroys itself, or its game object, in its Awake comes back
 // as null, with no line in the log: there is nothing to report.
 TEST_F(MonoBehaviourTest, AScriptThatDestroysItselfInAwakeIsAddedAsNullWithoutALogLine) {
