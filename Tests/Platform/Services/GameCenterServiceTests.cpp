@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "Platform/Services/GameCenterService.h"
 #include "Platform/Services/StateFileText.h"
 #include "Runtime/Core/Platform/Directory.h"
+#include "Runtime/Core/Platform/FileUtilities.h"
 #include "Tests/Platform/Services/DamagedStateFile.h"
 #include "Tests/Support/TemporaryFolder.h"
 
@@ -322,6 +324,55 @@ TEST_F(GameCenterServiceTest, AStoredPointCountBeyondThirtyTwoBitsHoldsAtTheNear
     EXPECT_EQ(read[0].maximumPoints, INT32_MAX);
     EXPECT_EQ(read[1].maximumPoints, INT32_MIN);
     EXPECT_EQ(read[2].maximumPoints, 25);
+}
+
+// A store hurt in one line loses that line's record only: the records after it are still read, and
+// the next save keeps them.
+TEST_F(GameCenterServiceTest, ARecordWhoseKeyLineIsDamagedCostsOnlyItselfAndTheLaterRecordsStay) {
+    ASSERT_TRUE(SignIn());
+    std::vector<GameCenterAchievementDescription> descriptions(3);
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "r" + std::to_string(i);
+        GameCenterAchievement achievement;
+        achievement.identifier = name;
+        achievement.percentComplete = 100.0;
+        service.ReportAchievement(achievement, [](bool) {});
+        ASSERT_TRUE(ReportScore(name, 10 + i));
+        descriptions[i].identifier = name;
+    }
+    service.SetAchievementDescriptions(descriptions);
+    service.WaitUntilIdle();
+    const std::string path = GameCenterService::StorePath();
+    std::string text;
+    ASSERT_TRUE(ReadStringFromFile(text, path));
+    for (const char* key : {"s achievement.1.id ", "s score.0.category ", "s description.1.id "}) {
+        const size_t at = text.find(key);
+        ASSERT_NE(at, std::string::npos) << key;
+        text.replace(at, text.find('\n', at) - at, std::string(key) + "%zz");
+    }
+    ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), path));
+
+    Configure({});
+    OrvexTest::LogCapture log;
+    ASSERT_TRUE(SignIn());
+    auto identifiers = [](const auto& records, auto field) {
+        std::vector<std::string> out;
+        for (const auto& record : records) out.push_back(record.*field);
+        return out;
+    };
+    ASSERT_EQ(identifiers(service.StoredAchievements(), &GameCenterAchievement::identifier), (std::vector<std::string>{"r0", "r2"}));
+    EXPECT_TRUE(service.StoredAchievements().back().completed);
+    ASSERT_EQ(identifiers(service.StoredScores(), &GameCenterScore::category), (std::vector<std::string>{"r1", "r2"}));
+    EXPECT_EQ(service.StoredScores().back().value, 12);
+    std::vector<GameCenterAchievementDescription> read;
+    service.LoadAchievementDescriptions([&](std::vector<GameCenterAchievementDescription> loaded, bool) { read = std::move(loaded); });
+    service.WaitUntilIdle();
+    EXPECT_EQ(identifiers(read, &GameCenterAchievementDescription::identifier), (std::vector<std::string>{"r0", "r2"}));
+
+    ASSERT_TRUE(ReportScore("r3", 13));  // the first save sets the damaged file aside and writes the rest anew
+    Configure({});
+    EXPECT_EQ(identifiers(service.StoredAchievements(), &GameCenterAchievement::identifier), (std::vector<std::string>{"r0", "r2"}));
+    EXPECT_EQ(identifiers(service.StoredScores(), &GameCenterScore::category), (std::vector<std::string>{"r1", "r2", "r3"}));
 }
 
 // Dates are the device's, as a headless run's virtual clock gives them, so two runs keep the same
