@@ -198,7 +198,10 @@ GameCenterService::Store& GameCenterService::LoadedStore() {
             ErrorString("Game Center: the stored progress of the achievement \"" + a.identifier + "\" is no number; it is left out.");
             continue;
         }
-        a.completed = Int(file, Key("achievement", i, "completed")) != 0;
+        // The flag and a full progress are saved together; either one left by a damaged file still
+        // says the achievement was earned, and the service would never hear it again to mend it.
+        a.completed = Int(file, Key("achievement", i, "completed")) != 0 || a.percentComplete >= 100.0;
+        if (a.completed) a.percentComplete = std::max(a.percentComplete, 100.0);
         a.hidden = Int(file, Key("achievement", i, "hidden")) != 0;
         a.lastReportedDate = Int(file, Key("achievement", i, "date"));
         m_Store.achievements.push_back(a);

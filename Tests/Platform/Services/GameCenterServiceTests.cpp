@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -373,6 +374,36 @@ TEST_F(GameCenterServiceTest, ARecordWhoseKeyLineIsDamagedCostsOnlyItselfAndTheL
     Configure({});
     EXPECT_EQ(identifiers(service.StoredAchievements(), &GameCenterAchievement::identifier), (std::vector<std::string>{"r0", "r2"}));
     EXPECT_EQ(identifiers(service.StoredScores(), &GameCenterScore::category), (std::vector<std::string>{"r1", "r2", "r3"}));
+}
+
+// An earned achievement whose flag or progress line was lost stays earned, and a lower report
+// cannot take it back.
+TEST_F(GameCenterServiceTest, AnEarnedAchievementMissingItsFlagOrItsProgressStaysEarned) {
+    {
+        UserDefaults file;
+        file.Open(GameCenterService::StorePath());
+        SetStateText(file, "achievement.0.id", "full");
+        SetStateText(file, "achievement.0.percent", "100");
+        SetStateText(file, "achievement.1.id", "flagged");
+        SetStateText(file, "achievement.1.completed", "1");
+        SetStateText(file, "achievement.2.id", "half");
+        SetStateText(file, "achievement.2.percent", "50");
+        ASSERT_TRUE(file.Save());
+    }
+    ASSERT_TRUE(SignIn());
+    GameCenterAchievement lower;
+    lower.identifier = "flagged";
+    lower.percentComplete = 40;
+    service.ReportAchievement(lower, [](bool) {});
+    service.WaitUntilIdle();
+    Configure({});
+    const std::vector<GameCenterAchievement> stored = service.StoredAchievements();
+    ASSERT_EQ(stored.size(), 3u);
+    const std::pair<bool, double> expected[] = {{true, 100.0}, {true, 100.0}, {false, 50.0}};
+    for (size_t i = 0; i < stored.size(); ++i) {
+        EXPECT_EQ(stored[i].completed, expected[i].first) << stored[i].identifier;
+        EXPECT_EQ(stored[i].percentComplete, expected[i].second) << stored[i].identifier;
+    }
 }
 
 // Dates are the device's, as a headless run's virtual clock gives them, so two runs keep the same
