@@ -1,6 +1,7 @@
 #include <atomic>
 #include <climits>
 #include <cmath>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -59,6 +60,13 @@ protected:
         });
         service.WaitUntilIdle();
         return result;
+    }
+    // A store as something outside the service left it.
+    static bool WriteStore(std::initializer_list<std::pair<const char*, const char*>> entries) {
+        UserDefaults file;
+        file.Open(GameCenterService::StorePath());
+        for (const auto& [key, text] : entries) SetStateText(file, key, text);
+        return file.Save();
     }
     static GameCenterSettings WithPlayers() {
         GameCenterSettings settings;
@@ -280,18 +288,9 @@ TEST_F(GameCenterServiceTest, OddIdentifiersKeepTheirOwnRecordsThroughTheStore) 
 // A store edited or damaged outside the service: a progress that is no number is reported and its
 // achievement left out, and a score dated at the start of time is no score of today.
 TEST_F(GameCenterServiceTest, AStoredProgressOfNoNumberIsRefusedAndAnAncientScoreIsNotToday) {
-    {
-        UserDefaults file;
-        file.Open(GameCenterService::StorePath());
-        SetStateText(file, "achievement.0.id", "broken");
-        SetStateText(file, "achievement.0.percent", "nan");
-        SetStateText(file, "achievement.1.id", "fine");
-        SetStateText(file, "achievement.1.percent", "50");
-        SetStateText(file, "score.0.category", "board");
-        SetStateText(file, "score.0.value", "7");
-        SetStateText(file, "score.0.date", "-9223372036854775808");
-        ASSERT_TRUE(file.Save());
-    }
+    ASSERT_TRUE(WriteStore({{"achievement.0.id", "broken"}, {"achievement.0.percent", "nan"}, {"achievement.1.id", "fine"},
+                            {"achievement.1.percent", "50"}, {"score.0.category", "board"}, {"score.0.value", "7"},
+                            {"score.0.date", "-9223372036854775808"}}));
     OrvexTest::LogCapture log;
     const std::vector<GameCenterAchievement> stored = service.StoredAchievements();
     ASSERT_EQ(stored.size(), 1u);
@@ -379,17 +378,8 @@ TEST_F(GameCenterServiceTest, ARecordWhoseKeyLineIsDamagedCostsOnlyItselfAndTheL
 // An earned achievement whose flag or progress line was lost stays earned, and a lower report
 // cannot take it back.
 TEST_F(GameCenterServiceTest, AnEarnedAchievementMissingItsFlagOrItsProgressStaysEarned) {
-    {
-        UserDefaults file;
-        file.Open(GameCenterService::StorePath());
-        SetStateText(file, "achievement.0.id", "full");
-        SetStateText(file, "achievement.0.percent", "100");
-        SetStateText(file, "achievement.1.id", "flagged");
-        SetStateText(file, "achievement.1.completed", "1");
-        SetStateText(file, "achievement.2.id", "half");
-        SetStateText(file, "achievement.2.percent", "50");
-        ASSERT_TRUE(file.Save());
-    }
+    ASSERT_TRUE(WriteStore({{"achievement.0.id", "full"}, {"achievement.0.percent", "100"}, {"achievement.1.id", "flagged"},
+                            {"achievement.1.completed", "1"}, {"achievement.2.id", "half"}, {"achievement.2.percent", "50"}}));
     ASSERT_TRUE(SignIn());
     GameCenterAchievement lower;
     lower.identifier = "flagged";
