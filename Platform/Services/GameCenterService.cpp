@@ -189,7 +189,7 @@ GameCenterService::Store& GameCenterService::LoadedStore() {
     m_StoreLoaded = true;
     m_Store = Store();
     UserDefaults& file = m_StoreFile;
-    file.Open(StorePath());  // a damaged file is logged and read as empty
+    const bool whole = file.Open(StorePath());  // a damaged file is logged and its whole entries read
     for (const size_t i : RecordIndices(file, "achievement", "id")) {
         GameCenterAchievement a;
         a.identifier = TextOr(file, Key("achievement", i, "id"));
@@ -207,10 +207,15 @@ GameCenterService::Store& GameCenterService::LoadedStore() {
         m_Store.achievements.push_back(a);
     }
     m_Store.descriptions = ReadDescriptions(file);
-    // A player the service has not met yet is served the game's own achievements.
-    if (m_Store.descriptions.empty()) {
+    // A player the service has not met yet is served the game's own achievements, and a damaged
+    // store gets back from them the ones its damage cost.
+    if (m_Store.descriptions.empty() || !whole) {
         UserDefaults configuration;
-        if (configuration.Open(GameConfigurationPath())) m_Store.descriptions = ReadDescriptions(configuration);
+        if (configuration.Open(GameConfigurationPath()))
+            for (const GameCenterAchievementDescription& shipped : ReadDescriptions(configuration))
+                if (std::none_of(m_Store.descriptions.begin(), m_Store.descriptions.end(),
+                                 [&](const GameCenterAchievementDescription& d) { return d.identifier == shipped.identifier; }))
+                    m_Store.descriptions.push_back(shipped);
     }
     for (const size_t i : RecordIndices(file, "score", "category")) {
         GameCenterScore s;

@@ -375,6 +375,38 @@ TEST_F(GameCenterServiceTest, ARecordWhoseKeyLineIsDamagedCostsOnlyItselfAndTheL
     EXPECT_EQ(identifiers(service.StoredScores(), &GameCenterScore::category), (std::vector<std::string>{"r1", "r2", "r3"}));
 }
 
+// A damaged store gets back from the game's shipped achievements the descriptions its damage cost;
+// a whole one keeps only its own.
+TEST_F(GameCenterServiceTest, ADamagedStoreGetsTheDescriptionsItLostBackFromTheShippedOnes) {
+    OrvexTest::TemporaryFolder data;
+    const std::string bundle = DeviceBundleFolder(), dataFolder = DeviceDataFolder();
+    SetDeviceBundleFolder(data.Path(), data.Path());
+    std::vector<GameCenterAchievementDescription> shipped(3);
+    for (int i = 0; i < 3; ++i) shipped[i].identifier = "d" + std::to_string(i);
+    ASSERT_TRUE(GameCenterService::WriteGameConfiguration(GameCenterService::GameConfigurationPath(), shipped));
+    ASSERT_TRUE(SignIn());
+    for (const bool damaged : {false, true}) {
+        ASSERT_TRUE(WriteStore({{"description.0.id", "d2"}, {"description.1.id", "own"}}));
+        if (damaged) {
+            std::string text;
+            ASSERT_TRUE(ReadStringFromFile(text, GameCenterService::StorePath()));
+            text += "garbage\n";
+            ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), GameCenterService::StorePath()));
+        }
+        Configure({});
+        ASSERT_TRUE(SignIn());
+        std::vector<std::string> read;
+        service.LoadAchievementDescriptions([&](std::vector<GameCenterAchievementDescription> loaded, bool) {
+            for (const GameCenterAchievementDescription& d : loaded) read.push_back(d.identifier);
+        });
+        service.WaitUntilIdle();
+        const std::vector<std::string> expected = damaged ? std::vector<std::string>{"d2", "own", "d0", "d1"}
+                                                          : std::vector<std::string>{"d2", "own"};
+        EXPECT_EQ(read, expected) << (damaged ? "damaged" : "whole");
+    }
+    SetDeviceBundleFolder(bundle, dataFolder);
+}
+
 // An earned achievement whose flag or progress line was lost stays earned, and a lower report
 // cannot take it back.
 TEST_F(GameCenterServiceTest, AnEarnedAchievementMissingItsFlagOrItsProgressStaysEarned) {
