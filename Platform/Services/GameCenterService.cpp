@@ -51,9 +51,28 @@ std::string TextOr(const UserDefaults& file, const std::string& key) {
     return text != nullptr ? *text : std::string();
 }
 
+// The indices of the records whose `field` is stored, in order. A record whose line was damaged is
+// missing from a file that is otherwise read whole; counting up to the first gap would drop every
+// record after it, and the next save would drop them from the file too.
+std::vector<size_t> RecordIndices(const UserDefaults& file, const char* kind, const char* field) {
+    const std::string prefix = std::string(kind) + ".", suffix = std::string(".") + field;
+    std::vector<size_t> indices;
+    for (const std::string& key : file.Keys()) {
+        if (key.size() <= prefix.size() + suffix.size() || key.compare(0, prefix.size(), prefix) != 0 ||
+            key.compare(key.size() - suffix.size(), suffix.size(), suffix) != 0 || StateText(file, key) == nullptr)
+            continue;
+        const std::string digits = key.substr(prefix.size(), key.size() - prefix.size() - suffix.size());
+        if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        const size_t index = std::stoul(digits);
+        if (std::to_string(index) == digits) indices.push_back(index);  // only the writer's own numbering
+    }
+    std::sort(indices.begin(), indices.end());
+    return indices;
+}
+
 std::vector<GameCenterAchievementDescription> ReadDescriptions(const UserDefaults& file) {
     std::vector<GameCenterAchievementDescription> descriptions;
-    for (size_t i = 0; StateText(file, Key("description", i, "id")) != nullptr; ++i) {
+    for (const size_t i : RecordIndices(file, "description", "id")) {
         GameCenterAchievementDescription d;
         d.identifier = TextOr(file, Key("description", i, "id"));
         d.title = TextOr(file, Key("description", i, "title"));
@@ -170,8 +189,8 @@ GameCenterService::Store& GameCenterService::LoadedStore() {
     m_StoreLoaded = true;
     m_Store = Store();
     UserDefaults& file = m_StoreFile;
-    file.Open(StorePath());  // a damaged file is logged and read as empty
-    for (size_t i = 0; StateText(file, Key("achievement", i, "id")) != nullptr; ++i) {
+    const bool whole = file.Open(StorePath());  // a damaged file is logged and its whole entries read
+    for (const size_t i : RecordIndices(file, "achievement", "id")) {
         GameCenterAchievement a;
         a.identifier = TextOr(file, Key("achievement", i, "id"));
         a.percentComplete = Double(file, Key("achievement", i, "percent"));
@@ -179,18 +198,26 @@ GameCenterService::Store& GameCenterService::LoadedStore() {
             ErrorString("Game Center: the stored progress of the achievement \"" + a.identifier + "\" is no number; it is left out.");
             continue;
         }
-        a.completed = Int(file, Key("achievement", i, "completed")) != 0;
+        // The flag and a full progress are saved together; either one left by a damaged file still
+        // says the achievement was earned, and the service would never hear it again to mend it.
+        a.completed = Int(file, Key("achievement", i, "completed")) != 0 || a.percentComplete >= 100.0;
+        if (a.completed) a.percentComplete = std::max(a.percentComplete, 100.0);
         a.hidden = Int(file, Key("achievement", i, "hidden")) != 0;
         a.lastReportedDate = Int(file, Key("achievement", i, "date"));
         m_Store.achievements.push_back(a);
     }
     m_Store.descriptions = ReadDescriptions(file);
-    // A player the service has not met yet is served the game's own achievements.
-    if (m_Store.descriptions.empty()) {
+    // A player the service has not met yet is served the game's own achievements, and a damaged
+    // store gets back from them the ones its damage cost.
+    if (m_Store.descriptions.empty() || !whole) {
         UserDefaults configuration;
-        if (configuration.Open(GameConfigurationPath())) m_Store.descriptions = ReadDescriptions(configuration);
+        if (configuration.Open(GameConfigurationPath()))
+            for (const GameCenterAchievementDescription& shipped : ReadDescriptions(configuration))
+                if (std::none_of(m_Store.descriptions.begin(), m_Store.descriptions.end(),
+                                 [&](const GameCenterAchievementDescription& d) { return d.identifier == shipped.identifier; }))
+                    m_Store.descriptions.push_back(shipped);
     }
-    for (size_t i = 0; StateText(file, Key("score", i, "category")) != nullptr; ++i) {
+    for (const size_t i : RecordIndices(file, "score", "category")) {
         GameCenterScore s;
         s.category = TextOr(file, Key("score", i, "category"));
         s.value = Int(file, Key("score", i, "value"));
@@ -199,7 +226,7 @@ GameCenterService::Store& GameCenterService::LoadedStore() {
         s.playerIdentifier = TextOr(file, Key("score", i, "player"));
         m_Store.scores.push_back(s);
     }
-    for (size_t i = 0; StateText(file, Key("leaderboard", i, "category")) != nullptr; ++i)
+    for (const size_t i : RecordIndices(file, "leaderboard", "category"))
         m_Store.leaderboardTitles.emplace_back(TextOr(file, Key("leaderboard", i, "category")),
                                                TextOr(file, Key("leaderboard", i, "title")));
     return m_Store;

@@ -1,9 +1,12 @@
 #include <atomic>
 #include <climits>
 #include <cmath>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,7 @@
 #include "Platform/Services/GameCenterService.h"
 #include "Platform/Services/StateFileText.h"
 #include "Runtime/Core/Platform/Directory.h"
+#include "Runtime/Core/Platform/FileUtilities.h"
 #include "Tests/Platform/Services/DamagedStateFile.h"
 #include "Tests/Support/TemporaryFolder.h"
 
@@ -56,6 +60,13 @@ protected:
         });
         service.WaitUntilIdle();
         return result;
+    }
+    // A store as something outside the service left it.
+    static bool WriteStore(std::initializer_list<std::pair<const char*, const char*>> entries) {
+        UserDefaults file;
+        file.Open(GameCenterService::StorePath());
+        for (const auto& [key, text] : entries) SetStateText(file, key, text);
+        return file.Save();
     }
     static GameCenterSettings WithPlayers() {
         GameCenterSettings settings;
@@ -277,18 +288,9 @@ TEST_F(GameCenterServiceTest, OddIdentifiersKeepTheirOwnRecordsThroughTheStore) 
 // A store edited or damaged outside the service: a progress that is no number is reported and its
 // achievement left out, and a score dated at the start of time is no score of today.
 TEST_F(GameCenterServiceTest, AStoredProgressOfNoNumberIsRefusedAndAnAncientScoreIsNotToday) {
-    {
-        UserDefaults file;
-        file.Open(GameCenterService::StorePath());
-        SetStateText(file, "achievement.0.id", "broken");
-        SetStateText(file, "achievement.0.percent", "nan");
-        SetStateText(file, "achievement.1.id", "fine");
-        SetStateText(file, "achievement.1.percent", "50");
-        SetStateText(file, "score.0.category", "board");
-        SetStateText(file, "score.0.value", "7");
-        SetStateText(file, "score.0.date", "-9223372036854775808");
-        ASSERT_TRUE(file.Save());
-    }
+    ASSERT_TRUE(WriteStore({{"achievement.0.id", "broken"}, {"achievement.0.percent", "nan"}, {"achievement.1.id", "fine"},
+                            {"achievement.1.percent", "50"}, {"score.0.category", "board"}, {"score.0.value", "7"},
+                            {"score.0.date", "-9223372036854775808"}}));
     OrvexTest::LogCapture log;
     const std::vector<GameCenterAchievement> stored = service.StoredAchievements();
     ASSERT_EQ(stored.size(), 1u);
@@ -322,6 +324,108 @@ TEST_F(GameCenterServiceTest, AStoredPointCountBeyondThirtyTwoBitsHoldsAtTheNear
     EXPECT_EQ(read[0].maximumPoints, INT32_MAX);
     EXPECT_EQ(read[1].maximumPoints, INT32_MIN);
     EXPECT_EQ(read[2].maximumPoints, 25);
+}
+
+// A store hurt in one line loses that line's record only: the records after it are still read, and
+// the next save keeps them.
+TEST_F(GameCenterServiceTest, ARecordWhoseKeyLineIsDamagedCostsOnlyItselfAndTheLaterRecordsStay) {
+    ASSERT_TRUE(SignIn());
+    std::vector<GameCenterAchievementDescription> descriptions(3);
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "r" + std::to_string(i);
+        GameCenterAchievement achievement;
+        achievement.identifier = name;
+        achievement.percentComplete = 100.0;
+        service.ReportAchievement(achievement, [](bool) {});
+        ASSERT_TRUE(ReportScore(name, 10 + i));
+        descriptions[i].identifier = name;
+    }
+    service.SetAchievementDescriptions(descriptions);
+    service.WaitUntilIdle();
+    const std::string path = GameCenterService::StorePath();
+    std::string text;
+    ASSERT_TRUE(ReadStringFromFile(text, path));
+    for (const char* key : {"s achievement.1.id ", "s score.0.category ", "s description.1.id "}) {
+        const size_t at = text.find(key);
+        ASSERT_NE(at, std::string::npos) << key;
+        text.replace(at, text.find('\n', at) - at, std::string(key) + "%zz");
+    }
+    ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), path));
+
+    Configure({});
+    OrvexTest::LogCapture log;
+    ASSERT_TRUE(SignIn());
+    auto identifiers = [](const auto& records, auto field) {
+        std::vector<std::string> out;
+        for (const auto& record : records) out.push_back(record.*field);
+        return out;
+    };
+    ASSERT_EQ(identifiers(service.StoredAchievements(), &GameCenterAchievement::identifier), (std::vector<std::string>{"r0", "r2"}));
+    EXPECT_TRUE(service.StoredAchievements().back().completed);
+    ASSERT_EQ(identifiers(service.StoredScores(), &GameCenterScore::category), (std::vector<std::string>{"r1", "r2"}));
+    EXPECT_EQ(service.StoredScores().back().value, 12);
+    std::vector<GameCenterAchievementDescription> read;
+    service.LoadAchievementDescriptions([&](std::vector<GameCenterAchievementDescription> loaded, bool) { read = std::move(loaded); });
+    service.WaitUntilIdle();
+    EXPECT_EQ(identifiers(read, &GameCenterAchievementDescription::identifier), (std::vector<std::string>{"r0", "r2"}));
+
+    ASSERT_TRUE(ReportScore("r3", 13));  // the first save sets the damaged file aside and writes the rest anew
+    Configure({});
+    EXPECT_EQ(identifiers(service.StoredAchievements(), &GameCenterAchievement::identifier), (std::vector<std::string>{"r0", "r2"}));
+    EXPECT_EQ(identifiers(service.StoredScores(), &GameCenterScore::category), (std::vector<std::string>{"r1", "r2", "r3"}));
+}
+
+// A damaged store gets back from the game's shipped achievements the descriptions its damage cost;
+// a whole one keeps only its own.
+TEST_F(GameCenterServiceTest, ADamagedStoreGetsTheDescriptionsItLostBackFromTheShippedOnes) {
+    OrvexTest::TemporaryFolder data;
+    const std::string bundle = DeviceBundleFolder(), dataFolder = DeviceDataFolder();
+    SetDeviceBundleFolder(data.Path(), data.Path());
+    std::vector<GameCenterAchievementDescription> shipped(3);
+    for (int i = 0; i < 3; ++i) shipped[i].identifier = "d" + std::to_string(i);
+    ASSERT_TRUE(GameCenterService::WriteGameConfiguration(GameCenterService::GameConfigurationPath(), shipped));
+    ASSERT_TRUE(SignIn());
+    for (const bool damaged : {false, true}) {
+        ASSERT_TRUE(WriteStore({{"description.0.id", "d2"}, {"description.1.id", "own"}}));
+        if (damaged) {
+            std::string text;
+            ASSERT_TRUE(ReadStringFromFile(text, GameCenterService::StorePath()));
+            text += "garbage\n";
+            ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), GameCenterService::StorePath()));
+        }
+        Configure({});
+        ASSERT_TRUE(SignIn());
+        std::vector<std::string> read;
+        service.LoadAchievementDescriptions([&](std::vector<GameCenterAchievementDescription> loaded, bool) {
+            for (const GameCenterAchievementDescription& d : loaded) read.push_back(d.identifier);
+        });
+        service.WaitUntilIdle();
+        const std::vector<std::string> expected = damaged ? std::vector<std::string>{"d2", "own", "d0", "d1"}
+                                                          : std::vector<std::string>{"d2", "own"};
+        EXPECT_EQ(read, expected) << (damaged ? "damaged" : "whole");
+    }
+    SetDeviceBundleFolder(bundle, dataFolder);
+}
+
+// An earned achievement whose flag or progress line was lost stays earned, and a lower report
+// cannot take it back.
+TEST_F(GameCenterServiceTest, AnEarnedAchievementMissingItsFlagOrItsProgressStaysEarned) {
+    ASSERT_TRUE(WriteStore({{"achievement.0.id", "full"}, {"achievement.0.percent", "100"}, {"achievement.1.id", "flagged"},
+                            {"achievement.1.completed", "1"}, {"achievement.2.id", "half"}, {"achievement.2.percent", "50"}}));
+    ASSERT_TRUE(SignIn());
+    GameCenterAchievement lower;
+    lower.identifier = "flagged";
+    lower.percentComplete = 40;
+    service.ReportAchievement(lower, [](bool) {});
+    service.WaitUntilIdle();
+    Configure({});
+    const std::vector<GameCenterAchievement> stored = service.StoredAchievements();
+    ASSERT_EQ(stored.size(), 3u);
+    const std::pair<bool, double> expected[] = {{true, 100.0}, {true, 100.0}, {false, 50.0}};
+    for (size_t i = 0; i < stored.size(); ++i) {
+        EXPECT_EQ(stored[i].completed, expected[i].first) << stored[i].identifier;
+        EXPECT_EQ(stored[i].percentComplete, expected[i].second) << stored[i].identifier;
+    }
 }
 
 // Dates are the device's, as a headless run's virtual clock gives them, so two runs keep the same
