@@ -1402,6 +1402,33 @@ TEST_F(LegacyAnimationTest, AStepPastTheLargestFloatShowsTheClipsEnd) {
     }
 }
 
+// A clip whose last key is steep shows that key's value where it ends: sampled at exactly the end
+// time, the empty segment on the last key took the slopes into its cubic, which overflowed and
+// was read at 0 times infinity, so the position went to no number.
+TEST_F(LegacyAnimationTest, AClipEndingOnASteepKeyShowsThatKeysValueAtItsEnd) {
+    constexpr float huge = std::numeric_limits<float>::max();
+    for (int mode : {kWrapOnce, kWrapClampForever}) {
+        for (float slope : {huge, -huge, 2e30f}) {
+            AnimationClip& clip = NewClip("steep");
+            AnimationCurve x(kMemAnimation);
+            x.AddKey(Keyframe(0.0f, 0.0f));
+            Keyframe end(1.0f, 2.0f);
+            end.inSlope = end.outSlope = slope;
+            x.AddKey(end);
+            clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+            clip.SetWrapMode(mode);
+            Animation& animation = AddAnimation({&clip});
+            animation.Play("steep", kPlayModeSameLayer);
+            const double t0 = GetTimeManager().GetCurTime();
+            animation.UpdateAnimation(t0);
+            animation.UpdateAnimation(t0 + 2.0);
+            EXPECT_EQ(X(), 2.0f) << mode << " " << slope;
+            DestroyObjectHighLevel(m_Root, true);
+            m_Root = CreateGameObject("Quad", "Transform", nullptr);
+        }
+    }
+}
+
 // A weight of no number or infinite set by a script is refused, as a blend toward one is: it was
 // stored and read back, and an infinite one on a blended state took every state of the component
 // out of the mix, so the animated position went to 0.
