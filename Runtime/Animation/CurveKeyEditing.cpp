@@ -199,9 +199,11 @@ void MergeComponentCurve(const AnimationCurve& source, int component, AnimationC
             const int segment = SegmentForTime(source, key.time);
             const Keyframe& start = source.GetKey(segment);
             const Keyframe& end = source.GetKey(segment + 1);
-            if (std::fabs(key.time - start.time) <= kMergeEpsilon)
+            // Keys a hair apart both lie within reach: the nearer one is the key at that time.
+            const float toStart = std::fabs(key.time - start.time), toEnd = std::fabs(key.time - end.time);
+            if (toStart <= kMergeEpsilon && toStart <= toEnd)
                 value = start;
-            else if (std::fabs(key.time - end.time) <= kMergeEpsilon)
+            else if (toEnd <= kMergeEpsilon)
                 value = end;
             else
                 value = InterpolateKeys(start, end, key.time);

@@ -326,9 +326,12 @@ void AnimationCurveTpl<T>::FillSegmentCache(Cache& cache, int left, int right, f
     const Components<T> lv(l.value), rv(r.value), out(l.outSlope), in(r.inSlope);
     const Components<T> stepped = SteppedMask(l, r);
     Components<T> a, b, c, d;
+    // The empty segment on the last key holds its value: its slopes over the widened length
+    // could overflow, and the cubic is read there at 0 times infinity.
+    const bool empty = left == right;
     for (int i = 0; i < kComponents<T>; ++i) {
         d.v[i] = lv.v[i];
-        if (stepped.v[i] != 0.0f) continue;
+        if (empty || stepped.v[i] != 0.0f) continue;
         const float dy = rv.v[i] - lv.v[i];
         const float m1 = out.v[i], m2 = in.v[i];
         a.v[i] = ((dx * m1 + dx * m2 - dy - dy) * inv) / dx;

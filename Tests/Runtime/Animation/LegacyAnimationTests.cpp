@@ -1402,6 +1402,53 @@ TEST_F(LegacyAnimationTest, AStepPastTheLargestFloatShowsTheClipsEnd) {
     }
 }
 
+// A clip whose last key is steep shows that key's value where it ends: sampled at exactly the end
+// time, the empty segment on the last key took the slopes into its cubic, which overflowed and
+// was read at 0 times infinity, so the position went to no number.
+TEST_F(LegacyAnimationTest, AClipEndingOnASteepKeyShowsThatKeysValueAtItsEnd) {
+    constexpr float huge = std::numeric_limits<float>::max();
+    for (int mode : {kWrapOnce, kWrapClampForever}) {
+        for (float slope : {huge, -huge, 2e30f}) {
+            AnimationClip& clip = NewClip("steep");
+            AnimationCurve x(kMemAnimation);
+            x.AddKey(Keyframe(0.0f, 0.0f));
+            Keyframe end(1.0f, 2.0f);
+            end.inSlope = end.outSlope = slope;
+            x.AddKey(end);
+            clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+            clip.SetWrapMode(mode);
+            Animation& animation = AddAnimation({&clip});
+            animation.Play("steep", kPlayModeSameLayer);
+            const double t0 = GetTimeManager().GetCurTime();
+            animation.UpdateAnimation(t0);
+            animation.UpdateAnimation(t0 + 2.0);
+            EXPECT_EQ(X(), 2.0f) << mode << " " << slope;
+            DestroyObjectHighLevel(m_Root, true);
+            m_Root = CreateGameObject("Quad", "Transform", nullptr);
+        }
+    }
+}
+
+// Two keys a hair apart make an instant change: the key of the later one took the value of the
+// earlier one, within the merge's reach of it, so the change became a ramp to the next key.
+TEST_F(LegacyAnimationTest, KeysAHairApartInASetCurveMakeAnInstantChange) {
+    AnimationClip& clip = NewClip("jump");
+    m_Clips.push_back(&clip);
+    AnimationCurve x(kMemAnimation);
+    for (const auto& [time, value] : {std::pair{0.0f, 0.0f}, {1.0f, 0.0f}, {1.000001f, 5.0f}, {2.0f, 5.0f}}) x.AddKey(Keyframe(time, value));
+    clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+    const auto& keys = clip.GetPositionCurves()[0].curve.GetKeys();
+    ASSERT_EQ(keys.size(), 4u);
+    EXPECT_EQ(keys[2].value.x, 5.0f);
+    auto* animation = static_cast<Animation*>(AddComponent(*m_Root, kClassAnimation, nullptr, nullptr));
+    animation->GetClips().push_back(&clip);
+    ASSERT_TRUE(animation->Play("jump", kPlayModeSameLayer));
+    const double t0 = GetTimeManager().GetCurTime();
+    animation->UpdateAnimation(t0);
+    animation->UpdateAnimation(t0 + 1.5);
+    EXPECT_EQ(X(), 5.0f);
+}
+
 // A weight of no number or infinite set by a script is refused, as a blend toward one is: it was
 // stored and read back, and an infinite one on a blended state took every state of the component
 // out of the mix, so the animated position went to 0.
