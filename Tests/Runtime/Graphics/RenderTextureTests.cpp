@@ -333,6 +333,39 @@ TEST_F(RenderTextureTest, ATargetMadeWithoutMipsIsNotSampledThroughThem) {
     }
 }
 
+// A texture loaded with mip maps that a script then turns into a depth texture has none, as one
+// loaded with a depth format has: the ES 2.0 device made mip maps of a colour texture the target
+// does not have each time it was left (a GL error), and both devices sampled the depth texture
+// through mip maps it never had, so it read as nothing.
+TEST_F(RenderTextureTest, AMipmappedTextureTurnedIntoADepthTextureHasNoMips) {
+    GfxDevice& device = GetGfxDevice();
+    device.BeginFrame();
+    for (int format : {int(kRTFormatDepth), int(kRTFormatShadowMap)}) {
+        if (!gGraphicsCaps.renderableFormats[format]) continue;
+        SCOPED_TRACE(testing::Message() << "format " << format);
+        RenderTexture& texture = Make(16, 16);
+        texture.SetMipMap(true);
+        texture.FinishLoad(kAwakeFromInstantiate);
+        texture.SetColorFormat(format);
+        EXPECT_FALSE(texture.HasMipMap());
+        LogCapture log;
+        RenderTexture::SetActive(&texture);
+        ASSERT_EQ(RenderTexture::GetActive(), &texture);
+        const float colour[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        device.Clear(kGfxClearDepth, colour, 0.5f, 0);
+        RenderTexture::SetActive(nullptr);
+        // The back buffer is bound at its first use, and the target left then.
+        device.Clear(kGfxClearDepth, colour, 1.0f, 0);
+        EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
+        gGL.BindTexture(GL_TEXTURE_2D, TextureIdMap::QueryNativeTexture(texture.GetTextureID()));
+        GLint filter = 0;
+        gGL.GetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+        gGL.BindTexture(GL_TEXTURE_2D, 0);
+        EXPECT_TRUE(filter == GL_LINEAR || filter == GL_NEAREST) << filter;
+    }
+    device.EndFrame();
+}
+
 class TemporaryPoolTest : public DrawingTest {
 protected:
     void SetUp() override {
