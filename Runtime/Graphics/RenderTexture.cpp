@@ -108,7 +108,10 @@ void RenderTexture::SetColorFormat(int format) {
     if (RefuseOnceCreated("Changing format of render texture that is loaded not supported!")) return;
     format = ORVEX_FILE_ID::DeviceFormatOf(format);
     m_ColorFormat = format;
-    if (IsDepthRenderTextureFormat(format)) m_TextureSettings.m_Aniso = 0;
+    if (!IsDepthRenderTextureFormat(format)) return;
+    m_TextureSettings.m_Aniso = 0;
+    // A depth texture has no mip maps, as when it is loaded as one.
+    m_MipMap = false;
 }
 
 void RenderTexture::SetSRGBReadWrite(bool sRGB) {

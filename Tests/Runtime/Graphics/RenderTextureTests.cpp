@@ -203,6 +203,28 @@ void ExpectDrawnIntoWithoutGLErrors(RenderTexture& texture) {
     EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
 }
 
+// Runs `check` in a frame for each depth format the device draws into.
+template <class Check>
+void ForEachDrawnDepthFormat(Check&& check) {
+    GfxDevice& device = GetGfxDevice();
+    device.BeginFrame();
+    for (int format : {int(kRTFormatDepth), int(kRTFormatShadowMap)}) {
+        if (!gGraphicsCaps.renderableFormats[format]) continue;
+        SCOPED_TRACE(testing::Message() << "format " << format);
+        check(format);
+    }
+    device.EndFrame();
+}
+
+// Whether GL samples the texture through its mip levels.
+bool SampledThroughMips(const RenderTexture& texture) {
+    gGL.BindTexture(GL_TEXTURE_2D, TextureIdMap::QueryNativeTexture(texture.GetTextureID()));
+    GLint filter = 0;
+    gGL.GetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+    gGL.BindTexture(GL_TEXTURE_2D, 0);
+    return filter != GL_LINEAR && filter != GL_NEAREST;
+}
+
 // The default and default HDR codes a script or a file gives take the device's formats, so the
 // texture is made in a format the device draws into: on the ES 2.0 device they made a texture of
 // no GL format, which drew nothing and raised GL errors.
@@ -296,19 +318,14 @@ TEST_F(RenderTextureTest, AnAntiAliasedDepthTextureIsMadeSingleSampled) {
 // has a depth surface, which is the texture: on the ES 3.0 device it had none, its framebuffer had
 // nothing attached, and every draw into it went nowhere.
 TEST_F(RenderTextureTest, ADepthTextureAskedForWithoutDepthBitsIsDrawnInto) {
-    GfxDevice& device = GetGfxDevice();
-    device.BeginFrame();
-    for (int format : {int(kRTFormatDepth), int(kRTFormatShadowMap)}) {
-        if (!gGraphicsCaps.renderableFormats[format]) continue;
-        SCOPED_TRACE(testing::Message() << "format " << format);
+    ForEachDrawnDepthFormat([this](int format) {
         RenderTexture& texture = Make(16, 16);
         texture.SetColorFormat(format);
         texture.SetDepthFormat(kRTDepthNone);
         texture.FinishLoad(kAwakeFromInstantiate);
         ExpectDrawnIntoWithoutGLErrors(texture);
         EXPECT_EQ(texture.GetDepthFormat(), kRTDepthNone);
-    }
-    device.EndFrame();
+    });
 }
 
 // A texture asked for with mip maps that its surface cannot have (a side other than a power of two,
@@ -325,12 +342,29 @@ TEST_F(RenderTextureTest, ATargetMadeWithoutMipsIsNotSampledThroughThem) {
         texture.SetAntiAliasing(c.samples);
         texture.FinishLoad(kAwakeFromInstantiate);
         ASSERT_TRUE(texture.Create());
-        gGL.BindTexture(GL_TEXTURE_2D, TextureIdMap::QueryNativeTexture(texture.GetTextureID()));
-        GLint filter = 0;
-        gGL.GetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
-        gGL.BindTexture(GL_TEXTURE_2D, 0);
-        EXPECT_EQ(filter != GL_LINEAR && filter != GL_NEAREST, c.mips) << c.side << " x " << c.samples;
+        EXPECT_EQ(SampledThroughMips(texture), c.mips) << c.side << " x " << c.samples;
     }
+}
+
+// A texture loaded with mip maps that a script then turns into a depth texture has none, as one
+// loaded with a depth format has: the ES 2.0 device made mip maps of a colour texture the target
+// does not have each time it was left (a GL error), and both devices sampled the depth texture
+// through mip maps it never had, so it read as nothing.
+TEST_F(RenderTextureTest, AMipmappedTextureTurnedIntoADepthTextureHasNoMips) {
+    ForEachDrawnDepthFormat([this](int format) {
+        RenderTexture& texture = Make(16, 16);
+        texture.SetMipMap(true);
+        texture.FinishLoad(kAwakeFromInstantiate);
+        texture.SetColorFormat(format);
+        EXPECT_FALSE(texture.HasMipMap());
+        ExpectDrawnIntoWithoutGLErrors(texture);
+        // The back buffer is bound at its first use, and the target left then.
+        LogCapture log;
+        const float colour[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        GetGfxDevice().Clear(kGfxClearDepth, colour, 1.0f, 0);
+        EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
+        EXPECT_FALSE(SampledThroughMips(texture));
+    });
 }
 
 class TemporaryPoolTest : public DrawingTest {
