@@ -139,6 +139,12 @@ TEST_F(ShapeMeshTest, SweepsAskingForTangentsWithoutTextureCoordinatesBuildWitho
         shape->generateUV = true;
         ASSERT_EQ(OrvexTest::RaisedExceptionName([&] { shape->BuildMesh(); }), "") << type;
         EXPECT_EQ(shape->mesh->get_tangents()->GetLength(), shape->mesh->get_vertexCount()) << type;
+        // An animated sweep builds each frame before its clock moves on: the clock runs.
+        shape->generateUV = false;
+        shape->animatePoints = true;
+        const float before = shape->animationTime;
+        ASSERT_EQ(OrvexTest::RaisedExceptionName([&] { m_Scene.RunFrame(); }), "") << type;
+        EXPECT_GT(shape->animationTime, before) << type;
     }
 }
 
