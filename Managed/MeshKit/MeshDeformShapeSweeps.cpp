@@ -206,7 +206,8 @@ void MeshDeformShape::Sweep(const SweepLayout& layout) {
     if (generateUV) mesh->set_uv(sweepUVs);
     mesh->RecalculateBounds();
     mesh->RecalculateNormals();
-    if (calculateTangents) MeshDeformUtility::CalculateTangents(mesh);
+    // Tangents follow the texture's u direction: a sweep without coordinates has none to follow.
+    if (calculateTangents && generateUV) MeshDeformUtility::CalculateTangents(mesh);
 }
 
 void MeshDeformShape::WriteRing(int32_t first, float t, const SweepLayout& layout, int32_t count, int32_t stride, float strandPhase,

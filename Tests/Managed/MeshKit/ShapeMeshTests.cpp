@@ -124,6 +124,30 @@ TEST_F(ShapeMeshTest, SweepsWithoutTextureCoordinatesStillHaveFaces) {
     EXPECT_NE((*triangles)[triangles->GetLength() - 1], 0);
 }
 
+// Tangents follow the texture's u direction: a sweep built without texture coordinates has none to
+// follow, where asking for tangents on it raised at every build, after the mesh was written.
+TEST_F(ShapeMeshTest, SweepsAskingForTangentsWithoutTextureCoordinatesBuildWithoutThem) {
+    for (int32_t type = 1; type <= 3; ++type) {
+        ScriptRef<MeshDeformShape> shape = MakeGenerated<MeshKit::MeshDeformCircleShape>();
+        shape->meshType = type;
+        shape->generateUV = false;
+        shape->calculateTangents = true;
+        ASSERT_EQ(OrvexTest::RaisedExceptionName([&] { shape->BuildMesh(); }), "") << type;
+        EXPECT_GT(shape->mesh->get_vertexCount(), 0) << type;
+        EXPECT_EQ(shape->mesh->get_tangents()->GetLength(), 0) << type;
+        // With coordinates again the tangents come back.
+        shape->generateUV = true;
+        ASSERT_EQ(OrvexTest::RaisedExceptionName([&] { shape->BuildMesh(); }), "") << type;
+        EXPECT_EQ(shape->mesh->get_tangents()->GetLength(), shape->mesh->get_vertexCount()) << type;
+        // An animated sweep builds each frame before its clock moves on: the clock runs.
+        shape->generateUV = false;
+        shape->animatePoints = true;
+        const float before = shape->animationTime;
+        ASSERT_EQ(OrvexTest::RaisedExceptionName([&] { m_Scene.RunFrame(); }), "") << type;
+        EXPECT_GT(shape->animationTime, before) << type;
+    }
+}
+
 TEST_F(ShapeMeshTest, APartOfThePathIsSweptFromItsStart) {
     ScriptRef<MeshDeformShape> shape = MakeShape(StraightSpline(Vector3(0, 0, 0), Vector3(0, 0, 4)));
     shape->meshType = 1;
