@@ -78,10 +78,16 @@ void FingerHoldSample::OnFingerStationary(int32_t, Vector2 position, float elaps
     SetStatus(SampleText::Join("Charging: ", SampleText::Fixed(100 * charge), " %"));
 }
 
-void FingerHoldSample::OnFingerStationaryEnd(int32_t fingerIndex, Vector2, float) {
-    if (fingerIndex != holdFingerIndex) return;
+void FingerHoldSample::OnFingerStationaryEnd(int32_t fingerIndex, Vector2 position, float) {
+    const bool holder = fingerIndex == holdFingerIndex;
+    // Any finger resting on the object charges it, also after its holder lifted: with no hold left,
+    // the end of such a rest stops the sparks too, or they would go on with no finger down.
+    const bool lateCharger =
+        holdFingerIndex == -1 && Object::op_Implicit(holdEmitter) && Object::op_Equality(PickObject(position), holdObject);
+    if (!holder && !lateCharger) return;
     holdEmitter->set_emit(false);
     SetStatus(System::String::get_Empty());
+    if (!holder) return;
     holdObject->get_renderer()->set_material(savedMaterial);
     holdFingerIndex = -1;
 }

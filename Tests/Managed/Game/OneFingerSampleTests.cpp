@@ -130,6 +130,23 @@ TEST_F(OneFingerSamples, AnyFingerOnTheHoldObjectDrivesTheChargeButOnlyItsHolder
     EXPECT_FALSE(Emitter(hold).emit);
 }
 
+// The holder lifts while a second finger rests on the hold object and charges on: that finger's
+// lift stops the sparks, which would otherwise go on with no finger down.
+TEST_F(OneFingerSamples, ASecondFingerChargingOnAfterTheHolderLiftsStopsTheSparksAsItLifts) {
+    StartGestures();
+    GameObject& hold = MakeTarget("Hold", Vector3f(0, 0, 0));
+    ScriptRef<FingerHoldSample> sample = AddSample<FingerHoldSample>("Hold sample");
+    sample->holdObject = Handle(hold);
+    sample->highlightMaterial = MakeMaterial();
+    Run(("1 touch began 0 " + At(0, 0) + "\n5 touch began 1 " + At(0.1f, 0) + "\n60 touch ended 0 " + At(0, 0) + "\n").c_str(), 90);
+    EXPECT_EQ(sample->holdFingerIndex, -1);
+    EXPECT_TRUE(Emitter(hold).emit);   // the second finger still drives the charge
+    EXPECT_EQ(Status(sample).rfind("Charging: ", 0), 0u) << Status(sample);
+    Run(("1 touch ended 1 " + At(0.1f, 0) + "\n").c_str(), 3);
+    EXPECT_FALSE(Emitter(hold).emit);
+    EXPECT_EQ(Status(sample), "");
+}
+
 TEST_F(OneFingerSamples, EachFingerDrawsItsPathWithMarkersAndANewPressClearsTheOldOne) {
     StartGestures();
     GameObject& linePrefab = m_Scene->Make("Line");
