@@ -66,13 +66,13 @@ public:
     static int32_t NextShotId();
     // Empties the registry; shot numbers start again at 1.
     static void ResetShotRegistry();
+    // Parents `root` under the projectile pool's group and hands it to the pool.
+    static void ReturnToPool(const ScriptRef<OrvexEngine::Transform>& root);
 
 protected:
     // Announces the end and, for an active shot, stops the trail and returns the despawn root,
     // else `ownRoot`, to the projectile pool.
     void EndShot(const ScriptRef<OrvexEngine::Transform>& ownRoot);
-    // Parents `root` under the projectile pool's group and hands it to the pool.
-    static void ReturnToPool(const ScriptRef<OrvexEngine::Transform>& root);
 
 private:
     void Awake();

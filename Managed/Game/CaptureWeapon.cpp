@@ -152,8 +152,11 @@ void CaptureWeapon::ForgetHeldShot() {
     StopCoroutine(Name<Names::kCaptureChargeRoutine>());
 }
 
+// A shot still growing on the muzzle goes back to the pool with the charge: never launched, it
+// stayed on the weapon for good. One in flight flies on.
 void CaptureWeapon::Unequip() {
     WeaponBehaviour::Unequip();
+    if (IsLive(HeldShot) && !HeldShot->IsActive()) AddoProjectile::ReturnToPool(HeldTransform);
     ForgetHeldShot();
 }
 

@@ -194,6 +194,33 @@ TEST_F(CaptureWeaponTest, AnEarlyReleaseScalesTheDamageByHowFarTheShotGrew) {
     }
 }
 
+// A switch to another weapon while the shot grows takes the shot back with the charge: left on
+// the muzzle, never launched, it showed there for good once the weapon came back.
+TEST_F(CaptureWeaponTest, AShotStillGrowingWhenTheWeaponIsPutAwayGoesBackToThePool) {
+    RaiseEvent(HUDController::FireAreaDown);
+    ASSERT_TRUE(capture->HeldShot);
+    EXPECT_EQ(world.pool->get_Count(), 1);
+    world.Frames(30);
+    capture->Unequip();
+    EXPECT_FALSE(capture->HeldShot);
+    EXPECT_EQ(world.pool->get_Count(), 0);
+    world.Equip(capture);
+    world.Frames(7);
+    EXPECT_EQ(world.pool->get_Count(), 0);
+    RaiseEvent(HUDController::FireAreaDown);
+    ASSERT_TRUE(capture->HeldShot);
+    EXPECT_EQ(world.pool->get_Count(), 1);
+    world.Frames(30);
+    RaiseEvent(HUDController::FireAreaUp);
+    // One launched flies on when the weapon is put away, and ends as any shot does.
+    const ScriptRef<AddoProjectile> flying = capture->HeldShot;
+    capture->Unequip();
+    ASSERT_EQ(world.pool->get_Count(), 1);
+    EXPECT_TRUE(flying->IsActive());
+    flying->Despawn();
+    EXPECT_EQ(world.pool->get_Count(), 0);
+}
+
 TEST_F(WeaponKindTest, TheGatlingStaysFiringWhileHeldAtOneAndAHalfIntervalsEarlyAndAtTheIntervalAfterTwoSeconds) {
     ScriptRef<GatlingWeapon> gatling = world.Weapon<GatlingWeapon>("Gatling", world.Prefab<PlainProjectile>("Round"), 400);
     gatling->TapFire = false;
