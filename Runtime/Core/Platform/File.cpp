@@ -124,7 +124,8 @@ bool File::Write(const void* data, size_t size) {
         LogFileError("Writing failed because the file was not opened");
         return false;
     }
-    if (std::fwrite(data, 1, size, m_Handle) != size) {
+    // An empty buffer may have no address, which fwrite is not given even for no bytes.
+    if (size != 0 && std::fwrite(data, 1, size, m_Handle) != size) {
         m_Position = -1;
         return false;
     }
@@ -139,7 +140,7 @@ bool File::Write(int64_t position, const void* data, size_t size) {
         return false;
     }
     if (!SeekIfNeeded(position)) return false;
-    if (std::fwrite(data, 1, size, m_Handle) != size) {
+    if (size != 0 && std::fwrite(data, 1, size, m_Handle) != size) {
         m_Position = -1;
         return false;
     }

@@ -53,6 +53,25 @@ TEST_F(FileTest, AppendModeStartsAtTheEndOfTheFile) {
     EXPECT_EQ(GetFileLength(path), 12);
 }
 
+// An empty buffer (an empty vector's data) has no address: the sanitized build reported the null
+// handed on to the C library, which needs a valid one even for no bytes.
+TEST_F(FileTest, AnEmptyBufferWithoutAddressWritesNothingAndSucceeds) {
+    const std::string path = MakeFile("kept", "abc");
+    File file;
+    ASSERT_TRUE(file.Open(path, kFileReadWrite));
+    EXPECT_TRUE(file.Write(nullptr, 0));
+    EXPECT_TRUE(file.Write(1, nullptr, 0));
+    EXPECT_EQ(file.GetPosition(), 1);
+    file.Close();
+    EXPECT_EQ(GetFileLength(path), 3);
+
+    const std::string written = m_Folder.Join("empty"), replaced = m_Folder.Join("replaced");
+    EXPECT_TRUE(WriteBytesToFile(nullptr, 0, written));
+    EXPECT_TRUE(ReplaceFileWithBytes(nullptr, 0, MakeFile("replaced", "old")));
+    EXPECT_EQ(GetFileLength(written), 0);
+    EXPECT_EQ(GetFileLength(replaced), 0);
+}
+
 TEST_F(FileTest, RetryingOpenMakesFiveAttemptsThenLogs) {
     OrvexTest::LogCapture log;
     const std::string path = m_Folder.Join("never");
