@@ -326,10 +326,9 @@ GameObject* AddGunner(SceneBuild& scene, const BattleAssets& assets, GameObject&
 
 // A legacy emitter on `object` shedding glow dots down the enemy's local down, left in the world.
 bool AddExhaust(SceneBuild& scene, GameObject& object, Material& material) {
-    auto* emitter = scene.AddComponent<EllipsoidParticleEmitter>(object, kClassEllipsoidParticleEmitter);
-    auto* animator = emitter != nullptr ? scene.AddComponent<ParticleAnimator>(object, kClassParticleAnimator) : nullptr;
-    auto* renderer = animator != nullptr ? scene.AddComponent<ParticleRenderer>(object, kClassParticleRenderer) : nullptr;
-    if (renderer == nullptr) return false;
+    LegacyParticles parts;
+    if (!AddLegacyParticles(scene, object, parts)) return false;
+    EllipsoidParticleEmitter* emitter = parts.emitter;
     emitter->ellipsoid = Vector3f(0.2f, 0.2f, 0.2f);
     emitter->minSize = 1.0f;
     emitter->maxSize = 1.5f;
@@ -341,9 +340,9 @@ bool AddExhaust(SceneBuild& scene, GameObject& object, Material& material) {
     emitter->rndVelocity = Vector3f(0.6f, 0.6f, 0);
     emitter->useWorldSpace = true;
     const ColorRGBA32 fade[] = {{255, 220, 120, 255}, {255, 160, 60, 220}, {255, 100, 30, 160}, {200, 60, 20, 80}, {120, 40, 10, 0}};
-    for (int i = 0; i < ParticleAnimator::kColorKeys; ++i) animator->colorAnimation[i] = fade[i];
-    renderer->SetMaterialCount(1);
-    renderer->SetMaterial(PPtr<Material>(&material), 0);
+    for (int i = 0; i < ParticleAnimator::kColorKeys; ++i) parts.animator->colorAnimation[i] = fade[i];
+    parts.renderer->SetMaterialCount(1);
+    parts.renderer->SetMaterial(PPtr<Material>(&material), 0);
     return true;
 }
 

@@ -15,6 +15,13 @@
 #include "Tools/DataBuilder/BattleAssets.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
+bool AddLegacyParticles(SceneBuild& scene, GameObject& object, LegacyParticles& parts) {
+    parts.emitter = scene.AddComponent<EllipsoidParticleEmitter>(object, kClassEllipsoidParticleEmitter);
+    parts.animator = parts.emitter != nullptr ? scene.AddComponent<ParticleAnimator>(object, kClassParticleAnimator) : nullptr;
+    parts.renderer = parts.animator != nullptr ? scene.AddComponent<ParticleRenderer>(object, kClassParticleRenderer) : nullptr;
+    return parts.renderer != nullptr;
+}
+
 Material* AddParticleMaterial(SceneBuild& scene, const BattleAssets& assets, const char* name) {
     Material* material = scene.AddLevelObject<Material>(kClassMaterial);
     if (material == nullptr) return nullptr;
@@ -28,18 +35,17 @@ Material* AddParticleMaterial(SceneBuild& scene, const BattleAssets& assets, con
 
 GameObject* AddTrailEmitter(SceneBuild& scene, const BattleAssets& assets) {
     GameObject* object = scene.AddGameObject(Game::Names::kTrailEmitterObject);
-    auto* emitter = object != nullptr ? scene.AddComponent<EllipsoidParticleEmitter>(*object, kClassEllipsoidParticleEmitter) : nullptr;
-    auto* animator = emitter != nullptr ? scene.AddComponent<ParticleAnimator>(*object, kClassParticleAnimator) : nullptr;
-    auto* renderer = animator != nullptr ? scene.AddComponent<ParticleRenderer>(*object, kClassParticleRenderer) : nullptr;
-    Material* material = renderer != nullptr ? AddParticleMaterial(scene, assets, "TrailParticles") : nullptr;
+    LegacyParticles parts;
+    Material* material =
+        object != nullptr && AddLegacyParticles(scene, *object, parts) ? AddParticleMaterial(scene, assets, "TrailParticles") : nullptr;
     if (material == nullptr || !scene.AddScript<Game::TrailEmitter>(*object)) return nullptr;
     // The trail behaviour places every particle; the emitter only keeps them, in the world.
-    emitter->emit = false;
-    emitter->useWorldSpace = true;
+    parts.emitter->emit = false;
+    parts.emitter->useWorldSpace = true;
     // Each particle keeps the colour it was shed in until its life runs out.
-    animator->doesAnimateColor = false;
-    renderer->SetMaterialCount(1);
-    renderer->SetMaterial(PPtr<Material>(material), 0);
+    parts.animator->doesAnimateColor = false;
+    parts.renderer->SetMaterialCount(1);
+    parts.renderer->SetMaterial(PPtr<Material>(material), 0);
     return object;
 }
 

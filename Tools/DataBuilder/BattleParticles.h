@@ -7,8 +7,11 @@
 
 #include "Runtime/Core/Math/ColorRGBA32.h"
 
+class EllipsoidParticleEmitter;
 class GameObject;
 class Material;
+class ParticleAnimator;
+class ParticleRenderer;
 class ParticleSystem;
 class SceneBuild;
 struct BattleAssets;
@@ -29,6 +32,15 @@ struct ParticleSettings {
     ColorRGBA32 colour{255, 255, 255, 255};
 };
 
+// The three components of a legacy particle effect: the emitter, its animator and its renderer.
+struct LegacyParticles {
+    EllipsoidParticleEmitter* emitter = nullptr;
+    ParticleAnimator* animator = nullptr;
+    ParticleRenderer* renderer = nullptr;
+};
+
+// Adds them to `object` in that order; false when one cannot be added.
+bool AddLegacyParticles(SceneBuild& scene, GameObject& object, LegacyParticles& parts);
 // Placed in the scene's file; null, logged, when it cannot be made.
 Material* AddParticleMaterial(SceneBuild& scene, const BattleAssets& assets, const char* name);
 // Null, logged, when it cannot be made.

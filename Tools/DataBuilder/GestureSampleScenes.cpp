@@ -37,6 +37,7 @@
 #include "Runtime/Physics/BoxCollider.h"
 #include "Runtime/Shaders/Material.h"
 #include "Tools/DataBuilder/BattleAssets.h"
+#include "Tools/DataBuilder/BattleParticles.h"
 #include "Tools/DataBuilder/BattlePrefabParts.h"
 #include "Tools/DataBuilder/BattleShaders.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
@@ -176,10 +177,9 @@ GameObject* AddSampleCube(SceneBuild& scene, const SampleAssets& assets, const c
     GameObject* cube = scene.AddGameObject(name, at);
     auto* box = cube != nullptr && AddPrimitive(scene, *cube, *assets.cube, look) ? scene.AddComponent<BoxCollider>(*cube, kClassBoxCollider)
                                                                                  : nullptr;
-    auto* emitter = box != nullptr ? scene.AddComponent<EllipsoidParticleEmitter>(*cube, kClassEllipsoidParticleEmitter) : nullptr;
-    auto* animator = emitter != nullptr ? scene.AddComponent<ParticleAnimator>(*cube, kClassParticleAnimator) : nullptr;
-    auto* renderer = animator != nullptr ? scene.AddComponent<ParticleRenderer>(*cube, kClassParticleRenderer) : nullptr;
-    if (renderer == nullptr) return nullptr;
+    LegacyParticles parts;
+    if (box == nullptr || !AddLegacyParticles(scene, *cube, parts)) return nullptr;
+    EllipsoidParticleEmitter* emitter = parts.emitter;
     box->SetSize(Vector3f(kGestureSampleCubeSize, kGestureSampleCubeSize, kGestureSampleCubeSize));
     emitter->emit = false;
     emitter->ellipsoid = Vector3f(kGestureSampleCubeSize / 2, kGestureSampleCubeSize / 2, 0);
@@ -190,8 +190,8 @@ GameObject* AddSampleCube(SceneBuild& scene, const SampleAssets& assets, const c
     emitter->minEmission = 30.0f;
     emitter->maxEmission = 30.0f;
     emitter->rndVelocity = Vector3f(2.5f, 2.5f, 0);
-    renderer->SetMaterialCount(1);
-    renderer->SetMaterial(PPtr<Material>(assets.sparkLook), 0);
+    parts.renderer->SetMaterialCount(1);
+    parts.renderer->SetMaterial(PPtr<Material>(assets.sparkLook), 0);
     return cube;
 }
 
