@@ -10,7 +10,10 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr float kWrapLow = -0.0001f;
 constexpr float kWrapHigh = 6.2830853f;  // 2π - 0.0001
-constexpr float kGimbalLimit = 0.999f;
+// Straight up or down, where the turn and the roll share one axis. The matrix's rounding leaves
+// the two angles apart up to here; taken wider, a tilt of 88 degrees read as 90 with no roll
+// was another rotation, over a degree away.
+constexpr float kGimbalLimit = 0.999999f;
 constexpr double kParallelLimit = 0.999999;
 constexpr float kLookEpsilon = 0.00001f;
 

@@ -56,6 +56,9 @@ TEST(Quaternion, EulerRoundTrips) {
         {Vector3f(0.1f, 0.2f, 0.3f), Vector3f(0.1f, 0.2f, 0.3f), true},
         {Vector3f(-0.2f, 3.0f, -3.0f), Vector3f(6.0831855f, 3.0f, 3.2831855f), true},
         {Vector3f(0.0f, 0.0f, 0.0f), Vector3f(0.0f, 0.0f, 0.0f), true},
+        // A tilt a degree or two short of straight up or down keeps its three angles.
+        {Vector3f(1.54f, 0.3f, 0.5f), Vector3f(1.54f, 0.3f, 0.5f), true},
+        {Vector3f(-1.54f, 0.3f, 0.5f), Vector3f(4.7431853f, 0.3f, 0.5f), true},
         // Gimbal lock: y carries y - z (or y + z) and z is 0.
         {Vector3f(kHalfPI, 0.3f, 0.5f), Vector3f(kHalfPI, 6.0831853f, 0.0f), false},
         {Vector3f(-kHalfPI, 0.3f, 0.5f), Vector3f(4.712389f, 0.8f, 0.0f), false},

@@ -416,6 +416,21 @@ TEST(TransformRotation, DegenerateRotationsBecomeTheIdentity) {
     ORVEX_FILE_ID::ExpectNear(t.GetLocalEulerAngles(), Vector3f(0, 90, 0), 1e-3f);
 }
 
+// Angles read back and written again leave the rotation as it was, also a tilt of 88 degrees:
+// only one straight up or down folds its roll into the turn.
+TEST(TransformRotation, EulerAnglesReadBackGiveTheSameRotation) {
+    SceneBuilder scene;
+    Transform& t = *scene.Make("G").GetTransformPtr();
+    const Vector3f cases[] = {{88, 30, 40}, {-88, 30, 40}, {92, 10, 20}, {89.9f, 30, 40}};
+    for (const Vector3f& angles : cases) {
+        SCOPED_TRACE(testing::Message() << angles.x);
+        t.SetLocalEulerAngles(angles);
+        const Quaternionf set = t.GetLocalRotation();
+        t.SetLocalEulerAngles(t.GetLocalEulerAngles());
+        EXPECT_GT(std::fabs(Dot(set, t.GetLocalRotation())), 0.9999999f);
+    }
+}
+
 // Each rotation comes back as divided by its length, bit for bit: unit ones (signed zeros
 // too) as they are, and those just off the unit length divided.
 TEST(TransformRotation, RotationsAreDividedByTheirLengthBitForBit) {
