@@ -52,7 +52,10 @@ float WavingAimModule::ParseNameOffset() {
 void WavingAimModule::Step(float speed) {
     if (!HasOwner()) return;
     const float age = Now() - startTime;
-    if (radiusAmplitude != 0.0f) owner->moduleRadius += radiusAmplitude * std::sin(radiusFrequency * age);
+    // The wave's step is a frame's, so it follows the game's speed: a paused game's standing clock
+    // would add the same step every frame and carry the owner off its orbit.
+    if (radiusAmplitude != 0.0f)
+        owner->moduleRadius += radiusAmplitude * std::sin(radiusFrequency * age) * OrvexEngine::Time::get_timeScale();
     if (speedAmplitude != 0.0f) speed = speedAmplitude * std::sin(speedFrequency * age);
     TurnOwner(speed * OrvexEngine::Time::get_deltaTime());
 }

@@ -173,6 +173,33 @@ TEST_F(AimModuleTest, AWavingModuleScalesTwoAmplitudesAsItReadsThemAndWritesThem
     EXPECT_FLOAT_EQ(Game::ReadParameter<float>(made.module->parameters, "radiusAmplitude"_s), 0.4f);
 }
 
+// The radius wave is added every frame: with the game paused the clock stands, so each frame added
+// the same step and the enemy drifted off its orbit under the pause menu, into shots standing still.
+TEST_F(AimModuleTest, AWavingModuleHoldsItsOwnerWhereItIsWhileTheGameIsPaused) {
+    ModuleEnemyWith<Game::WavingAimModule> made = Make<Game::WavingAimModule>("Waver1");
+    made.enemy->moduleRadius = 45.0f;
+    made.module->radiusAmplitude = 0.05f;
+    made.module->radiusFrequency = 1.5f;
+    made.module->speedAmplitude = 20.0f;
+    made.module->Init(ScriptRef<Game::EnemyBehavior>(made.enemy));
+    Frames(30);
+    const float radius = made.enemy->moduleRadius;
+    const float angle = made.enemy->orientation.get_eulerAngles().z;
+    ASSERT_NE(radius, 45.0f);
+
+    OrvexEngine::Time::set_timeScale(0.0f);
+    Frames(120);
+    const float pausedRadius = made.enemy->moduleRadius;
+    const float pausedAngle = made.enemy->orientation.get_eulerAngles().z;
+    OrvexEngine::Time::set_timeScale(1.0f);
+    EXPECT_FLOAT_EQ(pausedRadius, radius);
+    EXPECT_FLOAT_EQ(pausedAngle, angle);
+
+    Frames(5);
+    EXPECT_NE(made.enemy->moduleRadius, radius);
+    made.module->Stop(false);
+}
+
 TEST_F(AimModuleTest, AFollowModuleMovesTheOwnerByItsPointsMotion) {
     const ScriptRef<OrvexEngine::Transform> point = OrvexTest::StepPaths::Managed(scene.Make("Point"))->get_transform();
     ModuleEnemyWith<Game::FollowPointModule> both = Make<Game::FollowPointModule>("Both");
