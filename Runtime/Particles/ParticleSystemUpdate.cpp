@@ -485,7 +485,8 @@ void ParticleSystem::FinishUpdate() {
     CollisionModule::FreeCache(m_State);
     ExternalForcesModule::FreeCache(m_State);
     MergePendingParticles();
-    if (ParticleSystemRenderer* renderer = GetRenderer()) renderer->UpdateCombinedBounds(*this);
+    // A child's renderer is its parent's, whose own system may not be stepped to box it.
+    if (ParticleSystemRenderer* renderer = GetDrawingRenderer()) renderer->UpdateCombinedBounds();
 }
 
 // Render time

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <vector>
 
@@ -919,6 +920,63 @@ TEST_F(ParticleSystemTest, ARenderersBoxUnderAnUnevenScaleFollowsItsParticlesFra
         const Vector3f p = transform.TransformPoint(record.position);
         EXPECT_GE(p.x, box.m_Center.x - box.m_Extent.x) << x;
         EXPECT_LE(p.x, box.m_Center.x + box.m_Extent.x) << x;
+    }
+}
+
+// Every point given, with a quad of half size 1 round it, lies in the renderer's box in the world.
+void ExpectQuadsInRenderersBox(ParticleSystemRenderer& renderer, std::initializer_list<Vector3f> drawn, int label) {
+    Renderer::UpdateAllRenderers();
+    const AABB& box = renderer.GetWorldAABB();
+    const Vector3f lo = box.m_Center - box.m_Extent, hi = box.m_Center + box.m_Extent;
+    for (const Vector3f& p : drawn)
+        for (const Vector3f corner : {p - Vector3f(1, 1, 1), p + Vector3f(1, 1, 1)})
+            EXPECT_TRUE(corner.x >= lo.x && corner.x <= hi.x && corner.y >= lo.y && corner.y <= hi.y &&
+                        corner.z >= lo.z && corner.z <= hi.z)
+                << label << ": " << corner.x << ", " << corner.y << ", " << corner.z << " outside " << lo.x << ".."
+                << hi.x << ", " << lo.y << ".." << hi.y << ", " << lo.z << ".." << hi.z;
+}
+
+// A renderer's box holds what it draws while its own system is not stepped: a world-space system
+// paused while its transform moves on, whose particles stay where they are; and a child system
+// still playing under a parent that was paused, whose particles fly on.
+TEST_F(ParticleSystemTest, ARenderersBoxHoldsWhatItDrawsWhileItsOwnSystemIsNotStepped) {
+    ScriptParticle record{};
+    record.position = Vector3f(5, 2, 0);
+    record.size = 2.0f;
+    record.lifetime = record.startLifetime = 10.0f;
+    {
+        ParticleSystem& system = MakeSystem();
+        system.GetSettings().moveWithTransform = false;
+        system.GetEmissionModule().rate.scalar = 0.0f;
+        system.Play(false);
+        system.SetParticles(&record, 1);
+        Frame(0.01f);
+        system.Pause();
+        Transform& transform = *system.GetGameObject().GetTransformPtr();
+        for (const Vector3f& place : {Vector3f(40, 0, 0), Vector3f(-30, 50, 7)}) {
+            transform.SetPosition(place);
+            Frame(0.01f);
+            ExpectQuadsInRenderersBox(*system.GetRenderer(), {system.GetParticles().position[0]}, 0);
+        }
+    }
+    for (bool childInWorld : {false, true}) {
+        ParticleSystem& root = MakeSystem();
+        root.GetEmissionModule().rate.scalar = 0.0f;
+        ParticleSystem& child = MakeSystem("Child");
+        DestroyObjectHighLevel(child.GetRenderer());
+        child.GetGameObject().GetTransformPtr()->SetParent(root.GetGameObject().GetTransformPtr());
+        child.GetSettings().moveWithTransform = !childInWorld;
+        child.GetEmissionModule().rate.scalar = 0.0f;
+        root.Play(false);
+        child.Play(false);
+        record.velocity = Vector3f(20, 0, 0);
+        child.SetParticles(&record, 1);
+        Frame(0.01f);
+        root.Pause();
+        for (int frame = 0; frame < 10; ++frame) Frame(0.1f);
+        ASSERT_EQ(child.GetParticles().GetParticleCount(), 1u);
+        ASSERT_GT(child.GetParticles().position[0].x, 20.0f);
+        ExpectQuadsInRenderersBox(*root.GetRenderer(), {child.GetParticles().position[0]}, 1 + childInWorld);
     }
 }
 
