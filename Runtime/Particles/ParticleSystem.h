@@ -72,6 +72,9 @@ public:
 
     // Bounds, procedural simulation and culling.
     void UpdateBounds();
+    // Particles placed from a script, which the system may not be stepped to box before they are
+    // drawn (paused, or a frame too short to step): the box, and its renderer's, at once.
+    void UpdateBoundsAndRenderer();
     // The largest factor the size modules put on a particle's size as it is drawn.
     float GetDrawnSizeFactor() const;
     // How far the box reaches past the particles' positions to hold their quads.

@@ -76,6 +76,11 @@ void ParticleSystem::UpdateBounds() {
     RestorePlacement(kept);
 }
 
+void ParticleSystem::UpdateBoundsAndRenderer() {
+    UpdateBounds();
+    if (ParticleSystemRenderer* renderer = GetDrawingRenderer()) renderer->UpdateCombinedBounds();
+}
+
 void ParticleSystem::ComputeBounds() {
     using namespace ORVEX_FILE_ID;
     ParticleSystemRunState& s = m_State;

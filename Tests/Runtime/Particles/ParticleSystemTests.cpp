@@ -980,6 +980,46 @@ TEST_F(ParticleSystemTest, ARenderersBoxHoldsWhatItDrawsWhileItsOwnSystemIsNotSt
     }
 }
 
+// Particles a script places are boxed at once, before the system is next stepped: set into a
+// paused system, emitted into one paused straight after, or emitted in a frame too short to step
+// (a game paused by its time scale). Their box was the one of before, round no particle at all.
+TEST_F(ParticleSystemTest, ParticlesAScriptPlacesAreBoxedBeforeTheSystemIsNextStepped) {
+    const struct {
+        const char* name;
+        void (*place)(ParticleSystem&);
+    } cases[] = {
+        {"set into a paused system",
+         [](ParticleSystem& s) {
+             s.Pause();
+             ScriptParticle record{};
+             record.position = Vector3f(30, 0, 0);
+             record.size = 2.0f;
+             record.lifetime = record.startLifetime = 10.0f;
+             s.SetParticles(&record, 1);
+         }},
+        {"emitted, then paused", [](ParticleSystem& s) { s.Emit(3), s.Pause(); }},
+        {"emitted in a frame too short to step", [](ParticleSystem& s) { s.Emit(3), Frame(0.00005f); }},
+    };
+    for (const auto& c : cases) {
+        ParticleSystem& system = MakeSystem();
+        system.GetSettings().moveWithTransform = false;
+        system.GetEmissionModule().rate.scalar = 0.0f;
+        system.GetShapeModule().enabled = false;
+        system.GetInitialModule().startSpeed.scalar = 0.0f;
+        system.GetInitialModule().startSize.scalar = 2.0f;
+        RoundTrip(system);
+        system.GetGameObject().GetTransformPtr()->SetPosition(Vector3f(30, 0, 0));
+        system.Play(false);
+        Frame(0.05f);
+        Renderer::UpdateAllRenderers();
+        ASSERT_EQ(system.GetParticleCount(), 0) << c.name;
+        c.place(system);
+        ASSERT_GT(system.GetParticleCount(), 0) << c.name;
+        SCOPED_TRACE(c.name);
+        ExpectQuadsInRenderersBox(*system.GetRenderer(), {system.GetParticles().position[0]}, 0);
+    }
+}
+
 // A stretched quad's length is the particle's size times the length scale in the world, whatever
 // the scale of the space its particle moves in: under a transform scaled to a tenth the tail
 // reaches four units behind, not the tenth of it that the shrunken space holds.
