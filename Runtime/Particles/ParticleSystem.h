@@ -203,6 +203,9 @@ private:
     void SampleRenderer();
     // The bounds with the renderer as last sampled.
     void ComputeBounds();
+    // After the transform was sampled again: a local space scaled or turned since `before`
+    // boxes its living particles from their places for one longest lifetime.
+    void HoldParticleBoxIfTurnedOrScaled(const Matrix4x4f& before);
     bool IsProceduralWith(bool stretched) const;
 
     ParticleBuffer m_Particles;

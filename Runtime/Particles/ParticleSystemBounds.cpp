@@ -72,6 +72,7 @@ void ParticleSystem::UpdateBounds() {
     SampleRenderer();
     InitialModule::SampleGravity(m_State);
     const Placement kept = SampleTransformKeeping();
+    HoldParticleBoxIfTurnedOrScaled(kept.localToWorld);
     ComputeBounds();
     RestorePlacement(kept);
 }
@@ -81,15 +82,27 @@ void ParticleSystem::UpdateBoundsAndRenderer() {
     if (ParticleSystemRenderer* renderer = GetDrawingRenderer()) renderer->UpdateCombinedBounds();
 }
 
+void ParticleSystem::HoldParticleBoxIfTurnedOrScaled(const Matrix4x4f& before) {
+    if (!m_Settings.moveWithTransform || m_Particles.GetParticleCount() == 0) return;
+    const Matrix4x4f& now = m_State.localToWorld;
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 3; ++row)
+            if (!(now[column * 4 + row] == before[column * 4 + row])) {
+                m_State.particleBoxTime = m_Initial.startLifetime.FindMinMax().second;
+                return;
+            }
+}
+
 void ParticleSystem::ComputeBounds() {
     using namespace ORVEX_FILE_ID;
     ParticleSystemRunState& s = m_State;
     if (m_Particles.GetParticleCount() == 0) {
         s.minAABB = s.maxAABB = Vector3f();
+        s.particleBoxTime = 0.0f;  // what it was held for has gone
         return;
     }
     const float drawnSizeFactor = std::max(GetDrawnSizeFactor(), 0.0f);
-    if (IsProceduralWith(m_RendererView.stretched)) {
+    if (IsProceduralWith(m_RendererView.stretched) && !(s.particleBoxTime > 0.0f)) {
         const float lifetime = m_Initial.startLifetime.FindMinMax().second;
         const std::pair<float, float> speed = m_Initial.startSpeed.FindMinMax();
         Vector3f lo, hi;

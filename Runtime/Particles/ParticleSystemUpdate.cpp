@@ -250,8 +250,10 @@ void ParticleSystem::RestorePlacement(const Placement& kept) {
 }
 
 void ParticleSystem::PrepareForUpdate(float dt, bool fixedStep) {
-    const Vector3f oldPosition = m_State.localToWorld.GetPosition();
+    const Matrix4x4f before = m_State.localToWorld;
+    const Vector3f oldPosition = before.GetPosition();
     SampleTransform();
+    HoldParticleBoxIfTurnedOrScaled(before);
     SampleRenderer();
     InitialModule::SampleGravity(m_State);
     if (m_State.playing && dt > ORVEX_FILE_ID::kMinimumFrameTime) {
@@ -343,6 +345,7 @@ void ParticleSystem::UpdateSteps(float step, bool procedural) {
         } else {
             UpdateIncremental(m_Particles, 0, step);
         }
+        s.particleBoxTime = std::max(0.0f, s.particleBoxTime - step);
         if (m_Emission.m_Type != EmissionModule::kEmitOverDistance && !s.stopEmitting) {
             uint32_t rateCount = 0;
             const uint32_t n = ComputeEmission(t0, t1, step, rateCount);

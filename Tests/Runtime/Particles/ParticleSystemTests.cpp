@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Runtime/Animation/AnimationBoundProperty.h"
+#include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
@@ -1017,6 +1018,54 @@ TEST_F(ParticleSystemTest, ParticlesAScriptPlacesAreBoxedBeforeTheSystemIsNextSt
         ASSERT_GT(system.GetParticleCount(), 0) << c.name;
         SCOPED_TRACE(c.name);
         ExpectQuadsInRenderersBox(*system.GetRenderer(), {system.GetParticles().position[0]}, 0);
+    }
+}
+
+// A local-space system's box from its settings holds particles stepped in the space as it is now:
+// ones placed or moved while it was scaled or turned otherwise lie outside it, and keep a box
+// from their places until they have lived out their lifetime.
+TEST_F(ParticleSystemTest, ParticlesMovedBeforeTheirSpaceWasScaledOrTurnedStayInTheBox) {
+    const float halfTurn = 0.70710677f;
+    const struct {
+        const char* name;
+        Vector3f scale;
+        Quaternionf rotation;
+        float reach;  // of the sphere the particles start on, along z, in the changed space
+    } cases[] = {
+        {"shrunk", Vector3f(0.2f, 0.2f, 0.2f), Quaternionf(), 1.0f},
+        {"turned, moved by a velocity in the world", Vector3f(1, 1, 1), Quaternionf(0, 0, halfTurn, halfTurn), 5.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParticleSystem& system = MakeSystem();
+        system.GetEmissionModule().rate.scalar = 0.0f;
+        system.GetShapeModule().type = kShapeSphereShell;
+        system.GetShapeModule().radius = 5.0f;
+        system.GetInitialModule().startSpeed.scalar = 0.0f;
+        system.GetInitialModule().startLifetime.scalar = 1.0f;
+        system.GetInitialModule().startSize.scalar = 0.1f;
+        VelocityModule& velocity = system.GetVelocityModule();
+        velocity.enabled = velocity.inWorldSpace = true;
+        velocity.x.scalar = 10.0f;
+        velocity.y.scalar = velocity.z.scalar = 0.0f;
+        RoundTrip(system);
+        system.Play(false);
+        Frame(0.02f);
+        ASSERT_TRUE(system.IsProcedural());
+        system.Emit(50);
+        for (int frame = 0; frame < 20; ++frame) Frame(0.02f);
+        system.GetGameObject().GetTransformPtr()->SetLocalScale(c.scale);
+        system.GetGameObject().GetTransformPtr()->SetLocalRotation(c.rotation);
+        for (int frame = 0; frame < 20; ++frame) {
+            Frame(0.02f);
+            ExpectBoundsContainParticles(system);
+        }
+        // Once they have gone, the box is the settings' again.
+        for (int frame = 0; frame < 20; ++frame) Frame(0.05f);
+        system.Emit(1);
+        Frame(0.02f);
+        ASSERT_EQ(system.GetParticleCount(), 1);
+        EXPECT_NEAR(system.GetState().maxAABB.z - system.GetState().minAABB.z, 2.0f * (c.reach + 0.071f), 0.01f);
     }
 }
 
