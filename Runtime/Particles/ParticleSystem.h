@@ -203,9 +203,10 @@ private:
     void SampleRenderer();
     // The bounds with the renderer as last sampled.
     void ComputeBounds();
-    // After the transform was sampled again: a local space scaled or turned since `before`
-    // boxes its living particles from their places for one longest lifetime.
-    void HoldParticleBoxIfTurnedOrScaled(const Matrix4x4f& before);
+    // After the transform and gravity were sampled again: a local space scaled or turned, or a
+    // gravity changed, since `before` boxes its living particles from their places for one
+    // longest lifetime.
+    void HoldParticleBoxIfSpaceChanged(const Matrix4x4f& before, const Vector3f& gravityBefore);
     bool IsProceduralWith(bool stretched) const;
 
     ParticleBuffer m_Particles;

@@ -70,9 +70,10 @@ void ParticleSystem::SampleRenderer() {
 
 void ParticleSystem::UpdateBounds() {
     SampleRenderer();
+    const Vector3f gravityBefore = m_State.gravity;
     InitialModule::SampleGravity(m_State);
     const Placement kept = SampleTransformKeeping();
-    HoldParticleBoxIfTurnedOrScaled(kept.localToWorld);
+    HoldParticleBoxIfSpaceChanged(kept.localToWorld, gravityBefore);
     ComputeBounds();
     RestorePlacement(kept);
 }
@@ -82,15 +83,13 @@ void ParticleSystem::UpdateBoundsAndRenderer() {
     if (ParticleSystemRenderer* renderer = GetDrawingRenderer()) renderer->UpdateCombinedBounds();
 }
 
-void ParticleSystem::HoldParticleBoxIfTurnedOrScaled(const Matrix4x4f& before) {
+void ParticleSystem::HoldParticleBoxIfSpaceChanged(const Matrix4x4f& before, const Vector3f& gravityBefore) {
     if (!m_Settings.moveWithTransform || m_Particles.GetParticleCount() == 0) return;
     const Matrix4x4f& now = m_State.localToWorld;
+    bool changed = !(m_State.gravity == gravityBefore);
     for (int column = 0; column < 3; ++column)
-        for (int row = 0; row < 3; ++row)
-            if (!(now[column * 4 + row] == before[column * 4 + row])) {
-                m_State.particleBoxTime = m_Initial.startLifetime.FindMinMax().second;
-                return;
-            }
+        for (int row = 0; row < 3; ++row) changed = changed || !(now[column * 4 + row] == before[column * 4 + row]);
+    if (changed) m_State.particleBoxTime = m_Initial.startLifetime.FindMinMax().second;
 }
 
 void ParticleSystem::ComputeBounds() {

@@ -251,11 +251,11 @@ void ParticleSystem::RestorePlacement(const Placement& kept) {
 
 void ParticleSystem::PrepareForUpdate(float dt, bool fixedStep) {
     const Matrix4x4f before = m_State.localToWorld;
-    const Vector3f oldPosition = before.GetPosition();
+    const Vector3f oldPosition = before.GetPosition(), gravityBefore = m_State.gravity;
     SampleTransform();
-    HoldParticleBoxIfTurnedOrScaled(before);
     SampleRenderer();
     InitialModule::SampleGravity(m_State);
+    HoldParticleBoxIfSpaceChanged(before, gravityBefore);
     if (m_State.playing && dt > ORVEX_FILE_ID::kMinimumFrameTime) {
         const Vector3f velocity =
             m_Settings.moveWithTransform ? Vector3f() : (m_State.localToWorld.GetPosition() - oldPosition) / dt;
