@@ -215,12 +215,7 @@ TEST_F(ParticleWorldTest, ParticlesFallenBeforeTheGravityTurnedStayInTheBox) {
     system.GetInitialModule().startLifetime.scalar = 2.0f;
     system.GetInitialModule().startSize.scalar = 0.1f;
     system.GetInitialModule().gravityModifier = 1.0f;
-    RoundTrip(system);
-    system.Play(false);
-    Frame(0.02f);
-    ASSERT_TRUE(system.IsProcedural());
-    system.Emit(5);
-    for (int frame = 0; frame < 25; ++frame) Frame(0.02f);
+    EmitIntoClosedFormSystem(system, 5);
     m_Physics->SetGravity(Vector3f(0.0f, 10.0f, 0.0f));
     const ParticleBuffer& p = system.GetParticles();
     for (int frame = 0; frame < 20; ++frame) {

@@ -1048,12 +1048,7 @@ TEST_F(ParticleSystemTest, ParticlesMovedBeforeTheirSpaceWasScaledOrTurnedStayIn
         velocity.enabled = velocity.inWorldSpace = true;
         velocity.x.scalar = 10.0f;
         velocity.y.scalar = velocity.z.scalar = 0.0f;
-        RoundTrip(system);
-        system.Play(false);
-        Frame(0.02f);
-        ASSERT_TRUE(system.IsProcedural());
-        system.Emit(50);
-        for (int frame = 0; frame < 20; ++frame) Frame(0.02f);
+        EmitIntoClosedFormSystem(system, 50);
         system.GetGameObject().GetTransformPtr()->SetLocalScale(c.scale);
         system.GetGameObject().GetTransformPtr()->SetLocalRotation(c.rotation);
         for (int frame = 0; frame < 20; ++frame) {
