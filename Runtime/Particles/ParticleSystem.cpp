@@ -160,6 +160,7 @@ void ParticleSystem::Emit(int count) {
     const Placement kept = SampleTransformKeeping();
     StartParticles(m_State.t, 0.0f, 0, uint32_t(count), 0);
     RestorePlacement(kept);
+    UpdateBoundsAndRenderer();
 }
 
 void ParticleSystem::Simulate(float time, bool restart) {
@@ -291,7 +292,7 @@ void ParticleSystem::SetParticles(ScriptParticle* records, int n) {
     }
     m_State.subEmitters.Free();
     m_Particles.Resize(alive);
-    if (!m_State.playing) UpdateBounds();
+    if (!m_State.playing) UpdateBoundsAndRenderer();
 }
 
 void ParticleSystem::SetTime(float t) {

@@ -72,6 +72,9 @@ public:
 
     // Bounds, procedural simulation and culling.
     void UpdateBounds();
+    // Particles placed from a script, which the system may not be stepped to box before they are
+    // drawn (paused, or a frame too short to step): the box, and its renderer's, at once.
+    void UpdateBoundsAndRenderer();
     // The largest factor the size modules put on a particle's size as it is drawn.
     float GetDrawnSizeFactor() const;
     // How far the box reaches past the particles' positions to hold their quads.
@@ -200,6 +203,10 @@ private:
     void SampleRenderer();
     // The bounds with the renderer as last sampled.
     void ComputeBounds();
+    // After the transform and gravity were sampled again: a local space scaled or turned, or a
+    // gravity changed, since `before` boxes its living particles from their places for one
+    // longest lifetime.
+    void HoldParticleBoxIfSpaceChanged(const Matrix4x4f& before, const Vector3f& gravityBefore);
     bool IsProceduralWith(bool stretched) const;
 
     ParticleBuffer m_Particles;

@@ -70,10 +70,26 @@ void ParticleSystem::SampleRenderer() {
 
 void ParticleSystem::UpdateBounds() {
     SampleRenderer();
+    const Vector3f gravityBefore = m_State.gravity;
     InitialModule::SampleGravity(m_State);
     const Placement kept = SampleTransformKeeping();
+    HoldParticleBoxIfSpaceChanged(kept.localToWorld, gravityBefore);
     ComputeBounds();
     RestorePlacement(kept);
+}
+
+void ParticleSystem::UpdateBoundsAndRenderer() {
+    UpdateBounds();
+    if (ParticleSystemRenderer* renderer = GetDrawingRenderer()) renderer->UpdateCombinedBounds();
+}
+
+void ParticleSystem::HoldParticleBoxIfSpaceChanged(const Matrix4x4f& before, const Vector3f& gravityBefore) {
+    if (!m_Settings.moveWithTransform || m_Particles.GetParticleCount() == 0) return;
+    const Matrix4x4f& now = m_State.localToWorld;
+    bool changed = !(m_State.gravity == gravityBefore);
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 3; ++row) changed = changed || !(now[column * 4 + row] == before[column * 4 + row]);
+    if (changed) m_State.particleBoxTime = m_Initial.startLifetime.FindMinMax().second;
 }
 
 void ParticleSystem::ComputeBounds() {
@@ -81,10 +97,11 @@ void ParticleSystem::ComputeBounds() {
     ParticleSystemRunState& s = m_State;
     if (m_Particles.GetParticleCount() == 0) {
         s.minAABB = s.maxAABB = Vector3f();
+        s.particleBoxTime = 0.0f;  // what it was held for has gone
         return;
     }
     const float drawnSizeFactor = std::max(GetDrawnSizeFactor(), 0.0f);
-    if (IsProceduralWith(m_RendererView.stretched)) {
+    if (IsProceduralWith(m_RendererView.stretched) && !(s.particleBoxTime > 0.0f)) {
         const float lifetime = m_Initial.startLifetime.FindMinMax().second;
         const std::pair<float, float> speed = m_Initial.startSpeed.FindMinMax();
         Vector3f lo, hi;

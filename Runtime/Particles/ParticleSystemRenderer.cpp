@@ -167,17 +167,32 @@ bool FrameInverse(Transform& frame, Matrix4x4f& frameFromWorld) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
+void ParticleSystemRenderer::UpdateCombinedBounds() {
+    StoreCombinedBounds();
+    SetInRendererList(true);
+}
+
 // A frame scaled to nothing has no box that its matrix places round what is drawn in the world:
 // while it stays so, the renderer's world box is kept apart, the box in the frame still serving
 // once the frame grows again.
-void ParticleSystemRenderer::UpdateCombinedBounds(ParticleSystem& system) {
-    SetLocalAABB(ComputeCombinedBounds(system));
+void ParticleSystemRenderer::StoreCombinedBounds() {
+    ParticleSystem* system = ORVEX_FILE_ID::DrawnSystem(*this);
+    if (system == nullptr) return;
+    m_Bounds = ComputeCombinedBounds(*system);
     Matrix4x4f frameFromWorld;
     m_BoundsInWorld = !ORVEX_FILE_ID::FrameInverse(GetTransformForBounds(), frameFromWorld);
-    if (m_BoundsInWorld) m_WorldBounds = ComputeCombinedBounds(system, true);
+    if (m_BoundsInWorld) m_WorldBounds = ComputeCombinedBounds(*system, true);
 }
 
 void ParticleSystemRenderer::UpdateTransformInfo() {
+    // Particles in the world, or in a child's own space, stay where they are as the transform
+    // moves: the box in the frame is found again, also while no system drawn is stepped to hand
+    // one over (paused, or a frame too short to step).
+    if (m_TransformDirty) {
+        ParticleSystem::SyncJobs();
+        StoreCombinedBounds();
+        m_BoundsDirty = true;
+    }
     Renderer::UpdateTransformInfo();
     Matrix4x4f frameFromWorld;
     if (m_BoundsInWorld && !ORVEX_FILE_ID::FrameInverse(GetTransformForBounds(), frameFromWorld)) m_WorldAABB = m_WorldBounds;

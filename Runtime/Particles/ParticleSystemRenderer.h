@@ -52,8 +52,8 @@ public:
     const AABB& GetBounds() const { return m_Bounds; }
     // The bounds of everything this renderer draws, in its own frame or in the world.
     AABB ComputeCombinedBounds(ParticleSystem& system, bool inWorld = false);
-    // Keeps the combined bounds of `system` as the renderer's.
-    void UpdateCombinedBounds(ParticleSystem& system);
+    // Keeps the combined bounds of the systems it draws as the renderer's.
+    void UpdateCombinedBounds();
     // How many times as far as a quad's corner the drawn meshes reach from a particle: 1 unless
     // in mesh mode a cached mesh reaches further from its pivot.
     float GetMeshReachScale() const;
@@ -82,6 +82,7 @@ public:
 private:
     template <class Function>
     void ForEachDrawnSystem(ParticleSystem& root, Function function);
+    void StoreCombinedBounds();
     // One group of RenderMultiple: a shared chunk when `total` fits one, else each node's own.
     static void RenderBatch(const BatchInstance* instances, const size_t* totals, size_t count, size_t total,
                             const ParticleCameraView& camera, const ChannelBindingSet& channels);

@@ -70,6 +70,10 @@ struct ParticleSystemRunState {
     Vector3f minAABB;
     Vector3f maxAABB;
     float maxSize = 0.0f;
+    // Time left in which the box is taken from the particles, not the settings: ones stepped
+    // while the local space was scaled or turned otherwise, or under another gravity, lie outside
+    // the closed form's box.
+    float particleBoxTime = 0.0f;
     float t = 0.0f;
     dynamic_array<ParticleEmitRecord> emitRecords{kMemDynamicArray};
     float emissionState[2] = {0.0f, 0.0f};  // spacing factor, carried fraction

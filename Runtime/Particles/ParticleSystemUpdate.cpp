@@ -250,10 +250,12 @@ void ParticleSystem::RestorePlacement(const Placement& kept) {
 }
 
 void ParticleSystem::PrepareForUpdate(float dt, bool fixedStep) {
-    const Vector3f oldPosition = m_State.localToWorld.GetPosition();
+    const Matrix4x4f before = m_State.localToWorld;
+    const Vector3f oldPosition = before.GetPosition(), gravityBefore = m_State.gravity;
     SampleTransform();
     SampleRenderer();
     InitialModule::SampleGravity(m_State);
+    HoldParticleBoxIfSpaceChanged(before, gravityBefore);
     if (m_State.playing && dt > ORVEX_FILE_ID::kMinimumFrameTime) {
         const Vector3f velocity =
             m_Settings.moveWithTransform ? Vector3f() : (m_State.localToWorld.GetPosition() - oldPosition) / dt;
@@ -343,6 +345,7 @@ void ParticleSystem::UpdateSteps(float step, bool procedural) {
         } else {
             UpdateIncremental(m_Particles, 0, step);
         }
+        s.particleBoxTime = std::max(0.0f, s.particleBoxTime - step);
         if (m_Emission.m_Type != EmissionModule::kEmitOverDistance && !s.stopEmitting) {
             uint32_t rateCount = 0;
             const uint32_t n = ComputeEmission(t0, t1, step, rateCount);
@@ -485,7 +488,8 @@ void ParticleSystem::FinishUpdate() {
     CollisionModule::FreeCache(m_State);
     ExternalForcesModule::FreeCache(m_State);
     MergePendingParticles();
-    if (ParticleSystemRenderer* renderer = GetRenderer()) renderer->UpdateCombinedBounds(*this);
+    // A child's renderer is its parent's, whose own system may not be stepped to box it.
+    if (ParticleSystemRenderer* renderer = GetDrawingRenderer()) renderer->UpdateCombinedBounds();
 }
 
 // Render time

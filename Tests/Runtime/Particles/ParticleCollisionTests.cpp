@@ -203,6 +203,28 @@ TEST_F(ParticleWorldTest, AFramesJobFallsByTheGravityTheFrameFoundNotOneAScriptS
     EXPECT_GT(p.velocity[0].y, 10.0f);
 }
 
+// A gravity a script turns round while particles fall leaves them where the old one took them,
+// outside the box the closed form gives for the new one: they are boxed from their places until
+// they die.
+TEST_F(ParticleWorldTest, ParticlesFallenBeforeTheGravityTurnedStayInTheBox) {
+    m_Physics->SetGravity(Vector3f(0.0f, -10.0f, 0.0f));
+    ParticleSystem& system = MakeSystem();
+    system.GetEmissionModule().rate.scalar = 0.0f;
+    system.GetShapeModule().enabled = false;
+    system.GetInitialModule().startSpeed.scalar = 0.0f;
+    system.GetInitialModule().startLifetime.scalar = 2.0f;
+    system.GetInitialModule().startSize.scalar = 0.1f;
+    system.GetInitialModule().gravityModifier = 1.0f;
+    EmitIntoClosedFormSystem(system, 5);
+    m_Physics->SetGravity(Vector3f(0.0f, 10.0f, 0.0f));
+    const ParticleBuffer& p = system.GetParticles();
+    for (int frame = 0; frame < 20; ++frame) {
+        Frame(0.02f);
+        ASSERT_GT(p.GetParticleCount(), 0u);
+        EXPECT_GE(p.position[0].y, system.GetState().minAABB.y) << frame;
+    }
+}
+
 TEST_F(ParticleWorldTest, ParticlesHittingABoxSendOneMessagePairPerColliderToBothObjects) {
     ParticleSystem& system = SparksOverBox();
     system.Emit(20);

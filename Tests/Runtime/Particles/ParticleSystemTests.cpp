@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <vector>
 
 #include "Runtime/Animation/AnimationBoundProperty.h"
+#include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
@@ -919,6 +921,146 @@ TEST_F(ParticleSystemTest, ARenderersBoxUnderAnUnevenScaleFollowsItsParticlesFra
         const Vector3f p = transform.TransformPoint(record.position);
         EXPECT_GE(p.x, box.m_Center.x - box.m_Extent.x) << x;
         EXPECT_LE(p.x, box.m_Center.x + box.m_Extent.x) << x;
+    }
+}
+
+// Every point given, with a quad of half size 1 round it, lies in the renderer's box in the world.
+void ExpectQuadsInRenderersBox(ParticleSystemRenderer& renderer, std::initializer_list<Vector3f> drawn, int label) {
+    Renderer::UpdateAllRenderers();
+    const AABB& box = renderer.GetWorldAABB();
+    const Vector3f lo = box.m_Center - box.m_Extent, hi = box.m_Center + box.m_Extent;
+    for (const Vector3f& p : drawn)
+        for (const Vector3f corner : {p - Vector3f(1, 1, 1), p + Vector3f(1, 1, 1)})
+            EXPECT_TRUE(corner.x >= lo.x && corner.x <= hi.x && corner.y >= lo.y && corner.y <= hi.y &&
+                        corner.z >= lo.z && corner.z <= hi.z)
+                << label << ": " << corner.x << ", " << corner.y << ", " << corner.z << " outside " << lo.x << ".."
+                << hi.x << ", " << lo.y << ".." << hi.y << ", " << lo.z << ".." << hi.z;
+}
+
+// A renderer's box holds what it draws while its own system is not stepped: a world-space system
+// paused while its transform moves on, whose particles stay where they are; and a child system
+// still playing under a parent that was paused, whose particles fly on.
+TEST_F(ParticleSystemTest, ARenderersBoxHoldsWhatItDrawsWhileItsOwnSystemIsNotStepped) {
+    ScriptParticle record{};
+    record.position = Vector3f(5, 2, 0);
+    record.size = 2.0f;
+    record.lifetime = record.startLifetime = 10.0f;
+    {
+        ParticleSystem& system = MakeSystem();
+        system.GetSettings().moveWithTransform = false;
+        system.GetEmissionModule().rate.scalar = 0.0f;
+        system.Play(false);
+        system.SetParticles(&record, 1);
+        Frame(0.01f);
+        system.Pause();
+        Transform& transform = *system.GetGameObject().GetTransformPtr();
+        for (const Vector3f& place : {Vector3f(40, 0, 0), Vector3f(-30, 50, 7)}) {
+            transform.SetPosition(place);
+            Frame(0.01f);
+            ExpectQuadsInRenderersBox(*system.GetRenderer(), {system.GetParticles().position[0]}, 0);
+        }
+    }
+    for (bool childInWorld : {false, true}) {
+        ParticleSystem& root = MakeSystem();
+        root.GetEmissionModule().rate.scalar = 0.0f;
+        ParticleSystem& child = MakeSystem("Child");
+        DestroyObjectHighLevel(child.GetRenderer());
+        child.GetGameObject().GetTransformPtr()->SetParent(root.GetGameObject().GetTransformPtr());
+        child.GetSettings().moveWithTransform = !childInWorld;
+        child.GetEmissionModule().rate.scalar = 0.0f;
+        root.Play(false);
+        child.Play(false);
+        record.velocity = Vector3f(20, 0, 0);
+        child.SetParticles(&record, 1);
+        Frame(0.01f);
+        root.Pause();
+        for (int frame = 0; frame < 10; ++frame) Frame(0.1f);
+        ASSERT_EQ(child.GetParticles().GetParticleCount(), 1u);
+        ASSERT_GT(child.GetParticles().position[0].x, 20.0f);
+        ExpectQuadsInRenderersBox(*root.GetRenderer(), {child.GetParticles().position[0]}, 1 + childInWorld);
+    }
+}
+
+// Particles a script places are boxed at once, before the system is next stepped: set into a
+// paused system, emitted into one paused straight after, or emitted in a frame too short to step
+// (a game paused by its time scale). Their box was the one of before, round no particle at all.
+TEST_F(ParticleSystemTest, ParticlesAScriptPlacesAreBoxedBeforeTheSystemIsNextStepped) {
+    const struct {
+        const char* name;
+        void (*place)(ParticleSystem&);
+    } cases[] = {
+        {"set into a paused system",
+         [](ParticleSystem& s) {
+             s.Pause();
+             ScriptParticle record{};
+             record.position = Vector3f(30, 0, 0);
+             record.size = 2.0f;
+             record.lifetime = record.startLifetime = 10.0f;
+             s.SetParticles(&record, 1);
+         }},
+        {"emitted, then paused", [](ParticleSystem& s) { s.Emit(3), s.Pause(); }},
+        {"emitted in a frame too short to step", [](ParticleSystem& s) { s.Emit(3), Frame(0.00005f); }},
+    };
+    for (const auto& c : cases) {
+        ParticleSystem& system = MakeSystem();
+        system.GetSettings().moveWithTransform = false;
+        system.GetEmissionModule().rate.scalar = 0.0f;
+        system.GetShapeModule().enabled = false;
+        system.GetInitialModule().startSpeed.scalar = 0.0f;
+        system.GetInitialModule().startSize.scalar = 2.0f;
+        RoundTrip(system);
+        system.GetGameObject().GetTransformPtr()->SetPosition(Vector3f(30, 0, 0));
+        system.Play(false);
+        Frame(0.05f);
+        Renderer::UpdateAllRenderers();
+        ASSERT_EQ(system.GetParticleCount(), 0) << c.name;
+        c.place(system);
+        ASSERT_GT(system.GetParticleCount(), 0) << c.name;
+        SCOPED_TRACE(c.name);
+        ExpectQuadsInRenderersBox(*system.GetRenderer(), {system.GetParticles().position[0]}, 0);
+    }
+}
+
+// A local-space system's box from its settings holds particles stepped in the space as it is now:
+// ones placed or moved while it was scaled or turned otherwise lie outside it, and keep a box
+// from their places until they have lived out their lifetime.
+TEST_F(ParticleSystemTest, ParticlesMovedBeforeTheirSpaceWasScaledOrTurnedStayInTheBox) {
+    const float halfTurn = 0.70710677f;
+    const struct {
+        const char* name;
+        Vector3f scale;
+        Quaternionf rotation;
+        float reach;  // of the sphere the particles start on, along z, in the changed space
+    } cases[] = {
+        {"shrunk", Vector3f(0.2f, 0.2f, 0.2f), Quaternionf(), 1.0f},
+        {"turned, moved by a velocity in the world", Vector3f(1, 1, 1), Quaternionf(0, 0, halfTurn, halfTurn), 5.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParticleSystem& system = MakeSystem();
+        system.GetEmissionModule().rate.scalar = 0.0f;
+        system.GetShapeModule().type = kShapeSphereShell;
+        system.GetShapeModule().radius = 5.0f;
+        system.GetInitialModule().startSpeed.scalar = 0.0f;
+        system.GetInitialModule().startLifetime.scalar = 1.0f;
+        system.GetInitialModule().startSize.scalar = 0.1f;
+        VelocityModule& velocity = system.GetVelocityModule();
+        velocity.enabled = velocity.inWorldSpace = true;
+        velocity.x.scalar = 10.0f;
+        velocity.y.scalar = velocity.z.scalar = 0.0f;
+        EmitIntoClosedFormSystem(system, 50);
+        system.GetGameObject().GetTransformPtr()->SetLocalScale(c.scale);
+        system.GetGameObject().GetTransformPtr()->SetLocalRotation(c.rotation);
+        for (int frame = 0; frame < 20; ++frame) {
+            Frame(0.02f);
+            ExpectBoundsContainParticles(system);
+        }
+        // Once they have gone, the box is the settings' again.
+        for (int frame = 0; frame < 20; ++frame) Frame(0.05f);
+        system.Emit(1);
+        Frame(0.02f);
+        ASSERT_EQ(system.GetParticleCount(), 1);
+        EXPECT_NEAR(system.GetState().maxAABB.z - system.GetState().minAABB.z, 2.0f * (c.reach + 0.071f), 0.01f);
     }
 }
 

@@ -131,6 +131,15 @@ void ParticleTest::RoundTrip(ParticleSystem& system) {
     EXPECT_EQ(result.end, bytes.size());
 }
 
+void ParticleTest::EmitIntoClosedFormSystem(ParticleSystem& system, int count) {
+    RoundTrip(system);
+    system.Play(false);
+    Frame(0.02f);
+    EXPECT_TRUE(system.IsProcedural());
+    system.Emit(count);
+    for (int frame = 0; frame < 20; ++frame) Frame(0.02f);
+}
+
 const char* const ParticleTest::kAdditiveShader =
     "Shader \"Test/ParticleAdd\" { SubShader { Pass { Blend One One ZWrite Off ZTest Always Cull Off "
     "BindChannels { Bind \"Vertex\", vertex Bind \"Color\", color } } } }";

@@ -56,6 +56,9 @@ protected:
     static void EmitStraightForAFrame(ParticleSystem& system);
     // Writes the system's stored form and reads it back.
     static void RoundTrip(ParticleSystem& system);
+    // Reads the system back as a load does, plays it for a frame as a system boxed from its
+    // settings, emits `count` particles into it and steps them for 0.4 s.
+    static void EmitIntoClosedFormSystem(ParticleSystem& system, int count);
     // Starts a frame seen by a camera looking down -z at the middle of the 0..1 square, with the
     // pass of `shaderText` (vertex colours added onto black by default) set; null when the pass
     // cannot be set.
