@@ -274,7 +274,7 @@ TEST_F(Swarm, APlayerDestroyedInsideTheTerritoryHasLeftItAndTheMembersGoHome) {
 }
 
 // A member shot down while its laser shows takes the beam with it: the laser ends with the beam,
-// where each frame left of it raised a null reference in the coordinator's coroutine.
+// where the next frame of it ended the coordinator's coroutine in a null reference.
 TEST_F(Swarm, AMemberDestroyedWhileItsLaserShowsEndsTheLaser) {
     GameObject& sparksObject = *sparks->GetGameObjectPtr();
     std::string error;
