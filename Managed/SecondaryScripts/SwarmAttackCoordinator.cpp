@@ -191,11 +191,12 @@ Generator SwarmAttackCoordinator::fireLaser(ScriptRef<SwarmMember> member) {
     if (!Object::op_Implicit(beam)) co_return;
     beam->set_enabled(true);
     const float endTime = Time::get_time() + 0.2f;
-    while (Time::get_time() < endTime && Object::op_Implicit(player)) {
+    // A member shot down meanwhile takes its beam with it, and the laser ends there.
+    while (Time::get_time() < endTime && Object::op_Implicit(player) && Object::op_Implicit(beam)) {
         ShowLaserFrame(beam, player->get_position());
         co_yield nullptr;
     }
-    beam->set_enabled(false);
+    if (Object::op_Implicit(beam)) beam->set_enabled(false);
 }
 
 }  // namespace SecondaryGame

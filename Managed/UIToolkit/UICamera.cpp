@@ -348,6 +348,7 @@ void UICamera::Update() {
         set_selectedObject(nullptr);
     ProcessTextInput();
     if (IsAlive(selection)) ProcessOthers();
+    else ReleaseSubmitPress();
     if (mouseInput && IsAlive(mouseHoverObject)) ProcessScrollAndTooltip();
     currentEventCamera = nullptr;
 }
@@ -486,6 +487,21 @@ void UICamera::ProcessOthers() {
     if (keyboardInput && Input::GetKeyDown(KeyCode::Tab)) Notify(selection, "OnKey"_s, BoxItem(KeyCode::Tab));
     if (WentDown(cancelKey)) Notify(selection, "OnKey"_s, BoxItem(KeyCode::Escape));
     if (WentDown(altCancelKey)) Notify(selection, "OnKey"_s, BoxItem(KeyCode::Escape));
+    currentPointer = nullptr;
+}
+
+// The press gets its release, without a click or a drop: there is no selection to click.
+void UICamera::ReleaseSubmitPress() {
+    if (!controllerPointer || !IsAlive(controllerPointer->pressed)) return;
+    if (!ORVEX_FILE_ID::WentUp(submitKey) && !ORVEX_FILE_ID::WentUp(altSubmitKey)) return;
+    currentPointerId = ORVEX_FILE_ID::kKeyboardPointerId;
+    currentPointer = controllerPointer;
+    const ScriptRef<GameObject> pressed = controllerPointer->pressed;
+    controllerPointer->pressActive = false;
+    controllerPointer->dragActive = false;
+    controllerPointer->pressed = nullptr;
+    controllerPointer->dragged = nullptr;
+    Notify(pressed, "OnPress"_s, BoxItem(false));
     currentPointer = nullptr;
 }
 

@@ -157,6 +157,8 @@ private:
     void ProcessMouse();
     void ProcessTouches();
     void ProcessOthers();
+    // A submit key let go after the selection was cleared still ends the press it began.
+    void ReleaseSubmitPress();
     // Whether the selection carries a text input.
     static bool SelectionTakesText();
     void ProcessTextInput();

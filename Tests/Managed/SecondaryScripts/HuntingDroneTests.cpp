@@ -1,8 +1,12 @@
 // Hunting flyers: the strafing follower's distances and side changes, the laser drone's shots, and
-// the swarm's charges with their particles, attack turns, the wrap of its turn and the flight home.
+// the swarm's charges with their particles, attack turns, a laser whose member is shot down, the
+// wrap of its turn and the flight home.
 #include <gtest/gtest.h>
 
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/LineRenderer.h"
+#include "Managed/OrvexEngine/Material.h"
+#include "Managed/OrvexEngine/Shader.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/SecondaryScripts/Damageable.h"
 #include "Managed/SecondaryScripts/LaserDroneAttack.h"
@@ -18,6 +22,8 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Particles/ParticleEmitter.h"
+#include "Runtime/Text/LineRenderer.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -265,6 +271,32 @@ TEST_F(Swarm, APlayerDestroyedInsideTheTerritoryHasLeftItAndTheMembersGoHome) {
     DestroyObjectHighLevel(&player, true);
     Frame();
     for (int32_t i = 0; i < 3; ++i) EXPECT_FALSE(coordinator->members->Get(i)->get_enabled()) << i;   // home already
+}
+
+// A member shot down while its laser shows takes the beam with it: the laser ends with the beam,
+// where the next frame of it ended the coordinator's coroutine in a null reference.
+TEST_F(Swarm, AMemberDestroyedWhileItsLaserShowsEndsTheLaser) {
+    GameObject& sparksObject = *sparks->GetGameObjectPtr();
+    std::string error;
+    auto* line = static_cast<::LineRenderer*>(AddComponentByName(sparksObject, "LineRenderer", &error));
+    ASSERT_NE(line, nullptr) << error;
+    ScriptRef<OrvexEngine::LineRenderer> beam = ScriptRef<OrvexEngine::LineRenderer>::FromObject(ObjectToScriptingObject(line));
+    ScriptRef<OrvexEngine::Material> material = New<OrvexEngine::Material>(
+        ScriptString::FromUtf8("Shader \"Beam\" { Properties { _MainTex (\"Glow\", 2D) = \"white\" {} } SubShader { Pass { } } }"));
+    beam->set_sharedMaterial(material);
+    coordinator->entries->get_Item(0)->beam = beam;   // added after its start-up
+    coordinator->entries->get_Item(0)->charge = 1;
+    coordinator->playerInside = true;
+    for (int i = 0; i < 20 && coordinator->attackerIndex == 0; ++i) Frame();
+    ASSERT_EQ(coordinator->attackerIndex, 1);   // it fired; its laser shows for 0.2 s
+    EXPECT_TRUE(line->GetEnabled());
+    OrvexTest::ConsoleCapture console;
+    DestroyObjectHighLevel(members[0], true);
+    for (int i = 0; i < 6; ++i) Frame();
+    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
+    EXPECT_EQ(coordinator->entries->get_Count(), 2);
+    OrvexEngine::Object::DestroyImmediate(material->get_shader());
+    OrvexEngine::Object::DestroyImmediate(material);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

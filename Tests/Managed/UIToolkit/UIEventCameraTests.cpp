@@ -211,6 +211,19 @@ TEST_F(UIEventCameraTest, TheSelectionTakesTheSubmitAndCancelKeys) {
     EXPECT_EQ(UICamera::get_selectedObject().Get(), button.Get());
 }
 
+// A touch elsewhere while the submit key is held clears the selection; letting the key go still
+// releases the object it pressed, which would otherwise stay pressed, with no click.
+TEST_F(UIEventCameraTest, TheSubmitKeyReleasesItsPressAfterTheSelectionIsCleared) {
+    MakeEventCamera();
+    ScriptRef<GameObject> button = MakeButton("button", Vector3(64, 64, 0), kButtonSize);
+    UICamera::set_selectedObject(button);
+    Run("30 key down return\n" + Touch(31, "began", 10, 10) + Touch(32, "ended", 10, 10) + "33 key up return\n", 35);
+    EXPECT_EQ(UIToolkitTests::ReceivedEvents(),
+              (Events{"button OnSelect(True)", "button OnPress(True)", "button OnSelect(False)", "button OnPress(False)"}));
+    EXPECT_FALSE(UICamera::get_selectedObject());
+    EXPECT_EQ(UICamera::get_pressedPointerCount(), 0);
+}
+
 // A controller axis held past 0.75 sends a key at once and again every 0.25 s of real time; one
 // at exactly 0.75 sends none. The axis has no dead zone, so its value is the stick's.
 TEST_F(UIEventCameraTest, AHeldControllerAxisRepeatsItsKey) {
