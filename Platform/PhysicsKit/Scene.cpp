@@ -405,7 +405,7 @@ void Scene::StepOnce(float dt, float fraction) {
         iterations = std::max(iterations, actor->GetSolverIterationCount());
     }
     for (const std::unique_ptr<Joint>& joint : m_Joints) joint->PrepareStep(dt);
-    for (const std::unique_ptr<Cloth>& cloth : m_Cloths) cloth->PrepareStep();
+    for (const std::unique_ptr<Cloth>& cloth : m_Cloths) cloth->PrepareStep(dt);
     for (const std::unique_ptr<Actor>& actor : m_Actors) actor->ApplyPushes(dt);
     btContactSolverInfo& info = m_World->world.getSolverInfo();
     info.m_numIterations = std::max(iterations, 4) * 2;

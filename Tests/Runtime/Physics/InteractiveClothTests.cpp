@@ -283,6 +283,28 @@ TEST_F(InteractiveClothTest, ParametersThatAreNoNumberAreClampedToTheirMinimumAn
         ASSERT_TRUE(std::isfinite(positions[i].x) && std::isfinite(positions[i].y)) << i;
 }
 
+// A thickness far beyond any shape pushed the particles out of a body below by that much: past the
+// reach of the kit's distance lookups the step read outside its memory, and at 1e30 the cloth's
+// place was no number. The cloth keeps within the number range.
+TEST_F(InteractiveClothTest, AClothOfEnormousThicknessStaysWithinTheNumberRange) {
+    for (const float thickness : {1e10f, 1e30f}) {
+        SCOPED_TRACE(thickness);
+        MakeObject("Box", Vector3f(0, 4.5f, 0), "BoxCollider", "Rigidbody");
+        InteractiveCloth& cloth = MakeCloth(MakeGrid({}), Vector3f(0, 5, 0));
+        cloth.SetThickness(thickness);
+        LogCapture log;
+        Step(50);
+        ASSERT_NE(cloth.GetKitCloth(), nullptr);
+        const Vector3f* positions = cloth.GetRenderPositions();
+        for (uint32_t i = 0; i < cloth.GetRenderVertexCount(); ++i) {
+            ASSERT_TRUE(IsFinite(positions[i])) << i;
+            ASSERT_LT(std::fabs(positions[i].y), 1e9f) << i;
+        }
+        EXPECT_GE(CountLogged(log, "Physics kit: cloth particles moved past the number range; the cloth was stopped where the step began"), 1);
+        cloth.GetGameObject().Deactivate();
+    }
+}
+
 TEST_F(InteractiveClothTest, RandomAccelerationSpreadsAroundTheExternalOneOnItsOwnAxes) {
     InteractiveCloth& cloth = MakeCloth(MakeGrid({}), Vector3f());
     cloth.SetExternalAcceleration(Vector3f(0, 2, 3));
