@@ -27,7 +27,8 @@ constexpr float kReach = 0.5f * 2147483648.0f * 3.0f * 0.25f;
 // must lie within the reach.
 float Margin(float thickness) { return std::clamp(thickness, 1e-3f, 0.5f * kReach); }
 
-float Farthest(const btVector3& v) { return std::max({std::fabs(v.x()), std::fabs(v.y()), std::fabs(v.z())}); }
+// False for a point that is no number.
+bool WithinReach(const btVector3& v) { return std::fabs(v.x()) <= kReach && std::fabs(v.y()) <= kReach && std::fabs(v.z()) <= kReach; }
 
 bool Unit(float value) { return std::isfinite(value) && value >= 0.0f && value <= 1.0f; }
 
@@ -375,17 +376,16 @@ void Cloth::ReadBack() {
     }
 }
 
-// A particle that left the number range or the library's reach (an enormous thickness pushes it
+// A particle that leaves the number range or the library's reach (an enormous thickness pushes it
 // out of every shape by that much) would carry the whole cloth off: the cloth stops where the step
-// began. One that began out of reach, and the motion already taken, are left be.
+// began. One that began beyond the reach is left to itself.
 void Cloth::KeepWithinReach(float dt) {
     using namespace ORVEX_FILE_ID;
     bool left = false;
-    for (int i = 0; i < m_Body->m_nodes.size() && !left; ++i) {
+    for (int i = 0; i < m_Body->m_nodes.size() && (size_t)i < m_Positions.size() && !left; ++i) {
+        if (!WithinReach(ToBt(m_Positions[(size_t)i]))) continue;
         const btSoftBody::Node& node = m_Body->m_nodes[i];
-        const btVector3 next = node.m_x + node.m_v * dt;
-        const bool began = (size_t)i >= m_Positions.size() || Farthest(ToBt(m_Positions[(size_t)i])) <= kReach;
-        left = !IsFinite(FromBt(node.m_x)) || !IsFinite(FromBt(node.m_v)) || !(Farthest(next) <= kReach || !began);
+        left = !IsFinite(FromBt(node.m_v)) || !WithinReach(node.m_x + node.m_v * dt);
     }
     if (!left) return;
     for (int i = 0; i < m_Body->m_nodes.size() && (size_t)i < m_Positions.size(); ++i) {
