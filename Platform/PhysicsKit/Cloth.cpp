@@ -146,6 +146,9 @@ void Cloth::Build() {
     btSoftBody& body = *m_Body;
     body.setUserPointer(this);
     body.setUserIndex(kObjectCloth);
+    // The scene's test of which shapes the cloth may touch finds its collision group here.
+    body.getCollisionShape()->setUserIndex(kObjectCloth);
+    body.getCollisionShape()->setUserIndex2(m_Desc.collisionGroup);
     body.m_materials[0]->m_kLST = m_Desc.stretchingStiffness;
     if ((m_Desc.flags & kClothBending) && m_Desc.bendingStiffness > 0.0f) {
         btSoftBody::Material* bend = body.appendMaterial();

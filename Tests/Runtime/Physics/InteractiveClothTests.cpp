@@ -305,6 +305,40 @@ TEST_F(InteractiveClothTest, AClothOfEnormousThicknessStaysWithinTheNumberRange)
     }
 }
 
+// A cloth met every shape beneath it: it lay on triggers and on the shapes of layers its own layer
+// does not collide with. It meets the solid shapes its layer collides with only.
+TEST_F(InteractiveClothTest, ClothPassesThroughTriggersAndTheLayersItsLayerIgnores) {
+    physics->SetLayerCollisionMask(8, ~(1u << 9));
+    physics->SetLayerCollisionMask(9, ~(1u << 8));
+    physics->ApplySettings();
+    struct Case {
+        const char* name;
+        int layer;
+        bool trigger, holds;
+    };
+    const Case cases[] = {{"solid", 8, false, true}, {"trigger", 8, true, false}, {"ignored layer", 9, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& floor = MakeObject("Floor", Vector3f(0, 0, 0), "BoxCollider");
+        floor.SetLayer(c.layer);
+        auto& box = *static_cast<BoxCollider*>(floor.QueryComponentDerived(kClassBoxCollider));
+        box.SetSize(Vector3f(3, 0.2f, 3));
+        box.SetIsTrigger(c.trigger);
+        InteractiveCloth& cloth = MakeCloth(MakeGrid({}), Vector3f(0, 0.5f, 0));
+        cloth.GetGameObject().SetLayer(8);
+        cloth.CreateCloth();
+        Step(50);
+        ASSERT_NE(cloth.GetKitCloth(), nullptr);
+        const float centre = cloth.GetRenderPositions()[12].y;
+        if (c.holds)
+            EXPECT_GT(centre, 0.1f);
+        else
+            EXPECT_LT(centre, -1.0f);
+        floor.Deactivate();
+        cloth.GetGameObject().Deactivate();
+    }
+}
+
 TEST_F(InteractiveClothTest, RandomAccelerationSpreadsAroundTheExternalOneOnItsOwnAxes) {
     InteractiveCloth& cloth = MakeCloth(MakeGrid({}), Vector3f());
     cloth.SetExternalAcceleration(Vector3f(0, 2, 3));
