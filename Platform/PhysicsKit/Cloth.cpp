@@ -8,6 +8,7 @@
 
 #include "Platform/PhysicsKit/Actor.h"
 #include "Platform/PhysicsKit/BulletSupport.h"
+#include "Platform/PhysicsKit/KitErrors.h"
 #include "Platform/PhysicsKit/Scene.h"
 #include "Platform/PhysicsKit/Shape.h"
 
@@ -15,6 +16,19 @@ namespace PhysicsKit {
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr uint32_t kMaxParticles = 0xFFFF;
+
+// The library finds a particle's distance to a shape in a grid of cells (three voxels of 0.25
+// each) that it counts in 32-bit integers, and reads outside its memory for a particle past that
+// count: particles stay within half of it, so that one and a shape within the same bound never
+// leave it.
+constexpr float kReach = 0.5f * 2147483648.0f * 3.0f * 0.25f;
+
+// The library's margin for a cloth of the thickness: a particle meets the shapes within it, which
+// must lie within the reach.
+float Margin(float thickness) { return std::clamp(thickness, 1e-3f, 0.5f * kReach); }
+
+// False for a point that is no number.
+bool WithinReach(const btVector3& v) { return std::fabs(v.x()) <= kReach && std::fabs(v.y()) <= kReach && std::fabs(v.z()) <= kReach; }
 
 bool Unit(float value) { return std::isfinite(value) && value >= 0.0f && value <= 1.0f; }
 
@@ -132,6 +146,9 @@ void Cloth::Build() {
     btSoftBody& body = *m_Body;
     body.setUserPointer(this);
     body.setUserIndex(kObjectCloth);
+    // The scene's test of which shapes the cloth may touch finds its collision group here.
+    body.getCollisionShape()->setUserIndex(kObjectCloth);
+    body.getCollisionShape()->setUserIndex2(m_Desc.collisionGroup);
     body.m_materials[0]->m_kLST = m_Desc.stretchingStiffness;
     if ((m_Desc.flags & kClothBending) && m_Desc.bendingStiffness > 0.0f) {
         btSoftBody::Material* bend = body.appendMaterial();
@@ -145,7 +162,7 @@ void Cloth::Build() {
     body.m_cfg.collisions = (m_Desc.flags & kClothDisableCollision)
                                 ? 0
                                 : (btSoftBody::fCollision::SDF_RS | ((m_Desc.flags & kClothSelfCollision) ? btSoftBody::fCollision::VF_SS : 0));
-    body.getCollisionShape()->setMargin(std::max(m_Desc.thickness, 1e-3f));
+    body.getCollisionShape()->setMargin(ORVEX_FILE_ID::Margin(m_Desc.thickness));
     float area = 0.0f;
     for (size_t t = 0; t < m_Triangles.size(); t += 3)
         area += TriangleArea(m_RestPositions[m_Triangles[t]], m_RestPositions[m_Triangles[t + 1]], m_RestPositions[m_Triangles[t + 2]]);
@@ -214,7 +231,7 @@ void Cloth::SetFlags(uint32_t flags) {
 void Cloth::SetThickness(float value) {
     if (!(value >= 0.0f)) return;
     m_Desc.thickness = value;
-    m_Body->getCollisionShape()->setMargin(std::max(value, 1e-3f));
+    m_Body->getCollisionShape()->setMargin(ORVEX_FILE_ID::Margin(value));
 }
 
 void Cloth::SetBendingStiffness(float value) {
@@ -270,7 +287,7 @@ void Cloth::SetAttachmentResponseCoefficient(float value) {
 void Cloth::AttachToShape(const Shape& shape, uint32_t attachmentFlags) {
     ReadBack();
     Attachment attachment{&shape, attachmentFlags, {}};
-    btSphereShape probe(std::max(m_Desc.thickness, 1e-3f));
+    btSphereShape probe(ORVEX_FILE_ID::Margin(m_Desc.thickness));
     btTransform shapePose = ShapeWorldTransform(shape);
     for (uint32_t i = 0; i < m_Positions.size(); ++i) {
         btTransform at(btQuaternion::getIdentity(), ToBt(m_Positions[i]));
@@ -362,8 +379,32 @@ void Cloth::ReadBack() {
     }
 }
 
-void Cloth::PrepareStep() {
+// A particle that leaves the number range or the library's reach (an enormous thickness pushes it
+// out of every shape by that much) would carry the whole cloth off: the cloth stops where the step
+// began. One that began beyond the reach is left to itself.
+void Cloth::KeepWithinReach(float dt) {
+    using namespace ORVEX_FILE_ID;
+    bool left = false;
+    for (int i = 0; i < m_Body->m_nodes.size() && (size_t)i < m_Positions.size() && !left; ++i) {
+        if (!WithinReach(ToBt(m_Positions[(size_t)i]))) continue;
+        const btSoftBody::Node& node = m_Body->m_nodes[i];
+        left = !IsFinite(FromBt(node.m_v)) || !WithinReach(node.m_x + node.m_v * dt);
+    }
+    if (!left) return;
+    for (int i = 0; i < m_Body->m_nodes.size() && (size_t)i < m_Positions.size(); ++i) {
+        btSoftBody::Node& node = m_Body->m_nodes[i];
+        node.m_x = node.m_q = ToBt(m_Positions[(size_t)i]);
+        node.m_v = node.m_f = btVector3(0, 0, 0);
+        m_Velocities[(size_t)i] = Vector3f();
+    }
+    m_Body->updateNormals();
+    m_Body->updateBounds();
+    PHYSICS_KIT_ERROR("Physics kit: cloth particles moved past the number range; the cloth was stopped where the step began");
+}
+
+void Cloth::PrepareStep(float dt) {
     if (!m_InWorld) return;
+    KeepWithinReach(dt);
     // Gravity comes from the scene for every soft body, so a cloth without it cancels it.
     btVector3 acceleration = ToBt(m_Desc.externalAcceleration);
     if (!(m_Desc.flags & kClothGravity)) acceleration -= ToBt(m_Scene.GetGravity());
@@ -479,6 +520,7 @@ bool Cloth::TearAttachments() {
 
 void Cloth::FinishStep() {
     if (!m_InWorld) return;
+    KeepWithinReach(0.0f);
     ReadBack();
     ApplyConstraints();
     bool rebuild = TearAttachments();

@@ -142,7 +142,7 @@ public:
     Vector3f GetPosition(uint32_t particle) const;
 
     // Internal, called by the scene around its steps.
-    void PrepareStep();
+    void PrepareStep(float dt);
     // Around the cloth's solve in each sub-step: the rigid bodies it touches take only the share of
     // the contact impulse the collision response coefficient allows.
     void PrepareRigidContacts();
@@ -164,6 +164,7 @@ private:
     void Build();
     void Remove();
     void ReadBack();
+    void KeepWithinReach(float dt);
     bool TearOnce();
     bool TearAttachments();
     void WriteBuffers() const;

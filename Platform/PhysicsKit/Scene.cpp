@@ -90,13 +90,22 @@ bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wr
 }
 
 // Child shapes collide by the scene's group table.
+// Triggers and wheels (which touch the ground through their own suspension) never make contacts.
+bool MakesContacts(const Shape& shape) { return !shape.IsTrigger() && shape.GetType() != kShapeWheel; }
+
 bool ChildPairAllowed(const btCollisionShape* geometry0, const btCollisionShape* geometry1) noexcept {
     try {
         const Shape* a = ShapeOf(geometry0);
         const Shape* b = ShapeOf(geometry1);
-        if (!a || !b) return true;
-        // Triggers and wheels (which touch the ground through their own suspension) never make contacts.
-        if (a->IsTrigger() || b->IsTrigger() || a->GetType() == kShapeWheel || b->GetType() == kShapeWheel) return false;
+        if (!a || !b) {
+            // A cloth's geometry names no shape; it carries the cloth's collision group.
+            const Shape* shape = a ? a : b;
+            const btCollisionShape* cloth = a ? geometry1 : geometry0;
+            if (!shape || !cloth || cloth->getUserIndex() != kObjectCloth) return true;
+            return MakesContacts(*shape) &&
+                   shape->GetActor().GetScene().GetGroupCollisionFlag((uint16_t)cloth->getUserIndex2(), shape->GetGroup());
+        }
+        if (!MakesContacts(*a) || !MakesContacts(*b)) return false;
         return a->GetActor().GetScene().GetGroupCollisionFlag(a->GetGroup(), b->GetGroup());
     } catch (...) {
         return false;
@@ -405,7 +414,7 @@ void Scene::StepOnce(float dt, float fraction) {
         iterations = std::max(iterations, actor->GetSolverIterationCount());
     }
     for (const std::unique_ptr<Joint>& joint : m_Joints) joint->PrepareStep(dt);
-    for (const std::unique_ptr<Cloth>& cloth : m_Cloths) cloth->PrepareStep();
+    for (const std::unique_ptr<Cloth>& cloth : m_Cloths) cloth->PrepareStep(dt);
     for (const std::unique_ptr<Actor>& actor : m_Actors) actor->ApplyPushes(dt);
     btContactSolverInfo& info = m_World->world.getSolverInfo();
     info.m_numIterations = std::max(iterations, 4) * 2;

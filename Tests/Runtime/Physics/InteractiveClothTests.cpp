@@ -283,6 +283,62 @@ TEST_F(InteractiveClothTest, ParametersThatAreNoNumberAreClampedToTheirMinimumAn
         ASSERT_TRUE(std::isfinite(positions[i].x) && std::isfinite(positions[i].y)) << i;
 }
 
+// A thickness far beyond any shape pushed the particles out of a body below by that much: past the
+// reach of the kit's distance lookups the step read outside its memory, and at 1e30 the cloth's
+// place was no number. The cloth keeps within the number range.
+TEST_F(InteractiveClothTest, AClothOfEnormousThicknessStaysWithinTheNumberRange) {
+    for (const float thickness : {1e10f, 1e30f}) {
+        SCOPED_TRACE(thickness);
+        MakeObject("Box", Vector3f(0, 4.5f, 0), "BoxCollider", "Rigidbody");
+        InteractiveCloth& cloth = MakeCloth(MakeGrid({}), Vector3f(0, 5, 0));
+        cloth.SetThickness(thickness);
+        LogCapture log;
+        Step(50);
+        ASSERT_NE(cloth.GetKitCloth(), nullptr);
+        const Vector3f* positions = cloth.GetRenderPositions();
+        for (uint32_t i = 0; i < cloth.GetRenderVertexCount(); ++i) {
+            ASSERT_TRUE(IsFinite(positions[i])) << i;
+            ASSERT_LT(std::fabs(positions[i].y), 1e9f) << i;
+        }
+        EXPECT_GE(CountLogged(log, "Physics kit: cloth particles moved past the number range; the cloth was stopped where the step began"), 1);
+        cloth.GetGameObject().Deactivate();
+    }
+}
+
+// A cloth met every shape beneath it: it lay on triggers and on the shapes of layers its own layer
+// does not collide with. It meets the solid shapes its layer collides with only.
+TEST_F(InteractiveClothTest, ClothPassesThroughTriggersAndTheLayersItsLayerIgnores) {
+    physics->SetLayerCollisionMask(8, ~(1u << 9));
+    physics->SetLayerCollisionMask(9, ~(1u << 8));
+    physics->ApplySettings();
+    struct Case {
+        const char* name;
+        int layer;
+        bool trigger, holds;
+    };
+    const Case cases[] = {{"solid", 8, false, true}, {"trigger", 8, true, false}, {"ignored layer", 9, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& floor = MakeObject("Floor", Vector3f(0, 0, 0), "BoxCollider");
+        floor.SetLayer(c.layer);
+        auto& box = *static_cast<BoxCollider*>(floor.QueryComponentDerived(kClassBoxCollider));
+        box.SetSize(Vector3f(3, 0.2f, 3));
+        box.SetIsTrigger(c.trigger);
+        InteractiveCloth& cloth = MakeCloth(MakeGrid({}), Vector3f(0, 0.5f, 0));
+        cloth.GetGameObject().SetLayer(8);
+        cloth.CreateCloth();
+        Step(50);
+        ASSERT_NE(cloth.GetKitCloth(), nullptr);
+        const float centre = cloth.GetRenderPositions()[12].y;
+        if (c.holds)
+            EXPECT_GT(centre, 0.1f);
+        else
+            EXPECT_LT(centre, -1.0f);
+        floor.Deactivate();
+        cloth.GetGameObject().Deactivate();
+    }
+}
+
 TEST_F(InteractiveClothTest, RandomAccelerationSpreadsAroundTheExternalOneOnItsOwnAxes) {
     InteractiveCloth& cloth = MakeCloth(MakeGrid({}), Vector3f());
     cloth.SetExternalAcceleration(Vector3f(0, 2, 3));
