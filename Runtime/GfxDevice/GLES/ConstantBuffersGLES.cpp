@@ -12,7 +12,8 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-uint32_t Key(int32_t name, int32_t size) { return ((uint32_t)size << 16) | ((uint32_t)name & 0xFFFFu); }
+// The size keeps all its bits: in 16 a block of 64 KiB, as large as many devices allow, read as 0 bytes.
+uint64_t Key(int32_t name, int32_t size) { return ((uint64_t)(uint32_t)size << 32) | (uint32_t)name; }
 
 // A member's bytes as the block lays them out: components as floats or integers, matrix columns
 // 16 bytes apart.
@@ -40,7 +41,7 @@ ConstantBuffersGLES::~ConstantBuffersGLES() { Clear(); }
 void ConstantBuffersGLES::CreateConstantBuffer(int32_t name, int32_t size) {
     using namespace ORVEX_FILE_ID;
     if (size <= 0) return;
-    const uint32_t key = Key(name, size);
+    const uint64_t key = Key(name, size);
     if (std::find(m_Keys.begin(), m_Keys.end(), key) != m_Keys.end()) return;
     Buffer record;
     record.data = static_cast<uint8_t*>(ORVEX_MALLOC(kMemGfxDevice, (size_t)size));

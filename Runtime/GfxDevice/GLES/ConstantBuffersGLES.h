@@ -41,10 +41,10 @@ private:
         int16_t bindPoint;
         bool dirty;
     };
-    static int SizeOf(uint32_t key) { return (int)(key >> 16); }
+    static int SizeOf(uint64_t key) { return (int)(key >> 32); }
     void MakeBuffer(Buffer& record, int size);
 
-    std::vector<uint32_t> m_Keys;
+    std::vector<uint64_t> m_Keys;
     std::vector<Buffer> m_Buffers;
 };
 

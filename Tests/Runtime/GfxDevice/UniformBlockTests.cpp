@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Platform/GL/GLFunctions.h"
@@ -151,6 +152,40 @@ TEST_F(UniformBlockTest, APerObjectPropertyOverridesABlockMemberForOneDraw) {
     EXPECT_TRUE(PixelNear(ReadPixel(32, 32), 255, 0, 0, 255));
     OrvexTest::DrawQuad(quad, false);
     EXPECT_TRUE(PixelNear(ReadPixel(32, 32), 0, 0, 255, 255));
+    OrvexTest::EndProgramFrame();
+}
+
+// A block as large as the device allows (64 KiB here): its values reach the draw, and its buffer
+// keeps its whole size when written.
+TEST_F(UniformBlockTest, ABlockOfTheLargestSizeTheDeviceTakesReachesTheDraw) {
+    GLint largest = 0;
+    gGL.GetIntegerv(GL_MAX_UNIFORM_BLOCK_SIZE, &largest);
+    if (largest < 65536) GTEST_SKIP() << "the device's blocks are smaller than 64 KiB";
+    // 4095 vectors of padding (arrays stay below the program's array limit), then the colour.
+    std::string padding;
+    for (int i = 0; i < 41; ++i) padding += "lowp vec4 _Padding" + std::to_string(i) + "[99]; ";
+    padding += "lowp vec4 _PaddingEnd[36]; ";
+    const std::string program =
+        "!!GLES3\n#version 300 es\n"
+        "#ifdef VERTEX\nin vec4 _glesVertex;\nuniform highp mat4 glstate_matrix_mvp;\n"
+        "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }\n#endif\n"
+        "#ifdef FRAGMENT\nlayout(std140) uniform Large { " + padding + "lowp vec4 _Color; };\n"
+        "out lowp vec4 _glesFragColor;\nvoid main() { _glesFragColor = _Color; }\n#endif\n";
+    CreateGpuProgramOutput output;
+    std::unique_ptr<GpuProgram> large(TestDevice().CreateGpuProgram(program.c_str(), output));
+    ASSERT_TRUE(large && large->IsSupported());
+    GpuProgramParameters& params = *output.params;
+    params.MakeReady();
+    ASSERT_EQ(params.GetConstantBuffers().size(), 1u);
+    EXPECT_EQ(params.GetConstantBuffers()[0].size, 65536);
+
+    Quillet::PropertySheet sheet;
+    sheet.SetVector(Id("_Color"), Vector4f(0, 1, 0, 1));
+    const std::vector<uint8_t> values = OrvexTest::BeginProgramFrameWithSheet(*large, params, sheet);
+    OrvexTest::QuadVertex quad[4];
+    OrvexTest::MakeQuad(quad, 0, 0, 1, 1);
+    OrvexTest::DrawQuad(quad, false);
+    EXPECT_TRUE(PixelNear(ReadPixel(32, 32), 0, 255, 0, 255));
     OrvexTest::EndProgramFrame();
 }
 
