@@ -651,6 +651,24 @@ TEST_F(MasterServerTest, ARedirectOfAServerThatNeverRegisteredMovesOnlyItsQuerie
     EXPECT_EQ(NetworkTest::TimesLogged("Unkown game type"), 2);
 }
 
+
+// Unregistered before the identifier of its row came, a host redirected keeps its connection to
+// the master left behind: that master still answers, and the row it names is removed there.
+TEST_F(MasterServerTest, ARowLetGoJustBeforeARedirectIsRemovedFromTheMasterLeftBehind) {
+    ASSERT_TRUE(Register());
+    m_Interface->UnregisterHost();
+    Run(100);
+    m_ClockMs += 3000;
+    m_Interface->RegisterHost("OrvexArena", "Night match", "second");
+    ASSERT_TRUE(m_Interface->IsRegistered());
+    m_Interface->UnregisterHost();
+    m_Interface->HandlePacket(RedirectTo(NetKit::Address::FromOctets(127, 0, 0, 9, 4000)));
+    EXPECT_TRUE(Logged("Redirecting master server host list queries to"));
+    ASSERT_TRUE(RunUntil([&] { return Logged("Received identifier 2"); }));
+    Run(100);
+    EXPECT_TRUE(m_Server.FindTable("OrvexArena")->rows.empty());
+    EXPECT_EQ(m_Interface->GetIdentifier(), -1);
+}
 }  // namespace
 
 namespace {
