@@ -348,9 +348,10 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet, bool from
     const uint8_t number = packet.data[0];
     using namespace NetKit;
     const bool ending = number == kMessageDisconnection || number == kMessageConnectionLost;
-    if (ending && m_OldMasterAddress.IsAssigned() && packet.sender == m_OldMasterAddress && packet.sender != m_MasterAddress) return;
-    // The registration's connection ended (not the query's): the rows it owed an identifier for went with it.
+    // The registration's connection ended (not the query's): the rows it owed an identifier for went
+    // with it, a master's left behind too.
     if (ending && !fromQueryPeer) ForgetRowsOf(packet.sender);
+    if (ending && m_OldMasterAddress.IsAssigned() && packet.sender == m_OldMasterAddress && packet.sender != m_MasterAddress) return;
     switch (number) {
         case kMessageConnectionAccepted:
             NET_LOG("Connected to master server at %s", sender.c_str());

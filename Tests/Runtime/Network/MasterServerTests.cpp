@@ -669,6 +669,29 @@ TEST_F(MasterServerTest, ARowLetGoJustBeforeARedirectIsRemovedFromTheMasterLeftB
     EXPECT_TRUE(m_Server.FindTable("OrvexArena")->rows.empty());
     EXPECT_EQ(m_Interface->GetIdentifier(), -1);
 }
+
+// The rows a master left behind still owed an identifier for go with its connection: taken for
+// the host's next rows there, the host registered again was removed at once.
+TEST_F(MasterServerTest, RowsOwedByAMasterLeftBehindGoWithItsConnection) {
+    ASSERT_TRUE(Register());
+    m_Interface->UnregisterHost();
+    Run(100);
+    m_ClockMs += 3000;
+    m_Interface->RegisterHost("OrvexArena", "Night match", "second");
+    m_Interface->UnregisterHost();
+    const NetKit::Address first = m_Interface->GetMasterAddress();
+    m_Interface->HandlePacket(RedirectTo(NetKit::Address::FromOctets(127, 0, 0, 9, 4000)));
+    m_Server.GetPeer().CloseConnection(m_Manager.GetOwnAddress(), true);
+    Run(100);
+    ASSERT_FALSE(m_Manager.GetPeer().IsConnected(first));
+
+    m_Interface->HandlePacket(RedirectTo(first));
+    m_ClockMs += 3000;
+    m_Interface->RegisterHost("OrvexArena", "Night match", "third");
+    ASSERT_TRUE(RunUntil([&] { return m_Interface->GetIdentifier() != -1; }));
+    Run(100);
+    EXPECT_EQ(CellText("OrvexArena", "Comment"), "third");
+}
 }  // namespace
 
 namespace {
