@@ -352,6 +352,9 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet, bool from
     // with it, a master's left behind too.
     if (ending && !fromQueryPeer) ForgetRowsOf(packet.sender);
     if (ending && m_OldMasterAddress.IsAssigned() && packet.sender == m_OldMasterAddress && packet.sender != m_MasterAddress) return;
+    // A connect begun before a redirect may end after it: only the master in use has the registration.
+    const bool leftBehind = !fromQueryPeer && packet.sender != m_MasterAddress;
+    const bool registration = !fromQueryPeer && !leftBehind;
     switch (number) {
         case kMessageConnectionAccepted:
             NET_LOG("Connected to master server at %s", sender.c_str());
@@ -359,7 +362,7 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet, bool from
             // did, or a host moved by a redirect or a lost connection would drop off the list.
             // Each peer's connection sends only what waited for it: the other is still under way,
             // and asked for again it would be refused and lost.
-            if (m_RegistrationPending && !fromQueryPeer) {
+            if (m_RegistrationPending && registration) {
                 m_RegistrationPending = false;
                 if (!m_GameType.empty() && !m_GameName.empty()) SendRegistration();
             }
@@ -372,7 +375,7 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet, bool from
             NET_ERROR("Failed to connect to master server at %s", sender.c_str());
             ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, number);
             // A query that could not connect leaves the registration, which has a connection of its own.
-            if (!fromQueryPeer) {
+            if (registration) {
                 m_RegistrationPending = false;
                 m_Registered = false;
             }
@@ -383,7 +386,7 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet, bool from
             m_QueryPending = false;
             // The refused connect sends no waiting registration; the next one, once the master server
             // has let the old connection go, must go out.
-            if (!fromQueryPeer) m_RegistrationPending = false;
+            if (registration) m_RegistrationPending = false;
             break;
         case kMessageDisconnection:
             NET_LOG("Disconnected from master server");
@@ -410,13 +413,13 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet, bool from
             NET_ERROR("Temporarily banned from the master server");
             ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, number);
             // The refused connection sends no waiting registration; the next one, once the ban ends, must go out.
-            m_RegistrationPending = false;
+            if (!leftBehind) m_RegistrationPending = false;
             break;
         case kMessageNoFreeIncomingConnections:
             NET_ERROR("The master server at %s has no free incoming connections", sender.c_str());
             ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, number);
             // As for a ban: the next registration, once there is room, must go out.
-            m_RegistrationPending = false;
+            if (!leftBehind) m_RegistrationPending = false;
             break;
         case kMessageDatabaseQueryReply: ReceiveHostList(packet); break;
         case kMessageDatabaseUnknownTable: NET_ERROR("Unkown game type"); break;

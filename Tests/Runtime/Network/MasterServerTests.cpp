@@ -692,6 +692,43 @@ TEST_F(MasterServerTest, RowsOwedByAMasterLeftBehindGoWithItsConnection) {
     Run(100);
     EXPECT_EQ(CellText("OrvexArena", "Comment"), "third");
 }
+
+// Sent on to another master and back while its connect to the other one was still under way, a
+// host registers with the master in use: that late connect's outcome is not the registration's.
+TEST_F(MasterServerTest, AConnectToAMasterLeftBehindLeavesTheRegistrationWithTheMasterInUse) {
+    NetServices::MasterServerStandIn next{NetworkTest::ManualPeer(m_ClockMs)};
+    ASSERT_TRUE(next.Start(0, "127.0.0.3"));
+    ASSERT_TRUE(Register());
+    const NetKit::Address first = m_Interface->GetMasterAddress();
+    m_Interface->HandlePacket(RedirectTo(next.GetPeer().GetMyBoundAddress()));
+    ASSERT_TRUE(m_Interface->IsRegistrationPending());
+    m_Interface->UnregisterHost();
+    // The other master answers late: the connect to it is still under way when the host comes back.
+    Run(100);
+    m_Interface->HandlePacket(RedirectTo(first));
+    m_ClockMs += 3000;
+    m_Interface->RegisterHost("OrvexArena", "Night match", "back");
+    ASSERT_TRUE(m_Interface->IsRegistrationPending());
+    // The late connect is accepted while the one to the master in use still waits.
+    for (int round = 0; round < 100; ++round) {
+        m_Manager.GetPeer().Step();
+        next.GetPeer().Step();
+        next.Serve();
+        m_Manager.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        m_Interface->Update();
+        m_ClockMs += 10;
+    }
+    ASSERT_TRUE(m_Manager.GetPeer().IsConnected(next.GetPeer().GetMyBoundAddress()));
+    for (int round = 0; round < 300; ++round) {
+        Round();
+        next.GetPeer().Step();
+        next.Serve();
+    }
+    EXPECT_TRUE(m_Interface->IsRegistered());
+    EXPECT_EQ(CellText("OrvexArena", "Comment"), "back");
+    EXPECT_EQ(next.FindTable("OrvexArena"), nullptr);
+    EXPECT_FALSE(Logged("Internal error"));
+}
 }  // namespace
 
 namespace {
