@@ -158,7 +158,7 @@ void MasterServerInterface::SendRowUpdate() {
     update.cells = m_Cells;
     if (!update.hasRowId) {
         for (UnansweredRow& row : m_UnansweredRows) row.wanted = false;
-        m_UnansweredRows.push_back({m_GameType});
+        m_UnansweredRows.push_back({m_GameType, m_MasterAddress});
     } else {
         m_IdentifiedTable = m_GameType;
     }
@@ -228,23 +228,28 @@ bool MasterServerInterface::RemoveRow() {
     if (connected) m_RegistrationClient.RemoveRow(m_MasterAddress, {m_GameType, {}, uint32_t(m_Identifier)});
     m_Identifier = -1;
     // Rows whose identifier is still to come are let go too; without the connection no answer comes.
-    if (connected)
-        for (UnansweredRow& row : m_UnansweredRows) row.wanted = false;
-    else
-        m_UnansweredRows.clear();
+    for (UnansweredRow& row : m_UnansweredRows) row.wanted = false;
+    if (!connected) ForgetRowsOf(m_MasterAddress);
     return connected;
+}
+
+void MasterServerInterface::ForgetRowsOf(const NetKit::Address& master) {
+    std::erase_if(m_UnansweredRows, [&master](const UnansweredRow& row) { return row.master == master; });
 }
 
 bool MasterServerInterface::KeepIdentifiedRow(uint32_t identifier, const NetKit::Address& master) {
     std::string table;
-    if (m_UnansweredRows.empty()) {
+    // Each master answers only the rows sent to it: one left behind by a redirect may still owe some.
+    const auto asked = std::find_if(m_UnansweredRows.begin(), m_UnansweredRows.end(),
+                                    [&master](const UnansweredRow& row) { return row.master == master; });
+    if (asked == m_UnansweredRows.end()) {
         // No new row was asked for: the master made one for an update naming a row it had let go
         // (with a lost connection). It is the host's while registered; unregistered since, it is let go.
         if (!m_GameType.empty()) return true;
         table = m_IdentifiedTable;
     } else {
-        UnansweredRow row = std::move(m_UnansweredRows.front());
-        m_UnansweredRows.pop_front();
+        UnansweredRow row = std::move(*asked);
+        m_UnansweredRows.erase(asked);
         if (row.wanted) return true;
         table = std::move(row.table);
     }
@@ -343,9 +348,13 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet, bool from
     const uint8_t number = packet.data[0];
     using namespace NetKit;
     const bool ending = number == kMessageDisconnection || number == kMessageConnectionLost;
+    // The registration's connection ended (not the query's): the rows it owed an identifier for went
+    // with it, a master's left behind too.
+    if (ending && !fromQueryPeer) ForgetRowsOf(packet.sender);
     if (ending && m_OldMasterAddress.IsAssigned() && packet.sender == m_OldMasterAddress && packet.sender != m_MasterAddress) return;
-    // The registration's connection ended (not the query's): the rows it owed an identifier for went with it.
-    if (ending && !fromQueryPeer) m_UnansweredRows.clear();
+    // A connect begun before a redirect may end after it: only the master in use has the registration.
+    const bool leftBehind = !fromQueryPeer && packet.sender != m_MasterAddress;
+    const bool registration = !fromQueryPeer && !leftBehind;
     switch (number) {
         case kMessageConnectionAccepted:
             NET_LOG("Connected to master server at %s", sender.c_str());
@@ -353,7 +362,7 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet, bool from
             // did, or a host moved by a redirect or a lost connection would drop off the list.
             // Each peer's connection sends only what waited for it: the other is still under way,
             // and asked for again it would be refused and lost.
-            if (m_RegistrationPending && !fromQueryPeer) {
+            if (m_RegistrationPending && registration) {
                 m_RegistrationPending = false;
                 if (!m_GameType.empty() && !m_GameName.empty()) SendRegistration();
             }
@@ -366,7 +375,7 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet, bool from
             NET_ERROR("Failed to connect to master server at %s", sender.c_str());
             ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, number);
             // A query that could not connect leaves the registration, which has a connection of its own.
-            if (!fromQueryPeer) {
+            if (registration) {
                 m_RegistrationPending = false;
                 m_Registered = false;
             }
@@ -377,7 +386,7 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet, bool from
             m_QueryPending = false;
             // The refused connect sends no waiting registration; the next one, once the master server
             // has let the old connection go, must go out.
-            if (!fromQueryPeer) m_RegistrationPending = false;
+            if (registration) m_RegistrationPending = false;
             break;
         case kMessageDisconnection:
             NET_LOG("Disconnected from master server");
@@ -404,13 +413,13 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet, bool from
             NET_ERROR("Temporarily banned from the master server");
             ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, number);
             // The refused connection sends no waiting registration; the next one, once the ban ends, must go out.
-            m_RegistrationPending = false;
+            if (!leftBehind) m_RegistrationPending = false;
             break;
         case kMessageNoFreeIncomingConnections:
             NET_ERROR("The master server at %s has no free incoming connections", sender.c_str());
             ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, number);
             // As for a ban: the next registration, once there is room, must go out.
-            m_RegistrationPending = false;
+            if (!leftBehind) m_RegistrationPending = false;
             break;
         case kMessageDatabaseQueryReply: ReceiveHostList(packet); break;
         case kMessageDatabaseUnknownTable: NET_ERROR("Unkown game type"); break;
@@ -485,14 +494,15 @@ void MasterServerInterface::ReceiveRedirect(const NetKit::Packet& packet) {
     manager.ChangeFacilitator(facilitator);
     m_OldMasterAddress = m_MasterAddress;
     m_MasterAddress = hostUpdates;
-    // The old master's connection closes, and the rows it still owes an identifier for go with it.
-    m_UnansweredRows.clear();
     m_RegistrationPending = false;
     m_Registered = false;
     // Only a host that registered has host information to move; a server that only asked for host
     // lists has its queries moved, as a client has, or they would stay with the old master.
     if (manager.IsServer() && !m_GameType.empty()) {
+        // The old master's connection closes, and the rows it still owes an identifier for go with it;
+        // left open, it still answers for the rows sent to it.
         manager.GetPeer().CloseConnection(m_OldMasterAddress, true, 0, ORVEX_FILE_ID::kLow);
+        ForgetRowsOf(m_OldMasterAddress);
         NET_LOG("Redirecting master server host updates to %s", m_MasterAddress.ToString().c_str());
         NET_LOG("Changing facilitator location to %s", facilitator.ToString().c_str());
         SendHostUpdate();

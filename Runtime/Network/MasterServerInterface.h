@@ -100,6 +100,8 @@ private:
     bool RemoveRow();
     // An identifier arrived: false when its row was let go before it came, and is removed now.
     bool KeepIdentifiedRow(uint32_t identifier, const NetKit::Address& master);
+    // The connection to `master` ended: the identifiers it owed will not come.
+    void ForgetRowsOf(const NetKit::Address& master);
     void DetachRegistrationClient();
 
     std::unique_ptr<NetKit::Peer> m_QueryPeer;
@@ -112,10 +114,11 @@ private:
     std::string m_QueryGameType;
     std::vector<HostData> m_HostList;
     int m_Identifier = -1;
-    // The new rows sent whose identifier has not come back, oldest first (the master server answers
-    // each with one, in order); only the last one sent is wanted, and only while registered.
+    // The new rows sent whose identifier has not come back, oldest first (each master server answers
+    // each of its own with one, in order); only the last one sent is wanted, and only while registered.
     struct UnansweredRow {
         std::string table;
+        NetKit::Address master;
         bool wanted = true;
     };
     std::deque<UnansweredRow> m_UnansweredRows;

@@ -66,12 +66,14 @@ ScriptString* AddressText(const NetKit::Address& address) {
     return CreateScriptingStringFromStdString(address.ip != NetKit::Address().ip ? address.ToString(false) : std::string()).Get();
 }
 
+void ReportUnresolved(const std::string& text) { ErrorString("Cannot resolve the address '" + text + "'."); }
+
 // A host name or dotted text, resolved with the address's port kept; false leaves it as it was.
 bool Resolve(ScriptString* host, NetKit::Address& address) {
     NetKit::Address resolved;
     const std::string text = ScriptingStringToCpp(host);
     if (text.empty() || !NetKit::ResolveHostName(text.c_str(), address.port, resolved)) {
-        ErrorString("Cannot resolve the address '" + text + "'.");
+        ReportUnresolved(text);
         return false;
     }
     address = resolved;
@@ -97,7 +99,9 @@ ORVEX_INTERNAL_CALL("OrvexEngine.MasterServer::get_ipAddress", ScriptString*, ()
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.MasterServer::set_ipAddress", void, (ScriptString* host)) {
     MasterServerInterface& master = GetMasterServerInterface();
-    master.SetMasterAddress(ScriptingStringToCpp(host), master.GetMasterAddress().port);
+    // Refused in silence, the host went on registering with and asking the master it had before.
+    const std::string text = ScriptingStringToCpp(host);
+    if (!master.SetMasterAddress(text, master.GetMasterAddress().port)) ORVEX_FILE_ID::ReportUnresolved(text);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.MasterServer::get_port", int32_t, ()) { return GetMasterServerInterface().GetMasterAddress().port; }
 ORVEX_INTERNAL_CALL("OrvexEngine.MasterServer::set_port", void, (int32_t port)) {

@@ -651,6 +651,84 @@ TEST_F(MasterServerTest, ARedirectOfAServerThatNeverRegisteredMovesOnlyItsQuerie
     EXPECT_EQ(NetworkTest::TimesLogged("Unkown game type"), 2);
 }
 
+
+// Unregistered before the identifier of its row came, a host redirected keeps its connection to
+// the master left behind: that master still answers, and the row it names is removed there.
+TEST_F(MasterServerTest, ARowLetGoJustBeforeARedirectIsRemovedFromTheMasterLeftBehind) {
+    ASSERT_TRUE(Register());
+    m_Interface->UnregisterHost();
+    Run(100);
+    m_ClockMs += 3000;
+    m_Interface->RegisterHost("OrvexArena", "Night match", "second");
+    ASSERT_TRUE(m_Interface->IsRegistered());
+    m_Interface->UnregisterHost();
+    m_Interface->HandlePacket(RedirectTo(NetKit::Address::FromOctets(127, 0, 0, 9, 4000)));
+    EXPECT_TRUE(Logged("Redirecting master server host list queries to"));
+    ASSERT_TRUE(RunUntil([&] { return Logged("Received identifier 2"); }));
+    Run(100);
+    EXPECT_TRUE(m_Server.FindTable("OrvexArena")->rows.empty());
+    EXPECT_EQ(m_Interface->GetIdentifier(), -1);
+}
+
+// The rows a master left behind still owed an identifier for go with its connection: taken for
+// the host's next rows there, the host registered again was removed at once.
+TEST_F(MasterServerTest, RowsOwedByAMasterLeftBehindGoWithItsConnection) {
+    ASSERT_TRUE(Register());
+    m_Interface->UnregisterHost();
+    Run(100);
+    m_ClockMs += 3000;
+    m_Interface->RegisterHost("OrvexArena", "Night match", "second");
+    m_Interface->UnregisterHost();
+    const NetKit::Address first = m_Interface->GetMasterAddress();
+    m_Interface->HandlePacket(RedirectTo(NetKit::Address::FromOctets(127, 0, 0, 9, 4000)));
+    m_Server.GetPeer().CloseConnection(m_Manager.GetOwnAddress(), true);
+    Run(100);
+    ASSERT_FALSE(m_Manager.GetPeer().IsConnected(first));
+
+    m_Interface->HandlePacket(RedirectTo(first));
+    m_ClockMs += 3000;
+    m_Interface->RegisterHost("OrvexArena", "Night match", "third");
+    ASSERT_TRUE(RunUntil([&] { return m_Interface->GetIdentifier() != -1; }));
+    Run(100);
+    EXPECT_EQ(CellText("OrvexArena", "Comment"), "third");
+}
+
+// Sent on to another master and back while its connect to the other one was still under way, a
+// host registers with the master in use: that late connect's outcome is not the registration's.
+TEST_F(MasterServerTest, AConnectToAMasterLeftBehindLeavesTheRegistrationWithTheMasterInUse) {
+    NetServices::MasterServerStandIn next{NetworkTest::ManualPeer(m_ClockMs)};
+    ASSERT_TRUE(next.Start(0, "127.0.0.3"));
+    ASSERT_TRUE(Register());
+    const NetKit::Address first = m_Interface->GetMasterAddress();
+    m_Interface->HandlePacket(RedirectTo(next.GetPeer().GetMyBoundAddress()));
+    ASSERT_TRUE(m_Interface->IsRegistrationPending());
+    m_Interface->UnregisterHost();
+    // The other master answers late: the connect to it is still under way when the host comes back.
+    Run(100);
+    m_Interface->HandlePacket(RedirectTo(first));
+    m_ClockMs += 3000;
+    m_Interface->RegisterHost("OrvexArena", "Night match", "back");
+    ASSERT_TRUE(m_Interface->IsRegistrationPending());
+    // The late connect is accepted while the one to the master in use still waits.
+    for (int round = 0; round < 100; ++round) {
+        m_Manager.GetPeer().Step();
+        next.GetPeer().Step();
+        next.Serve();
+        m_Manager.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        m_Interface->Update();
+        m_ClockMs += 10;
+    }
+    ASSERT_TRUE(m_Manager.GetPeer().IsConnected(next.GetPeer().GetMyBoundAddress()));
+    for (int round = 0; round < 300; ++round) {
+        Round();
+        next.GetPeer().Step();
+        next.Serve();
+    }
+    EXPECT_TRUE(m_Interface->IsRegistered());
+    EXPECT_EQ(CellText("OrvexArena", "Comment"), "back");
+    EXPECT_EQ(next.FindTable("OrvexArena"), nullptr);
+    EXPECT_FALSE(Logged("Internal error"));
+}
 }  // namespace
 
 namespace {

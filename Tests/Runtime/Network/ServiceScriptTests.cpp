@@ -81,6 +81,29 @@ TEST_F(ServiceScripts, TheServicesAddressesAreSetAndReadByScripts) {
     EXPECT_EQ(m_Master.GetMasterAddress(), NetKit::Address::FromOctets(127, 0, 0, 1, 5000));
 }
 
+// A host that does not resolve is reported and leaves the address in use as it was.
+TEST_F(ServiceScripts, AServiceAddressThatDoesNotResolveIsReportedAndKeepsTheOldOne) {
+    Network::set_connectionTesterIP(ScriptRef<ScriptString>("127.0.0.1"_s));
+    Network::set_natFacilitatorIP(ScriptRef<ScriptString>("127.0.0.1"_s));
+    Network::set_proxyIP(ScriptRef<ScriptString>("127.0.0.1"_s));
+    MasterServer::set_ipAddress(ScriptRef<ScriptString>("127.0.0.1"_s));
+    for (const char* host : {"", "no such host.invalid"}) {
+        SCOPED_TRACE(host);
+        NetworkTest::Log()->Clear();
+        MasterServer::set_ipAddress(ScriptRef<ScriptString>(CreateScriptingStringFromStdString(host)));
+        EXPECT_TRUE(NetworkTest::LoggedError("Cannot resolve the address"));
+        EXPECT_EQ(Text(MasterServer::get_ipAddress()), "127.0.0.1");
+        NetworkTest::Log()->Clear();
+        Network::set_connectionTesterIP(ScriptRef<ScriptString>(CreateScriptingStringFromStdString(host)));
+        Network::set_natFacilitatorIP(ScriptRef<ScriptString>(CreateScriptingStringFromStdString(host)));
+        Network::set_proxyIP(ScriptRef<ScriptString>(CreateScriptingStringFromStdString(host)));
+        EXPECT_TRUE(NetworkTest::LoggedError("Cannot resolve the address"));
+        EXPECT_EQ(Text(Network::get_connectionTesterIP()), "127.0.0.1");
+        EXPECT_EQ(Text(Network::get_natFacilitatorIP()), "127.0.0.1");
+        EXPECT_EQ(Text(Network::get_proxyIP()), "127.0.0.1");
+    }
+}
+
 // A port outside 16 bits (or 0 where a peer is to be reached) is refused, never taken as another.
 TEST_F(ServiceScripts, PortsThatAreNoPortNumbersAreRefused) {
     for (const int32_t port : {0, -1, 65536, 65536 + 4000}) {
