@@ -172,6 +172,11 @@ Enumerator GameFlowController::AnnounceOutcome(bool levelWon) {
     LogLine(line.append(Names::kOutcomeMethod));
     auto wait = New<OrvexEngine::WaitForSeconds>(outcomeDelay);
     co_yield wait;
+    // The last life may go while a wave's outcome waits: the lost level shows no wave results.
+    if (failed) {
+        LogLine("Game flow: the level was lost while its wave's outcome waited; it is not shown");
+        co_return;
+    }
     RaiseEvent(OutcomeShown, levelWon);
 }
 
@@ -195,7 +200,13 @@ Enumerator GameFlowController::Countdown(int32_t seconds) {
     StartFirstWave();
 }
 
+// The results card of a wave runs on real time over a level lost meanwhile: its end begins no
+// wave under the failed panel.
 void GameFlowController::BeginWave() {
+    if (failed) {
+        LogLine("Game flow: the level is lost; no further wave begins");
+        return;
+    }
     if (director) director->BeginCurrentWave();
 }
 

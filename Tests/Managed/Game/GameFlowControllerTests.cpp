@@ -256,6 +256,28 @@ TEST_F(GameFlowControllerTest, ALevelKeepsTheEndItCameToFirst) {
     EXPECT_FALSE(battle->battleStopped);
 }
 
+// A shot still in flight takes the last life after a wave with waves to come has ended: the failed
+// level shows no results card of that wave, and the card already up at the failure starts no next
+// wave under the failed panel.
+TEST_F(GameFlowControllerTest, AWaveEndedBeforeTheLivesRanOutNeitherAnnouncesItsOutcomeNorBeginsTheNext) {
+    ScriptRef<OrvexTest::CountingWave> second = Add<OrvexTest::CountingWave>("second");
+    director->waves->Add(ScriptRef<MajorWaveBase>(second));
+    RaiseEvent(LevelStartPanel::Ready);
+    RunFramesOf(2.1f);   // the countdown starts the first wave
+    ScriptRef<ProgressManager> progress = ProgressManager::Instance();
+    while (progress->get_Lives() > 1) progress->LoseLife();
+    RaiseEvent(WaveDirector::WaveEnded, false);
+    director->AdvanceWave();
+    RunFramesOf(1.0f);
+    progress->LoseLife();
+    GameFlowListener::Take();
+    WaveListener::Take();
+    RunFramesOf(2.0f);
+    EXPECT_TRUE(TakeOutcomes().empty());
+    RaiseEvent(HUDController::ResultsClosed);
+    EXPECT_TRUE(WaveListener::Take().empty());
+}
+
 TEST_F(GameFlowControllerTest, ALevelBeginsFromItsWorldSettingsAndWithoutADirectorNoCountdownRuns) {
     ScriptRef<WorldSettings> world = Add<WorldSettings>("world");
     EXPECT_EQ(world->PlanetRadius, 30.0f);
