@@ -106,6 +106,8 @@ inline __attribute__((always_inline)) void PersistentManager::NoteInFileTable(Fi
         const size_t span = size_t(slot.highestPathID) + 1;
         if (span > kPathIDsPerObjectLimit * slot.file->GetObjectCount() + 1) return;
         table.assign(span, 0);
+        // Made once while the file is open: its reads answer references from it.
+        slot.file->SetKnownIDs(table.data(), table.size());
     }
     table[size_t(pathID)] = instanceID;
 }

@@ -468,6 +468,7 @@ __attribute__((noinline)) void SerializedFile::ReportSizeMismatch(const Serializ
 void SerializedFile::SetUpTransfer(BinaryReadTransfer& transfer, bool threaded) const {
     transfer.SetFlags((m_Options | TransferFromSerializedFile) | (threaded ? TransferOnLoadingThread : 0u));
     transfer.SetLocalIDRange(m_LocalFirstID, m_LocalLastID);
+    transfer.SetKnownIDs(m_KnownIDs, m_KnownIDCount);
 }
 
 inline __attribute__((always_inline)) void SerializedFile::ReadWith(BinaryReadTransfer& transfer,
