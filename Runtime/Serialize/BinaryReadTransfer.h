@@ -66,6 +66,10 @@ public:
             if (!m_Remap) return fileID;
             // Path ID 0 of another file names nothing either: no lookup.
             if (pathID == 0) return 0;
+            // A path ID of the file's own that its table knows: the persistent manager would
+            // answer it from the same table. File ID 0 only: the number is then the path ID.
+            if (fileAndPath < m_KnownIDCount)
+                if (const int known = m_KnownIDs[pathID]) return known;
             return RemapReference(fileID, pathID);
         }
         void SetRemap(bool remap) {
@@ -77,8 +81,15 @@ public:
             m_LocalPathCount = first >= 0 && last >= first ? uint32_t((int64_t(last) - int64_t(first)) / 2) : 0;
             SetRemap(m_Remap);
         }
+        void SetKnownIDs(const int* instanceIDs, uint32_t count) {
+            m_KnownIDs = instanceIDs;
+            m_KnownIDCount = instanceIDs != nullptr ? count : 0;
+        }
 
     private:
+        // The file's table of instance IDs by path ID (0 where it has none), or none.
+        const int* m_KnownIDs = nullptr;
+        uint32_t m_KnownIDCount = 0;
         int m_LocalFirstID = 0;
         // The path IDs 1 to this count that the range answers.
         uint32_t m_LocalPathCount = 0;
@@ -158,6 +169,9 @@ public:
     // manager; (0, 0) for none. Only a range of IDs 0 or more answers (the remapper's are
     // positive).
     void SetLocalIDRange(int first, int last) { m_ReferenceIDs.SetLocalIDRange(first, last); }
+    // The table of the file's path IDs 0 to count - 1 whose instance IDs the persistent manager
+    // knows (0 where it knows none), which answers such references while remapping.
+    void SetKnownIDs(const int* instanceIDs, uint32_t count) { m_ReferenceIDs.SetKnownIDs(instanceIDs, count); }
 
     // A count larger than the bytes left is refused (logged, the stream marked corrupt) and
     // comes back as 0, so the caller never allocates for it.

@@ -10,6 +10,9 @@ public:
     virtual ~CacheReaderBase() = default;
     // Copies bytes without going through the block cache.
     virtual void ReadUncached(void* destination, size_t position, size_t size) = 0;
+    // The bytes where they lie, when the source holds them in memory as they are (a mapped
+    // file); null otherwise, and then ReadUncached copies them.
+    virtual const uint8_t* BytesInPlace(size_t, size_t) const { return nullptr; }
     virtual void LockCacheBlock(size_t block, uint8_t** begin, uint8_t** end) = 0;
     virtual void UnlockCacheBlock(size_t block) = 0;
     virtual size_t GetCacheSize() const = 0;

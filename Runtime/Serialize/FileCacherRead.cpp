@@ -80,11 +80,16 @@ uint8_t* FileCacherRead::EvictOne() {
     return owned;
 }
 
+const uint8_t* FileCacherRead::BytesInPlace(size_t position, size_t size) const {
+    const uint8_t* mapped = m_Mapping.Data();
+    return mapped != nullptr && position <= m_FileLength && m_FileLength - position >= size ? mapped + position : nullptr;
+}
+
 void FileCacherRead::ReadUncached(void* destination, size_t position, size_t size) {
     if (m_FileLength < position || m_FileLength - position < size) ErrorString("m_FileSize - position < size");
     if (size == 0) return;
-    if (const uint8_t* mapped = m_Mapping.Data(); mapped != nullptr && position <= m_FileLength && m_FileLength - position >= size) {
-        std::memcpy(destination, mapped + position, size);
+    if (const uint8_t* inPlace = BytesInPlace(position, size)) {
+        std::memcpy(destination, inPlace, size);
     } else if (m_File.Read(static_cast<int64_t>(position), destination, size) != size) {
         std::memset(destination, 0, size);
     }

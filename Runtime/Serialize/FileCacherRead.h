@@ -20,6 +20,7 @@ public:
     ~FileCacherRead() override;
 
     void ReadUncached(void* destination, size_t position, size_t size) override;
+    const uint8_t* BytesInPlace(size_t position, size_t size) const override;
     void LockCacheBlock(size_t block, uint8_t** begin, uint8_t** end) override;
     void UnlockCacheBlock(size_t block) override;
     size_t GetCacheSize() const override { return m_BlockSize; }

@@ -106,6 +106,8 @@ inline __attribute__((always_inline)) void PersistentManager::NoteInFileTable(Fi
         const size_t span = size_t(slot.highestPathID) + 1;
         if (span > kPathIDsPerObjectLimit * slot.file->GetObjectCount() + 1) return;
         table.assign(span, 0);
+        // Made once while the file is open: its reads answer references from it.
+        slot.file->SetKnownIDs(table.data(), table.size());
     }
     table[size_t(pathID)] = instanceID;
 }
@@ -290,11 +292,13 @@ Object* PersistentManager::LoadObject(int instanceID) {
     // The main thread reads the instance-ID map without its lock. It asks for the slot the read
     // will register the object in first, so that the wait for memory overlaps the steps before;
     // and for the next ID's: IDs are handed out in turn and files are mostly read in order, so
-    // that slot is usually wanted by the next read, a whole read later.
+    // that slot is usually wanted by the next read, a whole read later, and then not asked for
+    // again.
     const bool mainThread = Thread::CurrentThreadIsMainThread();
     if (mainThread) {
-        Object::PrefetchInstanceIDSlotNoLock(instanceID);
-        Object::PrefetchInstanceIDSlotNoLock(int(uint32_t(instanceID) + 2u));
+        if (instanceID != m_PrefetchedNextID) Object::PrefetchInstanceIDSlotNoLock(instanceID);
+        m_PrefetchedNextID = int(uint32_t(instanceID) + 2u);
+        Object::PrefetchInstanceIDSlotNoLock(m_PrefetchedNextID);
     }
     Mutex::AutoLock lock(m_MainMutex);
     // A thread-loaded object is integrated, never read a second time under the same ID. Entries

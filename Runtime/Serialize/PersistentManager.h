@@ -259,6 +259,9 @@ private:
     // The pool runs objects read on demand come from, kept from one read to the next; used
     // under the main lock only.
     ObjectPool::RunSet m_OnDemandRuns;
+    // The ID whose map slot the main thread's last on-demand read asked for as the next one's;
+    // used by the main thread only.
+    int m_PrefetchedNextID = 0;
 };
 
 // Makes the path-name manager the global instance and installs it for the object model.

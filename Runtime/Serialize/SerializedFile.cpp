@@ -410,19 +410,23 @@ bool SerializedFile::ParseMetadata(uint8_t* data, size_t size, size_t readSize, 
     const uint8_t* records = reader.Take(objectCount * recordSize);
     if (records == nullptr) return false;
     m_Objects.resize(objectCount);
-    // Records past the head laid out as the entries are read straight into them; the block takes
-    // the others and what follows.
+    // Records past the head are parsed where the source holds them in memory; laid out as the
+    // entries are, they are read straight into them otherwise; the block takes the others and
+    // what follows.
     const size_t recordsStart = size_t(records - data);
     const size_t recordsEnd = recordsStart + objectCount * recordSize;
-    const bool inEntries = readSize < recordsEnd && !reader.IsSwapped() && longIDs == 0;
+    const uint8_t* const recordsInPlace =
+        readSize < recordsEnd ? m_Source->BytesInPlace(start + recordsStart, recordsEnd - recordsStart) : nullptr;
+    const bool inEntries = recordsInPlace == nullptr && readSize < recordsEnd && !reader.IsSwapped() && longIDs == 0;
     if (inEntries)
         m_Source->ReadUncached(m_Objects.data(), start + recordsStart, recordsEnd - recordsStart);
-    else if (readSize < recordsEnd)
+    else if (recordsInPlace == nullptr && readSize < recordsEnd)
         m_Source->ReadUncached(data + readSize, start + readSize, recordsEnd - readSize);
     const size_t tailStart = std::max(readSize, recordsEnd);
     if (tailStart < size) m_Source->ReadUncached(data + tailStart, start + tailStart, size - tailStart);
-    if (!ParseObjectRecordsOf(reader.IsSwapped(), longIDs != 0, inEntries, records, dataOffset, objectLimit,
-                              m_Objects, m_RecordSummary))
+    if (!ParseObjectRecordsOf(reader.IsSwapped(), longIDs != 0, inEntries,
+                              recordsInPlace != nullptr ? recordsInPlace : records, dataOffset, objectLimit, m_Objects,
+                              m_RecordSummary))
         return false;
     if (!m_Objects.empty() && typeTreeCount == 0 && (m_Options & kSerializedFileBuiltinResources) == 0 &&
         !IsVersionAccepted(engineVersion)) {
@@ -468,6 +472,7 @@ __attribute__((noinline)) void SerializedFile::ReportSizeMismatch(const Serializ
 void SerializedFile::SetUpTransfer(BinaryReadTransfer& transfer, bool threaded) const {
     transfer.SetFlags((m_Options | TransferFromSerializedFile) | (threaded ? TransferOnLoadingThread : 0u));
     transfer.SetLocalIDRange(m_LocalFirstID, m_LocalLastID);
+    transfer.SetKnownIDs(m_KnownIDs, m_KnownIDCount);
 }
 
 inline __attribute__((always_inline)) void SerializedFile::ReadWith(BinaryReadTransfer& transfer,

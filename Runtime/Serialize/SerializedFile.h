@@ -115,6 +115,13 @@ public:
         m_LocalFirstID = first;
         m_LocalLastID = last;
     }
+    // The persistent manager's table of the instance IDs of the file's path IDs 0 to count - 1
+    // (0 where it knows none): reads set up from then on answer references inside the file from
+    // it. It stays where it is while the file is open; path IDs are ints, so its count fits.
+    void SetKnownIDs(const int* instanceIDs, size_t count) {
+        m_KnownIDs = instanceIDs;
+        m_KnownIDCount = uint32_t(count);
+    }
 
     bool HasLiveObject(int pathID) const;
     // -1 when there is no entry.
@@ -189,4 +196,6 @@ private:
     NameSharingScope::Memo m_LastName;
     int m_LocalFirstID = 0;
     int m_LocalLastID = 0;
+    const int* m_KnownIDs = nullptr;
+    uint32_t m_KnownIDCount = 0;
 };

@@ -245,7 +245,7 @@ void ObjectPool::Settle(Bubble& bubble) {
 }
 
 ObjectPool::RunSet::RunSet() {
-    for (size_t i = 0; i < kRunCount; ++i) m_Runs[i].following = &m_Runs[(i + 1) % kRunCount];
+    for (Run& run : m_Runs) run.following = &run;
 }
 
 ObjectPool::RunSet::~RunSet() {
@@ -263,6 +263,14 @@ ObjectPool::RunSet::Run& ObjectPool::RunSet::SlotFor(ObjectPool& pool) {
     if (slot == nullptr) {
         // The run replaced in turn goes back first.
         slot = &m_Runs[m_NextRun];
+        // Slots are first taken in order: each new one joins the turn of those taken, after the
+        // last and before the first, so that the classes of a load taken in turn (one class alone
+        // included) find their slot first time.
+        if (m_TakenRuns < kRunCount) {
+            slot->following = &m_Runs[0];
+            if (m_TakenRuns != 0) m_Runs[m_TakenRuns - 1].following = slot;
+            ++m_TakenRuns;
+        }
         m_NextRun = (m_NextRun + 1) % kRunCount;
         if (slot->pool != nullptr && slot->next != slot->end) slot->pool->ReturnRun(*slot);
         *slot = Run{.following = slot->following};

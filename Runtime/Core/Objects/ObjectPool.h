@@ -53,7 +53,8 @@ public:
             // The record of the class the run's objects are made of, so that a producer finding
             // the run looks up nothing more.
             const RTTI* record = nullptr;
-            // The slot after this one in turn, kept when the slot takes another run.
+            // The slot after this one in turn, among the slots that have taken a run; kept when
+            // the slot takes another run.
             Run* following = nullptr;
 
             // The key's two halves compared as one word.
@@ -78,6 +79,9 @@ public:
 
         Run m_Runs[kRunCount];
         size_t m_NextRun = 0;
+        // How many slots have taken a run: the first ones, in order (the next to take one is
+        // then the next of them).
+        size_t m_TakenRuns = 0;
         Run* m_Expected = m_Runs;
     };
 

@@ -238,22 +238,35 @@ TEST_F(SerializedFileTest, ParsesMetadataLongerThanItsFirstRead) {
             raw.objects.push_back({2 * i + 1, uint32_t(4 * i), 4, kClassTestAsset, int16_t(i), int16_t(i == 30)});
         raw.externals = {"sharedassets0.assets", "level2"};
         raw.data.assign(4 * kRecords, 0);
-        ASSERT_TRUE(Open(BuildRawSerializedFile(raw), kSerializedFileBuiltinResources));
-        const std::vector<SerializedObjectEntry>& objects = m_File.GetObjects();
-        ASSERT_EQ(objects.size(), size_t(kRecords));
-        const uint32_t dataOffset = objects[0].byteStart;
-        for (int i = 0; i < kRecords; ++i) {
-            EXPECT_EQ(objects[size_t(i)].pathID, 2 * i + 1);
-            EXPECT_EQ(objects[size_t(i)].byteStart, dataOffset + uint32_t(4 * i));
-            EXPECT_EQ(objects[size_t(i)].classID, i);
-            EXPECT_EQ(objects[size_t(i)].isDestroyed, i == 30 ? 1 : 0);
-        }
-        ASSERT_EQ(m_File.GetExternalCount(), 2u);
-        EXPECT_EQ(m_File.GetExternal(1).pathName, "level2");
+        std::vector<uint8_t> bytes = BuildRawSerializedFile(raw);
         raw.objects.back().byteSize = 5;  // past the end of the data
-        m_Log.Clear();
-        EXPECT_FALSE(Open(BuildRawSerializedFile(raw), kSerializedFileBuiltinResources));
-        EXPECT_TRUE(Logged("corrupted"));
+        std::vector<uint8_t> corrupted = BuildRawSerializedFile(raw);
+        // Records parsed where the mapped file holds them, and copied out of blocks in memory
+        // (one block each, kept while the file may read them).
+        uint8_t* blocks[] = {bytes.data()};
+        uint8_t* corruptedBlocks[] = {corrupted.data()};
+        for (bool inMemory : {false, true}) {
+            SCOPED_TRACE(inMemory ? "in memory" : "mapped file");
+            const auto open = [&](const std::vector<uint8_t>& file, uint8_t** inBlocks) {
+                return inMemory ? m_File.OpenFromMemoryBlocks(inBlocks, file.size(), 0, kSerializedFileBuiltinResources)
+                                : Open(file, kSerializedFileBuiltinResources);
+            };
+            ASSERT_TRUE(open(bytes, blocks));
+            const std::vector<SerializedObjectEntry>& objects = m_File.GetObjects();
+            ASSERT_EQ(objects.size(), size_t(kRecords));
+            const uint32_t dataOffset = objects[0].byteStart;
+            for (int i = 0; i < kRecords; ++i) {
+                EXPECT_EQ(objects[size_t(i)].pathID, 2 * i + 1);
+                EXPECT_EQ(objects[size_t(i)].byteStart, dataOffset + uint32_t(4 * i));
+                EXPECT_EQ(objects[size_t(i)].classID, i);
+                EXPECT_EQ(objects[size_t(i)].isDestroyed, i == 30 ? 1 : 0);
+            }
+            ASSERT_EQ(m_File.GetExternalCount(), 2u);
+            EXPECT_EQ(m_File.GetExternal(1).pathName, "level2");
+            m_Log.Clear();
+            EXPECT_FALSE(open(corrupted, corruptedBlocks));
+            EXPECT_TRUE(Logged("corrupted"));
+        }
     }
 }
 
