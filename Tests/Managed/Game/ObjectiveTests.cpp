@@ -442,4 +442,20 @@ TEST_F(ObjectiveTest, VariantKillsCountFlaggedDeathsOrUnflaggedOnesWhileABlockSt
     Game::BuildingManager::SingletonInstance = nullptr;
 }
 
+// With no vehicle in play any coin change completes it, and its reward is a coin change too: the
+// reward paid itself again until the stack ran out.
+TEST_F(ObjectiveTest, ACoinChangeObjectiveCompletedWithNoVehiclePaysItsRewardOnce) {
+    const auto pays = BindStaticDelegate<Objective::RewardHandler, Game::LevelManager>("AddCoins");
+    Objective::add_Rewarded(pays);
+    const ScriptRef<Objective> changes = Started<Objective>({"GroundedCoinChanges", "changes", "3", 50, 30});
+    Game::LevelManager::set_Coins(100);
+    Game::LevelManager::AddCoins(5);
+    Objective::remove_Rewarded(pays);
+    EXPECT_TRUE(changes->IsComplete());
+    EXPECT_TRUE(Saved(changes));
+    EXPECT_EQ(listener->rewards, 1);
+    EXPECT_EQ(listener->completed, 1);
+    EXPECT_EQ(Game::LevelManager::get_Coins(), 155);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
