@@ -458,4 +458,20 @@ TEST_F(ObjectiveTest, ACoinChangeObjectiveCompletedWithNoVehiclePaysItsRewardOnc
     EXPECT_EQ(Game::LevelManager::get_Coins(), 155);
 }
 
+// Its skip price is a coin change, and with no vehicle in play a coin change completes it: the
+// purchase paid the reward twice on top of the coins it cost.
+TEST_F(ObjectiveTest, ACoinChangeObjectiveBoughtPaysNoRewardForTheCoinsItCost) {
+    const auto pays = BindStaticDelegate<Objective::RewardHandler, Game::LevelManager>("AddCoins");
+    Objective::add_Rewarded(pays);
+    const ScriptRef<Objective> changes = Started<Objective>({"GroundedCoinChanges", "changes", "3", 50, 30});
+    Game::LevelManager::set_Coins(100);
+    EXPECT_TRUE(ObjectiveManager::Instance()->BuyObjective(Text("changes")));
+    Objective::remove_Rewarded(pays);
+    EXPECT_TRUE(changes->IsComplete());
+    EXPECT_TRUE(Saved(changes));
+    EXPECT_EQ(listener->rewards, 0);
+    EXPECT_EQ(listener->completed, 0);
+    EXPECT_EQ(Game::LevelManager::get_Coins(), 70);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
