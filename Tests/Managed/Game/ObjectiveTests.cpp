@@ -210,6 +210,25 @@ TEST_F(ObjectiveTest, AUseLimitPassesAtTheLevelsEndUnlessAUsePastItFailsItAtOnce
     }
 }
 
+// Its uses count across levels: a level begun with the limit already passed is lost from the start,
+// where it showed in progress with its bar filled past the end.
+TEST_F(ObjectiveTest, AUseLimitKeptAcrossLevelsAndPassedInOneIsFailedInTheNext) {
+    ScriptRef<Game::UseLimitObjective> limit = Started<Game::UseLimitObjective>({"PersistentUseLimit", "uses", "1", 40, 10});
+    for (int i = 0; i < 2; ++i) limit->OnGameEvent(Text("Blaster"));
+    EXPECT_EQ(limit->state, Objective::Failed);
+    ObjectiveManager::Instance()->EvaluateAll();
+    ObjectiveManager::Instance()->InitObjectives(Text("p"), 1);
+    ASSERT_EQ(ObjectiveManager::LevelObjectives->get_Count(), 1);
+    limit = script_cast<Game::UseLimitObjective>(ObjectiveManager::LevelObjectives->get_Item(0));
+    EXPECT_EQ(limit->count, 2);
+    EXPECT_EQ(limit->state, Objective::Failed);
+    EXPECT_EQ(limit->Progress(), 0.0f);
+    ObjectiveManager::Instance()->EvaluateAll();
+    EXPECT_EQ(limit->state, Objective::Failed);
+    EXPECT_EQ(listener->rewards, 0);
+    EXPECT_FALSE(Saved(limit));
+}
+
 // A target, use limit or time limit of 0 shows no progress until complete: it showed no number.
 TEST_F(ObjectiveTest, AnObjectiveOfATargetOrLimitOf0ShowsNoProgressRatherThanNoNumber) {
     for (const char* kind : {"CoinPickup", "UseLimit", "TimeLimit", "GroundedKills"}) {
