@@ -461,36 +461,29 @@ TEST_F(ObjectiveTest, VariantKillsCountFlaggedDeathsOrUnflaggedOnesWhileABlockSt
     Game::BuildingManager::SingletonInstance = nullptr;
 }
 
-// With no vehicle in play any coin change completes it, and its reward is a coin change too: the
-// reward paid itself again until the stack ran out.
-TEST_F(ObjectiveTest, ACoinChangeObjectiveCompletedWithNoVehiclePaysItsRewardOnce) {
+// With no vehicle in play any coin change completes it, and both its reward and a purchase's price
+// are coin changes: the reward paid itself again until the stack ran out, and a purchase paid the
+// reward twice on top of the coins it cost.
+TEST_F(ObjectiveTest, ACoinChangeObjectiveWithNoVehiclePaysItsRewardOnceAndNoneWhenBought) {
+    struct Case { const char* how; bool bought; int32_t rewards; int32_t coins; };
     const auto pays = BindStaticDelegate<Objective::RewardHandler, Game::LevelManager>("AddCoins");
     Objective::add_Rewarded(pays);
-    const ScriptRef<Objective> changes = Started<Objective>({"GroundedCoinChanges", "changes", "3", 50, 30});
-    Game::LevelManager::set_Coins(100);
-    Game::LevelManager::AddCoins(5);
+    for (const Case& c : {Case{"completed", false, 1, 155}, Case{"bought", true, 0, 70}}) {
+        SCOPED_TRACE(c.how);
+        Clear();
+        Game::SaveStateManager::SetFlagLogged(Text("objective.GroundedCoinChanges"), false);
+        listener->rewards = listener->completed = 0;
+        const ScriptRef<Objective> changes = Started<Objective>({"GroundedCoinChanges", "changes", "3", 50, 30});
+        Game::LevelManager::set_Coins(100);
+        if (c.bought) EXPECT_TRUE(ObjectiveManager::Instance()->BuyObjective(Text("changes")));
+        else Game::LevelManager::AddCoins(5);
+        EXPECT_TRUE(changes->IsComplete());
+        EXPECT_TRUE(Saved(changes));
+        EXPECT_EQ(listener->rewards, c.rewards);
+        EXPECT_EQ(listener->completed, c.rewards);
+        EXPECT_EQ(Game::LevelManager::get_Coins(), c.coins);
+    }
     Objective::remove_Rewarded(pays);
-    EXPECT_TRUE(changes->IsComplete());
-    EXPECT_TRUE(Saved(changes));
-    EXPECT_EQ(listener->rewards, 1);
-    EXPECT_EQ(listener->completed, 1);
-    EXPECT_EQ(Game::LevelManager::get_Coins(), 155);
-}
-
-// Its skip price is a coin change, and with no vehicle in play a coin change completes it: the
-// purchase paid the reward twice on top of the coins it cost.
-TEST_F(ObjectiveTest, ACoinChangeObjectiveBoughtPaysNoRewardForTheCoinsItCost) {
-    const auto pays = BindStaticDelegate<Objective::RewardHandler, Game::LevelManager>("AddCoins");
-    Objective::add_Rewarded(pays);
-    const ScriptRef<Objective> changes = Started<Objective>({"GroundedCoinChanges", "changes", "3", 50, 30});
-    Game::LevelManager::set_Coins(100);
-    EXPECT_TRUE(ObjectiveManager::Instance()->BuyObjective(Text("changes")));
-    Objective::remove_Rewarded(pays);
-    EXPECT_TRUE(changes->IsComplete());
-    EXPECT_TRUE(Saved(changes));
-    EXPECT_EQ(listener->rewards, 0);
-    EXPECT_EQ(listener->completed, 0);
-    EXPECT_EQ(Game::LevelManager::get_Coins(), 70);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
