@@ -24,6 +24,8 @@ float GroundedCoinChangesObjective::Progress() { return CountProgress(count, tar
 Objective::Str GroundedCoinChangesObjective::ProgressText() { return CountText(count, target); }
 
 void GroundedCoinChangesObjective::OnGameEvent(int32_t) {
+    // Its own reward is a coin change raised while it finishes: that one is not counted.
+    if (state == Complete) return;
     const ScriptRef<PlayerVehicle> vehicle = PlayerVehicle::Current;
     if (!IsLive(vehicle)) {
         CompleteAndFinish();

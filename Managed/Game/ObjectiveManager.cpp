@@ -191,9 +191,11 @@ bool ObjectiveManager::BuyObjective(const Str& id) {
     for (const ScriptRef<Objective>& objective : *LevelObjectives) {
         if (!id || !objective->id || ToUtf8(objective->id) != ToUtf8(id) || objective->state == Objective::Complete) continue;
         if (!LevelManager::CanAfford(objective->skipPrice)) return false;
+        // Bought before its price is spent: the price is a coin change, which an objective still
+        // listening could count towards its own completion and reward.
         PrefsStore::Batch purchase;
-        LevelManager::Spend(objective->skipPrice);
         objective->Finish(true);
+        LevelManager::Spend(objective->skipPrice);
         return true;
     }
     return false;

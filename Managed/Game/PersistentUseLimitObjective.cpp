@@ -11,7 +11,11 @@ void PersistentUseLimitObjective::Activate() {
     LoadProgress();
 }
 
-void PersistentUseLimitObjective::LoadProgress() { count = SaveStateManager::GetProgressCount(SaveKey()); }
+// Uses of earlier levels count: a limit they passed already is lost from the start.
+void PersistentUseLimitObjective::LoadProgress() {
+    count = SaveStateManager::GetProgressCount(SaveKey());
+    FailPastLimit();
+}
 
 void PersistentUseLimitObjective::OnGameEvent(const Str& weaponName) {
     UseLimitObjective::OnGameEvent(weaponName);

@@ -14,6 +14,10 @@ void UseLimitObjective::Unsubscribe() { Listen(&WeaponBehaviour::remove_ChargeUs
 
 void UseLimitObjective::OnGameEvent(const Str&) {
     ++count;
+    FailPastLimit();
+}
+
+void UseLimitObjective::FailPastLimit() {
     if (count > limit) state = Failed;
 }
 
@@ -38,5 +42,5 @@ ORVEX_REGISTER(Game::UseLimitObjective, Game::kGameImage, "", "UseLimitObjective
      .method(ORVEX_METHOD(Public, SetParameter), {"node"}).method(ORVEX_METHOD(Public, Subscribe))
      .method(ORVEX_METHOD(Public, Unsubscribe)).method(ORVEX_METHOD(Public, Evaluate))
      .method(ORVEX_METHOD(Public, Progress)).method(ORVEX_METHOD(Public, ProgressText))
-     .method(ORVEX_METHOD(Public, OnGameEvent), {"weaponName"});
+     .method(ORVEX_METHOD(Public, OnGameEvent), {"weaponName"}).method(ORVEX_METHOD(Protected, FailPastLimit));
 }

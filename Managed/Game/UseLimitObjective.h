@@ -17,6 +17,10 @@ public:
     float Progress() override;
     Str ProgressText() override;
     virtual void OnGameEvent(const Str& weaponName);
+
+protected:
+    // A count past the limit has lost the objective.
+    void FailPastLimit();
 };
 
 }  // namespace Game

@@ -210,6 +210,25 @@ TEST_F(ObjectiveTest, AUseLimitPassesAtTheLevelsEndUnlessAUsePastItFailsItAtOnce
     }
 }
 
+// Its uses count across levels: a level begun with the limit already passed is lost from the start,
+// where it showed in progress with its bar filled past the end.
+TEST_F(ObjectiveTest, AUseLimitKeptAcrossLevelsAndPassedInOneIsFailedInTheNext) {
+    ScriptRef<Game::UseLimitObjective> limit = Started<Game::UseLimitObjective>({"PersistentUseLimit", "uses", "1", 40, 10});
+    for (int i = 0; i < 2; ++i) limit->OnGameEvent(Text("Blaster"));
+    EXPECT_EQ(limit->state, Objective::Failed);
+    ObjectiveManager::Instance()->EvaluateAll();
+    ObjectiveManager::Instance()->InitObjectives(Text("p"), 1);
+    ASSERT_EQ(ObjectiveManager::LevelObjectives->get_Count(), 1);
+    limit = script_cast<Game::UseLimitObjective>(ObjectiveManager::LevelObjectives->get_Item(0));
+    EXPECT_EQ(limit->count, 2);
+    EXPECT_EQ(limit->state, Objective::Failed);
+    EXPECT_EQ(limit->Progress(), 0.0f);
+    ObjectiveManager::Instance()->EvaluateAll();
+    EXPECT_EQ(limit->state, Objective::Failed);
+    EXPECT_EQ(listener->rewards, 0);
+    EXPECT_FALSE(Saved(limit));
+}
+
 // A target, use limit or time limit of 0 shows no progress until complete: it showed no number.
 TEST_F(ObjectiveTest, AnObjectiveOfATargetOrLimitOf0ShowsNoProgressRatherThanNoNumber) {
     for (const char* kind : {"CoinPickup", "UseLimit", "TimeLimit", "GroundedKills"}) {
@@ -440,6 +459,31 @@ TEST_F(ObjectiveTest, VariantKillsCountFlaggedDeathsOrUnflaggedOnesWhileABlockSt
     EXPECT_EQ(listener->rewards, 2);
     OrvexEngine::Object::DestroyImmediate(town);
     Game::BuildingManager::SingletonInstance = nullptr;
+}
+
+// With no vehicle in play any coin change completes it, and both its reward and a purchase's price
+// are coin changes: the reward paid itself again until the stack ran out, and a purchase paid the
+// reward twice on top of the coins it cost.
+TEST_F(ObjectiveTest, ACoinChangeObjectiveWithNoVehiclePaysItsRewardOnceAndNoneWhenBought) {
+    struct Case { const char* how; bool bought; int32_t rewards; int32_t coins; };
+    const auto pays = BindStaticDelegate<Objective::RewardHandler, Game::LevelManager>("AddCoins");
+    Objective::add_Rewarded(pays);
+    for (const Case& c : {Case{"completed", false, 1, 155}, Case{"bought", true, 0, 70}}) {
+        SCOPED_TRACE(c.how);
+        Clear();
+        Game::SaveStateManager::SetFlagLogged(Text("objective.GroundedCoinChanges"), false);
+        listener->rewards = listener->completed = 0;
+        const ScriptRef<Objective> changes = Started<Objective>({"GroundedCoinChanges", "changes", "3", 50, 30});
+        Game::LevelManager::set_Coins(100);
+        if (c.bought) EXPECT_TRUE(ObjectiveManager::Instance()->BuyObjective(Text("changes")));
+        else Game::LevelManager::AddCoins(5);
+        EXPECT_TRUE(changes->IsComplete());
+        EXPECT_TRUE(Saved(changes));
+        EXPECT_EQ(listener->rewards, c.rewards);
+        EXPECT_EQ(listener->completed, c.rewards);
+        EXPECT_EQ(Game::LevelManager::get_Coins(), c.coins);
+    }
+    Objective::remove_Rewarded(pays);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
