@@ -1449,6 +1449,30 @@ TEST_F(LegacyAnimationTest, KeysAHairApartInASetCurveMakeAnInstantChange) {
     EXPECT_EQ(X(), 5.0f);
 }
 
+// The same change set after another component of the position: the curve's key at the change went
+// into the position curve, and the later key, within reach of it, was left out, so x ramped from 0
+// at 1 to 5 at 2. The order the components are set in makes no difference now.
+TEST_F(LegacyAnimationTest, KeysAHairApartSetAfterAnotherComponentMakeAnInstantChange) {
+    AnimationClip& clip = NewClip("jump");
+    m_Clips.push_back(&clip);
+    const AnimationCurve y = Line(0, 0, 2, 2);
+    clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.y", &y);
+    AnimationCurve x(kMemAnimation);
+    for (const auto& [time, value] : {std::pair{0.0f, 0.0f}, {1.0f, 0.0f}, {1.000001f, 5.0f}, {2.0f, 5.0f}}) x.AddKey(Keyframe(time, value));
+    clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+    const auto& keys = clip.GetPositionCurves()[0].curve.GetKeys();
+    ASSERT_EQ(keys.size(), 4u);
+    EXPECT_EQ(keys[2].value.x, 5.0f);
+    auto* animation = static_cast<Animation*>(AddComponent(*m_Root, kClassAnimation, nullptr, nullptr));
+    animation->GetClips().push_back(&clip);
+    ASSERT_TRUE(animation->Play("jump", kPlayModeSameLayer));
+    const double t0 = GetTimeManager().GetCurTime();
+    animation->UpdateAnimation(t0);
+    animation->UpdateAnimation(t0 + 1.5);
+    EXPECT_EQ(X(), 5.0f);
+    EXPECT_NEAR(m_Root->GetTransformPtr()->GetLocalPosition().y, 1.5f, 1e-5f);
+}
+
 // A weight of no number or infinite set by a script is refused, as a blend toward one is: it was
 // stored and read back, and an infinite one on a blended state took every state of the component
 // out of the mix, so the animated position went to 0.
