@@ -808,6 +808,28 @@ TEST_F(LegacyAnimationTest, AFrameRangeOfAClipWithoutASampleRateIsRefused) {
     EXPECT_EQ(part->GetRange(), std::make_pair(0.0f, 0.5f));
 }
 
+// A frame range cut inside a segment keeps the motion there: the key made at the cut of a float
+// curve (the material's alpha here) had flat slopes, so the copy eased in and out of its ends
+// where the source, and the copy's own position, ran straight on.
+TEST_F(LegacyAnimationTest, AFrameRangeCutInsideASegmentKeepsThePropertysMotion) {
+    AnimationClip& clip = NewClip("source");
+    const AnimationCurve line = Line(0, 0, 2, 2);
+    clip.SetCurve("", kClassMaterial, PPtr<MonoScript>(), "_Color.a", &line);
+    clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &line);
+    clip.SetSampleRate(60.0f);
+    Animation& animation = AddAnimation({&clip});
+    animation.AddClip(clip, "part", 30, 90, false);
+    ASSERT_EQ(animation.GetClipCount(), 2);
+    AnimationClip* part = animation.GetState("part")->GetClip();
+    m_Clips.push_back(part);
+    ASSERT_EQ(part->GetFloatCurves().size(), 1u);
+    ASSERT_EQ(part->GetPositionCurves().size(), 1u);
+    for (float t : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+        EXPECT_NEAR(part->GetFloatCurves()[0].curve.Evaluate(t), 0.5f + t, 1e-5f) << t;
+        EXPECT_NEAR(part->GetPositionCurves()[0].curve.EvaluateClamped(t).x, 0.5f + t, 1e-5f) << t;
+    }
+}
+
 TEST(AnimationClipStorage, AClipRoundTripsByteForByteAndMatchesItsTypeTree) {
     for (bool compressed : {false, true}) {
         AnimationClip& clip = MakeShowClip("stored");
