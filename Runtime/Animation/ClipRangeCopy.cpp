@@ -23,9 +23,11 @@ int ClosestKey(const AnimationCurveTpl<T>& curve, float time) {
 template <class T>
 KeyframeTpl<T> KeyAt(const AnimationCurveTpl<T>& curve, int closest, float time) {
     if (std::fabs(curve.GetKey(closest).time - time) <= kKeyTolerance) return curve.GetKey(closest);
-    if constexpr (std::is_same_v<T, float>) return KeyframeTpl<T>(time, curve.Evaluate(time));
     const int segment = SegmentForTime(curve, time);
-    return InterpolateKeys(curve.GetKey(segment), curve.GetKey(segment + 1), time);
+    KeyframeTpl<T> key = InterpolateKeys(curve.GetKey(segment), curve.GetKey(segment + 1), time);
+    // A float curve gives the value as it evaluates; the slopes keep the segment's shape on either side of the cut.
+    if constexpr (std::is_same_v<T, float>) key.value = curve.Evaluate(time);
+    return key;
 }
 
 // The part of `curve` in [from, to], shifted by -offset; false when too little of it is there.

@@ -73,6 +73,16 @@ void HermiteComponent(float v0, float out0, float v1, float in1, float dt, float
 template <class T>
 KeyframeTpl<T> KeyWithValue(float time, const T& value) { return KeyframeTpl<T>(time, value); }
 
+// The key of a curve of two keys or more that a merged key at that time stands for: the nearer of
+// its segment's two keys within the merge's reach (keys a hair apart both lie within it), or -1.
+int KeyAtTime(const AnimationCurve& source, float time) {
+    const int segment = SegmentForTime(source, time);
+    const float toStart = std::fabs(time - source.GetKey(segment).time), toEnd = std::fabs(time - source.GetKey(segment + 1).time);
+    if (toStart <= kMergeEpsilon && toStart <= toEnd) return segment;
+    if (toEnd <= kMergeEpsilon) return segment + 1;
+    return -1;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 int AddKeySmoothed(AnimationCurve& curve, float time, float value) {
@@ -176,7 +186,8 @@ void MergeComponentCurve(const AnimationCurve& source, int component, AnimationC
             target.AddKey(added);
         }
     } else {
-        for (const Keyframe& key : source.GetKeys()) {
+        for (int i = 0; i < sourceCount; ++i) {
+            const Keyframe& key = source.GetKey(i);
             if (target.GetKeyCount() < 2) {
                 KeyframeTpl<T> copy = target.GetKey(0);
                 copy.time = key.time;
@@ -186,7 +197,12 @@ void MergeComponentCurve(const AnimationCurve& source, int component, AnimationC
             const int segment = SegmentForTime(target, key.time);
             const KeyframeTpl<T>& start = target.GetKey(segment);
             const KeyframeTpl<T>& end = target.GetKey(segment + 1);
-            if (std::fabs(key.time - start.time) <= kMergeEpsilon || std::fabs(key.time - end.time) <= kMergeEpsilon) continue;
+            // A key within reach of the source key takes its value, unless it stands for another
+            // source key a hair away: that pair is an instant change, and needs a key for each.
+            const auto standsForThis = [&](float time) {
+                return std::fabs(key.time - time) <= kMergeEpsilon && (sourceCount < 2 || KeyAtTime(source, time) == i);
+            };
+            if (standsForThis(start.time) || standsForThis(end.time)) continue;
             const KeyframeTpl<T> inserted = InterpolateKeys(start, end, key.time);
             target.AddKey(inserted);
         }
@@ -196,17 +212,13 @@ void MergeComponentCurve(const AnimationCurve& source, int component, AnimationC
         if (sourceCount == 1) {
             value.value = source.GetKey(0).value;
         } else if (sourceCount > 1) {
-            const int segment = SegmentForTime(source, key.time);
-            const Keyframe& start = source.GetKey(segment);
-            const Keyframe& end = source.GetKey(segment + 1);
-            // Keys a hair apart both lie within reach: the nearer one is the key at that time.
-            const float toStart = std::fabs(key.time - start.time), toEnd = std::fabs(key.time - end.time);
-            if (toStart <= kMergeEpsilon && toStart <= toEnd)
-                value = start;
-            else if (toEnd <= kMergeEpsilon)
-                value = end;
-            else
-                value = InterpolateKeys(start, end, key.time);
+            const int at = KeyAtTime(source, key.time);
+            if (at >= 0) {
+                value = source.GetKey(at);
+            } else {
+                const int segment = SegmentForTime(source, key.time);
+                value = InterpolateKeys(source.GetKey(segment), source.GetKey(segment + 1), key.time);
+            }
         }
         Components(key.value)[component] = value.value;
         Components(key.inSlope)[component] = value.inSlope;

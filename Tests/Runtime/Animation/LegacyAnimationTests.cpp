@@ -100,6 +100,26 @@ protected:
         return *animation;
     }
     float X() const { return m_Root->GetTransformPtr()->GetLocalPosition().x; }
+    // Sets x on the clip to change at once from 0 to 5 at 1 (two keys a hair apart), plays it and
+    // gives x half a second after the change.
+    float XAfterAnInstantChange(AnimationClip& clip) {
+        m_Clips.push_back(&clip);
+        AnimationCurve x(kMemAnimation);
+        for (const auto& [time, value] : {std::pair{0.0f, 0.0f}, {1.0f, 0.0f}, {1.000001f, 5.0f}, {2.0f, 5.0f}}) x.AddKey(Keyframe(time, value));
+        clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+        const auto& keys = clip.GetPositionCurves()[0].curve.GetKeys();
+        EXPECT_EQ(keys.size(), 4u);
+        if (keys.size() == 4) {
+            EXPECT_EQ(keys[2].value.x, 5.0f);
+        }
+        auto* animation = static_cast<Animation*>(AddComponent(*m_Root, kClassAnimation, nullptr, nullptr));
+        animation->GetClips().push_back(&clip);
+        EXPECT_TRUE(animation->Play(clip.GetName(), kPlayModeSameLayer));
+        const double t0 = GetTimeManager().GetCurTime();
+        animation->UpdateAnimation(t0);
+        animation->UpdateAnimation(t0 + 1.5);
+        return X();
+    }
     // A slide clip of the wrap mode whose event at 0.25 calls the handler with the clip's name,
     // listed on the component; the calls recorded so far are forgotten.
     AnimationClip& AddHandledSlide(Animation& animation, const char* name, int mode, const char* handler) {
@@ -808,6 +828,28 @@ TEST_F(LegacyAnimationTest, AFrameRangeOfAClipWithoutASampleRateIsRefused) {
     EXPECT_EQ(part->GetRange(), std::make_pair(0.0f, 0.5f));
 }
 
+// A frame range cut inside a segment keeps the motion there: the key made at the cut of a float
+// curve (the material's alpha here) had flat slopes, so the copy eased in and out of its ends
+// where the source, and the copy's own position, ran straight on.
+TEST_F(LegacyAnimationTest, AFrameRangeCutInsideASegmentKeepsThePropertysMotion) {
+    AnimationClip& clip = NewClip("source");
+    const AnimationCurve line = Line(0, 0, 2, 2);
+    clip.SetCurve("", kClassMaterial, PPtr<MonoScript>(), "_Color.a", &line);
+    clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &line);
+    clip.SetSampleRate(60.0f);
+    Animation& animation = AddAnimation({&clip});
+    animation.AddClip(clip, "part", 30, 90, false);
+    ASSERT_EQ(animation.GetClipCount(), 2);
+    AnimationClip* part = animation.GetState("part")->GetClip();
+    m_Clips.push_back(part);
+    ASSERT_EQ(part->GetFloatCurves().size(), 1u);
+    ASSERT_EQ(part->GetPositionCurves().size(), 1u);
+    for (float t : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+        EXPECT_NEAR(part->GetFloatCurves()[0].curve.Evaluate(t), 0.5f + t, 1e-5f) << t;
+        EXPECT_NEAR(part->GetPositionCurves()[0].curve.EvaluateClamped(t).x, 0.5f + t, 1e-5f) << t;
+    }
+}
+
 TEST(AnimationClipStorage, AClipRoundTripsByteForByteAndMatchesItsTypeTree) {
     for (bool compressed : {false, true}) {
         AnimationClip& clip = MakeShowClip("stored");
@@ -1432,21 +1474,18 @@ TEST_F(LegacyAnimationTest, AClipEndingOnASteepKeyShowsThatKeysValueAtItsEnd) {
 // Two keys a hair apart make an instant change: the key of the later one took the value of the
 // earlier one, within the merge's reach of it, so the change became a ramp to the next key.
 TEST_F(LegacyAnimationTest, KeysAHairApartInASetCurveMakeAnInstantChange) {
+    EXPECT_EQ(XAfterAnInstantChange(NewClip("jump")), 5.0f);
+}
+
+// The same change set after another component of the position: the curve's key at the change went
+// into the position curve, and the later key, within reach of it, was left out, so x ramped from 0
+// at 1 to 5 at 2. The order the components are set in makes no difference now.
+TEST_F(LegacyAnimationTest, KeysAHairApartSetAfterAnotherComponentMakeAnInstantChange) {
     AnimationClip& clip = NewClip("jump");
-    m_Clips.push_back(&clip);
-    AnimationCurve x(kMemAnimation);
-    for (const auto& [time, value] : {std::pair{0.0f, 0.0f}, {1.0f, 0.0f}, {1.000001f, 5.0f}, {2.0f, 5.0f}}) x.AddKey(Keyframe(time, value));
-    clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
-    const auto& keys = clip.GetPositionCurves()[0].curve.GetKeys();
-    ASSERT_EQ(keys.size(), 4u);
-    EXPECT_EQ(keys[2].value.x, 5.0f);
-    auto* animation = static_cast<Animation*>(AddComponent(*m_Root, kClassAnimation, nullptr, nullptr));
-    animation->GetClips().push_back(&clip);
-    ASSERT_TRUE(animation->Play("jump", kPlayModeSameLayer));
-    const double t0 = GetTimeManager().GetCurTime();
-    animation->UpdateAnimation(t0);
-    animation->UpdateAnimation(t0 + 1.5);
-    EXPECT_EQ(X(), 5.0f);
+    const AnimationCurve y = Line(0, 0, 2, 2);
+    clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.y", &y);
+    EXPECT_EQ(XAfterAnInstantChange(clip), 5.0f);
+    EXPECT_NEAR(m_Root->GetTransformPtr()->GetLocalPosition().y, 1.5f, 1e-5f);
 }
 
 // A weight of no number or infinite set by a script is refused, as a blend toward one is: it was
