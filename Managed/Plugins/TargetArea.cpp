@@ -44,9 +44,12 @@ void TargetArea::Awake() {
 }
 
 void TargetArea::OnTriggerEnter(const ScriptRef<OrvexEngine::Collider>& other) {
+    // Trigger messages reach disabled behaviours too. A switched-off tracker or targetable takes
+    // nothing in: neither would let go of it when its object is switched off later.
+    if (!get_enabled()) return;
     if (((1u << (other->get_gameObject()->get_layer() & 31)) & uint32_t(tracker->targetLayers.m_Mask)) == 0) return;
     Target target(other->get_transform(), tracker);
-    if (!Object::op_Implicit(target.targetable)) return;
+    if (!Object::op_Implicit(target.targetable) || !target.targetable->get_enabled()) return;
     Add(target);
 }
 

@@ -29,19 +29,22 @@ void TargetConstraintBase::ctor() {
 
 Enumerator TargetConstraintBase::ConstrainLoop() {
     while (updateMode == ConstraintUpdateMode::EveryFrame) {
-        // A destroyed target counts as missing.
-        if (!OrvexEngine::Object::op_Implicit(get_target())) {
-            if (noTargetMode == NoTargetMode::Error) {
-                const std::string text = GetClass()->name + ": no target on '" + get_gameObject()->get_name()->ToUtf8() + "'";
-                OrvexEngine::Debug::LogError(ScriptString::FromUtf8(text));
-            } else if (noTargetMode == NoTargetMode::ReturnToDefault) {
-                OnNoTarget();
-            }
-        } else {
-            OnConstraintUpdate();
-        }
+        Step();
         ScriptRef<ScriptObject> nextFrame;
         co_yield nextFrame;
+    }
+}
+
+// A step asked for by hand meets a missing target as the loop does: the kinds' steps need one.
+void TargetConstraintBase::Step() {
+    // A destroyed target counts as missing.
+    if (OrvexEngine::Object::op_Implicit(get_target())) {
+        OnConstraintUpdate();
+    } else if (noTargetMode == NoTargetMode::Error) {
+        const std::string text = GetClass()->name + ": no target on '" + get_gameObject()->get_name()->ToUtf8() + "'";
+        OrvexEngine::Debug::LogError(ScriptString::FromUtf8(text));
+    } else if (noTargetMode == NoTargetMode::ReturnToDefault) {
+        OnNoTarget();
     }
 }
 
@@ -85,7 +88,7 @@ void TargetConstraintBase::set_rotation(Quaternion value) { get_internalTarget()
 Vector3 TargetConstraintBase::get_scale() { return get_internalTarget()->get_localScale(); }
 void TargetConstraintBase::set_scale(Vector3 value) { get_internalTarget()->set_localScale(value); }
 
-void TargetConstraintBase::UpdateConstraint() { OnConstraintUpdate(); }
+void TargetConstraintBase::UpdateConstraint() { Step(); }
 
 void TargetConstraintBase::OnDestroy() {
     if (!HasInternalTarget()) return;

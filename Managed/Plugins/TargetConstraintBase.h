@@ -44,6 +44,9 @@ protected:
     bool HasInternalTarget();
 
 private:
+    // One step, a missing target handled by noTargetMode.
+    void Step();
+
     ScriptRef<OrvexEngine::Transform> target;
     ScriptRef<OrvexEngine::Transform> internalTarget;
     NoTargetMode noTargetMode;

@@ -120,8 +120,12 @@ void TargetTracker::BuildCollider() {
                     : areaShape == kBox     ? bool(as_cast<BoxCollider>(collider))
                                             : bool(as_cast<SphereCollider>(collider));
     if (!fits) {
-        // At once, so that sizing finds the new collider rather than the old one.
-        if (Object::op_Implicit(collider)) Object::DestroyImmediate(collider);
+        if (Object::op_Implicit(collider)) {
+            // A trigger that goes tells nobody its objects left: the new one takes in those it holds.
+            area->Clear();
+            // At once, so that sizing finds the new collider rather than the old one.
+            Object::DestroyImmediate(collider);
+        }
         if (areaShape == kCapsule) collider = areaObject->AddComponent<CapsuleCollider>();
         else if (areaShape == kBox) collider = areaObject->AddComponent<BoxCollider>();
         else collider = areaObject->AddComponent<SphereCollider>();

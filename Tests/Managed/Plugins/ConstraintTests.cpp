@@ -212,6 +212,24 @@ TEST_F(Constraints, MissingTargetModes) {
     ExpectNear(HandleOf(follower)->get_position(), {1, 1, 1});
 }
 
+TEST_F(Constraints, AStepAskedForByHandMeetsAMissingTargetByItsMode) {
+    using Mode = Plugins::TargetConstraintBase::NoTargetMode;
+    struct Case { Mode mode; Vector3 position; size_t errors; };
+    for (const Case& c : {Case{Mode::DoNothing, {1, 2, 3}, 0}, Case{Mode::Error, {1, 2, 3}, 2}, Case{Mode::ReturnToDefault, {0, 0, 0}, 0}}) {
+        GameObject& follower = scene.Make("Follower");
+        HandleOf(follower)->set_position(Vector3(1, 2, 3));
+        auto* constraint = InstanceOf<Plugins::TransformConstraint>(scene.Add(follower, PluginClass("TransformConstraint")));
+        constraint->set_noTargetMode(c.mode);
+        OrvexTest::LogCapture log;
+        // The switch to Manual takes one step at once, then one more by hand.
+        constraint->set_updateMode(Plugins::TargetConstraintBase::ConstraintUpdateMode::Manual);
+        constraint->UpdateConstraint();
+        EXPECT_EQ(log.Get().size(), c.errors) << int(c.mode);
+        for (const OrvexTest::LoggedMessage& message : log.Get()) EXPECT_NE(message.message.find("Follower"), std::string::npos);
+        ExpectNear(HandleOf(follower)->get_position(), c.position);
+    }
+}
+
 TEST_F(Constraints, BillboardFacesTheCameraPlane) {
     ScriptRef<OrvexEngine::Camera> camera = MakeCamera("Viewer", false);
     ScriptRef<ManagedTransform> view = camera->get_transform();

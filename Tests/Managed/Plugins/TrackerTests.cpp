@@ -28,6 +28,7 @@ namespace { namespace ORVEX_FILE_ID {
 using OrvexEngine::Vector3;
 using OrvexTest::kTargetLayer;
 using OrvexTest::kWallLayer;
+using OrvexTest::TargetingEvents;
 using Plugins::SortingStyle;
 using Plugins::Targetable;
 using Plugins::TargetTracker;
@@ -132,6 +133,49 @@ TEST_F(Trackers, SwitchingATrackerOffLosesEveryHeldTarget) {
     EXPECT_EQ(Events("lost:"), (std::vector<std::string>{"lost:turret", "lost:turret"}));
     EXPECT_EQ(a->areas->get_Count() + b->areas->get_Count(), 0);
     EXPECT_EQ(tracker->area->get_Count(), 0);
+}
+
+TEST_F(Trackers, ANewAreaShapeHoldsEachTargetOnceAndOnlyThoseInsideIt) {
+    ScriptRef<TargetTracker> tracker = MakeTracker(physics().Make("turret", Vector3f(0, 0, 0), nullptr), 5);
+    ScriptRef<Targetable> low = MakeTarget("low", Vector3f(3, 0, 0));
+    // Inside the sphere, above the box of height 5 that takes its place.
+    MakeTarget("high", Vector3f(0, 4, 0));
+    scene.RunFrames(3);
+    ASSERT_EQ(tracker->area->get_Count(), 2);
+    tracker->set_areaShape(TargetTracker::kBox);
+    scene.RunFrames(3);
+    EXPECT_EQ(Names(tracker->get_targets()), std::vector<std::string>{"low"});
+    EXPECT_EQ(low->areas->get_Count(), 1);
+    Teleport(*FindObject("low"), Vector3f(50, 0, 0));
+    scene.RunFrames(3);
+    EXPECT_EQ(tracker->get_targets()->get_Count(), 0);
+    EXPECT_EQ(low->areas->get_Count(), 0);
+    EXPECT_EQ(Events("detected:").size(), Events("lost:").size());
+}
+
+TEST_F(Trackers, ASwitchedOffTrackerOrTargetableTakesNothingIn) {
+    struct Case { const char* name; bool trackerOn; };
+    for (const Case& c : {Case{"off tracker", false}, Case{"off targetable", true}}) {
+        TargetingEvents().clear();
+        GameObject& turret = physics().Make("turret", Vector3f(0, 0, 0), nullptr);
+        ScriptRef<TargetTracker> tracker = MakeTracker(turret, 5);
+        ScriptRef<Targetable> drone = MakeTarget("drone", Vector3f(50, 0, 0));
+        tracker->set_enabled(c.trackerOn);
+        drone->set_enabled(!c.trackerOn);
+        scene.RunFrames(2);
+        Teleport(*FindObject("drone"), Vector3f(2, 0, 0));
+        scene.RunFrames(3);
+        EXPECT_EQ(tracker->area->get_Count(), 0) << c.name;
+        EXPECT_TRUE(Events("detected:").empty()) << c.name;
+        // Switched off again by its object, neither would let go of what it took in.
+        (c.trackerOn ? drone->get_gameObject() : tracker->get_gameObject())->SetActive(false);
+        tracker->set_enabled(true);
+        drone->set_enabled(true);
+        scene.RunFrames(2);
+        EXPECT_EQ(tracker->area->get_Count(), 0) << c.name;
+        OrvexEngine::Object::DestroyImmediate(tracker->get_gameObject());
+        OrvexEngine::Object::DestroyImmediate(drone->get_gameObject());
+    }
 }
 
 TEST_F(Trackers, TheAreaIsAListReadersCannotChange) {
