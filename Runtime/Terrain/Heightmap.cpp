@@ -169,10 +169,10 @@ int Heightmap::GetPatchArrayIndex(int x, int z, int level) const {
 AABB Heightmap::GetPatchBounds(int x, int z, int level) const {
     const int index = GetPatchArrayIndex(x, z, level);
     const float step = float(kPatchSize << level);
-    const Vector3f low(float(x) * step * m_Scale.x, m_MinMaxPatchHeights[2 * index] * m_Scale.y,
-                       float(z) * step * m_Scale.z);
-    const Vector3f high(float(x + 1) * step * m_Scale.x, m_MinMaxPatchHeights[2 * index + 1] * m_Scale.y,
-                        float(z + 1) * step * m_Scale.z);
+    // A negative height scale hangs the terrain down: its highest sample is the patch's lowest point.
+    const float a = m_MinMaxPatchHeights[2 * index] * m_Scale.y, b = m_MinMaxPatchHeights[2 * index + 1] * m_Scale.y;
+    const Vector3f low(float(x) * step * m_Scale.x, std::min(a, b), float(z) * step * m_Scale.z);
+    const Vector3f high(float(x + 1) * step * m_Scale.x, std::max(a, b), float(z + 1) * step * m_Scale.z);
     return AABB((low + high) * 0.5f, (high - low) * 0.5f);
 }
 
@@ -256,7 +256,7 @@ void Heightmap::ComputePatchData() {
                         const float h00 = sample(cx, cz), h11 = sample(nx, nz);
                         const float coarse = u > v ? h00 + u * (sample(nx, cz) - h00) + v * (h11 - sample(nx, cz))
                                                    : h00 + v * (sample(cx, nz) - h00) + u * (h11 - sample(cx, nz));
-                        error = std::max(error, std::fabs(h - coarse) * m_Scale.y);
+                        error = std::max(error, std::fabs((h - coarse) * m_Scale.y));
                     }
                 }
                 m_MinMaxPatchHeights[2 * index] = low;

@@ -63,15 +63,14 @@ TerrainPatchRenderer::TerrainPatchRenderer(PPtr<TerrainData> terrain, const Vect
 }
 
 TerrainPatchRenderer::~TerrainPatchRenderer() {
-    // Neighbours linked back to this renderer forget it.
-    for (TerrainPatchRenderer* neighbour : m_Neighbours) {
-        if (neighbour == nullptr) continue;
+    Unlink();
+    // Renderers linked to this one forget it, whether or not it links back to them.
+    for (TerrainPatchRenderer* linker : std::vector<TerrainPatchRenderer*>(m_Linkers))
         for (int side = 0; side < 4; ++side)
-            if (neighbour->m_Neighbours[side] == this) {
-                neighbour->m_Neighbours[side] = nullptr;
-                neighbour->m_NeighbourRecord.links[side] = nullptr;
+            if (linker->m_Neighbours[side] == this) {
+                linker->m_Neighbours[side] = nullptr;
+                linker->m_NeighbourRecord.links[side] = nullptr;
             }
-    }
     OrphanIssued();
     m_SplatMaterials.reset();
     ReleaseBuffers();
@@ -226,10 +225,20 @@ void TerrainPatchRenderer::SetNeighbours(TerrainPatchRenderer* plusZ, TerrainPat
     TerrainPatchRenderer* links[4] = {plusZ, plusX, minusZ, minusX};
     TerrainData* terrain = GetTerrainData();
     m_NeighbourRecord.heightmap = terrain != nullptr ? &terrain->GetHeightmap() : nullptr;
+    Unlink();
     for (int side = 0; side < 4; ++side) {
-        m_Neighbours[side] = links[side];
-        m_NeighbourRecord.links[side] = links[side] != nullptr ? &links[side]->m_NeighbourRecord : nullptr;
+        TerrainPatchRenderer* neighbour = links[side];
+        m_Neighbours[side] = neighbour;
+        m_NeighbourRecord.links[side] = neighbour != nullptr ? &neighbour->m_NeighbourRecord : nullptr;
+        if (neighbour != nullptr && std::find(neighbour->m_Linkers.begin(), neighbour->m_Linkers.end(), this) == neighbour->m_Linkers.end())
+            neighbour->m_Linkers.push_back(this);
     }
+}
+
+// Leaves the linker lists of the renderers this one names.
+void TerrainPatchRenderer::Unlink() {
+    for (TerrainPatchRenderer* neighbour : m_Neighbours)
+        if (neighbour != nullptr) std::erase(neighbour->m_Linkers, this);
 }
 
 void TerrainPatchRenderer::CollectRenderers(Camera* camera, int layer, bool castShadows, Material* materialTemplate) {

@@ -114,8 +114,11 @@ private:
     void ReleaseNodeBuffer(PatchNode& node);
     void Submit(PatchNode& node);
     void OrphanIssued();
+    void Unlink();
 
     TerrainPatchRenderer* m_Neighbours[4] = {nullptr, nullptr, nullptr, nullptr};
+    // The renderers whose neighbour links name this one; a terrain may name one that does not name it back.
+    std::vector<TerrainPatchRenderer*> m_Linkers;
     // The heightmap's view of the same links, for normals across the seams.
     TerrainNeighbours m_NeighbourRecord;
     Vector3f m_Scale;

@@ -14,8 +14,10 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Settings/ITerrainManager.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
+#include "Runtime/Terrain/Terrain.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Terrain/TerrainManager.h"
+#include "Runtime/Terrain/TerrainPatchRenderer.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -226,6 +228,28 @@ TEST_F(TerrainCullingTest, ATerrainDisabledByAScriptTheCullCalledIsSkippedTherea
     m_Manager.RemoveTerrain(&second);
     second.cameraRenderers.clear();
     DestroyObjectHighLevel(secondObject);
+}
+
+// A terrain may name a neighbour that does not name it back; its renderer for a camera then links
+// to the neighbour's renderer alone, and must let go of it when the neighbour's renderers go.
+TEST_F(TerrainCullingTest, ARendererLinkedOneWayLetsGoOfItsNeighbourAsThatTerrainGoes) {
+    GameObject* objects[2];
+    Terrain* terrains[2];
+    for (int i = 0; i < 2; ++i) {
+        objects[i] = CreateGameObjectWithHideFlags("terrain", true, 0, "Transform", "Terrain", nullptr);
+        objects[i]->GetTransformPtr()->SetPosition(Vector3f(32.0f * float(i), 0, 0));
+        terrains[i] = static_cast<Terrain*>(objects[i]->QueryComponentExactClassID(kClassTerrain));
+        terrains[i]->SetTerrainData(m_Asset.data);
+    }
+    terrains[0]->SetNeighbors(nullptr, nullptr, terrains[1], nullptr);
+    GetTerrainManager()->CullAllTerrains(0xFFFFFFFFu);
+    GetCameraIntermediateRenderers(*m_Camera).Clear();
+    ASSERT_EQ(terrains[0]->GetSceneTerrain().cameraRenderers.size(), 1u);
+    TerrainPatchRenderer& west = *terrains[0]->GetSceneTerrain().cameraRenderers[0].patches;
+    ASSERT_EQ(west.GetNeighbour(TerrainPatchRenderer::kPlusX), terrains[1]->GetSceneTerrain().cameraRenderers[0].patches.get());
+    DestroyObjectHighLevel(objects[1]);
+    EXPECT_EQ(west.GetNeighbour(TerrainPatchRenderer::kPlusX), nullptr);
+    DestroyObjectHighLevel(objects[0]);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

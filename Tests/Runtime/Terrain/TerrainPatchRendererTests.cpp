@@ -103,4 +103,25 @@ TEST_F(PatchRendererTest, StitchingLeavesNoCracksInsideATerrainOrAcrossItsSeam) 
     }
 }
 
+// A terrain whose height scale is negative hangs down from its origin: seen from below it splits
+// exactly as its mirror image does seen from above.
+TEST_F(PatchRendererTest, AHangingTerrainSplitsAsItsMirrorImage) {
+    TerrainDataPtr up = MakeTerrainAsset(3, Vector3f(1, 200, 1), Rough);
+    TerrainDataPtr down = MakeTerrainAsset(3, Vector3f(1, -200, 1), Rough);
+    TerrainPatchRenderer upward(up.get(), Vector3f(0, 0, 0), -1), hanging(down.get(), Vector3f(0, 0, 0), -1);
+    for (const Vector3f& eye : {Vector3f(10, 30, 10), Vector3f(60, 90, 20), Vector3f(-20, 5, 70)}) {
+        PlaceCamera(eye);
+        upward.SelectLevels(*m_Camera, 0, 2.0f, 50.0f);
+        PlaceCamera(Vector3f(eye.x, -eye.y, eye.z));
+        hanging.SelectLevels(*m_Camera, 0, 2.0f, 50.0f);
+        ASSERT_EQ(upward.GetNodes().size(), hanging.GetNodes().size());
+        int drawn = 0;
+        for (size_t i = 0; i < upward.GetNodes().size(); ++i) {
+            EXPECT_EQ(upward.GetNodes()[i].state, hanging.GetNodes()[i].state) << i;
+            drawn += hanging.GetNodes()[i].state == kPatchDrawn;
+        }
+        EXPECT_GT(drawn, 1);
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
