@@ -120,6 +120,9 @@ void PreloadManager::WaitForLoadingStep() {
     PersistentManager* persistent = GetPersistentManagerPtr();
     const LevelLoadingServices& services = GetLevelLoadingServices();
     while (m_Thread.m_Running && m_LoadingThreadBusy.load()) {
+        // A load queued while the thread holds a level for activation marks it busy, but only
+        // this thread's activation lets it go on.
+        if (m_WaitingForActivation.load(std::memory_order_acquire) != nullptr) return;
         if (persistent != nullptr && persistent->IsIntegrationAllowed() && persistent->HasThreadLoadedObjects()) return;
         // A step waiting for procedural textures needs this thread's uploads to end.
         if (services.proceduralIsBusy != nullptr && services.proceduralIsBusy()) services.proceduralMainThreadStep();
