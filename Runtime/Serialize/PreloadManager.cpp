@@ -41,7 +41,9 @@ void PreloadManager::Enqueue(PreloadManagerOperation& operation) {
     Mutex::AutoLock lock(m_QueueMutex);
     operation.Retain();
     m_Queue.push_back(&operation);
-    m_LoadingThreadBusy.store(true);
+    // A thread that holds a level for activation takes the queue only after this thread has
+    // activated it: a step must not wait for it meanwhile.
+    if (m_WaitingForActivation.load() == nullptr) m_LoadingThreadBusy.store(true);
     m_WorkSemaphore->Signal();
 }
 
@@ -120,9 +122,6 @@ void PreloadManager::WaitForLoadingStep() {
     PersistentManager* persistent = GetPersistentManagerPtr();
     const LevelLoadingServices& services = GetLevelLoadingServices();
     while (m_Thread.m_Running && m_LoadingThreadBusy.load()) {
-        // A load queued while the thread holds a level for activation marks it busy, but only
-        // this thread's activation lets it go on.
-        if (m_WaitingForActivation.load(std::memory_order_acquire) != nullptr) return;
         if (persistent != nullptr && persistent->IsIntegrationAllowed() && persistent->HasThreadLoadedObjects()) return;
         // A step waiting for procedural textures needs this thread's uploads to end.
         if (services.proceduralIsBusy != nullptr && services.proceduralIsBusy()) services.proceduralMainThreadStep();
@@ -233,8 +232,12 @@ void PreloadManager::RunPreloadThread() {
         m_ProcessingMutex.Lock();
         operation->RunOnLoadingThread();
         if (operation->NeedsMainThreadActivation()) {
-            m_WaitingForActivation.store(operation, std::memory_order_seq_cst);
-            m_LoadingThreadBusy.store(false);
+            {
+                // Under the queue's lock, so that a load queued meanwhile sees the hold.
+                Mutex::AutoLock lock(m_QueueMutex);
+                m_WaitingForActivation.store(operation, std::memory_order_seq_cst);
+                m_LoadingThreadBusy.store(false);
+            }
             m_ProcessingMutex.Unlock();
             m_IntegrationSemaphore->WaitForSignal();
             m_ProcessingMutex.Lock();
