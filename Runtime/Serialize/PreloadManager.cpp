@@ -41,7 +41,9 @@ void PreloadManager::Enqueue(PreloadManagerOperation& operation) {
     Mutex::AutoLock lock(m_QueueMutex);
     operation.Retain();
     m_Queue.push_back(&operation);
-    m_LoadingThreadBusy.store(true);
+    // A thread that holds a level for activation takes the queue only after this thread has
+    // activated it: a step must not wait for it meanwhile.
+    if (m_WaitingForActivation.load() == nullptr) m_LoadingThreadBusy.store(true);
     m_WorkSemaphore->Signal();
 }
 
@@ -230,8 +232,12 @@ void PreloadManager::RunPreloadThread() {
         m_ProcessingMutex.Lock();
         operation->RunOnLoadingThread();
         if (operation->NeedsMainThreadActivation()) {
-            m_WaitingForActivation.store(operation, std::memory_order_seq_cst);
-            m_LoadingThreadBusy.store(false);
+            {
+                // Under the queue's lock, so that a load queued meanwhile sees the hold.
+                Mutex::AutoLock lock(m_QueueMutex);
+                m_WaitingForActivation.store(operation, std::memory_order_seq_cst);
+                m_LoadingThreadBusy.store(false);
+            }
             m_ProcessingMutex.Unlock();
             m_IntegrationSemaphore->WaitForSignal();
             m_ProcessingMutex.Lock();

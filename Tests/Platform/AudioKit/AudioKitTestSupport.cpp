@@ -4,16 +4,11 @@
 #include <lame/lame.h>
 #include <vorbis/vorbisenc.h>
 
-#include <unistd.h>
-
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <future>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 #include "Platform/AudioKit/Clip.h"
 #include "Platform/AudioKit/Mixer.h"
@@ -259,20 +254,6 @@ void RenderRig::Ticks(int count) {
 Channels RenderRig::Finish() {
     EXPECT_EQ(m_Mixer->Close(), AudioKit::kOk);
     return ReadFloatWave(WavePath());
-}
-
-void RunOrExit(const char* what, double seconds, void (*work)(void*), void* context) {
-    std::promise<void> ended;
-    std::future<void> done = ended.get_future();
-    std::thread watchdog([&] {
-        if (done.wait_for(std::chrono::duration<double>(seconds)) == std::future_status::ready) return;
-        std::fprintf(stderr, "%s did not end within %.0f s: hung\n", what, seconds);
-        std::fflush(stderr);
-        _exit(1);
-    });
-    work(context);
-    ended.set_value();
-    watchdog.join();
 }
 
 }  // namespace AudioKitTest

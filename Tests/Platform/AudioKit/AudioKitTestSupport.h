@@ -7,6 +7,7 @@
 #include "Platform/AudioKit/AudioKitTypes.h"
 #include "Platform/AudioKit/Voice.h"
 #include "Runtime/Core/Platform/Thread.h"
+#include "Tests/Support/RunOrExit.h"
 #include "Tests/Support/TemporaryFolder.h"
 
 namespace AudioKit {
@@ -63,12 +64,6 @@ bool WaitFor(Condition condition) {
     return condition();
 }
 
-// Runs work; when it has not ended within the seconds, reports what and ends the test program,
-// as a hung thread can be neither joined nor left behind.
-void RunOrExit(const char* what, double seconds, void (*work)(void*), void* context);
-template <typename Work>
-void RunOrExit(const char* what, double seconds, Work& work) {
-    RunOrExit(what, seconds, [](void* context) { (*static_cast<Work*>(context))(); }, &work);
-}
+using OrvexTest::RunOrExit;
 
 }  // namespace AudioKitTest

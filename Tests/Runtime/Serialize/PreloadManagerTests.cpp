@@ -13,6 +13,7 @@
 #include "Runtime/Serialize/PreloadLevelOperation.h"
 #include "Runtime/Serialize/PreloadManager.h"
 #include "Tests/Runtime/Serialize/SerializeTestObjects.h"
+#include "Tests/Support/RunOrExit.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
 #include "Tools/DataBuilder/SerializedFileWriter.h"
@@ -391,6 +392,34 @@ TEST_F(PreloadManagerTest, BackgroundPriorityChangesOnlyWhileTheThreadRuns) {
     EXPECT_EQ(m_Manager.GetBackgroundLoadingPriority(), 4);
     m_Manager.FrameUpdate();
     operation->Release();
+}
+
+// In repeatable loading each step waits for the loading thread. A load queued while the thread
+// held a level for activation marked the thread busy although it could go on only after this
+// thread's activation: the frame, and a shutdown, waited for it for good.
+TEST_F(PreloadManagerTest, ALoadQueuedBehindALevelHeldForActivationLetsFramesAndTheShutdownEnd) {
+    WriteFiles(true);
+    for (const bool shutDown : {false, true}) {
+        SCOPED_TRACE(shutDown ? "shut down" : "activated");
+        PreloadLevelOperation* held = m_Manager.LoadLevelAsync(kLevel, kShared, 1, false, false);
+        held->SetAllowActivation(false);
+        EXPECT_EQ(FramesUntilDone(*held, 50), 50);
+        PreloadLevelOperation* next = m_Manager.LoadLevelAsync(kLevel, kShared, 2, true, false);
+        auto run = [&] {
+            m_Manager.FrameUpdate();
+            if (shutDown) {
+                m_Manager.Shutdown();
+                return;
+            }
+            held->SetAllowActivation(true);
+            FramesUntilDone(*next);
+        };
+        OrvexTest::RunOrExit("a frame with a load queued behind a held level", 60, run);
+        EXPECT_TRUE(held->IsDone());
+        EXPECT_EQ(next->IsDone(), !shutDown);
+        held->Release();
+        next->Release();
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
