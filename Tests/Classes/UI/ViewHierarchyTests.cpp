@@ -316,6 +316,30 @@ TEST_F(ViewHierarchyTest, AForcedOrientationLaysTheKeyboardOutAgainAfterTheTurn)
     GetDeviceKeyboard().Reset();
 }
 
+// The keyboard rises from the bottom of the turned interface: its area, and the editor above it,
+// lie along the bottom edge of the turned main view, the whole view wide.
+TEST_F(ViewHierarchyTest, TheKeyboardsAreaLiesAlongTheBottomOfTheTurnedMainView) {
+    CreateViewHierarchy();
+    StartGame();
+    KeyboardShowRequest request;
+    KeyboardDelegate::Instance().Show(request);
+    GetMainThreadQueue().Drain();
+    for (int orientation : {3, 2, 4, 1}) {
+        OrientOrvex(orientation);
+        const DeviceRect view = OrvexGetMainView()->bounds;
+        const KeyboardDelegate& keyboard = *KeyboardDelegate::Existing();
+        const DeviceRect area = keyboard.area();
+        EXPECT_EQ(area.x, 0.0f) << orientation;
+        EXPECT_EQ(area.width, view.width) << orientation;
+        EXPECT_EQ(area.height, kDeviceKeyboardHeight) << orientation;
+        EXPECT_EQ(area.y + area.height, view.height) << orientation;
+        EXPECT_EQ(keyboard.FieldToolbar().frame.width, view.width) << orientation;
+        EXPECT_TRUE(keyboard.active()) << orientation;
+    }
+    KeyboardDelegate::Existing()->Hide();
+    GetDeviceKeyboard().Reset();
+}
+
 TEST_F(ViewHierarchyTest, ALowerRenderingResolutionRendersIntoATargetDrawnOverTheScreen) {
     CreateViewHierarchy();
     StartGame();
