@@ -1,6 +1,8 @@
 #include "Classes/UI/Keyboard.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "Classes/OrvexAppController.h"
 #include "Classes/SystemSettings.h"
@@ -42,14 +44,29 @@ std::unique_ptr<DeviceView> MakeView(const char* name, const DeviceRect& frame) 
     return view;
 }
 
-// Window coordinates into the main view's.
+// A point in a view's parent into the view's own coordinates: the view's bounds lie turned by
+// its transform about its frame's centre.
+void IntoView(const DeviceView& view, float& x, float& y) {
+    const DeviceTransform& t = view.transform;
+    const float determinant = t.a * t.d - t.b * t.c;
+    const float px = x - (view.frame.x + view.frame.width / 2 + t.tx);
+    const float py = y - (view.frame.y + view.frame.height / 2 + t.ty);
+    const float ux = determinant != 0 ? (t.d * px - t.c * py) / determinant : px;
+    const float uy = determinant != 0 ? (t.a * py - t.b * px) / determinant : py;
+    x = view.bounds.x + view.bounds.width / 2 + ux;
+    y = view.bounds.y + view.bounds.height / 2 + uy;
+}
+
+// Window coordinates into the main view's, through every turned or moved view above it.
 DeviceRect IntoMainView(const DeviceRect& rect) {
-    DeviceRect converted = rect;
-    for (const DeviceView* view = OrvexGetMainView(); view != nullptr; view = view->parent) {
-        converted.x -= view->frame.x;
-        converted.y -= view->frame.y;
+    std::vector<const DeviceView*> chain;
+    for (const DeviceView* view = OrvexGetMainView(); view != nullptr; view = view->parent) chain.push_back(view);
+    float x0 = rect.x, y0 = rect.y, x1 = rect.x + rect.width, y1 = rect.y + rect.height;
+    for (auto view = chain.rbegin(); view != chain.rend(); ++view) {
+        IntoView(**view, x0, y0);
+        IntoView(**view, x1, y1);
     }
-    return converted;
+    return {std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
 }
 
 DeviceRect Union(const DeviceRect& a, const DeviceRect& b) {

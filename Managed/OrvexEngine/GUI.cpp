@@ -38,6 +38,7 @@
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -652,8 +653,10 @@ int32_t GUI::GetButtonAtPoint(const Rects& rects, Vector2 point, bool findNeares
     for (int32_t i = 0; i < count; ++i)
         if ((*rects)[i].Contains(point)) return i;
     if (!findNearest) return -1;
+    // A finger let go farther than any bound from every button still picks the nearest: only
+    // a grid without buttons has none to give.
     int32_t nearest = -1;
-    float best = 10000000.0f;
+    float best = std::numeric_limits<float>::infinity();
     for (int32_t i = 0; i < count; ++i) {
         const Rect r = (*rects)[i];
         const Vector2 closest(Mathf::Clamp(point.x, r.get_xMin(), r.get_xMax()), Mathf::Clamp(point.y, r.get_yMin(), r.get_yMax()));

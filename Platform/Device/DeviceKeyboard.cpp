@@ -10,11 +10,20 @@ const char* const kKeyboardDidChangeFrameNotification = "KeyboardDidChangeFrame"
 
 namespace { namespace ORVEX_FILE_ID {
 
+// The keyboard rises from the interface's bottom edge, which a turned interface puts on another
+// side of the screen; the frame is in the window's (the portrait screen's) coordinates.
 DeviceRect ShownFrame() {
-    const DeviceScreen* screen = GetDevice().Model().MainScreen();
+    const DeviceModel& model = GetDevice().Model();
+    const DeviceScreen* screen = model.MainScreen();
     const float width = screen != nullptr ? screen->bounds.width : 0.0f;
     const float height = screen != nullptr ? screen->bounds.height : 0.0f;
-    return {0.0f, height - kDeviceKeyboardHeight, width, kDeviceKeyboardHeight};
+    const float k = kDeviceKeyboardHeight;
+    switch (model.statusBarOrientation) {
+        case 2: return {0.0f, 0.0f, width, k};
+        case 3: return {0.0f, 0.0f, k, height};
+        case 4: return {width - k, 0.0f, k, height};
+        default: return {0.0f, height - k, width, k};
+    }
 }
 
 void Post(const char* name, const DeviceRect& frame) {

@@ -110,6 +110,13 @@ protected:
         ASSERT_TRUE(m_Controller->GfxInited());
         ShowGameUIViews();
     }
+    // The game started with the on-screen keyboard up over it.
+    void ShowKeyboardOverTheGame() {
+        CreateViewHierarchy();
+        StartGame();
+        KeyboardDelegate::Instance().Show(KeyboardShowRequest());
+        GetMainThreadQueue().Drain();
+    }
     const OrvexRenderingSurface& Surface() { return DisplayManager::Instance().MainDisplay()->surface; }
     // The stand-in frame over the engine's device, which the graphics start-up makes before the
     // first surface (so the surfaces are the device's own).
@@ -299,11 +306,7 @@ TEST_F(ViewHierarchyTest, AMoveAfterATurnMidTouchIsTheFingersOwnMovement) {
 // A turn the game forces while the keyboard is up lays the keyboard out again once the view has
 // turned, as a turn of the device does.
 TEST_F(ViewHierarchyTest, AForcedOrientationLaysTheKeyboardOutAgainAfterTheTurn) {
-    CreateViewHierarchy();
-    StartGame();
-    KeyboardShowRequest request;
-    KeyboardDelegate::Instance().Show(request);
-    GetMainThreadQueue().Drain();
+    ShowKeyboardOverTheGame();
     std::vector<std::string> posted;
     const uint64_t token = GetNotificationCenter().AddObserver("", [&](const std::string& name, const void*) { posted.push_back(name); });
     OrientOrvex(3);
@@ -312,6 +315,26 @@ TEST_F(ViewHierarchyTest, AForcedOrientationLaysTheKeyboardOutAgainAfterTheTurn)
                                                kKeyboardDidShowNotification};
     EXPECT_EQ(posted, expected);
     EXPECT_TRUE(KeyboardDelegate::Existing()->active());
+    KeyboardDelegate::Existing()->Hide();
+    GetDeviceKeyboard().Reset();
+}
+
+// The keyboard rises from the bottom of the turned interface: its area, and the editor above it,
+// lie along the bottom edge of the turned main view, the whole view wide.
+TEST_F(ViewHierarchyTest, TheKeyboardsAreaLiesAlongTheBottomOfTheTurnedMainView) {
+    ShowKeyboardOverTheGame();
+    for (int orientation : {3, 2, 4, 1}) {
+        OrientOrvex(orientation);
+        const DeviceRect view = OrvexGetMainView()->bounds;
+        const KeyboardDelegate& keyboard = *KeyboardDelegate::Existing();
+        const DeviceRect area = keyboard.area();
+        EXPECT_EQ(area.x, 0.0f) << orientation;
+        EXPECT_EQ(area.width, view.width) << orientation;
+        EXPECT_EQ(area.height, kDeviceKeyboardHeight) << orientation;
+        EXPECT_EQ(area.y + area.height, view.height) << orientation;
+        EXPECT_EQ(keyboard.FieldToolbar().frame.width, view.width) << orientation;
+        EXPECT_TRUE(keyboard.active()) << orientation;
+    }
     KeyboardDelegate::Existing()->Hide();
     GetDeviceKeyboard().Reset();
 }

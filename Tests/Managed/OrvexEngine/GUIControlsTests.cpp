@@ -496,6 +496,21 @@ TEST_F(GUIButtonGridTest, AReleaseAnywhereSelectsTheNearestButtonEvenTheSelected
     }
 }
 
+// Under a GUI scaled down to a tenth, the screen's far corner lies thousands of units from the
+// grid: the finger let go there still picks the nearest button, where it lost the selection.
+TEST_F(GUIButtonGridTest, AReleaseFarOffAScaledDownGUIStillSelectsTheNearestButton) {
+    int selected = 2;
+    auto selection = [&] {
+        GUIUtility::ScaleGUIAroundPivot(Vector2(0.1f, 0.1f), Vector2(0, 0));
+        return selected = GUI::SelectionGrid(grid, selected, Names(6), 3, spaced);
+    };
+    Pass(kMouseDown, 0.5f, 0.5f, selection);
+    EXPECT_NE(Hot(), 0);
+    EXPECT_EQ(Pass(kMouseUp, 480, 320, selection), 5);
+    EXPECT_EQ(GUI::GetButtonAtPoint(GUI::CalcButtonRects(grid, 6, 3, 30, 20, spaced, spaced, spaced, spaced, false),
+                                    Vector2(-1e6f, -1e6f), true), 0);
+}
+
 TEST_F(GUIButtonGridTest, AToolbarTakesOneColumnPerItem) {
     const ScriptRef<GUIStyle> plain = New<GUIStyle>();
     int selected = -1;
