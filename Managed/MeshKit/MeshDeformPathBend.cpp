@@ -10,14 +10,6 @@
 #include "Managed/OrvexEngine/ReferenceLiveness.h"
 #include "Managed/OrvexEngine/Transform.h"
 
-namespace { namespace ORVEX_FILE_ID {
-
-bool HasFirstKnot(const ScriptRef<MeshKit::MeshDeformSpline>& spline) {
-    return spline && spline->points && spline->points->get_Count() > 0;
-}
-
-}}  // namespace ::ORVEX_FILE_ID
-
 namespace MeshKit::MeshDeformPathBend {
 
 using OrvexEngine::Mathf;
@@ -61,7 +53,7 @@ const char* PathProblem(const ScriptRef<MeshDeformShape>& shape, int32_t splineI
     if (!spline) return "the path shape has no spline of the layer's index";
     if (!MeshDeformLayer::HasLength(spline)) return "the followed spline has no length";
     // The shift is read from both splines' first knots at every build.
-    if (align && (!ORVEX_FILE_ID::HasFirstKnot(shape->splines->get_Item(0)) || !ORVEX_FILE_ID::HasFirstKnot(spline)))
+    if (align && (!MeshDeformLayer::HasFirstKnot(shape->splines->get_Item(0)) || !MeshDeformLayer::HasFirstKnot(spline)))
         return "the path shape's first spline has no knot to align to";
     if (axis < 0 || axis > 2) return "the piece axis is not 0, 1 or 2";
     return nullptr;

@@ -132,6 +132,9 @@ bool MeshDeformSweepLayer::CanBuild() {
     if (!(pathStep > 0)) return RefuseSetting("the sweep's path step is not above 0");
     if (!HasLength(pathShape->splines->get_Item(pathSplineIndex)) || !HasLength(sectionShape->splines->get_Item(sectionSplineIndex)))
         return RefuseSetting("the sweep's path or section spline has no length");
+    // The section's shift is read from both first knots at every build.
+    if (alignSection && !HasFirstKnot(sectionShape->splines->get_Item(0)))
+        return RefuseSetting("the sweep's section shape's first spline has no knot to align to");
     return AcceptSettings();
 }
 

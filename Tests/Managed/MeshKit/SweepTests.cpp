@@ -168,6 +168,13 @@ TEST_F(SweepTest, DegenerateSettingsAreReportedAndTheLayerLeftOut) {
         {"a section of length 0", [&] { SetSpline(sectionShape, StraightSpline(Vector3(1, 0, 0), Vector3(1, 0, 0))); }},
         {"no path spline", [&] { pathShape->splines->Clear(); }},
         {"no section spline", [&] { sectionShape->splines->Clear(); }},
+        // Aligned by default: the shift read the empty first spline's first knot and raised.
+        {"an aligned section after a first spline without knots", [&] {
+             sectionShape->splines->Clear();
+             sectionShape->splines->Add(New<MeshDeformSpline>());
+             sectionShape->splines->Add(StraightSpline(Vector3(-1, 0, 0), Vector3(1, 0, 0)));
+             sweep->sectionSplineIndex = 1;
+         }},
     };
     for (const auto& [what, spoil] : cases) {
         sound();
