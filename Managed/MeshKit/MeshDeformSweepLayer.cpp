@@ -244,7 +244,11 @@ void MeshDeformSweepLayer::SizeCapArrays(Points& capVertices, Uvs& capUvs, Indic
 }
 
 void MeshDeformSweepLayer::AllocateCapArrays() {
-    if (startCap || endCap) capTriangleList = MeshDeformTriangulator::Triangulate(sectionPoints, capTriangleList);
+    // A section too wide for two rows is refused by the builder, so its caps are never drawn; clipping
+    // the ears of that many points stalled every rebuild.
+    const bool buildable = 2.0 * sectionPoints->GetLength() <= MeshDeformBuilder::kMaxVertices;
+    if ((startCap || endCap) && buildable) capTriangleList = MeshDeformTriangulator::Triangulate(sectionPoints, capTriangleList);
+    else if (startCap || endCap) capTriangleList->Clear();
     const int32_t n = sectionPoints->GetLength(), indexCount = capTriangleList->get_Count();
     if (startCap) {
         SizeCapArrays(startCapVertices, startCapUvs, startCapTriangles, n, indexCount);
