@@ -24,37 +24,28 @@ protected:
     std::vector<std::function<void()>> Layers() {
         return {
             [&] {
-                auto layer = AddBehaviour<MeshDeformSplineObjectLayer>(m_Scene, *object);
-                layer->middleObject = PieceObject("middle", PieceMesh(3, 1));
-                layer->axis = 2;
-                Follow(layer);
+                Follow(AddBehaviour<MeshDeformSplineObjectLayer>(m_Scene, *object))->middleObject = PieceObject("middle", PieceMesh(3, 1));
+            },
+            [&] { Follow(AddBehaviour<MeshDeformSplineMeshLayer>(m_Scene, *object))->middleMesh = PieceMesh(3, 1); },
+            [&] {
+                Follow(AddBehaviour<MeshDeformSplineSequenceLayer>(m_Scene, *object))
+                    ->sources->Add(Entry(PieceObject("piece", PieceMesh(3, 1)), MeshDeformPlacement::Start));
             },
             [&] {
-                auto layer = AddBehaviour<MeshDeformSplineMeshLayer>(m_Scene, *object);
-                layer->middleMesh = PieceMesh(3, 1);
-                layer->axis = 2;
-                Follow(layer);
-            },
-            [&] {
-                auto layer = AddBehaviour<MeshDeformSplineSequenceLayer>(m_Scene, *object);
-                layer->sources->Add(Entry(PieceObject("piece", PieceMesh(3, 1)), MeshDeformPlacement::Start));
-                layer->axis = 2;
-                Follow(layer);
-            },
-            [&] {
-                auto layer = AddBehaviour<MeshDeformSplineMeshScatterLayer>(m_Scene, *object);
-                layer->mesh = PieceMesh(3, 1);
-                layer->count = 1;
-                layer->speed = 0;
-                Follow(layer);
+                const auto scatter = Follow(AddBehaviour<MeshDeformSplineMeshScatterLayer>(m_Scene, *object));
+                scatter->mesh = PieceMesh(3, 1);
+                scatter->count = 1;
+                scatter->speed = 0;
             },
         };
     }
-    template <class Layer> void Follow(const ScriptRef<Layer>& layer) {
+    template <class Layer> ScriptRef<Layer> Follow(const ScriptRef<Layer>& layer) {
         layer->pathShape = pathShape;
         layer->pathSplineIndex = 1;
         layer->alignToFirstSpline = true;
+        if constexpr (requires { layer->axis; }) layer->axis = 2;
         current = layer;
+        return layer;
     }
     ScriptRef<MeshDeformLayer> current;
 };
