@@ -122,6 +122,10 @@ int32_t MeshDeformLayer::CopiesToSize(int32_t copies, int32_t verticesPerCopy) {
 
 bool MeshDeformLayer::HasLength(const ScriptRef<MeshDeformSpline>& spline) { return spline->length > ORVEX_FILE_ID::kMinimumLength; }
 
+bool MeshDeformLayer::HasFirstKnot(const ScriptRef<MeshDeformSpline>& spline) {
+    return spline && spline->points && spline->points->get_Count() > 0;
+}
+
 void MeshDeformLayer::CopyComponent(const ScriptRef<OrvexEngine::MonoBehaviour>& source, const ScriptRef<OrvexEngine::MonoBehaviour>& target) {
     const bool enabled = source->get_enabled();
     target->set_enabled(enabled);

@@ -68,6 +68,8 @@ public:
     static void CopyComponent(const ScriptRef<OrvexEngine::MonoBehaviour>& source, const ScriptRef<OrvexEngine::MonoBehaviour>& target);
     // Longer than the rounding left by a spline whose points all coincide.
     static bool HasLength(const ScriptRef<MeshDeformSpline>& spline);
+    // Whether the spline has a first knot for another spline to be aligned with or to.
+    static bool HasFirstKnot(const ScriptRef<MeshDeformSpline>& spline);
 
 protected:
     // A new component of this layer's own class on the target, with this layer copied into it;

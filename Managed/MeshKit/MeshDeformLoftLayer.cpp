@@ -84,6 +84,11 @@ bool MeshDeformLoftLayer::CanBuild() {
         if (!spline) return RefuseSetting("a loft section's shape has no spline of its index");
         if (!HasLength(spline)) return RefuseSetting("a loft section's spline has no length");
     }
+    // The rows' frames read the first path spline between two knots at every build.
+    if (IsLiveReference(pathShape) && pathShape->splines && pathShape->splines->get_Count() > 0) {
+        const ScriptRef<MeshDeformSpline> path = pathShape->splines->get_Item(0);
+        if (!path->points || path->points->get_Count() < 2) return RefuseSetting("the loft's path spline has fewer than two knots");
+    }
     return AcceptSettings();
 }
 

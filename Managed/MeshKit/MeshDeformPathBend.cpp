@@ -48,10 +48,13 @@ ScriptRef<MeshDeformSpline> FollowedSpline(const ScriptRef<MeshDeformShape>& sha
     return shape->splines->get_Item(splineIndex);
 }
 
-const char* PathProblem(const ScriptRef<MeshDeformShape>& shape, int32_t splineIndex, int32_t axis) {
+const char* PathProblem(const ScriptRef<MeshDeformShape>& shape, int32_t splineIndex, int32_t axis, bool align) {
     const ScriptRef<MeshDeformSpline> spline = FollowedSpline(shape, splineIndex);
     if (!spline) return "the path shape has no spline of the layer's index";
     if (!MeshDeformLayer::HasLength(spline)) return "the followed spline has no length";
+    // The shift is read from both splines' first knots at every build.
+    if (align && (!MeshDeformLayer::HasFirstKnot(shape->splines->get_Item(0)) || !MeshDeformLayer::HasFirstKnot(spline)))
+        return "the path shape's first spline has no knot to align to";
     if (axis < 0 || axis > 2) return "the piece axis is not 0, 1 or 2";
     return nullptr;
 }

@@ -57,8 +57,9 @@ Vector3 AlignShift(const ScriptRef<MeshDeformShape>& shape, int32_t splineIndex,
 // The followed spline when the shape, its list and the index are sound; null otherwise.
 ScriptRef<MeshDeformSpline> FollowedSpline(const ScriptRef<MeshDeformShape>& shape, int32_t splineIndex);
 
-// What makes the followed spline or the piece axis unusable, in words; null when both are sound.
-const char* PathProblem(const ScriptRef<MeshDeformShape>& shape, int32_t splineIndex, int32_t axis);
+// What makes the followed spline, the piece axis or the alignment unusable, in words; null when
+// all are sound.
+const char* PathProblem(const ScriptRef<MeshDeformShape>& shape, int32_t splineIndex, int32_t axis, bool align);
 
 }  // namespace MeshDeformPathBend
 }  // namespace MeshKit

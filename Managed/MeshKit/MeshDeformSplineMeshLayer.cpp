@@ -40,7 +40,8 @@ int32_t MeshDeformSplineMeshLayer::FillCount(const ScriptRef<MeshDeformSpline>& 
 bool MeshDeformSplineMeshLayer::CanBuild() {
     if (!active || !IsLiveReference(pathShape) || !pathShape->splines) return false;
     if (!IsLiveReference(startMesh) && !IsLiveReference(middleMesh) && !IsLiveReference(endMesh)) return false;
-    if (const char* problem = MeshDeformPathBend::PathProblem(pathShape, pathSplineIndex, axis)) return RefuseSetting(problem);
+    if (const char* problem = MeshDeformPathBend::PathProblem(pathShape, pathSplineIndex, axis, alignToFirstSpline))
+        return RefuseSetting(problem);
     const int32_t fill = Used(1) && fillFraction != 0 ? FillCount(pathShape->splines->get_Item(pathSplineIndex)) : 0;
     if (const char* problem = MiddleProblem(Used(1), fill)) return RefuseSetting(problem);
     return AcceptSettings();

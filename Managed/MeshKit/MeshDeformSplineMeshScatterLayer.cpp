@@ -37,7 +37,8 @@ void MeshDeformSplineMeshScatterLayer::ctor() {
 
 bool MeshDeformSplineMeshScatterLayer::CanBuild() {
     if (!active || !IsLiveReference(mesh) || !IsLiveReference(pathShape)) return false;
-    if (const char* problem = MeshDeformPathBend::PathProblem(pathShape, pathSplineIndex, 0)) return RefuseSetting(problem);
+    if (const char* problem = MeshDeformPathBend::PathProblem(pathShape, pathSplineIndex, 0, alignToFirstSpline))
+        return RefuseSetting(problem);
     if (count < 0) return RefuseSetting("the scatter's count is negative");
     return AcceptSettings();
 }

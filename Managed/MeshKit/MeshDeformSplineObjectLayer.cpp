@@ -49,7 +49,8 @@ int32_t MeshDeformSplineObjectLayer::FillCount(const ScriptRef<MeshDeformSpline>
 bool MeshDeformSplineObjectLayer::CanBuild() {
     if (!active || !IsLiveReference(pathShape) || !pathShape->splines) return false;
     if (!IsLiveReference(startObject) && !IsLiveReference(middleObject) && !IsLiveReference(endObject)) return false;
-    if (const char* problem = MeshDeformPathBend::PathProblem(pathShape, pathSplineIndex, axis)) return RefuseSetting(problem);
+    if (const char* problem = MeshDeformPathBend::PathProblem(pathShape, pathSplineIndex, axis, alignToFirstSpline))
+        return RefuseSetting(problem);
     const ScriptRef<OrvexEngine::Mesh> middle = useMiddle ? MeshDeformSourceMesh::Find(middleObject) : nullptr;
     const int32_t fill = middle && fillFraction != 0 ? FillCount(pathShape->splines->get_Item(pathSplineIndex), middle->get_bounds()) : 0;
     if (const char* problem = MiddleProblem(bool(middle), fill)) return RefuseSetting(problem);

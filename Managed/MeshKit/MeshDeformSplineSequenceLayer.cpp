@@ -20,7 +20,8 @@ void MeshDeformSplineSequenceLayer::ctor() { MeshDeformSequenceLayer::ctor(); }
 
 bool MeshDeformSplineSequenceLayer::CanBuild() {
     if (!active || !IsLiveReference(pathShape) || !pathShape->splines || sources->get_Count() == 0) return false;
-    if (const char* problem = MeshDeformPathBend::PathProblem(pathShape, pathSplineIndex, axis)) return RefuseSetting(problem);
+    if (const char* problem = MeshDeformPathBend::PathProblem(pathShape, pathSplineIndex, axis, alignToFirstSpline))
+        return RefuseSetting(problem);
     return AcceptSettings();
 }
 

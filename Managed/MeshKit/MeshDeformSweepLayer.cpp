@@ -132,6 +132,9 @@ bool MeshDeformSweepLayer::CanBuild() {
     if (!(pathStep > 0)) return RefuseSetting("the sweep's path step is not above 0");
     if (!HasLength(pathShape->splines->get_Item(pathSplineIndex)) || !HasLength(sectionShape->splines->get_Item(sectionSplineIndex)))
         return RefuseSetting("the sweep's path or section spline has no length");
+    // The section's shift is read from both first knots at every build.
+    if (alignSection && !HasFirstKnot(sectionShape->splines->get_Item(0)))
+        return RefuseSetting("the sweep's section shape's first spline has no knot to align to");
     return AcceptSettings();
 }
 
@@ -241,7 +244,11 @@ void MeshDeformSweepLayer::SizeCapArrays(Points& capVertices, Uvs& capUvs, Indic
 }
 
 void MeshDeformSweepLayer::AllocateCapArrays() {
-    if (startCap || endCap) capTriangleList = MeshDeformTriangulator::Triangulate(sectionPoints, capTriangleList);
+    // A section too wide for two rows is refused by the builder, so its caps are never drawn; clipping
+    // the ears of that many points stalled every rebuild.
+    const bool buildable = 2.0 * sectionPoints->GetLength() <= MeshDeformBuilder::kMaxVertices;
+    if ((startCap || endCap) && buildable) capTriangleList = MeshDeformTriangulator::Triangulate(sectionPoints, capTriangleList);
+    else if (startCap || endCap) capTriangleList->Clear();
     const int32_t n = sectionPoints->GetLength(), indexCount = capTriangleList->get_Count();
     if (startCap) {
         SizeCapArrays(startCapVertices, startCapUvs, startCapTriangles, n, indexCount);

@@ -10,7 +10,9 @@
 #include "Managed/OrvexEngine/Mesh.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Tests/Managed/MeshKit/MeshKitLogging.h"
 #include "Tests/Managed/MeshKit/SweepFixture.h"
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -194,6 +196,28 @@ TEST_F(LoftTest, DegenerateDivisionsAreReportedAndTheLoftLeftOut) {
     EXPECT_FALSE(loft->Prepare(builder));
     builder->Rebuild();
     EXPECT_EQ(builder->mesh->get_vertexCount(), 0);
+}
+
+// A path shape whose first spline had lost its knots (a shape whose own build was refused keeps
+// none) raised the spline's index error at every rebuild of the loft.
+TEST_F(LoftTest, APathSplineWithoutTwoKnotsIsReportedAndTheLoftLeftOut) {
+    const ScriptRef<MeshDeformLoftLayer> loft = MakeLoft({{0, 1}, {1, 2}});
+    OrvexTest::LogCapture log;
+    for (const int32_t knots : {0, 1}) {
+        ScriptRef<MeshDeformSpline> path = New<MeshDeformSpline>();
+        for (int32_t k = 0; k < knots; ++k) path->AddPoint(Vector3(0, 0, 0), Vector3(0, 0, -1), Vector3(0, 0, 1));
+        SetSpline(pathShape, path);
+        builder->dirty = true;
+        EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { builder->Rebuild(); }), "") << knots;
+        EXPECT_EQ(builder->mesh->get_vertexCount(), 0) << knots;
+    }
+    // Reported once while the refusal stays the same.
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_TRUE(Logged(log, "fewer than two knots"));
+    SetSpline(pathShape, StraightSpline(Vector3(0, 0, 0), Vector3(0, 0, 2)));
+    builder->dirty = true;
+    builder->Rebuild();
+    EXPECT_GT(builder->mesh->get_vertexCount(), 0);
 }
 
 TEST_F(LoftTest, DivisionsPastTheVertexLimitAreReportedAndTheLoftLeftOut) {

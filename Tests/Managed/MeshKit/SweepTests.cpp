@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -109,6 +110,29 @@ TEST_F(SweepTest, ASweepFarPastTheVertexLimitIsRefusedAndTheMeshKept) {
     }
 }
 
+// Capped sections sampled up to the limit: the caps' ear clipping of tens of thousands of points
+// ran at every rebuild of a sweep the builder then refused.
+TEST_F(SweepTest, ASweepTooWideToBuildClipsNoCaps) {
+    const ScriptRef<MeshDeformSweepLayer> sweep =
+        MakeSweep(Polygon({Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(1, 1, 0), Vector3(0, 1, 0)}), 2);
+    sweep->sectionStep = 0.3f;
+    sweep->pathStep = 0.25f;
+    sweep->startCap = sweep->endCap = true;
+    builder->Rebuild();
+    const int32_t built = builder->mesh->get_vertexCount();
+    EXPECT_GT(sweep->startCapTriangles->GetLength(), 0);
+    for (const float sectionExtent : {1e12f, std::numeric_limits<float>::infinity()}) {
+        sweep->sectionExtent = sectionExtent;
+        OrvexTest::LogCapture log;
+        builder->dirty = true;
+        builder->Rebuild();
+        EXPECT_TRUE(Logged(log, "more than 65535 vertices")) << sectionExtent;
+        EXPECT_EQ(builder->mesh->get_vertexCount(), built) << sectionExtent;
+        EXPECT_EQ(sweep->startCapTriangles->GetLength(), 0) << sectionExtent;
+        EXPECT_EQ(sweep->endCapTriangles->GetLength(), 0) << sectionExtent;
+    }
+}
+
 TEST_F(SweepTest, CapsAreExtraSubMeshesFromTheEndRows) {
     const ScriptRef<MeshDeformSweepLayer> sweep =
         MakeSweep(Polygon({Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(1, 1, 0), Vector3(0, 1, 0)}), 2);
@@ -168,6 +192,13 @@ TEST_F(SweepTest, DegenerateSettingsAreReportedAndTheLayerLeftOut) {
         {"a section of length 0", [&] { SetSpline(sectionShape, StraightSpline(Vector3(1, 0, 0), Vector3(1, 0, 0))); }},
         {"no path spline", [&] { pathShape->splines->Clear(); }},
         {"no section spline", [&] { sectionShape->splines->Clear(); }},
+        // Aligned by default: the shift read the empty first spline's first knot and raised.
+        {"an aligned section after a first spline without knots", [&] {
+             sectionShape->splines->Clear();
+             sectionShape->splines->Add(New<MeshDeformSpline>());
+             sectionShape->splines->Add(StraightSpline(Vector3(-1, 0, 0), Vector3(1, 0, 0)));
+             sweep->sectionSplineIndex = 1;
+         }},
     };
     for (const auto& [what, spoil] : cases) {
         sound();
