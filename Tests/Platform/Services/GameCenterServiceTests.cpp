@@ -428,6 +428,40 @@ TEST_F(GameCenterServiceTest, AnEarnedAchievementMissingItsFlagOrItsProgressStay
     }
 }
 
+// A best score whose value or formatted line was damaged is rebuilt from the other, so a lower
+// report cannot take its place; one that lost both is reported and left out.
+TEST_F(GameCenterServiceTest, ABestScoreMissingItsValueOrItsFormattedTextKeepsItsValue) {
+    ASSERT_TRUE(SignIn());
+    const char* boards[] = {"value", "formatted", "both"};
+    for (const char* board : boards) ASSERT_TRUE(ReportScore(board, 500));
+    const std::string path = GameCenterService::StorePath();
+    std::string text;
+    ASSERT_TRUE(ReadStringFromFile(text, path));
+    for (const char* key : {"s score.0.value ", "s score.1.formatted ", "s score.2.value ", "s score.2.formatted "}) {
+        const size_t at = text.find(key);
+        ASSERT_NE(at, std::string::npos) << key;
+        text.replace(at, text.find('\n', at) - at, std::string(key) + "%zz");
+    }
+    ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), path));
+
+    Configure({});
+    OrvexTest::LogCapture log;
+    ASSERT_TRUE(SignIn());
+    for (const char* board : boards) ASSERT_TRUE(ReportScore(board, 300));
+    size_t reports = 0;
+    for (const OrvexTest::LoggedMessage& m : log.Get()) reports += m.message.find("\"both\" has lost its value") != std::string::npos;
+    EXPECT_EQ(reports, 1u);
+    Configure({});
+    const std::vector<GameCenterScore> scores = service.StoredScores();
+    ASSERT_EQ(scores.size(), 3u);
+    const std::pair<const char*, int64_t> expected[] = {{"value", 500}, {"formatted", 500}, {"both", 300}};
+    for (size_t i = 0; i < scores.size(); ++i) {
+        EXPECT_EQ(scores[i].category, expected[i].first) << i;
+        EXPECT_EQ(scores[i].value, expected[i].second) << scores[i].category;
+        EXPECT_EQ(scores[i].formattedValue, std::to_string(expected[i].second)) << scores[i].category;
+    }
+}
+
 // Dates are the device's, as a headless run's virtual clock gives them, so two runs keep the same
 // store; the leaderboard's day is counted from the device's date too.
 TEST_F(GameCenterServiceTest, ReportsAreDatedAndLeaderboardDaysCountedByTheDeviceClock) {
