@@ -68,6 +68,18 @@ protected:
         for (const auto& [key, text] : entries) SetStateText(file, key, text);
         return file.Save();
     }
+    // The saved store with the value of each line that starts so made unreadable.
+    static void DamageStoreLines(std::initializer_list<const char*> lineStarts) {
+        const std::string path = GameCenterService::StorePath();
+        std::string text;
+        ASSERT_TRUE(ReadStringFromFile(text, path));
+        for (const char* start : lineStarts) {
+            const size_t at = text.find(start);
+            ASSERT_NE(at, std::string::npos) << start;
+            text.replace(at, text.find('\n', at) - at, std::string(start) + "%zz");
+        }
+        ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), path));
+    }
     static GameCenterSettings WithPlayers() {
         GameCenterSettings settings;
         settings.players = {{"G:2", "Friend", true, {}}, {"G:3", "Stranger", false, {}}};
@@ -342,15 +354,8 @@ TEST_F(GameCenterServiceTest, ARecordWhoseKeyLineIsDamagedCostsOnlyItselfAndTheL
     }
     service.SetAchievementDescriptions(descriptions);
     service.WaitUntilIdle();
-    const std::string path = GameCenterService::StorePath();
-    std::string text;
-    ASSERT_TRUE(ReadStringFromFile(text, path));
-    for (const char* key : {"s achievement.1.id ", "s score.0.category ", "s description.1.id "}) {
-        const size_t at = text.find(key);
-        ASSERT_NE(at, std::string::npos) << key;
-        text.replace(at, text.find('\n', at) - at, std::string(key) + "%zz");
-    }
-    ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), path));
+    DamageStoreLines({"s achievement.1.id ", "s score.0.category ", "s description.1.id "});
+    if (HasFatalFailure()) return;
 
     Configure({});
     OrvexTest::LogCapture log;
@@ -434,15 +439,8 @@ TEST_F(GameCenterServiceTest, ABestScoreMissingItsValueOrItsFormattedTextKeepsIt
     ASSERT_TRUE(SignIn());
     const char* boards[] = {"value", "formatted", "both"};
     for (const char* board : boards) ASSERT_TRUE(ReportScore(board, 500));
-    const std::string path = GameCenterService::StorePath();
-    std::string text;
-    ASSERT_TRUE(ReadStringFromFile(text, path));
-    for (const char* key : {"s score.0.value ", "s score.1.formatted ", "s score.2.value ", "s score.2.formatted "}) {
-        const size_t at = text.find(key);
-        ASSERT_NE(at, std::string::npos) << key;
-        text.replace(at, text.find('\n', at) - at, std::string(key) + "%zz");
-    }
-    ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), path));
+    DamageStoreLines({"s score.0.value ", "s score.1.formatted ", "s score.2.value ", "s score.2.formatted "});
+    if (HasFatalFailure()) return;
 
     Configure({});
     OrvexTest::LogCapture log;
