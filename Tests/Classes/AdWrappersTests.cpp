@@ -150,6 +150,20 @@ TEST_F(AdWrappersTest, AnInterstitialThatFailsOrUnloadsWhileShownResumesTheGame)
     }
 }
 
+// A second show of the ad that covers the game presents nothing: closing the ad then resumes the
+// engine, where the second show had taken the state back to presenting and the game stayed paused.
+TEST_F(AdWrappersTest, AnInterstitialShownAgainWhileItCoversResumesTheGameAsItCloses) {
+    DeviceViewController* record = m_Window->CreateController("root", Parent(320, 480));
+    OrvexDefaultViewController root(record);
+    OrvexInterstitialAd ad(&root, true);
+    ad.show();
+    ad.show();
+    EXPECT_EQ(OrvexInterstitialPresentationState(), kInterstitialCovering);
+    CloseAdInterstitial(*ad.view());
+    EXPECT_EQ(OrvexInterstitialPresentationState(), kInterstitialIdle);
+    EXPECT_EQ(GetShellEngineCalls().playerPause(), 0);
+}
+
 TEST_F(AdWrappersTest, AFailedInterstitialLoadsANewOne) {
     OrvexInterstitialAd ad(nullptr, false);
     testing::internal::CaptureStdout();
