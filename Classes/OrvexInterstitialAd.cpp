@@ -32,12 +32,17 @@ OrvexInterstitialAd::~OrvexInterstitialAd() {
     unloadAD();
 }
 
+// The state goes to presenting before the ad covers the game, which hears of it at once; an ad
+// that is not presented (it shows already) keeps the state it had: presenting again while it
+// covers would leave the engine paused once the ad is gone.
 void OrvexInterstitialAd::show() {
     if (_view == nullptr) return;
+    const OrvexInterstitialState before = ORVEX_FILE_ID::s_State;
     ORVEX_FILE_ID::s_State = kInterstitialPresenting;
     ViewController* presenter = _presentController;
-    PresentAdInterstitial(*_view, GetDevice().Model().KeyWindow(),
-                          [presenter](bool covering) { CoverPresentingController(presenter, covering); });
+    if (!PresentAdInterstitial(*_view, GetDevice().Model().KeyWindow(),
+                               [presenter](bool covering) { CoverPresentingController(presenter, covering); }))
+        ORVEX_FILE_ID::s_State = before;
 }
 
 void OrvexInterstitialAd::viewDidDisappear() {

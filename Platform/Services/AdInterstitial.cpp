@@ -20,6 +20,17 @@ void TakeOffWindow(AdInterstitial& ad) {
     ad.window = nullptr;
 }
 
+// A presented ad leaves its window and its presenter hears that it shows again: an ad taken away
+// without that word would leave whoever paused for it paused. False when it was not presented.
+bool TakeDown(AdInterstitial& ad) {
+    if (ad.view == nullptr) return false;
+    TakeOffWindow(ad);
+    const AdCoverCallback cover = std::move(ad.cover);
+    ad.cover = nullptr;
+    if (cover) cover(false);
+    return true;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 AdInterstitial* CreateAdInterstitial(AdInterstitialDelegate* delegate) {
@@ -55,6 +66,7 @@ void LoadAdInterstitial(AdInterstitial& ad) {
 
 void FailAdInterstitial(AdInterstitial& ad, const DeviceError& error) {
     ad.loaded = false;
+    ORVEX_FILE_ID::TakeDown(ad);
     if (ad.delegate != nullptr) ad.delegate->DidFail(ad, error);
 }
 
@@ -63,16 +75,13 @@ void ClickAdInterstitial(AdInterstitial& ad) {
 }
 
 void CloseAdInterstitial(AdInterstitial& ad) {
-    if (ad.view == nullptr) return;
-    ORVEX_FILE_ID::TakeOffWindow(ad);
-    const AdCoverCallback cover = std::move(ad.cover);
-    ad.cover = nullptr;
-    if (cover) cover(false);
+    if (!ORVEX_FILE_ID::TakeDown(ad)) return;
     if (ad.delegate != nullptr) ad.delegate->ActionDidFinish(ad);
 }
 
 void UnloadAdInterstitial(AdInterstitial& ad) {
     ad.loaded = false;
+    ORVEX_FILE_ID::TakeDown(ad);
     if (ad.delegate != nullptr) ad.delegate->DidUnload(ad);
 }
 

@@ -38,7 +38,8 @@ void DestroyAdInterstitial(AdInterstitial* ad);
 bool PresentAdInterstitial(AdInterstitial& ad, DeviceWindow* window, AdCoverCallback cover);
 
 // The scripted outcomes. Closing takes a presented ad off the window and then finishes its
-// action; a click asks the delegate whether the action may begin.
+// action; a failure or an unload takes a presented ad off first too; a click asks the delegate
+// whether the action may begin.
 void LoadAdInterstitial(AdInterstitial& ad);
 void FailAdInterstitial(AdInterstitial& ad, const DeviceError& error);
 void ClickAdInterstitial(AdInterstitial& ad);

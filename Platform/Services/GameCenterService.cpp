@@ -220,10 +220,18 @@ GameCenterService::Store& GameCenterService::LoadedStore() {
     for (const size_t i : RecordIndices(file, "score", "category")) {
         GameCenterScore s;
         s.category = TextOr(file, Key("score", i, "category"));
-        s.value = Int(file, Key("score", i, "value"));
         s.date = Int(file, Key("score", i, "date"));
         s.formattedValue = TextOr(file, Key("score", i, "formatted"));
         s.playerIdentifier = TextOr(file, Key("score", i, "player"));
+        // The formatted text is the value's own digits, saved beside it: a damaged file that lost
+        // the value line still holds the best, which would otherwise read 0 and fall to a lower report.
+        const std::string* value = StateText(file, Key("score", i, "value"));
+        if (value == nullptr && s.formattedValue.empty()) {
+            ErrorString("Game Center: the stored score of the board \"" + s.category + "\" has lost its value; it is left out.");
+            continue;
+        }
+        s.value = std::strtoll((value != nullptr ? *value : s.formattedValue).c_str(), nullptr, 10);
+        if (s.formattedValue.empty()) s.formattedValue = std::to_string(s.value);
         m_Store.scores.push_back(s);
     }
     for (const size_t i : RecordIndices(file, "leaderboard", "category"))

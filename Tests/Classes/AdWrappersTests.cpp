@@ -131,6 +131,39 @@ TEST_F(AdWrappersTest, AnInterstitialPausesTheEngineWhileItCoversTheGame) {
     EXPECT_EQ(GetShellEngineCalls().playerPause(), 0);
 }
 
+// An ad that fails or unloads while it covers the game is gone from the screen: the game shows
+// again and the engine runs, where it stayed paused behind nothing.
+TEST_F(AdWrappersTest, AnInterstitialThatFailsOrUnloadsWhileShownResumesTheGame) {
+    DeviceViewController* record = m_Window->CreateController("root", Parent(320, 480));
+    OrvexDefaultViewController root(record);
+    for (const bool unload : {false, true}) {
+        OrvexInterstitialAd ad(&root, false);
+        ad.show();
+        ASSERT_EQ(OrvexInterstitialPresentationState(), kInterstitialCovering);
+        testing::internal::CaptureStdout();
+        if (unload) UnloadAdInterstitial(*ad.view());
+        else FailAdInterstitial(*ad.view(), DeviceError{2, std::string("gone")});
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(OrvexInterstitialPresentationState(), kInterstitialIdle) << unload;
+        EXPECT_EQ(GetShellEngineCalls().playerPause(), 0) << unload;
+        EXPECT_EQ(m_Window->subviews.size(), 1u) << unload;  // the game's own view alone
+    }
+}
+
+// A second show of the ad that covers the game presents nothing: closing the ad then resumes the
+// engine, where the second show had taken the state back to presenting and the game stayed paused.
+TEST_F(AdWrappersTest, AnInterstitialShownAgainWhileItCoversResumesTheGameAsItCloses) {
+    DeviceViewController* record = m_Window->CreateController("root", Parent(320, 480));
+    OrvexDefaultViewController root(record);
+    OrvexInterstitialAd ad(&root, true);
+    ad.show();
+    ad.show();
+    EXPECT_EQ(OrvexInterstitialPresentationState(), kInterstitialCovering);
+    CloseAdInterstitial(*ad.view());
+    EXPECT_EQ(OrvexInterstitialPresentationState(), kInterstitialIdle);
+    EXPECT_EQ(GetShellEngineCalls().playerPause(), 0);
+}
+
 TEST_F(AdWrappersTest, AFailedInterstitialLoadsANewOne) {
     OrvexInterstitialAd ad(nullptr, false);
     testing::internal::CaptureStdout();

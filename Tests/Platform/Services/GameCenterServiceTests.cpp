@@ -68,6 +68,18 @@ protected:
         for (const auto& [key, text] : entries) SetStateText(file, key, text);
         return file.Save();
     }
+    // The saved store with the value of each line that starts so made unreadable.
+    static void DamageStoreLines(std::initializer_list<const char*> lineStarts) {
+        const std::string path = GameCenterService::StorePath();
+        std::string text;
+        ASSERT_TRUE(ReadStringFromFile(text, path));
+        for (const char* start : lineStarts) {
+            const size_t at = text.find(start);
+            ASSERT_NE(at, std::string::npos) << start;
+            text.replace(at, text.find('\n', at) - at, std::string(start) + "%zz");
+        }
+        ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), path));
+    }
     static GameCenterSettings WithPlayers() {
         GameCenterSettings settings;
         settings.players = {{"G:2", "Friend", true, {}}, {"G:3", "Stranger", false, {}}};
@@ -342,15 +354,8 @@ TEST_F(GameCenterServiceTest, ARecordWhoseKeyLineIsDamagedCostsOnlyItselfAndTheL
     }
     service.SetAchievementDescriptions(descriptions);
     service.WaitUntilIdle();
-    const std::string path = GameCenterService::StorePath();
-    std::string text;
-    ASSERT_TRUE(ReadStringFromFile(text, path));
-    for (const char* key : {"s achievement.1.id ", "s score.0.category ", "s description.1.id "}) {
-        const size_t at = text.find(key);
-        ASSERT_NE(at, std::string::npos) << key;
-        text.replace(at, text.find('\n', at) - at, std::string(key) + "%zz");
-    }
-    ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), path));
+    DamageStoreLines({"s achievement.1.id ", "s score.0.category ", "s description.1.id "});
+    if (HasFatalFailure()) return;
 
     Configure({});
     OrvexTest::LogCapture log;
@@ -425,6 +430,33 @@ TEST_F(GameCenterServiceTest, AnEarnedAchievementMissingItsFlagOrItsProgressStay
     for (size_t i = 0; i < stored.size(); ++i) {
         EXPECT_EQ(stored[i].completed, expected[i].first) << stored[i].identifier;
         EXPECT_EQ(stored[i].percentComplete, expected[i].second) << stored[i].identifier;
+    }
+}
+
+// A best score whose value or formatted line was damaged is rebuilt from the other, so a lower
+// report cannot take its place; one that lost both is reported and left out.
+TEST_F(GameCenterServiceTest, ABestScoreMissingItsValueOrItsFormattedTextKeepsItsValue) {
+    ASSERT_TRUE(SignIn());
+    const char* boards[] = {"value", "formatted", "both"};
+    for (const char* board : boards) ASSERT_TRUE(ReportScore(board, 500));
+    DamageStoreLines({"s score.0.value ", "s score.1.formatted ", "s score.2.value ", "s score.2.formatted "});
+    if (HasFatalFailure()) return;
+
+    Configure({});
+    OrvexTest::LogCapture log;
+    ASSERT_TRUE(SignIn());
+    for (const char* board : boards) ASSERT_TRUE(ReportScore(board, 300));
+    size_t reports = 0;
+    for (const OrvexTest::LoggedMessage& m : log.Get()) reports += m.message.find("\"both\" has lost its value") != std::string::npos;
+    EXPECT_EQ(reports, 1u);
+    Configure({});
+    const std::vector<GameCenterScore> scores = service.StoredScores();
+    ASSERT_EQ(scores.size(), 3u);
+    const std::pair<const char*, int64_t> expected[] = {{"value", 500}, {"formatted", 500}, {"both", 300}};
+    for (size_t i = 0; i < scores.size(); ++i) {
+        EXPECT_EQ(scores[i].category, expected[i].first) << i;
+        EXPECT_EQ(scores[i].value, expected[i].second) << scores[i].category;
+        EXPECT_EQ(scores[i].formattedValue, std::to_string(expected[i].second)) << scores[i].category;
     }
 }
 
