@@ -65,7 +65,7 @@ TerrainPatchRenderer::TerrainPatchRenderer(PPtr<TerrainData> terrain, const Vect
 TerrainPatchRenderer::~TerrainPatchRenderer() {
     Unlink();
     // Renderers linked to this one forget it, whether or not it links back to them.
-    for (TerrainPatchRenderer* linker : std::vector<TerrainPatchRenderer*>(m_Linkers))
+    for (TerrainPatchRenderer* linker : m_Linkers)
         for (int side = 0; side < 4; ++side)
             if (linker->m_Neighbours[side] == this) {
                 linker->m_Neighbours[side] = nullptr;
