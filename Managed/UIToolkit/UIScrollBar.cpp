@@ -195,9 +195,13 @@ void UIScrollBar::OnDragBackground(const ScriptRef<OrvexEngine::GameObject>&, Ve
 
 void UIScrollBar::OnPressForeground(const ScriptRef<OrvexEngine::GameObject>&, bool isPressed) {
     if (isPressed) {
+        // A press that met no event camera (a key binding) takes the camera that draws the bar;
+        // a thumb since taken off the bar has no position to give.
         mCam = UICamera::currentRenderCamera;
+        ScriptRef<OrvexEngine::Camera> cam = get_cachedCamera();
+        if (!IsAlive(cam) || !IsAlive(mFG)) return;
         const Bounds b = UIMath::AbsoluteWidgetBounds(mFG->get_cachedTransform());
-        const Vector3 screen = mCam->WorldToScreenPoint(b.get_center());
+        const Vector3 screen = cam->WorldToScreenPoint(b.get_center());
         mScreenPos = Vector2(screen.x, screen.y);
     } else if (onDragFinished) {
         onDragFinished->Invoke();

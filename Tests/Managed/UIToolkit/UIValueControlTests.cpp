@@ -313,6 +313,26 @@ TEST_F(UIValueControlTest, PressingTheTrackJumpsAndDraggingTheThumbMovesByTheFin
     EXPECT_EQ(recorder->dragsFinished, 2);
 }
 
+TEST_F(UIValueControlTest, AThumbPressedBeforeAnyPointerReachedACameraTakesTheBarsOwnCamera) {
+    ScriptRef<UIScrollBar> bar = Bar();
+    bar->set_barSize(0.5f);
+    bar->ForceUpdate();
+    PointerAt(Vector2(0, 0));
+    // A key binding on the thumb presses it while no pointer has met an event camera yet.
+    const ScriptRef<OrvexEngine::Camera> eye = UIToolkit::UICamera::currentRenderCamera;
+    UIToolkit::UICamera::currentRenderCamera = nullptr;
+    EXPECT_NO_THROW(bar->OnPressForeground(bar->get_foreground()->get_gameObject(), true));
+    UIToolkit::UICamera::currentRenderCamera = eye;
+    UIToolkit::UICamera::currentPointer->totalDelta = Vector2(24, 0);
+    bar->OnDragForeground(bar->get_foreground()->get_gameObject(), Vector2(24, 0));
+    EXPECT_FLOAT_EQ(bar->get_scrollValue(), 0.5f);
+    // The old thumb of a bar that was given no thumb still carries the bar's press callback.
+    const ScriptRef<GameObject> oldThumb = bar->get_foreground()->get_gameObject();
+    bar->set_foreground(nullptr);
+    EXPECT_NO_THROW(bar->OnPressForeground(oldThumb, true));
+    EXPECT_FLOAT_EQ(bar->get_scrollValue(), 0.5f);
+}
+
 TEST_F(UIValueControlTest, ASliderFollowsThePointerOverItsColliderButNotAKeyboardPress) {
     ScriptRef<GameObject> go = MakeObject("slider", panel);
     go->AddComponent<OrvexEngine::BoxCollider>()->set_size(Vector3(200, 20, 1));
