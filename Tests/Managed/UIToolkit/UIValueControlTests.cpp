@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "Managed/OrvexEngine/BoxCollider.h"
@@ -21,9 +22,11 @@
 #include "Managed/UIToolkit/UISoundVolume.h"
 #include "Managed/UIToolkit/UITools.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
+#include "Platform/ScriptRuntime/ClassLibrary/CollectionInterfaces.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Tests/Managed/UIToolkit/UIAtlasTestSupport.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 
 namespace UIToolkitTests {
 
@@ -313,23 +316,28 @@ TEST_F(UIValueControlTest, PressingTheTrackJumpsAndDraggingTheThumbMovesByTheFin
     EXPECT_EQ(recorder->dragsFinished, 2);
 }
 
+// A key binding on the thumb presses it while no pointer has met an event camera yet: the press
+// ended in a null reference, and the drag that followed moved the thumb from a stale point.
 TEST_F(UIValueControlTest, AThumbPressedBeforeAnyPointerReachedACameraTakesTheBarsOwnCamera) {
     ScriptRef<UIScrollBar> bar = Bar();
+    const ScriptRef<GameObject> thumb = bar->get_foreground()->get_gameObject();
+    UIToolkit::UITools::AddWidgetCollider(thumb);
     bar->set_barSize(0.5f);
-    bar->ForceUpdate();
+    RunFrame();
     PointerAt(Vector2(0, 0));
-    // A key binding on the thumb presses it while no pointer has met an event camera yet.
     const ScriptRef<OrvexEngine::Camera> eye = UIToolkit::UICamera::currentRenderCamera;
     UIToolkit::UICamera::currentRenderCamera = nullptr;
-    EXPECT_NO_THROW(bar->OnPressForeground(bar->get_foreground()->get_gameObject(), true));
+    OrvexTest::ConsoleCapture console;
+    thumb->SendMessage("OnPress"_s, System::Collections::Generic::BoxItem(true));
+    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
     UIToolkit::UICamera::currentRenderCamera = eye;
     UIToolkit::UICamera::currentPointer->totalDelta = Vector2(24, 0);
-    bar->OnDragForeground(bar->get_foreground()->get_gameObject(), Vector2(24, 0));
+    thumb->SendMessage("OnDrag"_s, System::Collections::Generic::BoxItem(Vector2(24, 0)));
     EXPECT_FLOAT_EQ(bar->get_scrollValue(), 0.5f);
-    // The old thumb of a bar that was given no thumb still carries the bar's press callback.
-    const ScriptRef<GameObject> oldThumb = bar->get_foreground()->get_gameObject();
+    // The old thumb of a bar that was given none still carries the bar's press callback.
     bar->set_foreground(nullptr);
-    EXPECT_NO_THROW(bar->OnPressForeground(oldThumb, true));
+    thumb->SendMessage("OnPress"_s, System::Collections::Generic::BoxItem(true));
+    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
     EXPECT_FLOAT_EQ(bar->get_scrollValue(), 0.5f);
 }
 
