@@ -63,6 +63,8 @@ Generator Damageable::regenerate() {
             if (health >= maxHealth) {
                 health = maxHealth;
                 set_enabled(false);
+                // A hit that enables the behaviour again starts a regeneration of its own.
+                co_return;
             }
         }
         ScriptRef<OrvexEngine::WaitForSeconds> second = New<OrvexEngine::WaitForSeconds>(1.0f);

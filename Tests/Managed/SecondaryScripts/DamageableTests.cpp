@@ -88,6 +88,20 @@ TEST_F(Damage, RegenerationStartsThreeSecondsAfterTheLastHitAndStopsAtFullHealth
     EXPECT_FALSE(target->get_enabled());
 }
 
+// A hit in the second after regeneration filled the health and stopped: that regeneration, still
+// waiting out its second, ran on beside the one the hit started, and health came back twice as fast.
+TEST_F(Damage, AHitRightAfterRegenerationFinishedRegeneratesOnceASecond) {
+    ScriptRef<Damageable> target = MakeDamageable("regenerating", 5);
+    target->applyDamage(5, Vector3{1, 0, 0});
+    while (target->get_enabled() && GameTime() < 10) scene.RunFrame(3);
+    ASSERT_FLOAT_EQ(target->health, 100.0f);
+    target->applyDamage(30, Vector3{1, 0, 0});
+    EXPECT_TRUE(target->get_enabled());
+    // Gains come a little over 3 and 4 seconds after the hit.
+    RunFor(4.6);
+    EXPECT_FLOAT_EQ(target->health, 80.0f);
+}
+
 ScriptRef<OrvexEngine::Transform> ManagedTransform(GameObject& object) {
     return ScriptRef<OrvexEngine::Transform>::FromObject(ObjectToScriptingObject(object.GetTransformPtr()));
 }
