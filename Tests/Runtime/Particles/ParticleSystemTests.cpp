@@ -979,6 +979,28 @@ TEST_F(ParticleSystemTest, ARenderersBoxHoldsWhatItDrawsWhileItsOwnSystemIsNotSt
         ASSERT_GT(child.GetParticles().position[0].x, 20.0f);
         ExpectQuadsInRenderersBox(*root.GetRenderer(), {child.GetParticles().position[0]}, 1 + childInWorld);
     }
+    // A child whose particles move with it, moved on its own while the whole hierarchy is paused.
+    {
+        ParticleSystem& root = MakeSystem();
+        root.GetEmissionModule().rate.scalar = 0.0f;
+        ParticleSystem& child = MakeSystem("Child");
+        DestroyObjectHighLevel(child.GetRenderer());
+        Transform& childTransform = *child.GetGameObject().GetTransformPtr();
+        childTransform.SetParent(root.GetGameObject().GetTransformPtr());
+        child.GetEmissionModule().rate.scalar = 0.0f;
+        root.Play(false);
+        child.Play(false);
+        record.velocity = Vector3f();
+        child.SetParticles(&record, 1);
+        Frame(0.01f);
+        root.Pause();
+        child.Pause();
+        for (const Vector3f& place : {Vector3f(60, 0, 0), Vector3f(-20, 35, 9)}) {
+            childTransform.SetPosition(place);
+            Frame(0.01f);
+            ExpectQuadsInRenderersBox(*root.GetRenderer(), {childTransform.TransformPoint(child.GetParticles().position[0])}, 3);
+        }
+    }
 }
 
 // Particles a script places are boxed at once, before the system is next stepped: set into a
