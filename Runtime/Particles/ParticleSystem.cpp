@@ -299,7 +299,9 @@ void ParticleSystem::SetParticles(ScriptParticle* records, int n) {
     }
     m_State.subEmitters.Free();
     m_Particles.Resize(alive);
-    if (!m_State.playing) UpdateBoundsAndRenderer();
+    // Boxed at once, playing or not: the system's next step may come after they are drawn (set
+    // after the frame's update, or in a frame too short to step).
+    UpdateBoundsAndRenderer();
 }
 
 void ParticleSystem::SetTime(float t) {

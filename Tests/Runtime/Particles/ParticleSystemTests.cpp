@@ -1004,8 +1004,9 @@ TEST_F(ParticleSystemTest, ARenderersBoxHoldsWhatItDrawsWhileItsOwnSystemIsNotSt
 }
 
 // Particles a script places are boxed at once, before the system is next stepped: set into a
-// paused system, emitted into one paused straight after, or emitted in a frame too short to step
-// (a game paused by its time scale). Their box was the one of before, round no particle at all.
+// paused system, set into a playing one after the frame's update, emitted into one paused straight
+// after, or emitted in a frame too short to step (a game paused by its time scale). Their box was
+// the one of before, round no particle at all.
 TEST_F(ParticleSystemTest, ParticlesAScriptPlacesAreBoxedBeforeTheSystemIsNextStepped) {
     const struct {
         const char* name;
@@ -1014,6 +1015,14 @@ TEST_F(ParticleSystemTest, ParticlesAScriptPlacesAreBoxedBeforeTheSystemIsNextSt
         {"set into a paused system",
          [](ParticleSystem& s) {
              s.Pause();
+             ScriptParticle record{};
+             record.position = Vector3f(30, 0, 0);
+             record.size = 2.0f;
+             record.lifetime = record.startLifetime = 10.0f;
+             s.SetParticles(&record, 1);
+         }},
+        {"set into a playing system after its update (a late-update script)",
+         [](ParticleSystem& s) {
              ScriptParticle record{};
              record.position = Vector3f(30, 0, 0);
              record.size = 2.0f;
