@@ -41,6 +41,13 @@ void HandleMeshChanged(void* r, int, MessageData&) {
     ParticleSystem::SyncJobs();
     Receiver(r).GetShapeModule().BuildMeshCache();
 }
+// A child drawn by an ancestor's renderer moves that renderer's box: the renderer hears of its
+// own transform only, and finds its box again only when told.
+void HandleTransformChanged(void* r, int, MessageData&) {
+    ParticleSystem& system = Receiver(r);
+    if (system.GetRenderer() != nullptr) return;
+    if (ParticleSystemRenderer* renderer = system.GetDrawingRenderer()) renderer->TransformChanged();
+}
 
 // s moved by whole cycles into [0, d) when negative; positive values stay.
 float WrapNegativeIntoCycle(float s, float d) {
@@ -292,7 +299,9 @@ void ParticleSystem::SetParticles(ScriptParticle* records, int n) {
     }
     m_State.subEmitters.Free();
     m_Particles.Resize(alive);
-    if (!m_State.playing) UpdateBoundsAndRenderer();
+    // Boxed at once, playing or not: the system's next step may come after they are drawn (set
+    // after the frame's update, or in a frame too short to step).
+    UpdateBoundsAndRenderer();
 }
 
 void ParticleSystem::SetTime(float t) {
@@ -367,6 +376,8 @@ void ParticleSystem::InitializeClass() {
     RegisterMessageHandler(kClassParticleSystem, kMsgOnDidModifyMeshDelete, &HandleMeshDelete,
                            kMsgOnDidModifyMeshDelete.parameterKind);
     RegisterMessageHandler(kClassParticleSystem, kMsgOnDidModifyMesh, &HandleMeshChanged, kMsgOnDidModifyMesh.parameterKind);
+    RegisterMessageHandler(kClassParticleSystem, kMsgOnTransformChanged, &HandleTransformChanged,
+                           kMsgOnTransformChanged.parameterKind);
 }
 
 ORVEX_REGISTER_CLASS_CALLBACKS(ParticleSystem, kClassParticleSystem, &ParticleSystem::RegisterClass,

@@ -129,12 +129,21 @@ void ParticleSystem::FlushPendingSubEmissions() {
     // emissions anew, and the walk must not see the queue move.
     dynamic_array<PendingSubEmission> queue(kMemDynamicArray);
     queue.swap(m_State.subEmitters.queue);
+    bool given[SubEmitterData::kKinds][SubEmitterData::kPerKind] = {};
     for (const PendingSubEmission& emission : queue) {
         if (emission.kind < 0 || emission.kind >= SubEmitterData::kKinds || emission.index < 0 ||
             emission.index >= SubEmitterData::kPerKind)
             continue;
-        if (ParticleSystem* system = systems[emission.kind][emission.index]) system->EmitSubEmission(emission, false);
+        if (ParticleSystem* system = systems[emission.kind][emission.index]) {
+            system->EmitSubEmission(emission, false);
+            given[emission.kind][emission.index] = true;
+        }
     }
+    // The sub-emitters' own steps boxed what they had before: the new particles are boxed now,
+    // before they are drawn.
+    for (int kind = 0; kind < SubEmitterData::kKinds; ++kind)
+        for (int i = 0; i < SubEmitterData::kPerKind; ++i)
+            if (given[kind][i]) systems[kind][i]->UpdateBoundsAndRenderer();
 }
 
 void ParticleSystem::EmitSubEmission(const PendingSubEmission& e, bool toPending) {

@@ -17,6 +17,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Particles/CollisionModule.h"
 #include "Runtime/Particles/ParticleSystem.h"
+#include "Runtime/Particles/ParticleSystemRenderer.h"
 #include "Runtime/Particles/SubEmitterData.h"
 #include "Runtime/Particles/SubModule.h"
 #include "Runtime/Physics/BoxCollider.h"
@@ -404,6 +405,30 @@ TEST_F(SubEmitterTest, DeathBurstsFireOncePerDyingParticleAndAFullQueueDropsTheR
     EXPECT_EQ(parent.GetParticleCount(), 0);
     EXPECT_EQ(child.GetParticleCount() + second.GetParticleCount() / 2, int(SubEmitterData::kMaxQueued));
     EXPECT_TRUE(log.Get().empty());
+}
+
+// The bursts a parent's dying particles set off far from the sub-emitter are in its renderer's box
+// in the frame they are born: they come after the sub-emitter's own step has boxed what it had.
+TEST_F(SubEmitterTest, ParticlesASubEmitterIsGivenAfterItsStepAreInItsRenderersBox) {
+    ParticleSystem& parent = Parent();
+    parent.GetGameObject().GetTransformPtr()->SetPosition(Vector3f(40, 0, 0));
+    parent.GetInitialModule().startLifetime.scalar = 0.05f;
+    ParticleSystem& child = Child(0.0f, 2);
+    child.GetInitialModule().startSpeed.scalar = 0.0f;
+    parent.GetSubModule().subEmitters[SubModule::kDeath * 2] = &child;
+    parent.Emit(1);
+    Frame(0.1f);
+    ASSERT_EQ(child.GetParticleCount(), 2);
+    Renderer::UpdateAllRenderers();
+    const AABB& box = child.GetRenderer()->GetWorldAABB();
+    for (size_t i = 0; i < 2; ++i) {
+        const Vector3f p = child.GetGameObject().GetTransformPtr()->TransformPoint(child.GetParticles().position[i]);
+        EXPECT_NEAR(p.x, 40.0f, 0.5f);
+        const Vector3f d = p - box.m_Center;
+        EXPECT_TRUE(std::fabs(d.x) <= box.m_Extent.x && std::fabs(d.y) <= box.m_Extent.y && std::fabs(d.z) <= box.m_Extent.z)
+            << i << ": " << p.x << ", " << p.y << ", " << p.z << " outside the box round " << box.m_Center.x << ", "
+            << box.m_Center.y << ", " << box.m_Center.z;
+    }
 }
 
 TEST_F(SubEmitterTest, AScriptsParticleSetFiresTheDeathSubEmittersOfTheParticlesItDrops) {

@@ -979,11 +979,34 @@ TEST_F(ParticleSystemTest, ARenderersBoxHoldsWhatItDrawsWhileItsOwnSystemIsNotSt
         ASSERT_GT(child.GetParticles().position[0].x, 20.0f);
         ExpectQuadsInRenderersBox(*root.GetRenderer(), {child.GetParticles().position[0]}, 1 + childInWorld);
     }
+    // A child whose particles move with it, moved on its own while the whole hierarchy is paused.
+    {
+        ParticleSystem& root = MakeSystem();
+        root.GetEmissionModule().rate.scalar = 0.0f;
+        ParticleSystem& child = MakeSystem("Child");
+        DestroyObjectHighLevel(child.GetRenderer());
+        Transform& childTransform = *child.GetGameObject().GetTransformPtr();
+        childTransform.SetParent(root.GetGameObject().GetTransformPtr());
+        child.GetEmissionModule().rate.scalar = 0.0f;
+        root.Play(false);
+        child.Play(false);
+        record.velocity = Vector3f();
+        child.SetParticles(&record, 1);
+        Frame(0.01f);
+        root.Pause();
+        child.Pause();
+        for (const Vector3f& place : {Vector3f(60, 0, 0), Vector3f(-20, 35, 9)}) {
+            childTransform.SetPosition(place);
+            Frame(0.01f);
+            ExpectQuadsInRenderersBox(*root.GetRenderer(), {childTransform.TransformPoint(child.GetParticles().position[0])}, 3);
+        }
+    }
 }
 
 // Particles a script places are boxed at once, before the system is next stepped: set into a
-// paused system, emitted into one paused straight after, or emitted in a frame too short to step
-// (a game paused by its time scale). Their box was the one of before, round no particle at all.
+// paused system, set into a playing one after the frame's update, emitted into one paused straight
+// after, or emitted in a frame too short to step (a game paused by its time scale). Their box was
+// the one of before, round no particle at all.
 TEST_F(ParticleSystemTest, ParticlesAScriptPlacesAreBoxedBeforeTheSystemIsNextStepped) {
     const struct {
         const char* name;
@@ -992,6 +1015,14 @@ TEST_F(ParticleSystemTest, ParticlesAScriptPlacesAreBoxedBeforeTheSystemIsNextSt
         {"set into a paused system",
          [](ParticleSystem& s) {
              s.Pause();
+             ScriptParticle record{};
+             record.position = Vector3f(30, 0, 0);
+             record.size = 2.0f;
+             record.lifetime = record.startLifetime = 10.0f;
+             s.SetParticles(&record, 1);
+         }},
+        {"set into a playing system after its update (a late-update script)",
+         [](ParticleSystem& s) {
              ScriptParticle record{};
              record.position = Vector3f(30, 0, 0);
              record.size = 2.0f;
