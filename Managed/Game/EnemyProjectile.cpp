@@ -6,6 +6,7 @@
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/GamePools.h"
 #include "Managed/Game/GameSingleton.h"
+#include "Managed/Game/RadialFall.h"
 #include "Managed/Game/SoundManager.h"
 #include "Managed/OrvexEngine/Collider.h"
 #include "Managed/OrvexEngine/GameObject.h"
@@ -54,8 +55,7 @@ void EnemyProjectile::Launch(float angle) {
 }
 
 void EnemyProjectile::Move() {
-    RadialSpeed += RadialAcceleration;
-    Height += RadialSpeed;
+    StepRadialFall(RadialSpeed, Height, RadialAcceleration);
     OrbitRotation = OrbitRotation * Quaternion::AngleAxis(AngularSpeed * OrvexEngine::Time::get_deltaTime(), Vector3(0, 0, -1));
     const Vector3 up = OrbitRotation * Vector3(0, 1, 0);
     const ScriptRef<Transform> own = get_transform();

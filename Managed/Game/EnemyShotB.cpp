@@ -8,6 +8,7 @@
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/GamePools.h"
 #include "Managed/Game/GameSingleton.h"
+#include "Managed/Game/RadialFall.h"
 #include "Managed/Game/SoundManager.h"
 #include "Managed/OrvexEngine/Collider.h"
 #include "Managed/OrvexEngine/GameObject.h"
@@ -65,8 +66,7 @@ void EnemyShotB::Launch(bool mirrored, float angle) {
 
 void EnemyShotB::Update() {
     if (!Active) return;
-    RadialSpeed += RadialAcceleration;
-    Height += RadialSpeed;
+    StepRadialFall(RadialSpeed, Height, RadialAcceleration);
     OrbitRotation = OrbitRotation * Quaternion::AngleAxis(AngularSpeed * OrvexEngine::Time::get_deltaTime(), Vector3(0, -Up.x, -Up.y));
     const Vector3 up = OrbitRotation * Vector3(0, 1, 0);
     const ScriptRef<Transform> own = get_transform();

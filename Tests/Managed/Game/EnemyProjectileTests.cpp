@@ -92,6 +92,36 @@ TEST_F(EnemyProjectileTest, AShellDropsFasterEachFrameAndWithoutTurnFallsStraigh
     }
 }
 
+// The fall is a step a frame: with the game paused a shell in the air came on down each frame and
+// took the vehicle's life under the pause menu.
+TEST_F(EnemyProjectileTest, AShellAndABombHoldWhereTheyAreInTheAirWhileTheGameIsPaused) {
+    ScriptRef<EnemyProjectile> shell = Launched<Game::EnemyShotA>("Shell", 30.0f);
+    ScriptRef<Game::EnemyShotB> bomb = world.gamePool->Spawn(world.Add<Game::EnemyShotB>(scene.Make("Bomb"))->get_transform(),
+                                                             Vector3(0, 10, 0), OrvexEngine::Quaternion::get_identity())
+                                           ->GetComponent<Game::EnemyShotB>();
+    bomb->Launch(true, 0.0f);
+    world.Frames(3);
+    const Vector3 shellAt = shell->get_transform()->get_position();
+    const Vector3 bombAt = bomb->get_transform()->get_position();
+    const float shellSpeed = shell->RadialSpeed, bombSpeed = bomb->RadialSpeed;
+
+    OrvexEngine::Time::set_timeScale(0.0f);
+    world.Frames(120);
+    const Vector3 pausedShellAt = shell->get_transform()->get_position();
+    const Vector3 pausedBombAt = bomb->get_transform()->get_position();
+    const float pausedShellSpeed = shell->RadialSpeed, pausedBombSpeed = bomb->RadialSpeed;
+    OrvexEngine::Time::set_timeScale(1.0f);
+    EXPECT_EQ(pausedShellAt, shellAt);
+    EXPECT_EQ(pausedBombAt, bombAt);
+    EXPECT_EQ(pausedShellSpeed, shellSpeed);
+    EXPECT_EQ(pausedBombSpeed, bombSpeed);
+
+    // Back at speed both go on from where they stood, a frame's step at a time.
+    world.Frames(1);
+    EXPECT_NEAR(shellAt.get_magnitude() - HeightOf(shell), -(shellSpeed - 0.011f), 1e-4f);
+    EXPECT_NEAR(bomb->Height - bombAt.get_magnitude(), bombSpeed - 0.041f, 1e-4f);
+}
+
 TEST_F(EnemyProjectileTest, AnUnmirroredLaunchReversesTheTurnAndAMirroredOneKeepsIt) {
     struct Case { bool mirrored; float speed; };
     for (Case c : {Case{false, -30.0f}, Case{true, 30.0f}}) {
