@@ -187,6 +187,9 @@ bool LookRotationToMatrix(const Vector3f& view, const Vector3f& up, Matrix3x3f& 
     const Vector3f newUp = Cross(forward, right);
     // Written so that a NaN input fails here too.
     if (!(std::fabs(SqrMagnitude(newUp) - 1.0f) < 0.000001f)) return false;
-    SetColumns(out, right, newUp, forward);
+    // An up almost along the view leaves rounding in right along forward; rebuilding right from the
+    // unit up keeps the columns perpendicular, so the rotation still turns +z onto the view.
+    const Vector3f unitUp = Normalize(newUp);
+    SetColumns(out, Cross(unitUp, forward), unitUp, forward);
     return true;
 }

@@ -33,8 +33,14 @@ void OrthoNormalize(Vector3f& normal, Vector3f& tangent) {
     using namespace ORVEX_FILE_ID;
     const float normalLength = Magnitude(normal);
     normal = normalLength > kEpsilon ? normal / normalLength : Vector3f(1.0f, 0.0f, 0.0f);
-    tangent -= normal * Dot(normal, tangent);
-    const float tangentLength = Magnitude(tangent);
+    // A subtraction that cancels most of the tangent leaves its rounding along the normal: take that out too.
+    float tangentLength = Magnitude(tangent);
+    for (bool cancelled = true; cancelled;) {
+        tangent -= normal * Dot(normal, tangent);
+        const float left = Magnitude(tangent);
+        cancelled = left < tangentLength * 0.5f && left >= kEpsilon;
+        tangentLength = left;
+    }
     tangent = tangentLength < kEpsilon ? PerpendicularUnitVector(normal) : tangent / tangentLength;
 }
 

@@ -103,4 +103,33 @@ TEST(Matrix3x3, LookRotationToMatrix) {
     }
 }
 
+// An up a ten-thousandth off the view: right is the cross product of two nearly parallel vectors,
+// and its rounding must not tilt the forward column off the view.
+TEST(Matrix3x3, LookRotationWithUpAlmostAlongTheView) {
+    struct Case {
+        Vector3f view, up;
+    };
+    const Case cases[] = {
+        {Vector3f(0.82f, 0.99f, 0.8f), Vector3f(0.82f, 0.9901f, 0.8f)},
+        {Vector3f(-0.92f, -0.97f, 0.88f), Vector3f(-0.92f, -0.9699f, 0.88f)},
+        {Vector3f(-0.74f, 0.95f, -0.72f), Vector3f(-0.74f, 0.9501f, -0.72f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.view.x << " " << c.view.y << " " << c.view.z);
+        Matrix3x3f m;
+        ASSERT_TRUE(LookRotationToMatrix(c.view, c.up, m));
+        const Vector3f right = m.MultiplyVector3(Vector3f(1.0f, 0.0f, 0.0f));
+        const Vector3f up = m.MultiplyVector3(Vector3f(0.0f, 1.0f, 0.0f));
+        const Vector3f forward = m.MultiplyVector3(Vector3f(0.0f, 0.0f, 1.0f));
+        EXPECT_NEAR(Dot(right, forward), 0.0f, 1e-6f);
+        EXPECT_NEAR(Dot(up, forward), 0.0f, 1e-6f);
+        EXPECT_NEAR(Dot(right, up), 0.0f, 1e-6f);
+        EXPECT_NEAR(Magnitude(right), 1.0f, 1e-6f);
+
+        Quaternionf q;
+        ASSERT_TRUE(LookRotation(c.view, c.up, q));
+        ExpectVectorNear(RotateVectorByQuat(q, Vector3f(0.0f, 0.0f, 1.0f)), Normalize(c.view), 1e-6f);
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID

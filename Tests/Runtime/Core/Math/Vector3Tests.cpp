@@ -71,6 +71,28 @@ TEST(Vector3, PerpendicularUnitVectorAndOrthoNormalize) {
     ExpectVectorNear(tangent, PerpendicularUnitVector(normal), 0.0f);
 }
 
+// Tangents almost along the normal: the subtraction cancels nearly all of the tangent, and
+// what is left must still come out perpendicular.
+TEST(Vector3, OrthoNormalizeOfATangentAlmostAlongTheNormal) {
+    struct Case {
+        Vector3f normal, tangent;
+    };
+    const Case cases[] = {
+        {Vector3f(1.0f, 2.0f, 3.0f), Vector3f(1000.0f, 2000.0f, 3000.0f)},
+        {Vector3f(-0.886234403f, 0.965097785f, 0.95124507f), Vector3f(-658.663086f, 717.275574f, 706.980042f)},
+        {Vector3f(1.0f, 2.0f, 3.0f), Vector3f(1.0f, 2.0f, 3.00002f)},
+        {Vector3f(0.3f, -0.5f, 0.8f), Vector3f(3.0f, -5.0f, 8.0001f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tangent.x << " " << c.tangent.y << " " << c.tangent.z);
+        Vector3f normal = c.normal, tangent = c.tangent;
+        OrthoNormalize(normal, tangent);
+        EXPECT_NEAR(Dot(normal, tangent), 0.0f, 1e-6f);
+        EXPECT_NEAR(Magnitude(tangent), 1.0f, 1e-6f);
+        ExpectVectorNear(normal, Normalize(c.normal), 1e-7f);
+    }
+}
+
 TEST(Vector3, MoveTowards) {
     const Vector3f from(1.0f, 1.0f, 1.0f), to(4.0f, 5.0f, 1.0f);
     ExpectVectorNear(MoveTowards(from, to, 2.5f), Vector3f(2.5f, 3.0f, 1.0f), 1e-6f);
