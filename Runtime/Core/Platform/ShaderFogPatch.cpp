@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -65,9 +66,18 @@ std::string FogStatement(int mode, bool premultiplied) {
     }
 }
 
+// Built anew in one pass: replacing in place moved the whole tail at every match.
 void ReplaceFrom(std::string& text, size_t from, const std::string& what, const std::string& with) {
-    for (size_t at = text.find(what, from); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
+    size_t at = text.find(what, from);
+    if (at == std::string::npos) return;
+    std::string result = text.substr(0, at);
+    size_t copied = at;
+    for (; at != std::string::npos; at = text.find(what, copied)) {
+        result.append(text, copied, at - copied).append(with);
+        copied = at + what.size();
+    }
+    result.append(text, copied, std::string::npos);
+    text = std::move(result);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

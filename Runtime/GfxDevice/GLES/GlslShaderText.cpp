@@ -13,25 +13,26 @@ void ExtractShaderSection(const std::string& text, const char* name, std::string
     const size_t start = text.find(directive);
     if (start == std::string::npos) return;
     const size_t bodyStart = start + directive.size();
-    size_t cursor = bodyStart;
+    // Each search goes on from the last match of its own directive, so deep nesting costs no
+    // rescans: neither directive can begin inside the other.
+    size_t nestedIf = text.find("#if", bodyStart);
+    size_t endif = text.find("#endif", bodyStart);
     int depth = 1;
-    while (true) {
-        const size_t endif = text.find("#endif", cursor);
-        if (endif == std::string::npos) return;
-        const size_t nestedIf = text.find("#if", cursor);
-        if (nestedIf != std::string::npos && nestedIf < endif) {
+    while (endif != std::string::npos) {
+        if (nestedIf < endif) {
             ++depth;
-            cursor = nestedIf + 3;
+            nestedIf = text.find("#if", nestedIf + 3);
             continue;
         }
-        cursor = endif + 6;
         if (--depth == 0) {
             section = text.substr(bodyStart, endif - bodyStart);
             // The character after "#endif" (its line break) goes with it, when there is one.
-            const size_t after = cursor < text.size() ? cursor + 1 : cursor;
+            const size_t end = endif + 6;
+            const size_t after = end < text.size() ? end + 1 : end;
             rest = text.substr(0, start) + text.substr(after);
             return;
         }
+        endif = text.find("#endif", endif + 6);
     }
 }
 

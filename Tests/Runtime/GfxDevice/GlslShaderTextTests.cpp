@@ -38,6 +38,31 @@ TEST(GlslShaderText, FinalEndifAtTheVeryEndIsNotReadPast) {
     EXPECT_EQ(rest, "x\n");
 }
 
+// A program text nested thousands of directives deep splits as a shallow one does, matched or not
+// (its speed at depth is the section-split benchmark's).
+TEST(GlslShaderText, DeeplyNestedSectionsSplitWhole) {
+    constexpr int kDepth = 20000;
+    std::string nested;
+    for (int i = 0; i < kDepth; ++i) nested += "#if A\n";
+    for (int i = 0; i < kDepth; ++i) nested += "#endif\n";
+    struct Case {
+        std::string text;
+        std::string section;
+        std::string rest;
+    };
+    const Case cases[] = {
+        {"a\n#ifdef VERTEX\n" + nested + "#endif\nb\n", "\n" + nested, "a\nb\n"},
+        // Unmatched: one "#if" more than there are "#endif"s.
+        {"#ifdef VERTEX\n#if B\n" + nested + "#endif\n", "", "#ifdef VERTEX\n#if B\n" + nested + "#endif\n"},
+    };
+    for (const Case& c : cases) {
+        std::string section = "stale", rest;
+        ExtractShaderSection(c.text, "VERTEX", section, rest);
+        EXPECT_TRUE(section == c.section) << section.size();
+        EXPECT_TRUE(rest == c.rest) << rest.size();
+    }
+}
+
 TEST(GlslShaderText, PrecisionGoesAfterLeadingDirectives) {
     EXPECT_EQ(AddFragmentPrecision("\n#version 100\n  #define A 1\nvoid main() {}\n", false),
               "\n#version 100\n  #define A 1\nprecision mediump float;\nvoid main() {}\n");

@@ -35,6 +35,23 @@ TEST(ShaderFogPatch, PerPixelFogMixesInTheFragmentAndOldVersionsUseVaryings) {
               std::string::npos);
 }
 
+// Every write of the output after main's brace is renamed, back to back or thousands of them,
+// and the declaration before it is kept (the speed over many writes is the shader-text benchmark's).
+TEST(ShaderFogPatch, EveryOutputWriteInMainIsRenamed) {
+    constexpr int kWrites = 20000;
+    std::string body;
+    for (int i = 0; i < kWrites; ++i) body += "  _glesFragColor = c;\n";
+    std::string vertex = kVertex;
+    std::string fragment = "out lowp vec4 _glesFragColor;\nvoid main() {\n_glesFragColor_glesFragColor\n" + body + "}\n";
+    ASSERT_TRUE(PatchShaderFog(vertex, fragment, 1, false));
+    std::string expectedBody;
+    for (int i = 0; i < kWrites; ++i) expectedBody += "  _patchFragColor = c;\n";
+    const std::string expected = "void main() {\nlowp vec4 _patchFragColor;\n\n_patchFragColor_patchFragColor\n" + expectedBody;
+    EXPECT_NE(fragment.find(expected), std::string::npos);
+    EXPECT_NE(fragment.find("out lowp vec4 _glesFragColor;\n"), std::string::npos);
+    EXPECT_NE(fragment.find("_orvex_FogVar); _glesFragColor = _patchFragColor;\n"), std::string::npos);
+}
+
 TEST(ShaderFogPatch, TextsWithoutWhatThePatchNeedsAreRefused) {
     struct Case {
         const char* vertex;
