@@ -194,6 +194,9 @@ bool Actor::SetGlobalPose(const Pose& pose) {
     m_Object->setInterpolationWorldTransform(world);
     m_Moved = true;
     WakeTouching();
+    // A body placed anew is woken to fall or settle where it was put: asleep, it hung there, and
+    // its transform, which only awake bodies are written back to, kept the old place.
+    if (IsSleeping()) WakeUp();
     if (m_Attached) m_Scene.GetWorld().world.UpdateBounds(*m_Object);
     return true;
 }

@@ -70,6 +70,45 @@ TEST(Simulation, ABoxAsleepOnAColliderFallsWhenTheColliderGoes) {
 
 // A script's velocity too large for the float range must not take the body it rests on, nor the
 // transforms written back from them, out of the number line.
+// A box asleep on the ground that a script, a network update or its transform puts up in the air
+// is shown there and falls back: it stayed asleep, hung where it was put, and its transform kept
+// the old place while its collider stood at the new one.
+TEST(Simulation, ABoxPutElsewhereWhileAsleepIsShownThereAndFalls) {
+    struct Case {
+        const char* name;
+        void (*put)(GameObject& box, Rigidbody& body);
+    };
+    const Vector3f up(2, 5, 0);
+    static const Quaternionf turned = AxisAngleToQuaternion(Vector3f(0, 0, 1), 0.5f);
+    const Case cases[] = {
+        {"MovePosition", [](GameObject&, Rigidbody& body) { body.MovePosition(Vector3f(2, 5, 0)); }},
+        {"SetPosition", [](GameObject&, Rigidbody& body) { body.SetPosition(Vector3f(2, 5, 0)); }},
+        {"transform", [](GameObject& box, Rigidbody&) { box.GetTransformPtr()->SetPosition(Vector3f(2, 5, 0)); }},
+        {"MoveRotation then MovePosition",
+         [](GameObject&, Rigidbody& body) {
+             body.MoveRotation(turned);
+             body.MovePosition(Vector3f(2, 5, 0));
+         }},
+    };
+    for (const Case& c : cases) {
+        PhysicsScene scene;
+        scene.MakeGround();
+        GameObject& box = scene.Make("box", Vector3f(0, 0.6f, 0), "BoxCollider", "Rigidbody", nullptr);
+        Rigidbody& body = scene.Get<Rigidbody>(box, kClassRigidbody);
+        scene.Step(300);
+        ASSERT_TRUE(body.IsSleeping()) << c.name;
+        c.put(box, body);
+        scene.Step();
+        const Vector3f shown = box.GetTransformPtr()->GetPosition();
+        EXPECT_NEAR(shown.x, up.x, 1e-3f) << c.name;
+        EXPECT_LT(shown.y, up.y) << c.name;
+        EXPECT_GT(shown.y, up.y - 0.1f) << c.name;
+        EXPECT_NEAR(std::fabs(Dot(box.GetTransformPtr()->GetRotation(), body.GetRotation())), 1.0f, 1e-4f) << c.name;
+        scene.Step(150);
+        EXPECT_LT(box.GetTransformPtr()->GetPosition().y, 1.0f) << c.name;
+    }
+}
+
 TEST(Simulation, AVelocityPastTheNumberRangeLeavesTheStackWhole) {
     PhysicsScene scene;
     scene.MakeGround();
