@@ -194,9 +194,10 @@ bool Actor::SetGlobalPose(const Pose& pose) {
     m_Object->setInterpolationWorldTransform(world);
     m_Moved = true;
     WakeTouching();
-    // A body placed anew is woken to fall or settle where it was put: asleep, it hung there, and
-    // its transform, which only awake bodies are written back to, kept the old place.
-    if (IsSleeping()) WakeUp();
+    // A body placed anew is woken, its wake counter full, to fall or settle where it was put:
+    // asleep, or about to sleep from resting where it was, it hung there, and its transform, which
+    // only awake bodies are written back to, kept the old place.
+    WakeUp();
     if (m_Attached) m_Scene.GetWorld().world.UpdateBounds(*m_Object);
     return true;
 }

@@ -68,12 +68,11 @@ TEST(Simulation, ABoxAsleepOnAColliderFallsWhenTheColliderGoes) {
     }
 }
 
-// A script's velocity too large for the float range must not take the body it rests on, nor the
-// transforms written back from them, out of the number line.
-// A box asleep on the ground that a script, a network update or its transform puts up in the air
-// is shown there and falls back: it stayed asleep, hung where it was put, and its transform kept
-// the old place while its collider stood at the new one.
-TEST(Simulation, ABoxPutElsewhereWhileAsleepIsShownThereAndFalls) {
+// A box asleep on the ground, or resting there about to fall asleep, that a script, a network
+// update or its transform puts up in the air is shown there and falls back: it went on sleeping (or
+// fell asleep in the next step), hung where it was put, and its transform kept the old place while
+// its collider stood at the new one.
+TEST(Simulation, ABoxPutElsewhereWhileAtRestIsShownThereAndFalls) {
     struct Case {
         const char* name;
         void (*put)(GameObject& box, Rigidbody& body);
@@ -91,24 +90,40 @@ TEST(Simulation, ABoxPutElsewhereWhileAsleepIsShownThereAndFalls) {
          }},
     };
     for (const Case& c : cases) {
-        PhysicsScene scene;
-        scene.MakeGround();
-        GameObject& box = scene.Make("box", Vector3f(0, 0.6f, 0), "BoxCollider", "Rigidbody", nullptr);
-        Rigidbody& body = scene.Get<Rigidbody>(box, kClassRigidbody);
-        scene.Step(300);
-        ASSERT_TRUE(body.IsSleeping()) << c.name;
-        c.put(box, body);
-        scene.Step();
-        const Vector3f shown = box.GetTransformPtr()->GetPosition();
-        EXPECT_NEAR(shown.x, up.x, 1e-3f) << c.name;
-        EXPECT_LT(shown.y, up.y) << c.name;
-        EXPECT_GT(shown.y, up.y - 0.1f) << c.name;
-        EXPECT_NEAR(std::fabs(Dot(box.GetTransformPtr()->GetRotation(), body.GetRotation())), 1.0f, 1e-4f) << c.name;
-        scene.Step(150);
-        EXPECT_LT(box.GetTransformPtr()->GetPosition().y, 1.0f) << c.name;
+        for (const bool asleep : {true, false}) {
+            const std::string name = std::string(c.name) + (asleep ? ", asleep" : ", about to sleep");
+            PhysicsScene scene;
+            scene.MakeGround();
+            GameObject& box = scene.Make("box", Vector3f(0, 0.5f, 0), "BoxCollider", "Rigidbody", nullptr);
+            Rigidbody& body = scene.Get<Rigidbody>(box, kClassRigidbody);
+            scene.Step(300);
+            ASSERT_TRUE(body.IsSleeping()) << name;
+            if (!asleep) {
+                body.WakeUp();
+                int stepsToSleep = 0;
+                while (!body.IsSleeping() && stepsToSleep < 100) {
+                    scene.Step();
+                    ++stepsToSleep;
+                }
+                body.WakeUp();
+                scene.Step(stepsToSleep - 1);
+                ASSERT_FALSE(body.IsSleeping()) << name;
+            }
+            c.put(box, body);
+            scene.Step();
+            const Vector3f shown = box.GetTransformPtr()->GetPosition();
+            EXPECT_NEAR(shown.x, up.x, 1e-3f) << name;
+            EXPECT_LT(shown.y, up.y) << name;
+            EXPECT_GT(shown.y, up.y - 0.1f) << name;
+            EXPECT_NEAR(std::fabs(Dot(box.GetTransformPtr()->GetRotation(), body.GetRotation())), 1.0f, 1e-4f) << name;
+            scene.Step(150);
+            EXPECT_LT(box.GetTransformPtr()->GetPosition().y, 1.0f) << name;
+        }
     }
 }
 
+// A script's velocity too large for the float range must not take the body it rests on, nor the
+// transforms written back from them, out of the number line.
 TEST(Simulation, AVelocityPastTheNumberRangeLeavesTheStackWhole) {
     PhysicsScene scene;
     scene.MakeGround();
