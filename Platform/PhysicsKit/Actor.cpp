@@ -273,7 +273,8 @@ void Actor::WakeTouching() {
                                          : manifold->getBody1() == m_Object.get() ? manifold->getBody0()
                                                                                    : nullptr;
         Actor* actor = other != nullptr ? ActorOf(other) : nullptr;
-        if (actor != nullptr && actor != this && actor->IsSleeping()) actor->WakeUp();
+        // Its wake counter full: a body about to fall asleep fell asleep in the next step.
+        if (actor != nullptr && actor != this) actor->WakeUp();
     }
     WakeJointed();
 }

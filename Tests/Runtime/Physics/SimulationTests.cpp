@@ -27,6 +27,19 @@ namespace { namespace ORVEX_FILE_ID {
 
 using OrvexTest::PhysicsScene;
 
+// Wakes a body at rest and steps it until one step before it would fall asleep again.
+void RestUntilAboutToSleep(PhysicsScene& scene, Rigidbody& body) {
+    body.WakeUp();
+    int stepsToSleep = 0;
+    while (!body.IsSleeping() && stepsToSleep < 100) {
+        scene.Step();
+        ++stepsToSleep;
+    }
+    body.WakeUp();
+    scene.Step(stepsToSleep - 1);
+    ASSERT_FALSE(body.IsSleeping());
+}
+
 TEST(Simulation, ABoxFallsOntoThePlaneAndSleeps) {
     PhysicsScene scene;
     scene.MakeGround();
@@ -39,8 +52,9 @@ TEST(Simulation, ABoxFallsOntoThePlaneAndSleeps) {
     EXPECT_TRUE(body.IsSleeping());
 }
 
-// A box asleep on a collider falls once a script disables, shrinks, destroys or moves that collider:
-// it hung in the air where the ground had been.
+// A box asleep on a collider, or resting there about to fall asleep, falls once a script disables,
+// shrinks, destroys or moves that collider: it hung in the air where the ground had been (about to
+// sleep, it fell asleep there in the next step).
 TEST(Simulation, ABoxAsleepOnAColliderFallsWhenTheColliderGoes) {
     struct Case {
         const char* name;
@@ -57,14 +71,19 @@ TEST(Simulation, ABoxAsleepOnAColliderFallsWhenTheColliderGoes) {
         {"moved down", [](GameObject& ground) { ground.GetTransformPtr()->SetPosition(Vector3f(0, -5, 0)); }},
     };
     for (const Case& c : cases) {
-        PhysicsScene scene;
-        GameObject& ground = scene.MakeGround();
-        GameObject& box = scene.Make("box", Vector3f(0, 0.6f, 0), "BoxCollider", "Rigidbody", nullptr);
-        scene.Step(300);
-        ASSERT_TRUE(scene.Get<Rigidbody>(box, kClassRigidbody).IsSleeping()) << c.name;
-        c.take(ground);
-        scene.Step(20);
-        EXPECT_LT(box.GetTransformPtr()->GetPosition().y, 0.3f) << c.name;
+        for (const bool asleep : {true, false}) {
+            const std::string name = std::string(c.name) + (asleep ? ", asleep" : ", about to sleep");
+            PhysicsScene scene;
+            GameObject& ground = scene.MakeGround();
+            GameObject& box = scene.Make("box", Vector3f(0, 0.6f, 0), "BoxCollider", "Rigidbody", nullptr);
+            Rigidbody& body = scene.Get<Rigidbody>(box, kClassRigidbody);
+            scene.Step(300);
+            ASSERT_TRUE(body.IsSleeping()) << name;
+            if (!asleep) RestUntilAboutToSleep(scene, body);
+            c.take(ground);
+            scene.Step(20);
+            EXPECT_LT(box.GetTransformPtr()->GetPosition().y, 0.3f) << name;
+        }
     }
 }
 
@@ -98,17 +117,7 @@ TEST(Simulation, ABoxPutElsewhereWhileAtRestIsShownThereAndFalls) {
             Rigidbody& body = scene.Get<Rigidbody>(box, kClassRigidbody);
             scene.Step(300);
             ASSERT_TRUE(body.IsSleeping()) << name;
-            if (!asleep) {
-                body.WakeUp();
-                int stepsToSleep = 0;
-                while (!body.IsSleeping() && stepsToSleep < 100) {
-                    scene.Step();
-                    ++stepsToSleep;
-                }
-                body.WakeUp();
-                scene.Step(stepsToSleep - 1);
-                ASSERT_FALSE(body.IsSleeping()) << name;
-            }
+            if (!asleep) RestUntilAboutToSleep(scene, body);
             c.put(box, body);
             scene.Step();
             const Vector3f shown = box.GetTransformPtr()->GetPosition();
