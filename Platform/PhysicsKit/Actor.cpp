@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Platform/PhysicsKit/BulletSupport.h"
+#include "Platform/PhysicsKit/Joint.h"
 #include "Platform/PhysicsKit/Meshes.h"
 #include "Platform/PhysicsKit/Scene.h"
 #include "Platform/PhysicsKit/Sdk.h"
@@ -194,6 +195,10 @@ bool Actor::SetGlobalPose(const Pose& pose) {
     m_Object->setInterpolationWorldTransform(world);
     m_Moved = true;
     WakeTouching();
+    // A body placed anew is woken, its wake counter full, to fall or settle where it was put:
+    // asleep, or about to sleep from resting where it was, it hung there, and its transform, which
+    // only awake bodies are written back to, kept the old place.
+    WakeUp();
     if (m_Attached) m_Scene.GetWorld().world.UpdateBounds(*m_Object);
     return true;
 }
@@ -216,6 +221,8 @@ bool Actor::MoveGlobalPose(const Pose& pose) {
         return false;
     }
     if (ORVEX_FILE_ID::RefuseUnplaceable(pose, m_MassLocalPose)) return false;
+    // The library joins no island through a kinematic body: what hangs on it would sleep on.
+    WakeJointed();
     m_TargetStart = GetGlobalPose();
     m_Target = pose;
     m_HasTarget = true;
@@ -266,7 +273,19 @@ void Actor::WakeTouching() {
                                          : manifold->getBody1() == m_Object.get() ? manifold->getBody0()
                                                                                    : nullptr;
         Actor* actor = other != nullptr ? ActorOf(other) : nullptr;
-        if (actor != nullptr && actor != this && actor->IsSleeping()) actor->WakeUp();
+        // Its wake counter full: a body about to fall asleep fell asleep in the next step.
+        if (actor != nullptr && actor != this) actor->WakeUp();
+    }
+    WakeJointed();
+}
+
+// A body asleep on a joint to this actor is woken, its wake counter full, or it hung where it was
+// when this actor moved away or left.
+void Actor::WakeJointed() {
+    for (const std::unique_ptr<Joint>& joint : m_Scene.GetJoints()) {
+        if (!joint->UsesActor(*this)) continue;
+        for (int i = 0; i < 2; ++i)
+            if (Actor* other = joint->GetActor(i); other != nullptr && other != this) other->WakeUp();
     }
 }
 

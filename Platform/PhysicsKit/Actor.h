@@ -109,6 +109,7 @@ public:
     uint32_t SolidGroupMask() const;
     void RebuildCompound();
     void WakeTouching();
+    void WakeJointed();
     void PrepareStep(float dt, float fraction);
     // The step's forces and torques into the velocities, after the joints have read them.
     void ApplyPushes(float dt);

@@ -386,6 +386,9 @@ Joint* Scene::CreateJoint(const SixDofJointDesc& desc) {
 void Scene::ReleaseJoint(Joint& joint) {
     auto it = std::find_if(m_Joints.begin(), m_Joints.end(), [&](const std::unique_ptr<Joint>& j) { return j.get() == &joint; });
     if (it == m_Joints.end()) return;
+    // What the joint held falls or swings free: asleep, it hung where the joint had held it.
+    for (int i = 0; i < 2; ++i)
+        if (Actor* actor = joint.GetActor(i)) actor->WakeUp();
     m_PendingBreaks.erase(std::remove_if(m_PendingBreaks.begin(), m_PendingBreaks.end(),
                                          [&](const std::pair<Joint*, float>& b) { return b.first == &joint; }),
                           m_PendingBreaks.end());

@@ -5,12 +5,14 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "Platform/PhysicsKit/Joint.h"
 #include "Platform/PhysicsKit/Scene.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Physics/CharacterJoint.h"
 #include "Runtime/Physics/ConfigurableJoint.h"
@@ -539,6 +541,52 @@ TEST(Joints, HingeSettingsAreStoredInTheirOrder) {
     EXPECT_EQ(stored[2], 3.0f);
     EXPECT_EQ(stored[3], 4.0f);
     EXPECT_EQ(bytes[bytes.size() - 12 - sizeof(stored) - 4], 1);  // m_UseLimits
+}
+
+// A lamp asleep on a joint to a kinematic hook follows the hook when it is moved, and falls when
+// its joint or its hook goes: it stayed asleep and hung where the joint had held it.
+TEST(Joints, ABodyAsleepOnAJointFollowsOrFallsWhenWhatHoldsItMovesOrGoes) {
+    struct Case {
+        const char* name;
+        bool falls;
+        void (*change)(GameObject& hook, Orvex::Joint& joint);
+    };
+    const Case cases[] = {
+        {"hook's transform moved", false,
+         [](GameObject& hook, Orvex::Joint&) { hook.GetTransformPtr()->SetPosition(Vector3f(3, 5, 0)); }},
+        {"hook moved by MovePosition", false,
+         [](GameObject& hook, Orvex::Joint&) {
+             static_cast<Rigidbody*>(hook.QueryComponentDerived(kClassRigidbody))->MovePosition(Vector3f(3, 5, 0));
+         }},
+        {"joint destroyed", true, [](GameObject&, Orvex::Joint& joint) { DestroyObjectHighLevel(&joint, true); }},
+        {"hook's body destroyed", true,
+         [](GameObject& hook, Orvex::Joint&) { DestroyObjectHighLevel(hook.QueryComponentDerived(kClassRigidbody), true); }},
+        {"hook switched off", true, [](GameObject& hook, Orvex::Joint&) { hook.SetActive(false); }},
+    };
+    for (const char* kind : {"HingeJoint", "FixedJoint", "CharacterJoint"}) {
+        for (const Case& c : cases) {
+            const std::string name = std::string(kind) + ", " + c.name;
+            PhysicsScene scene;
+            GameObject& hook = scene.Make("hook", Vector3f(0, 5, 0), "Rigidbody", nullptr);
+            Rigidbody& hookBody = scene.Get<Rigidbody>(hook, kClassRigidbody);
+            hookBody.SetIsKinematic(true);
+            GameObject& lamp = scene.Make("lamp", Vector3f(0, 4, 0), "SphereCollider", "Rigidbody", kind, nullptr);
+            Orvex::Joint& joint = scene.Get<Orvex::Joint>(lamp, kClassJoint);
+            joint.SetConnectedBody(&hookBody);
+            joint.FinishLoad(0);
+            scene.Step(400);
+            ASSERT_TRUE(scene.Get<Rigidbody>(lamp, kClassRigidbody).IsSleeping()) << name;
+            c.change(hook, joint);
+            scene.Step(100);
+            const Vector3f shown = lamp.GetTransformPtr()->GetPosition();
+            if (c.falls) {
+                EXPECT_LT(shown.y, 0.0f) << name;
+            } else {
+                EXPECT_NEAR(shown.x, 3.0f, 0.05f) << name;
+                EXPECT_NEAR(shown.y, 4.0f, 0.05f) << name;
+            }
+        }
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

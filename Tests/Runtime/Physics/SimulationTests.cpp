@@ -27,6 +27,19 @@ namespace { namespace ORVEX_FILE_ID {
 
 using OrvexTest::PhysicsScene;
 
+// Wakes a body at rest and steps it until one step before it would fall asleep again.
+void RestUntilAboutToSleep(PhysicsScene& scene, Rigidbody& body) {
+    body.WakeUp();
+    int stepsToSleep = 0;
+    while (!body.IsSleeping() && stepsToSleep < 100) {
+        scene.Step();
+        ++stepsToSleep;
+    }
+    body.WakeUp();
+    scene.Step(stepsToSleep - 1);
+    ASSERT_FALSE(body.IsSleeping());
+}
+
 TEST(Simulation, ABoxFallsOntoThePlaneAndSleeps) {
     PhysicsScene scene;
     scene.MakeGround();
@@ -39,8 +52,9 @@ TEST(Simulation, ABoxFallsOntoThePlaneAndSleeps) {
     EXPECT_TRUE(body.IsSleeping());
 }
 
-// A box asleep on a collider falls once a script disables, shrinks, destroys or moves that collider:
-// it hung in the air where the ground had been.
+// A box asleep on a collider, or resting there about to fall asleep, falls once a script disables,
+// shrinks, destroys or moves that collider: it hung in the air where the ground had been (about to
+// sleep, it fell asleep there in the next step).
 TEST(Simulation, ABoxAsleepOnAColliderFallsWhenTheColliderGoes) {
     struct Case {
         const char* name;
@@ -57,14 +71,63 @@ TEST(Simulation, ABoxAsleepOnAColliderFallsWhenTheColliderGoes) {
         {"moved down", [](GameObject& ground) { ground.GetTransformPtr()->SetPosition(Vector3f(0, -5, 0)); }},
     };
     for (const Case& c : cases) {
-        PhysicsScene scene;
-        GameObject& ground = scene.MakeGround();
-        GameObject& box = scene.Make("box", Vector3f(0, 0.6f, 0), "BoxCollider", "Rigidbody", nullptr);
-        scene.Step(300);
-        ASSERT_TRUE(scene.Get<Rigidbody>(box, kClassRigidbody).IsSleeping()) << c.name;
-        c.take(ground);
-        scene.Step(20);
-        EXPECT_LT(box.GetTransformPtr()->GetPosition().y, 0.3f) << c.name;
+        for (const bool asleep : {true, false}) {
+            const std::string name = std::string(c.name) + (asleep ? ", asleep" : ", about to sleep");
+            PhysicsScene scene;
+            GameObject& ground = scene.MakeGround();
+            GameObject& box = scene.Make("box", Vector3f(0, 0.6f, 0), "BoxCollider", "Rigidbody", nullptr);
+            Rigidbody& body = scene.Get<Rigidbody>(box, kClassRigidbody);
+            scene.Step(300);
+            ASSERT_TRUE(body.IsSleeping()) << name;
+            if (!asleep) RestUntilAboutToSleep(scene, body);
+            c.take(ground);
+            scene.Step(20);
+            EXPECT_LT(box.GetTransformPtr()->GetPosition().y, 0.3f) << name;
+        }
+    }
+}
+
+// A box asleep on the ground, or resting there about to fall asleep, that a script, a network
+// update or its transform puts up in the air is shown there and falls back: it went on sleeping (or
+// fell asleep in the next step), hung where it was put, and its transform kept the old place while
+// its collider stood at the new one.
+TEST(Simulation, ABoxPutElsewhereWhileAtRestIsShownThereAndFalls) {
+    struct Case {
+        const char* name;
+        void (*put)(GameObject& box, Rigidbody& body);
+    };
+    const Vector3f up(2, 5, 0);
+    static const Quaternionf turned = AxisAngleToQuaternion(Vector3f(0, 0, 1), 0.5f);
+    const Case cases[] = {
+        {"MovePosition", [](GameObject&, Rigidbody& body) { body.MovePosition(Vector3f(2, 5, 0)); }},
+        {"SetPosition", [](GameObject&, Rigidbody& body) { body.SetPosition(Vector3f(2, 5, 0)); }},
+        {"transform", [](GameObject& box, Rigidbody&) { box.GetTransformPtr()->SetPosition(Vector3f(2, 5, 0)); }},
+        {"MoveRotation then MovePosition",
+         [](GameObject&, Rigidbody& body) {
+             body.MoveRotation(turned);
+             body.MovePosition(Vector3f(2, 5, 0));
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const bool asleep : {true, false}) {
+            const std::string name = std::string(c.name) + (asleep ? ", asleep" : ", about to sleep");
+            PhysicsScene scene;
+            scene.MakeGround();
+            GameObject& box = scene.Make("box", Vector3f(0, 0.5f, 0), "BoxCollider", "Rigidbody", nullptr);
+            Rigidbody& body = scene.Get<Rigidbody>(box, kClassRigidbody);
+            scene.Step(300);
+            ASSERT_TRUE(body.IsSleeping()) << name;
+            if (!asleep) RestUntilAboutToSleep(scene, body);
+            c.put(box, body);
+            scene.Step();
+            const Vector3f shown = box.GetTransformPtr()->GetPosition();
+            EXPECT_NEAR(shown.x, up.x, 1e-3f) << name;
+            EXPECT_LT(shown.y, up.y) << name;
+            EXPECT_GT(shown.y, up.y - 0.1f) << name;
+            EXPECT_NEAR(std::fabs(Dot(box.GetTransformPtr()->GetRotation(), body.GetRotation())), 1.0f, 1e-4f) << name;
+            scene.Step(150);
+            EXPECT_LT(box.GetTransformPtr()->GetPosition().y, 1.0f) << name;
+        }
     }
 }
 
