@@ -158,6 +158,7 @@ private:
     void DeliverUser(Connection& connection, std::vector<uint8_t>&& data);
     void SendAttempt(PendingConnect& pending);
     void SendOffline(const OfflineMessage& message, const Address& to);
+    void SendChallenge(uint64_t clientNonce, const Address& to);
     void Refuse(const Address& from, const char* why);
     void ReportRefused(uint64_t count);
     void Outcome(uint8_t id, const Address& from, uint64_t senderId);

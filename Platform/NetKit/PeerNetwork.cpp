@@ -104,6 +104,15 @@ void Peer::SendOffline(const OfflineMessage& message, const Address& to) {
     ++m_Statistics.datagramsSent;
 }
 
+void Peer::SendChallenge(uint64_t clientNonce, const Address& to) {
+    OfflineMessage challenge;
+    challenge.kind = kDatagramChallenge;
+    challenge.id = m_MyId;
+    challenge.clientNonce = clientNonce;
+    challenge.serverNonce = ChallengeFor(m_Secret, to, clientNonce);
+    SendOffline(challenge, to);
+}
+
 void Peer::SendAttempt(PendingConnect& pending) {
     OfflineMessage message;
     message.id = m_MyId;
@@ -267,17 +276,16 @@ void Peer::HandleOffline(const OfflineMessage& message, const Address& from, uin
                 Refuse(from, "another protocol version");
                 return;
             }
-            OfflineMessage reply;
-            reply.id = m_MyId;
-            reply.clientNonce = message.clientNonce;
             if (BannedLocked(from.ip, nowMs)) {
+                OfflineMessage reply;
+                reply.id = m_MyId;
+                reply.clientNonce = message.clientNonce;
                 reply.kind = kDatagramConnectReply;
                 reply.code = kMessageBanned;
+                SendOffline(reply, from);
             } else {
-                reply.kind = kDatagramChallenge;
-                reply.serverNonce = ChallengeFor(m_Secret, from, message.clientNonce);
+                SendChallenge(message.clientNonce, from);
             }
-            SendOffline(reply, from);
             return;
         }
         case kDatagramChallenge:
@@ -348,7 +356,8 @@ void Peer::HandleProof(const OfflineMessage& message, const Address& from, uint6
     };
     if (BannedLocked(from.ip, nowMs)) return answer(kMessageBanned);
     if (message.serverNonce != ChallengeFor(m_Secret, from, message.clientNonce)) {
-        Refuse(from, "answer to a challenge we did not give");
+        // Given before this system restarted, most likely: a challenge of ours lets the attempt go on.
+        SendChallenge(message.clientNonce, from);
         return;
     }
     if (const Connection* existing = Find(from)) {

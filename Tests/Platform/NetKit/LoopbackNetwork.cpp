@@ -16,20 +16,34 @@ const NetKit::Packet* Node::First(uint8_t id) const {
     return nullptr;
 }
 
+namespace { namespace ORVEX_FILE_ID {
+
+void StartPeer(Node& node, int maxConnections, int maxIncoming, NetKit::LinkFaults faults, uint16_t port) {
+    NetKit::PeerSettings settings;
+    settings.ownThread = false;
+    settings.clock = [raw = &node] { return raw->clockMs; };
+    settings.faults = faults;
+    node.peer = std::make_unique<NetKit::Peer>(settings);
+    node.peer->Startup(maxConnections, port, 0, node.host.c_str());
+    node.peer->SetMaximumIncomingConnections(maxIncoming);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
 Node& LoopbackNetwork::Add(int hostByte, int maxConnections, int maxIncoming, NetKit::LinkFaults faults, uint64_t startMs) {
     auto node = std::make_unique<Node>();
     Node* raw = node.get();
     raw->clockMs = startMs;
-    NetKit::PeerSettings settings;
-    settings.ownThread = false;
-    settings.clock = [raw] { return raw->clockMs; };
-    settings.faults = faults;
-    raw->peer = std::make_unique<NetKit::Peer>(settings);
     raw->host = "127.0.0." + std::to_string(hostByte);
-    raw->peer->Startup(maxConnections, 0, 0, raw->host.c_str());
-    raw->peer->SetMaximumIncomingConnections(maxIncoming);
+    ORVEX_FILE_ID::StartPeer(*raw, maxConnections, maxIncoming, faults, 0);
     m_Nodes.push_back(std::move(node));
     return *raw;
+}
+
+void LoopbackNetwork::Restart(Node& node, int maxConnections, int maxIncoming) {
+    const uint16_t port = node.Address().port;
+    node.peer.reset();
+    ORVEX_FILE_ID::StartPeer(node, maxConnections, maxIncoming, {}, port);
 }
 
 void LoopbackNetwork::Round(uint64_t stepMs) {

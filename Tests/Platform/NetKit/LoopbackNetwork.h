@@ -29,6 +29,9 @@ class LoopbackNetwork {
 public:
     // A peer on 127.0.0.`hostByte`, running on its own manual clock.
     Node& Add(int hostByte, int maxConnections, int maxIncoming, NetKit::LinkFaults faults = {}, uint64_t startMs = 1000);
+    // The system on `node`'s address starts again as a new process, its peer new and the packets it
+    // held gone.
+    void Restart(Node& node, int maxConnections, int maxIncoming);
     // Steps the peers until `done` holds, at most `maxRounds` rounds of `stepMs` each.
     bool RunUntil(const std::function<bool()>& done, int maxRounds = 3000, uint64_t stepMs = 10);
     void Run(int rounds, uint64_t stepMs = 10);

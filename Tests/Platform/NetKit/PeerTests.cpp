@@ -345,3 +345,19 @@ TEST(Peer, OwnThreadPeersConnectTalkAndShutDown) {
 }
 
 }  // namespace
+
+// The server went away and came back on its address between its challenge and our answer: the
+// answer names a challenge the new process never gave, and the attempt goes on with a fresh one.
+TEST(Peer, AConnectGoesThroughWhenTheServerRestartsMidHandshake) {
+    LoopbackNetwork network;
+    Node& server = network.Add(1, 4, 4);
+    Node& client = network.Add(2, 1, 0);
+    ASSERT_TRUE(client.peer->Connect(Host(server).c_str(), server.Address().port, nullptr, 0));
+    // The server is stepped first in a round: the request goes out, then the challenge is given and answered.
+    network.Run(2);
+    network.Restart(server, 4, 4);
+    ASSERT_TRUE(network.RunUntil([&] { return client.Count(kMessageConnectionAccepted) + client.Count(kMessageConnectionAttemptFailed) == 1; }));
+    EXPECT_EQ(client.Count(kMessageConnectionAccepted), 1);
+    EXPECT_EQ(server.Count(kMessageNewIncomingConnection), 1);
+    EXPECT_TRUE(server.peer->IsConnected(client.Address()));
+}
