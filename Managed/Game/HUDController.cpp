@@ -55,6 +55,8 @@
 #include "Managed/OrvexEngine/Resources.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/YieldInstructions.h"
+#include "Managed/Plugins/Finger.h"
+#include "Managed/Plugins/IFingerList.h"
 #include "Managed/Plugins/TouchGestures.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UITools.h"
@@ -649,11 +651,7 @@ bool HUDController::TakesFingers() {
 
 void HUDController::ReleaseBattleFingers() {
     UnsubscribeGestures();
-    if (fireFinger != -1) {
-        fireFinger = -1;
-        RaiseEvent(FireAreaUp);
-        ReleaseWeaponTargets();
-    }
+    if (fireFinger != -1) LetGoFireFinger();
     if (turningLeft != 0 || turningRight != 0) {
         turningLeft = turningRight = 0;
         StopTurning();
@@ -663,8 +661,34 @@ void HUDController::ReleaseBattleFingers() {
     dragTarget = nullptr;
 }
 
+void HUDController::LetGoFireFinger() {
+    fireFinger = -1;
+    RaiseEvent(FireAreaUp);
+    ReleaseWeaponTargets();
+}
+
+// A finger lifted while the battle heard no finger (under the pause menu) lifted for nobody: the
+// weapon it held fired on after Resume with no finger down, and the turn button it held stayed
+// taken. It is let go as the battle hears the fingers again; a finger still down keeps its hold.
+void HUDController::LetGoLiftedFingers() {
+    if (fireFinger != -1 && !FingerStillDown(fireFinger)) LetGoFireFinger();
+    if (heldTurnFinger != -1 && !FingerStillDown(heldTurnFinger)) heldTurnFinger = -1;
+    if (turnFinger != -1 && !FingerStillDown(turnFinger)) ReleaseTurnFinger(turnFinger);
+}
+
+// Without the gesture library's fingers nothing says the finger went: it counts as down.
+bool HUDController::FingerStillDown(int32_t finger) {
+    if (!IsLive(TouchGestures::get_Instance())) return true;
+    const ScriptRef<Plugins::IFingerList> down = TouchGestures::get_Touches();
+    if (!down) return true;
+    for (int32_t i = 0; i < down->get_Count(); ++i)
+        if (down->get_Item(i)->get_index() == finger) return true;
+    return false;
+}
+
 void HUDController::SubscribeGestures() {
     if (gesturesSubscribed) return;
+    LetGoLiftedFingers();
     gesturesSubscribed = true;
     const ScriptRef<HUDController> self(this);
     TouchGestures::add_FingerTap(BindDelegate<TouchGestures::FingerTapHandler>(self, "OnFingerTap"));
@@ -823,9 +847,7 @@ void HUDController::OnFingerUp(int32_t finger, Vector2 position, float) {
     if (IsLive(modeButton) && PickObject(position) == modeButton) LogLine("HUD: mode button released");
     // A finger dragged over the fire area onto a turn button holds both: its lift ends the turn too.
     if (finger == fireFinger) {
-        fireFinger = -1;
-        RaiseEvent(FireAreaUp);
-        ReleaseWeaponTargets();
+        LetGoFireFinger();
         ReleaseTurnFinger(finger);
     } else if (!ReleaseTurnFinger(finger)) {
         ReleaseTurnButtonUnder(position);

@@ -213,6 +213,10 @@ private:
     // Play without a pause, a hint or a won level's panel over it: the battle hears the fingers.
     bool TakesFingers();
     void ReleaseBattleFingers();
+    // The fire finger's lift: the fire area's up event and the weapon's taken targets let go.
+    void LetGoFireFinger();
+    void LetGoLiftedFingers();
+    static bool FingerStillDown(int32_t finger);
 };
 
 }  // namespace Game

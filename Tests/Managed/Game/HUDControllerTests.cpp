@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/YieldInstructions.h"
+#include "Managed/Plugins/Finger.h"
 #include "Managed/Plugins/TouchGestures.h"
 #include "Managed/UIToolkit/UIButtonMessage.h"
 #include "Managed/UIToolkit/UILabel.h"
@@ -119,8 +121,27 @@ public:
     void OnTouched(OrvexEngine::Vector2) { Hear("ScreenTouched"); }
 };
 
+// The gesture library's fingers as the test holds them down: a finger in `down` is down at the
+// middle of the screen.
+class HeldFingers final : public Plugins::TouchGestures {
+    ORVEX_SCRIPT_CLASS(HeldFingers);
+public:
+    static inline std::set<int32_t> down;
+    Vector2 GetFingerPosition(const ScriptRef<Plugins::Finger>&) override { return Vector2(100, 100); }
+    Plugins::FingerTouchPhase GetFingerPhase(const ScriptRef<Plugins::Finger>& finger) override {
+        const bool held = down.count(finger->get_index()) != 0;
+        if (held) return finger->get_isDown() ? Plugins::FingerTouchPhase::Stationary : Plugins::FingerTouchPhase::Began;
+        return finger->get_isDown() ? Plugins::FingerTouchPhase::Ended : Plugins::FingerTouchPhase::None;
+    }
+    int32_t get_FingerCount() override { return 5; }
+};
+
 }  // namespace OrvexTest
 
+ORVEX_REGISTER(OrvexTest::HeldFingers, OrvexTest::kPhysicsScriptsImage, "", "HeldFingers") {
+    c.method(ORVEX_METHOD(Public, GetFingerPosition), {"finger"}).method(ORVEX_METHOD(Public, GetFingerPhase), {"finger"})
+     .method(ORVEX_METHOD(Public, get_FingerCount));
+}
 ORVEX_REGISTER(OrvexTest::HudPanelProbe, OrvexTest::kPhysicsScriptsImage, "", "HudPanelProbe") {
     c.method(ORVEX_METHOD(Public, OnEnable)).method(ORVEX_METHOD(Public, OnDisable));
 }
@@ -555,6 +576,38 @@ TEST_F(HUDControllerTest, OnlyPlayTakesTheFingers) {
     TakeLines();
     RaiseEvent(TouchGestures::FingerTap, 0, Over(fire), 1);
     EXPECT_EQ(TakeLines(), (Lines{"FireAreaTapped"}));
+}
+
+// A finger lifted under the pause menu lifts for nobody: on Resume the display lets go the fire
+// area and the turn button it held, so the weapon does not fire on with no finger down. A finger
+// still down through the pause keeps its hold.
+TEST_F(HUDControllerTest, FingersLiftedUnderThePauseMenuAreLetGoOnResumeAndHeldOnesKept) {
+    GameObject& gestureObject = scene.Make("gestures", Vector3f(0, 0, 50), nullptr);
+    const ScriptRef<OrvexTest::HeldFingers> gestures =
+        Script<OrvexTest::HeldFingers>(scene.AddScript(gestureObject, ClassOf<OrvexTest::HeldFingers>()));
+    for (const bool lifted : {true, false}) {
+        OrvexTest::HeldFingers::down = {1, 2};
+        gestures->Update();
+        RaiseEvent(TouchGestures::FingerDown, 2, Over(fire));
+        RaiseEvent(TouchGestures::FingerDown, 1, Over(right));
+        ASSERT_EQ(hud->fireFinger, 2);
+        ASSERT_EQ(hud->turningRight, 1);
+        hud->SetMenuContext(Context::Paused);
+        if (lifted) OrvexTest::HeldFingers::down.clear();
+        gestures->Update();
+        TakeLines();
+        hud->SetMenuContext(Context::Playing);
+        const Lines raised = TakeLines();
+        EXPECT_EQ(std::count(raised.begin(), raised.end(), "FireAreaUp"), lifted ? 1 : 0) << lifted;
+        EXPECT_EQ(hud->fireFinger, lifted ? -1 : 2) << lifted;
+        EXPECT_EQ(hud->turnFinger, lifted ? -1 : 1) << lifted;
+        EXPECT_EQ(hud->turningRight, lifted ? 0 : 1) << lifted;
+        OrvexTest::HeldFingers::down.clear();
+        gestures->Update();
+        RaiseEvent(TouchGestures::FingerUp, 2, Over(fire), 0.2f);
+        RaiseEvent(TouchGestures::FingerUp, 1, Over(right), 0.2f);
+    }
+    DestroyObjectHighLevel(&gestureObject, true);
 }
 
 // The loading scene plays its closing over the battle it brought in, whose display already takes
