@@ -98,6 +98,31 @@ float RepeatTime(float time, float first, float last) {
     return std::clamp(first + (x - range * std::floor(x / range)), first, last);
 }
 
+// The first float in (lo, hi] at which a predicate that rises once holds, given that it fails at
+// lo and holds at hi.
+template <class Predicate>
+float FirstHolding(float lo, float hi, Predicate holds) {
+    while (std::nextafter(lo, hi) < hi) {
+        float mid = lo * 0.5f + hi * 0.5f;
+        if (!(lo < mid && mid < hi)) mid = std::nextafter(lo, hi);
+        (holds(mid) ? hi : lo) = mid;
+    }
+    return hi;
+}
+
+// The ends of a segment shifted into the period of `time` round; a time just past one of them has
+// wrapped into the next period (or the one before), where the segment does not hold.
+template <class Cache>
+void KeepInPeriod(Cache& cache, float time, float first, float last) {
+    const float range = last - first;
+    if (!(range > 0.0f)) return;
+    const float period = std::floor((time - first) / range);
+    const auto inPeriod = [&](float t) { return std::floor((t - first) / range) == period; };
+    if (cache.time < time && !inPeriod(cache.time)) cache.time = FirstHolding(cache.time, time, inPeriod);
+    const float end = std::nextafter(cache.timeEnd, -kInfinity);
+    if (end > time && !inPeriod(end)) cache.timeEnd = FirstHolding(time, end, [&](float t) { return !inPeriod(t); });
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 template <class T>
@@ -172,6 +197,7 @@ T AnimationCurveTpl<T>::Evaluate(float time) const requires std::is_same_v<T, fl
         const float wrapped = RepeatTime(time, first.time, last.time);
         FindSegment(m_Cache, wrapped, left, right);
         FillSegmentCache(m_Cache, left, right, time - wrapped);
+        KeepInPeriod(m_Cache, time, first.time, last.time);
         // Far from the keys the shifted segment rounds away from the time it was made for, and
         // its cubic would be read far outside the segment.
         if (!(m_Cache.time <= time && time < m_Cache.timeEnd)) {

@@ -169,6 +169,21 @@ TEST(AnimationCurve, RepeatCachesTheShiftedSegment) {
     EXPECT_NEAR(curve.Evaluate(3.0f), reference.Evaluate(1.0f), 1e-5f);
 }
 
+// A segment shifted into another period ends a rounding past it; the first key's time, read after
+// a time in the period before, took the end of the last segment and gave the last key's value.
+TEST(AnimationCurve, ARepeatedCurveGivesItsFirstValueAtTheStartOfAPeriodWhateverWasReadBefore) {
+    const Keyframe first = Key(-0.522118866f, 0.889288425f, -0.751368046f, 2.89393854f);
+    const Keyframe last = Key(0.837658405f, 2.90029716f, 2.61917925f, -2.22969961f);
+    const float range = last.time - first.time;
+    for (float before = first.time - 4.0f * range; before < last.time + 4.0f * range; before += 0.01f) {
+        const AnimationCurve curve = MakeCurve({first, last}, 2, 2);
+        curve.Evaluate(before);
+        EXPECT_NEAR(curve.Evaluate(first.time), first.value, 1e-4f) << before;
+        curve.Evaluate(before);
+        EXPECT_NEAR(curve.Evaluate(last.time), first.value, 1e-4f) << before;
+    }
+}
+
 TEST(AnimationCurve, PingPongMirrorsWithoutCaching) {
     const AnimationCurve reference = WavyCurve(8, 8);
     const AnimationCurve curve = WavyCurve(4, 4);
