@@ -55,9 +55,10 @@ bool MeshDeformSurfacePieceLayer::Prepare(const Builder&) {
     LoadSources();
     if (PieceUsed(1) && fillFraction != 0 && IsLiveReference(followed->pathShape)) {
         const int32_t count = FillCount(followed);
-        // A piece without extent cannot fill: the count stays as it was, and a report says why.
-        if (count >= 0) middleCount = count;
-        else RefuseSetting(MiddleProblem(true, count));
+        // A piece without extent cannot fill: a report says why, and no middle copies are laid. The
+        // count from before may be one the sizes cannot hold.
+        if (count < 0) RefuseSetting(MiddleProblem(true, count));
+        middleCount = count >= 0 ? count : 0;
     }
     int32_t vertexTotal = 0;
     if (PieceUsed(0)) vertexTotal += ArrayLength(startVertices);

@@ -262,6 +262,11 @@ void TweenKit::FaceReturn(const GameObjectRef& target, OrvexEngine::Vector3 poin
 void TweenKit::FaceReturn(const GameObjectRef& target, const Args& given) {
     using namespace ORVEX_FILE_ID;
     const Args table = CleanArgs(given);
+    // Without a target there is nothing to turn toward and back from, as for the face tween itself.
+    if (!Has(table, Arg::lookAt())) {
+        OrvexEngine::Debug::LogError("TweenKit: a face tween needs a look target"_s);
+        return;
+    }
     Defaults::EnsureStaticFields();
     const ScriptRef<Transform> transform = target->get_transform();
     const Vector3 remembered = transform->get_eulerAngles();

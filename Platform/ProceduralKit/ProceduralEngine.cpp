@@ -38,6 +38,13 @@ struct PkContext {
 
 namespace { namespace ORVEX_FILE_ID {
 
+// A side's power of two, limited before the conversion: the largest integer inputs are floats past
+// every int, and no number draws the smallest side.
+int SideLog2(float value) {
+    if (!(value > 0)) return 0;
+    return value < float(kMaxOutputSizeLog2) ? int(value) : kMaxOutputSizeLog2;
+}
+
 std::atomic<uint64_t> s_ComputeCount{0};
 
 using Color = std::array<float, 4>;
@@ -169,8 +176,8 @@ void PkHandle::RequestImages(uint32_t graph, int width, int height) {
 bool PkHandle::Render(const PkHandleOutput& output) {
     using namespace ORVEX_FILE_ID;
     const uint32_t graph = output.graph;
-    const int sideX = std::clamp(int(Named(graph, "$outputsize", 0, 4.0f)), 0, kMaxOutputSizeLog2);
-    const int sideY = std::clamp(int(Named(graph, "$outputsize", 1, 4.0f)), 0, kMaxOutputSizeLog2);
+    const int sideX = SideLog2(Named(graph, "$outputsize", 0, 4.0f));
+    const int sideY = SideLog2(Named(graph, "$outputsize", 1, 4.0f));
     const int width = 1 << sideX, height = 1 << sideY;
     const int fullChain = std::max(sideX, sideY) + 1;
     const int mips = output.shuffled != nullptr && output.shuffled->mipmaps > 0 ? std::min(output.shuffled->mipmaps, fullChain)

@@ -5,6 +5,7 @@
 #include "Managed/MeshKit/MeshDeformSurfaceObjectLayer.h"
 #include "Managed/OrvexEngine/Mesh.h"
 #include "Tests/Managed/MeshKit/CountedLayer.h"
+#include "Tests/Managed/MeshKit/MeshKitLogging.h"
 #include "Tests/Managed/MeshKit/SurfaceFixture.h"
 #include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 
@@ -152,6 +153,31 @@ TEST_F(SurfaceLayerTest, MiddleCopiesOfALargePiecePastTheLimitAreRefusedByTheBui
         EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { builder->Rebuild(); }), "") << meshLayer;
         EXPECT_EQ(builder->mesh->get_vertexCount(), 0) << meshLayer;
     }
+}
+
+// A middle piece with no extent along the axis cannot fill the path; the count kept from before
+// was sized and laid all the same: a negative one raised the overflow error at every build, and a
+// huge one made the builder refuse the whole mesh. It is reported, and the start and end are laid.
+TEST_F(SurfaceLayerTest, AMiddlePieceThatCannotFillIsReportedAndNoMiddleCopiesLaid) {
+    const ScriptRef<MeshDeformSurfaceMeshLayer> meshes = Follow<MeshDeformSurfaceMeshLayer>();
+    const ScriptRef<MeshDeformSurfaceObjectLayer> objects = Follow<MeshDeformSurfaceObjectLayer>();
+    meshes->startMesh = meshes->endMesh = PieceMesh(3, 1);
+    meshes->middleMesh = PieceMesh(3, 0);
+    objects->startObject = objects->endObject = PieceObject("piece", PieceMesh(3, 1));
+    objects->middleObject = PieceObject("flat", PieceMesh(3, 0));
+    meshes->axis = objects->axis = 2;
+    meshes->fillFraction = objects->fillFraction = 1;
+    for (const int32_t kept : {-3, std::numeric_limits<int32_t>::max()})
+        for (const bool meshLayer : {true, false}) {
+            meshes->active = meshLayer;
+            objects->active = !meshLayer;
+            meshes->middleCount = objects->middleCount = kept;
+            builder->dirty = true;
+            OrvexTest::LogCapture log;
+            EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { builder->Rebuild(); }), "") << kept << meshLayer;
+            EXPECT_EQ(builder->mesh->get_vertexCount(), 6) << kept << meshLayer;
+            EXPECT_TRUE(Logged(log, "cannot fill the path")) << kept << meshLayer;
+        }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

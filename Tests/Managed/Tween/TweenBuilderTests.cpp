@@ -83,6 +83,21 @@ TEST_F(TweenBuilderTest, FaceReturnWithOneAxisTurnsOnlyThatAngleNow) {
     EXPECT_NEAR(Unbox<Vector3>(At(RegistryAt(0), "orientation")).x, 10, 1e-3f);
 }
 
+// Without a look target the return raised a null reference at the caller; like the face tween it
+// reports the missing target and turns and starts nothing.
+TEST_F(TweenBuilderTest, FaceReturnWithoutALookTargetLogsAnErrorAndLeavesTheObjectUnturned) {
+    GameObject& object = m_Scene.Make("object");
+    TransformOf(object)->set_eulerAngles(Vector3{10, 20, 0});
+    EXPECT_NO_THROW(TweenKit::FaceReturn(Handle(object), MakeTable({{"onlyAxis", Text("axisy")}, {"duration", Box<float>(1)}})));
+    EXPECT_EQ(TweenKit::CountAll(), 0);
+    const Vector3 angles = TransformOf(object)->get_eulerAngles();
+    EXPECT_NEAR(angles.x, 10, 1e-3f);
+    EXPECT_NEAR(angles.y, 20, 1e-3f);
+    ASSERT_EQ(m_Log.Get().size(), 1u);
+    EXPECT_EQ(m_Log.Get()[0].mode, kLogModeScriptError);
+    EXPECT_NE(m_Log.Get()[0].message.find("look target"), std::string::npos) << m_Log.Get()[0].message;
+}
+
 TEST_F(TweenBuilderTest, NumericTweensTakeTheirVariantFromTheStartValue) {
     GameObject& object = m_Scene.Make("object");
     TweenKit::NumericToward(Handle(object), MakeTable({{"onStep", Text("Report")}, {"fromValue", Box<int32_t>(3)}, {"toValue", Box<int32_t>(6)}}));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -213,6 +215,25 @@ TEST_F(ProceduralKitTest, NoiseFollowsTheSeedInput) {
     ASSERT_EQ(PkHandlePushInput(m_Handle, 0, seedIndex, kPkInputInteger1, seed, 0), kPkOk);
     Compute({noise});
     EXPECT_NE(std::vector<uint8_t>(s_Images.at(noise).pixels, s_Images.at(noise).pixels + 64), first);
+}
+
+// Sides past the largest are drawn at the largest: the largest pushed integers, held as floats of
+// 2^31, converted out of range and came out as the smallest side.
+TEST_F(ProceduralKitTest, OutputSizesPastTheLargestAreDrawnAtTheLargest) {
+    Push(CheckerAndNoise());
+    const uint32_t checker = Shuffle(Plain(100), 1);
+    Link({100});
+    PkInputDesc desc = {};
+    uint32_t sizeIndex = 0;
+    for (uint32_t i = 0; PkHandleGetInputDesc(m_Handle, i, &desc) == kPkOk; ++i)
+        if (desc.uid == 1) sizeIndex = i;
+    for (const int32_t side : {kMaxOutputSizeLog2 + 1, std::numeric_limits<int32_t>::max()}) {
+        const int32_t size[4] = {side, 1, 0, 0};
+        ASSERT_EQ(PkHandlePushInput(m_Handle, 0, sizeIndex, kPkInputInteger2, size, 0), kPkOk);
+        Compute({checker});
+        EXPECT_EQ(s_Images.at(checker).width, 1u << kMaxOutputSizeLog2) << side;
+        EXPECT_EQ(s_Images.at(checker).height, 2u) << side;
+    }
 }
 
 TEST_F(ProceduralKitTest, InputPushesAreCheckedAndHintsCarryNoValue) {
