@@ -116,7 +116,7 @@ GUIElement* GUILayer::HitTest(const Vector2f& screenPosition) {
     float bestDepth = -std::numeric_limits<float>::infinity();
     for (const auto& [depth, id] : hits) {
         GUIElement* element = Resolve(id);
-        if (element != nullptr && depth > bestDepth) {
+        if (element != nullptr && (best == nullptr || depth > bestDepth)) {
             best = element;
             bestDepth = depth;
         }

@@ -2,6 +2,8 @@
 // hit tests: placement by inset and scale, nine-slice corners, depth order, layers and masks.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/DeviceMatrixScope.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -98,6 +100,17 @@ TEST_F(GUIElementDrawingTest, TheDeeperElementIsDrawnLastAndWinsTheHitTest) {
     deep.GetGameObject().GetTransformPtr()->SetLocalPosition(Vector3f(0.5f, 0.5f, 1));
     GUITexture& lower = deep.GetInstanceID() < shallow.GetInstanceID() ? deep : shallow;
     EXPECT_EQ(HitAt(camera, 32, 32), &lower);
+}
+
+// Depth only orders candidates: an element alone under the point is hit whatever its depth.
+TEST_F(GUIElementDrawingTest, AnElementAloneUnderThePointIsHitAtAnyDepth) {
+    Camera& camera = scene.MakeCamera();
+    GUITexture& element = scene.MakeTexture(Vector3f(0.5f, 0.5f, 0), Vector3f(1, 1, 1), Rectf(), &White());
+    scene.RenderFrame();
+    for (float depth : {-std::numeric_limits<float>::infinity(), -1e30f, 0.0f, std::numeric_limits<float>::infinity()}) {
+        element.GetGameObject().GetTransformPtr()->SetLocalPosition(Vector3f(0.5f, 0.5f, depth));
+        EXPECT_EQ(HitAt(camera, 32, 32), &element) << depth;
+    }
 }
 
 TEST_F(GUIElementDrawingTest, HitTestsTakeTheLeftAndBottomEdgesAndStayInsideTheViewport) {
