@@ -1,7 +1,7 @@
 #include "Runtime/IMGUI/GUILayer.h"
 
 #include <algorithm>
-#include <limits>
+#include <cmath>
 #include <optional>
 #include <set>
 #include <utility>
@@ -113,10 +113,11 @@ GUIElement* GUILayer::HitTest(const Vector2f& screenPosition) {
             hits.emplace_back(Depth(*element), id);
     }
     GUIElement* best = nullptr;
-    float bestDepth = -std::numeric_limits<float>::infinity();
+    float bestDepth = 0.0f;
     for (const auto& [depth, id] : hits) {
         GUIElement* element = Resolve(id);
-        if (element != nullptr && depth > bestDepth) {
+        // A depth of no number ranks below every other.
+        if (element != nullptr && (best == nullptr || depth > bestDepth || (std::isnan(bestDepth) && !std::isnan(depth)))) {
             best = element;
             bestDepth = depth;
         }

@@ -71,7 +71,9 @@ void CallWindow(GUIState& state, GUIWindow& window) {
     state.contentColor = window.contentColor;
     state.enabled = window.enabled;
     state.GetClipState().SetMatrix(event, window.matrix);
+    GUIWindow* const outer = windows.current;
     windows.current = &window;
+    window.running = true;
     const bool isRepaint = event.type == kInputEventRepaint;
     const bool inside = GUIRectContains(window.rect, MousePosition(event));
     if (isRepaint && inside) state.mouseUsed = true;
@@ -106,12 +108,13 @@ void CallWindow(GUIState& state, GUIWindow& window) {
     // it, or the next window would run inside them.
     if (threw) state.GetClipState().PopTo(state.GetCurrentEvent(), outerClips + 1);
     state.GetClipState().Pop(state.GetCurrentEvent());
-    windows.current = nullptr;
+    window.running = false;
+    windows.current = outer;
     state.onFocusedWindow = savedOnFocused;
 }
 
 void CallIfDeclared(GUIState& state, GUIWindow& window) {
-    if (window.function) CallWindow(state, window);
+    if (window.function && !window.running) CallWindow(state, window);
 }
 
 // Front to back, each window once. A window function may take a window out of the array (making it
@@ -233,7 +236,7 @@ void BeginWindows(GUIState& state, bool clip, bool ignoreModal) {
             target = modal != nullptr ? modal : FindWindow(*windows, windows->focused);
             break;
     }
-    if (target != nullptr && target->function) {
+    if (target != nullptr && target->function && !target->running) {
         CallWindow(state, *target);
         if (modal != nullptr) {
             const uint32_t t = event.type;
@@ -270,9 +273,9 @@ void EndWindows(GUIState& state, bool ignoreModal) {
         state.GetIDState().hoverAllowed = !modalCounts;
     } else if (type == kInputEventLayout) {
         const size_t before = windows->windows.size();
-        std::erase_if(windows->windows, [](const auto& window) { return !window->used; });
+        std::erase_if(windows->windows, [](const auto& window) { return !window->used && !window->running; });
         if (windows->windows.size() != before) windows->needsSort = true;
-        if (!ignoreModal && windows->modal && !windows->modal->used) windows->modal.reset();
+        if (!ignoreModal && windows->modal && !windows->modal->used && !windows->modal->running) windows->modal.reset();
         // A modal window that stays keeps its focus too.
         if (FindWindow(*windows, windows->focused) == nullptr) windows->focused = -1;
         if (windows->needsSort) SortWindows(*windows);

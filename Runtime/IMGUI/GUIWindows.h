@@ -28,6 +28,8 @@ struct GUIWindow {
     bool forceRect = false;
     // Its function ran in the current layout walk.
     bool laidOut = false;
+    // Its function is on the stack: a windows pass run from inside it neither calls nor drops it.
+    bool running = false;
     // Held from a declaration until the end of the event.
     ScriptRef<ScriptObject> function;
     ScriptRef<ScriptObject> skin;

@@ -2,6 +2,8 @@
 // hit tests: placement by inset and scale, nine-slice corners, depth order, layers and masks.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/DeviceMatrixScope.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -98,6 +100,22 @@ TEST_F(GUIElementDrawingTest, TheDeeperElementIsDrawnLastAndWinsTheHitTest) {
     deep.GetGameObject().GetTransformPtr()->SetLocalPosition(Vector3f(0.5f, 0.5f, 1));
     GUITexture& lower = deep.GetInstanceID() < shallow.GetInstanceID() ? deep : shallow;
     EXPECT_EQ(HitAt(camera, 32, 32), &lower);
+}
+
+// Depth only orders candidates: an element alone under the point is hit whatever its depth, and a
+// depth of no number loses to any other.
+TEST_F(GUIElementDrawingTest, AnElementAloneUnderThePointIsHitAtAnyDepth) {
+    Camera& camera = scene.MakeCamera();
+    GUITexture& element = scene.MakeTexture(Vector3f(0.5f, 0.5f, 0), Vector3f(1, 1, 1), Rectf(), &White());
+    scene.RenderFrame();
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    for (float depth : {-inf, -1e30f, 0.0f, inf, nan}) {
+        element.GetGameObject().GetTransformPtr()->SetLocalPosition(Vector3f(0.5f, 0.5f, depth));
+        EXPECT_EQ(HitAt(camera, 32, 32), &element) << depth;
+    }
+    GUITexture& other = scene.MakeTexture(Vector3f(0.5f, 0.5f, -inf), Vector3f(1, 1, 1), Rectf(), &White());
+    scene.RenderFrame();
+    EXPECT_EQ(HitAt(camera, 32, 32), &other);
 }
 
 TEST_F(GUIElementDrawingTest, HitTestsTakeTheLeftAndBottomEdgesAndStayInsideTheViewport) {

@@ -458,4 +458,35 @@ TEST_F(GUIScriptWindowTest, AWindowFunctionRunsWithTheWindowsSkinAndTheScriptsSk
     DestroyScriptObject(windowSkin);
 }
 
+// Window 1's function runs a windows pass of its own (the script's BeginWindows and EndWindows)
+// declaring window 2, then lets window 1 be dragged: the inner pass neither calls window 1 again
+// nor drops it, and window 1's drag still belongs to it.
+TEST_F(GUIWindowTest, AWindowsPassInsideAWindowFunctionLeavesThatWindowRunningOnce) {
+    MonoBehaviour& host = Add("host");
+    const ScriptRef<ScriptObject> function = MakeWindowFunction(host);
+    Rectf rect(0, 0, 200, 200);
+    GUIScriptAction() = [&](MonoBehaviour&, const std::string&, int) { rect = Declare(1, rect, function.Object()); };
+    std::vector<std::pair<int, int>> calls;
+    GUIWindowAction() = [&](int id, int type) {
+        calls.emplace_back(id, type);
+        if (id != 1) return;
+        BeginWindows(GetGUIState(), false, true);
+        Declare(2, Rectf(10, 10, 50, 50), function.Object());
+        EndWindows(GetGUIState(), true);
+        DragWindow(GetGUIState(), Rectf(0, 0, 1000, 1000));
+    };
+    Frame({});
+    const std::vector<std::pair<int, int>> frame = {
+        {1, kInputEventLayout}, {2, kInputEventLayout}, {1, kInputEventRepaint}, {2, kInputEventRepaint}};
+    EXPECT_EQ(calls, frame);
+    LogCapture log;
+    Frame({MouseEvent(kInputEventMouseDown, 100, 100)});
+    Frame({MouseEvent(kInputEventMouseDrag, 120, 110, 20, 10)});
+    Frame({MouseEvent(kInputEventMouseUp, 120, 110)});
+    EXPECT_EQ(rect, Rectf(20, 10, 200, 200));
+    EXPECT_TRUE(log.Get().empty());
+    ASSERT_EQ(Windows().windows.size(), 2u);
+    EXPECT_EQ(Windows().focused, 1);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
