@@ -171,9 +171,10 @@ void Camera::SetupRender(int flags) {
     if (!(m_IsRendering ? m_DrawsStraightThisFrame : DrawsStraightIntoBackBuffer())) {
         intermediate = (flags & kRenderFlagSecondaryTarget) != 0 ? m_ImageFilters.GetResultTarget(needsDepth, false)
                                                                  : m_ImageFilters.GetFirstTarget();
-        // A camera that keeps its target's colour starts from it.
+        // A camera that keeps its target's colour starts from it; the copy reads a flat image, so
+        // a cube target is not copied.
         if (intermediate != nullptr && (flags & kRenderFlagSecondaryTarget) == 0 && target != nullptr &&
-            (m_ClearFlags == kClearDepthOnly || m_ClearFlags == kClearNothing))
+            target->GetDimension() == kTexDim2D && (m_ClearFlags == kClearDepthOnly || m_ClearFlags == kClearNothing))
             Blit(target, intermediate);
     }
     m_CurrentTargetTexture = intermediate != nullptr ? intermediate : target;

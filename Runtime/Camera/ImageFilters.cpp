@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "Runtime/Camera/CameraUtility.h"
 #include "Runtime/Camera/ImageBlit.h"
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Objects/Component.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Object.h"
@@ -22,8 +24,23 @@ struct RunnerState {
     bool inFilter = false;
     RenderTexture* source = nullptr;
     RenderTexture* finalDestination = nullptr;
+    // A stage that ends on the screen draws into the camera's rectangle, not over the window.
+    bool toScreen = false;
+    RectInt screenViewport;
 };
 RunnerState s_Runner;
+
+bool ScreenViewport(int& x, int& y, int& width, int& height) {
+    if (!s_Runner.toScreen) return false;
+    const RectInt r = FlipRectForDevice(s_Runner.screenViewport);
+    x = r.x, y = r.y, width = r.width, height = r.height;
+    return true;
+}
+
+void RestoreRunner(const RunnerState& saved) {
+    s_Runner = saved;
+    RenderTexture::SetBackBufferViewportChoice(saved.toScreen ? &ScreenViewport : nullptr);
+}
 
 int ComponentPosition(Object* behaviour) {
     auto* component = dynamic_cast<Component*>(behaviour);
@@ -168,6 +185,9 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
     const RunnerState saved = s_Runner;
     s_Runner.source = source;
     s_Runner.finalDestination = finalDestination;
+    s_Runner.toScreen = stageDestination == nullptr;
+    s_Runner.screenViewport = GetRenderManager().GetCurrentViewport();
+    RenderTexture::SetBackBufferViewportChoice(&ScreenViewport);
     RenderTexture* spare = nullptr;
     bool ran = false;
     bool lost = false;
@@ -211,7 +231,7 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
                 if (std::find(held, held + k, held[k]) == held + k &&
                     std::find(std::begin(targets), std::end(targets), held[k]) == std::end(targets))
                     ReleaseToPool(held[k]);
-            s_Runner = saved;
+            RestoreRunner(saved);
             return;
         }
         if (destinationLost && (finalDestination == nullptr || Object::IDToPointer(finalID) == finalDestination)) {
@@ -255,5 +275,5 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
         if (GetCurrentTarget() == GetSecondTarget()) m_CurrentTarget = PPtr<RenderTexture>();
         ReleaseTargets();
     }
-    s_Runner = saved;
+    RestoreRunner(saved);
 }

@@ -20,6 +20,7 @@ constexpr int kBytesPerPixel[] = {4, 4, 8, 4, 2, 2, 2, 4, 4, 8, 8, 16, 8, 4, 4, 
 constexpr int kDepthBytesPerPixel[] = {0, 2, 4};
 
 RenderTexture::ActiveSurfacesChoice s_ActiveSurfacesChoice = nullptr;
+RenderTexture::BackBufferViewportChoice s_BackBufferViewportChoice = nullptr;
 
 // Colour-surface flags besides those the device names.
 constexpr uint32_t kColorFlagExtra = 0x10;
@@ -314,6 +315,9 @@ RenderTexture* RenderTexture::GetCreated(RenderTexture* texture) {
 // The active target
 
 void RenderTexture::SetActiveSurfacesChoice(ActiveSurfacesChoice choice) { ORVEX_FILE_ID::s_ActiveSurfacesChoice = choice; }
+void RenderTexture::SetBackBufferViewportChoice(BackBufferViewportChoice choice) {
+    ORVEX_FILE_ID::s_BackBufferViewportChoice = choice;
+}
 
 void RenderTexture::SetActive(RenderTexture* texture, int mip, int face, uint32_t flags) {
     RenderTexture* created = GetCreated(texture);
@@ -349,8 +353,11 @@ bool RenderTexture::SetRenderTargets(int count, RenderSurfaceBase** colors, Rend
     if (first == previousColor && depth == previousDepth && !backBuffer) return false;
     s_Active = texture;
     if ((flags & 1) == 0) {
+        int x = 0, y = 0, width = 0, height = 0;
         if (texture != nullptr)
             device.SetViewport(0, 0, texture->m_Width >> mip, texture->m_Height >> mip);
+        else if (s_BackBufferViewportChoice != nullptr && s_BackBufferViewportChoice(x, y, width, height))
+            device.SetViewport(x, y, width, height);
         else {
             const Rectf window = GetRenderViewServices().windowRect();
             device.SetViewport(int(window.x), int(window.y), int(window.width), int(window.height));

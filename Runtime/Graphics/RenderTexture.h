@@ -80,6 +80,11 @@ public:
     // into the final target keeps the scene's depth); null leaves every texture its own.
     using ActiveSurfacesChoice = void (*)(RenderTexture* texture, RenderSurfaceBase*& color, RenderSurfaceBase*& depth);
     static void SetActiveSurfacesChoice(ActiveSurfacesChoice choice);
+    // Lets the image filters keep the back buffer's viewport to the camera's rectangle while its
+    // image goes to the screen: the choice writes the viewport and returns true, or returns false
+    // for the whole window. Null leaves the whole window.
+    using BackBufferViewportChoice = bool (*)(int& x, int& y, int& width, int& height);
+    static void SetBackBufferViewportChoice(BackBufferViewportChoice choice);
     static bool SetRenderTargets(int count, RenderSurfaceBase** colors, RenderSurfaceBase* depth,
                                  RenderTexture* texture, int mip, int face, uint32_t flags);
     static RenderTexture* GetActive();

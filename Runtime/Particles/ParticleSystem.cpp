@@ -82,16 +82,17 @@ ParticleSystemRenderer* ParticleSystem::GetRenderer() const {
 }
 
 ParticleSystemRenderer* ParticleSystem::GetDrawingRenderer() const {
-    for (const ParticleSystem* system = this; system != nullptr;) {
+    for (const ParticleSystem* system = this; system != nullptr; system = system->GetParentSystem())
         if (ParticleSystemRenderer* renderer = system->GetRenderer()) return renderer;
-        GameObject* gameObject = system->GetGameObjectPtr();
-        Transform* transform = gameObject != nullptr ? gameObject->GetTransformPtr() : nullptr;
-        Transform* parent = transform != nullptr ? transform->GetParent() : nullptr;
-        GameObject* above = parent != nullptr ? parent->GetGameObjectPtr() : nullptr;
-        Component* found = above != nullptr ? above->QueryComponentExactClassID(kClassParticleSystem) : nullptr;
-        system = static_cast<ParticleSystem*>(found);
-    }
     return nullptr;
+}
+
+ParticleSystem* ParticleSystem::GetParentSystem() const {
+    GameObject* gameObject = GetGameObjectPtr();
+    Transform* transform = gameObject != nullptr ? gameObject->GetTransformPtr() : nullptr;
+    Transform* parent = transform != nullptr ? transform->GetParent() : nullptr;
+    GameObject* above = parent != nullptr ? parent->GetGameObjectPtr() : nullptr;
+    return above != nullptr ? static_cast<ParticleSystem*>(above->QueryComponentExactClassID(kClassParticleSystem)) : nullptr;
 }
 
 // Lifecycle

@@ -130,6 +130,8 @@ public:
     // The renderer that draws this system: its own, or, for a child without one, the renderer of
     // the nearest system above it that gathers it.
     ParticleSystemRenderer* GetDrawingRenderer() const;
+    // The system on the parent transform, if any.
+    ParticleSystem* GetParentSystem() const;
 
     static void RegisterClass();
     static void InitializeClass();

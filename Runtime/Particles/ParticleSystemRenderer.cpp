@@ -124,6 +124,14 @@ void ParticleSystemRenderer::RefreshSceneNode() {
     Renderer::RefreshSceneNode();
 }
 
+// What this renderer drew falls to the one above, which finds its box again once this is gone.
+void ParticleSystemRenderer::WillDestroyComponent() {
+    Renderer::WillDestroyComponent();
+    ParticleSystem* system = ORVEX_FILE_ID::DrawnSystem(*this);
+    ParticleSystem* above = system != nullptr ? system->GetParentSystem() : nullptr;
+    if (ParticleSystemRenderer* renderer = above != nullptr ? above->GetDrawingRenderer() : nullptr) renderer->TransformChanged();
+}
+
 void ParticleSystemRenderer::SetLocalAABB(const AABB& bounds) {
     m_Bounds = bounds;
     SetInRendererList(true);

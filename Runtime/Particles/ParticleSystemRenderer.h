@@ -39,6 +39,7 @@ public:
     void UpdateLocalAABB() override { m_LocalAABB = m_Bounds; }
     void UpdateTransformInfo() override;
     void RefreshSceneNode() override;
+    void WillDestroyComponent() override;
     void Render(int subsetIndex, const ChannelBindingSet& channels) override;
 
     // Draws `system` and the children it gathers as seen by `camera` under the device's view; with

@@ -296,8 +296,8 @@ void ParticleSystem::Update(float dt, bool fixedStep, bool procedural, int rayBu
     // A negative or not-a-number time (a script's Simulate) advances nothing.
     const float scaledDt = std::max(0.0f, m_Settings.speed) * std::max(0.0f, dt);
     const float step = GetStepSize(fixedStep, scaledDt);
-    if (!(step >= ORVEX_FILE_ID::kMinimumStep)) return;
-    if (!m_State.playing) {
+    // Unstepped, it is boxed all the same: the particles waiting to join it were merged before.
+    if (!(step >= ORVEX_FILE_ID::kMinimumStep) || !m_State.playing) {
         ComputeBounds();
         return;
     }

@@ -780,4 +780,39 @@ TEST_F(CameraDrawingTest, ACameraWhoseTargetTextureCannotBeMadeDrawsIntoTheBackB
     Object::DestroySingleObject(&target);
 }
 
+// A camera with a cube target on the pre-pass path that keeps its target's colour draws through an
+// intermediate target without trying to copy the cube into it: the copy logged an error of a cube
+// given to a flat texture's property every frame.
+TEST_F(CameraDrawingTest, APrePassCameraThatKeepsTheColourOfACubeTargetLogsNoError) {
+    if (!gGraphicsCaps.renderToTexture || !gGraphicsCaps.renderToCubemap) GTEST_SKIP() << "no cube render textures";
+    CreateRenderBufferManager();
+    ProduceBuiltinShader(kBlitCopyShaderResourceName);
+    Material* material = MakeMaterial(kUnlitShader);
+    MakeRenderer(MakeQuads({{-1.0f, Vector3f(0, 0, 1)}}), material, Vector3f(0, 0, 0));
+    RenderTexture& target = *static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
+    target.Reset();
+    target.SetDimension(kTexDimCUBE);
+    target.SetWidth(kBackBufferSize);
+    target.SetHeight(kBackBufferSize);
+    target.FinishLoad(kAwakeFromInstantiate);
+    Camera& camera = MakeCamera(false);
+    camera.SetRenderingPath(kRenderPathLightPrePass);
+    camera.SetTargetTexture(&target);
+    for (const int clearFlags : {kClearDepthOnly, kClearNothing}) {
+        SCOPED_TRACE(clearFlags);
+        camera.SetClearFlags(clearFlags);
+        ASSERT_EQ(camera.GetRenderingPath(), kRenderPathLightPrePass);
+        LogCapture log;
+        GfxDevice& device = GetGfxDevice();
+        device.BeginFrame();
+        Renderer::UpdateAllRenderers();
+        GetRenderManager().RenderOffscreenCameras();
+        device.EndFrame();
+        for (const LoggedMessage& message : log.Get())
+            EXPECT_EQ(message.message.find("Error assigning"), std::string::npos) << message.message;
+    }
+    camera.SetTargetTexture(nullptr);
+    Object::DestroySingleObject(&target);
+}
+
 }}  // namespace ::ORVEX_FILE_ID

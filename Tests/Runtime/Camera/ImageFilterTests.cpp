@@ -305,6 +305,50 @@ TEST_F(ImageFilterTest, ACameraThatKeepsItsTargetsColourStartsTheFilteredImageFr
     EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
 }
 
+// A camera drawing into the right half of the screen through an intermediate target, for an image
+// filter or for the light pre-pass, puts its image into that half as it draws it without one: the
+// image, sized to the camera's rectangle, was stretched over the whole window and hid the other
+// half.
+TEST_F(ImageFilterTest, ACameraWithARectangleDrawingThroughAnIntermediateTargetFillsItsRectangleOnly) {
+    const struct {
+        const char* name;
+        bool filter, prePass;
+    } cases[] = {{"an image filter", true, false}, {"the light pre-pass", false, true}, {"both", true, true}};
+    // The other view, the left half, drawn first in red.
+    Camera& other = MakeCamera(true);
+    other.SetNormalizedViewportRect(Rectf(0.0f, 0.0f, 0.5f, 1.0f));
+    other.SetBackgroundColor(ColorRGBAf(1, 0, 0, 1));
+    other.SetDepth(-1.0f);
+    other.SetCullingMask(0);
+    m_Camera->SetNormalizedViewportRect(Rectf(0.5f, 0.0f, 0.5f, 1.0f));
+    const auto render = [&] {
+        RenderFrame();
+        return std::array<std::array<int, 4>, 6>{ReadPixel(8, 32), ReadPixel(28, 60), ReadPixel(48, 48),
+                                                 ReadPixel(48, 16), ReadPixel(36, 4), ReadPixel(60, 60)};
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Camera->SetOrthographic(!c.prePass);
+        m_Camera->SetRenderingPath(kRenderPathForwardLit);
+        const auto drawn = render();
+        EXPECT_TRUE(PixelNear(drawn[0], 255, 0, 0, 255) && PixelNear(drawn[1], 255, 0, 0, 255));
+        if (c.filter) AddFilter(TransformComponent(), false);
+        if (c.prePass) {
+            m_Camera->SetRenderingPath(kRenderPathLightPrePass);
+            ASSERT_EQ(m_Camera->GetRenderingPath(), kRenderPathLightPrePass);
+        }
+        s_Calls.clear();
+        const auto through = render();
+        EXPECT_EQ(s_Calls.size(), c.filter ? 1u : 0u);
+        for (size_t i = 0; i < drawn.size(); ++i)
+            EXPECT_TRUE(PixelNear(through[i], drawn[i][0], drawn[i][1], drawn[i][2], drawn[i][3]))
+                << i << ": " << through[i][0] << " " << through[i][1] << " " << through[i][2] << " where "
+                << drawn[i][0] << " " << drawn[i][1] << " " << drawn[i][2];
+        m_Camera->GetImageFilters().RemoveImageFilter(&TransformComponent(), &CopyFilter);
+        EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+    }
+}
+
 // A filter that makes the camera's own target of the frame's size active draws over the scene's
 // depth: the target's colour goes with the source's depth surface, outside a filter its own.
 RenderSurfaceBase* s_FilterActiveDepth = nullptr;

@@ -356,6 +356,20 @@ protected:
         child.GetInitialModule().maxNumParticles = 5000;
         return child;
     }
+    // The sub-emitter holds two particles at x = 40 in the world, inside its renderer's box.
+    static void ExpectTwoParticlesAt40InTheRenderersBox(ParticleSystem& child) {
+        ASSERT_EQ(child.GetParticleCount(), 2);
+        Renderer::UpdateAllRenderers();
+        const AABB& box = child.GetRenderer()->GetWorldAABB();
+        for (size_t i = 0; i < 2; ++i) {
+            const Vector3f p = child.GetGameObject().GetTransformPtr()->TransformPoint(child.GetParticles().position[i]);
+            EXPECT_NEAR(p.x, 40.0f, 0.5f);
+            const Vector3f d = p - box.m_Center;
+            EXPECT_TRUE(std::fabs(d.x) <= box.m_Extent.x && std::fabs(d.y) <= box.m_Extent.y && std::fabs(d.z) <= box.m_Extent.z)
+                << i << ": " << p.x << ", " << p.y << ", " << p.z << " outside the box round " << box.m_Center.x << ", "
+                << box.m_Center.y << ", " << box.m_Center.z;
+        }
+    }
     static void Run(float seconds) {
         for (int frame = 0; frame < int(std::lround(seconds / 0.025f)); ++frame) Frame(0.025f);
     }
@@ -418,17 +432,26 @@ TEST_F(SubEmitterTest, ParticlesASubEmitterIsGivenAfterItsStepAreInItsRenderersB
     parent.GetSubModule().subEmitters[SubModule::kDeath * 2] = &child;
     parent.Emit(1);
     Frame(0.1f);
-    ASSERT_EQ(child.GetParticleCount(), 2);
-    Renderer::UpdateAllRenderers();
-    const AABB& box = child.GetRenderer()->GetWorldAABB();
-    for (size_t i = 0; i < 2; ++i) {
-        const Vector3f p = child.GetGameObject().GetTransformPtr()->TransformPoint(child.GetParticles().position[i]);
-        EXPECT_NEAR(p.x, 40.0f, 0.5f);
-        const Vector3f d = p - box.m_Center;
-        EXPECT_TRUE(std::fabs(d.x) <= box.m_Extent.x && std::fabs(d.y) <= box.m_Extent.y && std::fabs(d.z) <= box.m_Extent.z)
-            << i << ": " << p.x << ", " << p.y << ", " << p.z << " outside the box round " << box.m_Center.x << ", "
-            << box.m_Center.y << ", " << box.m_Center.z;
-    }
+    ExpectTwoParticlesAt40InTheRenderersBox(child);
+}
+
+// A sub-emitter at playback speed 0 is never stepped, but the death bursts merged into it before
+// its update are boxed: their box stayed round no particle at all.
+TEST_F(SubEmitterTest, DeathBurstsMergedIntoASubEmitterAtPlaybackSpeedZeroAreInItsRenderersBox) {
+    ParticleSystem& parent = Parent();
+    ParticleSystem& child = Child(0.0f, 2);
+    child.GetInitialModule().startSpeed.scalar = 0.0f;
+    child.GetSettings().speed = 0.0f;
+    parent.GetSubModule().subEmitters[SubModule::kDeath * 2] = &child;
+    child.Play(false);
+    Frame(0.1f);
+    ScriptParticle record{};
+    record.position = Vector3f(40, 0, 0);
+    record.lifetime = -1.0f;
+    record.startLifetime = 1.0f;
+    parent.SetParticles(&record, 1);
+    Frame(0.1f);
+    ExpectTwoParticlesAt40InTheRenderersBox(child);
 }
 
 TEST_F(SubEmitterTest, AScriptsParticleSetFiresTheDeathSubEmittersOfTheParticlesItDrops) {

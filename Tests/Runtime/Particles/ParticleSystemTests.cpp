@@ -939,7 +939,8 @@ void ExpectQuadsInRenderersBox(ParticleSystemRenderer& renderer, std::initialize
 
 // A renderer's box holds what it draws while its own system is not stepped: a world-space system
 // paused while its transform moves on, whose particles stay where they are; and a child system
-// still playing under a parent that was paused, whose particles fly on.
+// still playing under a parent that was paused, whose particles fly on; and a child that loses its
+// own renderer.
 TEST_F(ParticleSystemTest, ARenderersBoxHoldsWhatItDrawsWhileItsOwnSystemIsNotStepped) {
     ScriptParticle record{};
     record.position = Vector3f(5, 2, 0);
@@ -1000,6 +1001,27 @@ TEST_F(ParticleSystemTest, ARenderersBoxHoldsWhatItDrawsWhileItsOwnSystemIsNotSt
             Frame(0.01f);
             ExpectQuadsInRenderersBox(*root.GetRenderer(), {childTransform.TransformPoint(child.GetParticles().position[0])}, 3);
         }
+    }
+    // A paused child whose own renderer is destroyed: the parent's renderer draws it from then on.
+    {
+        ParticleSystem& root = MakeSystem();
+        root.GetEmissionModule().rate.scalar = 0.0f;
+        ParticleSystem& child = MakeSystem("Child");
+        Transform& childTransform = *child.GetGameObject().GetTransformPtr();
+        childTransform.SetParent(root.GetGameObject().GetTransformPtr());
+        childTransform.SetPosition(Vector3f(60, 0, 0));
+        child.GetEmissionModule().rate.scalar = 0.0f;
+        root.Play(false);
+        child.Play(false);
+        child.SetParticles(&record, 1);
+        Frame(0.01f);
+        root.Pause();
+        child.Pause();
+        Frame(0.01f);
+        Renderer::UpdateAllRenderers();  // drawn once with its own renderer
+        DestroyObjectHighLevel(child.GetRenderer());
+        Frame(0.01f);
+        ExpectQuadsInRenderersBox(*root.GetRenderer(), {childTransform.TransformPoint(child.GetParticles().position[0])}, 4);
     }
 }
 
