@@ -155,6 +155,18 @@ protected:
         return camera;
     }
 
+    // A render texture of the given size (and dimension), set up as loaded data would be; the test
+    // destroys it.
+    static RenderTexture& MakeTargetTexture(int width, int height, int dimension = kTexDim2D) {
+        RenderTexture& target = *static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
+        target.Reset();
+        if (dimension != kTexDim2D) target.SetDimension(dimension);
+        target.SetWidth(width);
+        target.SetHeight(height);
+        target.FinishLoad(kAwakeFromInstantiate);
+        return target;
+    }
+
     Light& MakeLight(int type, const Vector3f& position, const Quaternionf& rotation, const ColorRGBAf& color) {
         GameObject& object = *CreateGameObject("Light", "Transform", "Light", nullptr);
         m_Objects.push_back(&object);

@@ -726,11 +726,7 @@ TEST_F(CameraDrawingTest, TheScreenIsTheTargetAgainAfterTheCamerasThatDrawIntoTe
     CreateRenderBufferManager();
     Material* material = MakeMaterial(kUnlitShader);
     MakeRenderer(MakeQuads({{-1.0f, Vector3f(0, 0, 1)}}), material, Vector3f(0, 0, 0));
-    RenderTexture& target = *static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
-    target.Reset();
-    target.SetWidth(kBackBufferSize);
-    target.SetHeight(kBackBufferSize);
-    target.FinishLoad(kAwakeFromInstantiate);
+    RenderTexture& target = MakeTargetTexture(kBackBufferSize, kBackBufferSize);
     MakeCamera(true).SetTargetTexture(&target);
     Camera& screen = MakeCamera(true);
     for (const bool screenListed : {false, true}) {
@@ -753,11 +749,7 @@ TEST_F(CameraDrawingTest, TheScreenIsTheTargetAgainAfterTheCamerasThatDrawIntoTe
 TEST_F(CameraDrawingTest, ACameraWhoseTargetTextureCannotBeMadeDrawsIntoTheBackBuffer) {
     Material* material = MakeMaterial(kUnlitShader);
     MakeRenderer(MakeQuads({{-1.0f, Vector3f(0, 0, 1)}}), material, Vector3f(0, 0, 0));
-    RenderTexture& target = *static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
-    target.Reset();
-    target.SetWidth(gGraphicsCaps.renderBufferSizeLimit + 3);
-    target.SetHeight(kBackBufferSize);
-    target.FinishLoad(kAwakeFromInstantiate);
+    RenderTexture& target = MakeTargetTexture(gGraphicsCaps.renderBufferSizeLimit + 3, kBackBufferSize);
     Camera& camera = MakeCamera(true);
     camera.SetBackgroundColor(ColorRGBAf(0, 0, 1, 1));
     camera.SetTargetTexture(&target);
@@ -789,12 +781,7 @@ TEST_F(CameraDrawingTest, APrePassCameraThatKeepsTheColourOfACubeTargetLogsNoErr
     ProduceBuiltinShader(kBlitCopyShaderResourceName);
     Material* material = MakeMaterial(kUnlitShader);
     MakeRenderer(MakeQuads({{-1.0f, Vector3f(0, 0, 1)}}), material, Vector3f(0, 0, 0));
-    RenderTexture& target = *static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
-    target.Reset();
-    target.SetDimension(kTexDimCUBE);
-    target.SetWidth(kBackBufferSize);
-    target.SetHeight(kBackBufferSize);
-    target.FinishLoad(kAwakeFromInstantiate);
+    RenderTexture& target = MakeTargetTexture(kBackBufferSize, kBackBufferSize, kTexDimCUBE);
     Camera& camera = MakeCamera(false);
     camera.SetRenderingPath(kRenderPathLightPrePass);
     camera.SetTargetTexture(&target);
