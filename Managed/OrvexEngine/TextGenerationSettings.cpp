@@ -4,11 +4,13 @@
 #include "Managed/OrvexEngine/Object.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-// Clamped and truncated: colours less than one 8-bit step apart compare equal.
-int Byte(float channel) { return int(OrvexEngine::Mathf::Clamp01(channel) * 255.0f); }
+// Clamped and truncated: colours less than one 8-bit step apart compare equal. A NaN channel reads 0,
+// as the vertices draw it.
+int Byte(float channel) { return ScriptFloatToInt32(OrvexEngine::Mathf::Clamp01(channel) * 255.0f); }
 
 bool SameBytes(const OrvexEngine::Color& a, const OrvexEngine::Color& b) {
     return Byte(a.r) == Byte(b.r) && Byte(a.g) == Byte(b.g) && Byte(a.b) == Byte(b.b) && Byte(a.a) == Byte(b.a);

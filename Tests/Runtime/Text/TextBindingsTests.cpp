@@ -210,6 +210,29 @@ TEST_F(TextBindingsTest, ALineRendererTakesWidthsColoursAndPositions) {
     DestroyGameObject(object);
 }
 
+// A NaN channel draws as 0, so settings differing only there reuse the population; the sanitizer's
+// float conversion check also reported the comparison's conversion of NaN.
+TEST_F(TextBindingsTest, ATextGeneratorComparesANaNColourChannelAsZero) {
+    Font* native = MakeDynamicFont("DejaVuSans", 16);
+    {
+        ScriptRef<OrvexEngine::TextGenerator> generator = New<OrvexEngine::TextGenerator>();
+        OrvexEngine::TextGenerationSettings settings{};
+        settings.color = OrvexEngine::Color{1.0f, 1.0f, 1.0f, std::numeric_limits<float>::quiet_NaN()};
+        settings.fontSize = 16;
+        settings.extents = OrvexEngine::Vector2{100.0f, 100.0f};
+        settings.font = Wrapper<OrvexEngine::Font>(native);
+        const ScriptRef<ScriptString> text = Text("ab");
+        EXPECT_TRUE(generator->Populate(text, settings));
+        EXPECT_FALSE(generator->Populate(text, settings));
+        settings.color.a = 0.0f;
+        EXPECT_FALSE(generator->Populate(text, settings));
+        settings.color.a = 1.0f;
+        EXPECT_TRUE(generator->Populate(text, settings));
+        generator->Dispose();
+    }
+    DestroyFont(native);
+}
+
 TEST_F(TextBindingsTest, ATextGeneratorLaysOutCopiesWhatFitsAndRaisesOnceDisposed) {
     Font* native = MakeDynamicFont("DejaVuSans", 16);
     {
