@@ -291,6 +291,8 @@ void Actor::WakeJointed() {
 
 void Actor::RebuildCompound() {
     WakeTouching();
+    // A body asleep with its own shapes changed stayed sunk into what it rested on or hung above it.
+    if (m_Attached) WakeUp();
     while (m_Compound->getNumChildShapes() > 0) m_Compound->removeChildShapeByIndex(m_Compound->getNumChildShapes() - 1);
     btTransform toMass = ToBt(m_MassLocalPose).inverse();
     for (const std::unique_ptr<Shape>& shape : m_Shapes) {

@@ -87,6 +87,35 @@ TEST(Simulation, ABoxAsleepOnAColliderFallsWhenTheColliderGoes) {
     }
 }
 
+BoxCollider& BoxOf(GameObject& box) { return *static_cast<BoxCollider*>(box.QueryComponentDerived(kClassBoxCollider)); }
+
+// A box asleep on the ground whose own collider a script grows, moves up or disables settles
+// anew: it stayed sunk into the ground, hung above it, or hung with no collider at all.
+TEST(Simulation, ABoxAsleepSettlesAnewWhenItsOwnColliderChanges) {
+    struct Case {
+        const char* name;
+        void (*change)(GameObject& box);
+        float minY, maxY;
+    };
+    const Case cases[] = {
+        {"grown", [](GameObject& box) { BoxOf(box).SetSize(Vector3f(2, 2, 2)); }, 0.9f, 1.1f},
+        {"centre raised", [](GameObject& box) { BoxOf(box).SetCenter(Vector3f(0, 1, 0)); }, -0.6f, -0.4f},
+        {"disabled", [](GameObject& box) { BoxOf(box).SetEnabled(false); }, -1e9f, 0.3f},
+    };
+    for (const Case& c : cases) {
+        PhysicsScene scene;
+        scene.MakeGround();
+        GameObject& box = scene.Make("box", Vector3f(0, 0.6f, 0), "BoxCollider", "Rigidbody", nullptr);
+        scene.Step(300);
+        ASSERT_TRUE(scene.Get<Rigidbody>(box, kClassRigidbody).IsSleeping()) << c.name;
+        c.change(box);
+        scene.Step(100);
+        const float y = box.GetTransformPtr()->GetPosition().y;
+        EXPECT_GT(y, c.minY) << c.name;
+        EXPECT_LT(y, c.maxY) << c.name;
+    }
+}
+
 // A box asleep on the ground, or resting there about to fall asleep, that a script, a network
 // update or its transform puts up in the air is shown there and falls back: it went on sleeping (or
 // fell asleep in the next step), hung where it was put, and its transform kept the old place while
