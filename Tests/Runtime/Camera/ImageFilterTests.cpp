@@ -349,6 +349,48 @@ TEST_F(ImageFilterTest, ACameraWithARectangleDrawingThroughAnIntermediateTargetF
     }
 }
 
+// A camera drawing into the right half of its target texture through an image filter puts its
+// image into that half as it draws it without one: the filter's image, sized to the camera's
+// rectangle, was stretched over the whole texture and covered what the left half held.
+TEST_F(ImageFilterTest, ACameraWithARectangleFilteringIntoItsTargetTextureFillsItsRectangleOnly) {
+    RenderTexture& target = MakeTargetTexture(kBackBufferSize, kBackBufferSize);
+    m_Camera->SetTargetTexture(&target);
+    m_Camera->SetNormalizedViewportRect(Rectf(0.5f, 0.0f, 0.5f, 1.0f));
+    GfxDevice& device = GetGfxDevice();
+    const auto render = [&] {
+        device.BeginFrame();
+        RenderTexture::SetActive(&target);
+        const float red[4] = {1, 0, 0, 1};
+        device.Clear(kGfxClearAll, red, 1.0f, 0);
+        Renderer::UpdateAllRenderers();
+        GetRenderManager().RenderOffscreenCameras();
+        RenderTexture::SetActive(&target);
+        const std::array<std::array<int, 4>, 6> probes{ReadPixel(8, 32), ReadPixel(28, 60), ReadPixel(48, 48),
+                                                       ReadPixel(48, 16), ReadPixel(36, 4), ReadPixel(60, 60)};
+        RenderTexture::SetActive(nullptr);
+        device.EndFrame();
+        return probes;
+    };
+    const auto drawn = render();
+    EXPECT_TRUE(PixelNear(drawn[0], 255, 0, 0, 255) && PixelNear(drawn[1], 255, 0, 0, 255));
+    EXPECT_FALSE(PixelNear(drawn[2], 255, 0, 0, 255));
+    for (const bool afterOpaque : {false, true}) {
+        SCOPED_TRACE(afterOpaque ? "after the opaque objects" : "at the end");
+        AddFilter(TransformComponent(), afterOpaque);
+        s_Calls.clear();
+        const auto through = render();
+        EXPECT_EQ(s_Calls.size(), 1u);
+        for (size_t i = 0; i < drawn.size(); ++i)
+            EXPECT_TRUE(PixelNear(through[i], drawn[i][0], drawn[i][1], drawn[i][2], drawn[i][3]))
+                << i << ": " << through[i][0] << " " << through[i][1] << " " << through[i][2] << " where "
+                << drawn[i][0] << " " << drawn[i][1] << " " << drawn[i][2];
+        m_Camera->GetImageFilters().RemoveImageFilter(&TransformComponent(), &CopyFilter);
+        EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+    }
+    m_Camera->SetTargetTexture(nullptr);
+    Object::DestroySingleObject(&target);
+}
+
 // A filter that makes the camera's own target of the frame's size active draws over the scene's
 // depth: the target's colour goes with the source's depth surface, outside a filter its own.
 RenderSurfaceBase* s_FilterActiveDepth = nullptr;
