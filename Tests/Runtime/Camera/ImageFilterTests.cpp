@@ -391,6 +391,40 @@ TEST_F(ImageFilterTest, ACameraWithARectangleFilteringIntoItsTargetTextureFillsI
     Object::DestroySingleObject(&target);
 }
 
+// A camera in the top right quarter that keeps what the back buffer held draws straight into it:
+// its filters start from the back buffer's pixels inside its rectangle and put their image back
+// there, so the frame is as without the filters and the rest of the screen keeps what it held.
+TEST_F(ImageFilterTest, AFilteredCameraDrawingStraightIntoAQuarterOfTheScreenKeepsItsImageInPlace) {
+    m_Camera->SetClearFlags(kClearDepthOnly);
+    m_Camera->SetNormalizedViewportRect(Rectf(0.5f, 0.5f, 0.5f, 0.5f));
+    GfxDevice& device = GetGfxDevice();
+    const auto render = [&] {
+        device.BeginFrame();
+        RenderTexture::SetActive(nullptr);
+        const float red[4] = {1, 0, 0, 1};
+        device.Clear(kGfxClearAll, red, 1.0f, 0);
+        Renderer::UpdateAllRenderers();
+        GetRenderManager().RenderCameras();
+        RenderTexture::SetActive(nullptr);
+        const std::array<std::array<int, 4>, 7> probes{ReadPixel(8, 8),   ReadPixel(8, 56),  ReadPixel(40, 8), ReadPixel(46, 56),
+                                                       ReadPixel(46, 40), ReadPixel(36, 60), ReadPixel(60, 36)};
+        device.EndFrame();
+        return probes;
+    };
+    const auto drawn = render();
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(PixelNear(drawn[i], 255, 0, 0, 255)) << i;
+    EXPECT_TRUE(PixelNear(drawn[3], 0, 255, 0, 255) || PixelNear(drawn[4], 0, 255, 0, 255));
+    AddFilter(TransformComponent(), false);
+    ASSERT_TRUE(m_Camera->DrawsStraightIntoBackBuffer());
+    const auto through = render();
+    EXPECT_EQ(s_Calls.size(), 1u);
+    for (size_t i = 0; i < drawn.size(); ++i)
+        EXPECT_TRUE(PixelNear(through[i], drawn[i][0], drawn[i][1], drawn[i][2], drawn[i][3]))
+            << i << ": " << through[i][0] << " " << through[i][1] << " " << through[i][2] << " where " << drawn[i][0]
+            << " " << drawn[i][1] << " " << drawn[i][2];
+    EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+}
+
 // A filter that makes the camera's own target of the frame's size active draws over the scene's
 // depth: the target's colour goes with the source's depth surface, outside a filter its own.
 RenderSurfaceBase* s_FilterActiveDepth = nullptr;
