@@ -54,6 +54,15 @@ void ActingFilter(Object* behaviour, RenderTexture* source, RenderTexture* desti
     if (s_FilterAction) s_FilterAction(behaviour);
 }
 
+// The probes of a frame drawn through the filters against those drawn without them.
+template <size_t N>
+void ExpectPixelsAsDrawn(const std::array<std::array<int, 4>, N>& through, const std::array<std::array<int, 4>, N>& drawn) {
+    for (size_t i = 0; i < N; ++i)
+        EXPECT_TRUE(PixelNear(through[i], drawn[i][0], drawn[i][1], drawn[i][2], drawn[i][3]))
+            << i << ": " << through[i][0] << " " << through[i][1] << " " << through[i][2] << " where " << drawn[i][0]
+            << " " << drawn[i][1] << " " << drawn[i][2];
+}
+
 class ImageFilterTest : public CameraDrawingTest {
 protected:
     void SetUp() override {
@@ -340,10 +349,7 @@ TEST_F(ImageFilterTest, ACameraWithARectangleDrawingThroughAnIntermediateTargetF
         s_Calls.clear();
         const auto through = render();
         EXPECT_EQ(s_Calls.size(), c.filter ? 1u : 0u);
-        for (size_t i = 0; i < drawn.size(); ++i)
-            EXPECT_TRUE(PixelNear(through[i], drawn[i][0], drawn[i][1], drawn[i][2], drawn[i][3]))
-                << i << ": " << through[i][0] << " " << through[i][1] << " " << through[i][2] << " where "
-                << drawn[i][0] << " " << drawn[i][1] << " " << drawn[i][2];
+        ExpectPixelsAsDrawn(through, drawn);
         m_Camera->GetImageFilters().RemoveImageFilter(&TransformComponent(), &CopyFilter);
         EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
     }
@@ -380,10 +386,7 @@ TEST_F(ImageFilterTest, ACameraWithARectangleFilteringIntoItsTargetTextureFillsI
         s_Calls.clear();
         const auto through = render();
         EXPECT_EQ(s_Calls.size(), 1u);
-        for (size_t i = 0; i < drawn.size(); ++i)
-            EXPECT_TRUE(PixelNear(through[i], drawn[i][0], drawn[i][1], drawn[i][2], drawn[i][3]))
-                << i << ": " << through[i][0] << " " << through[i][1] << " " << through[i][2] << " where "
-                << drawn[i][0] << " " << drawn[i][1] << " " << drawn[i][2];
+        ExpectPixelsAsDrawn(through, drawn);
         m_Camera->GetImageFilters().RemoveImageFilter(&TransformComponent(), &CopyFilter);
         EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
     }
@@ -418,10 +421,7 @@ TEST_F(ImageFilterTest, AFilteredCameraDrawingStraightIntoAQuarterOfTheScreenKee
     ASSERT_TRUE(m_Camera->DrawsStraightIntoBackBuffer());
     const auto through = render();
     EXPECT_EQ(s_Calls.size(), 1u);
-    for (size_t i = 0; i < drawn.size(); ++i)
-        EXPECT_TRUE(PixelNear(through[i], drawn[i][0], drawn[i][1], drawn[i][2], drawn[i][3]))
-            << i << ": " << through[i][0] << " " << through[i][1] << " " << through[i][2] << " where " << drawn[i][0]
-            << " " << drawn[i][1] << " " << drawn[i][2];
+    ExpectPixelsAsDrawn(through, drawn);
     EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
 }
 
