@@ -355,9 +355,10 @@ TEST_F(ImageFilterTest, ACameraWithARectangleDrawingThroughAnIntermediateTargetF
     }
 }
 
-// A camera drawing into the right half of its target texture through an image filter puts its
-// image into that half as it draws it without one: the filter's image, sized to the camera's
-// rectangle, was stretched over the whole texture and covered what the left half held.
+// A camera drawing into the right half of its target texture through an intermediate target, for
+// an image filter or for the light pre-pass, puts its image into that half as it draws it without
+// one: the image, sized to the camera's rectangle, was stretched over the whole texture and covered
+// what the left half held.
 TEST_F(ImageFilterTest, ACameraWithARectangleFilteringIntoItsTargetTextureFillsItsRectangleOnly) {
     RenderTexture& target = MakeTargetTexture(kBackBufferSize, kBackBufferSize);
     m_Camera->SetTargetTexture(&target);
@@ -377,15 +378,28 @@ TEST_F(ImageFilterTest, ACameraWithARectangleFilteringIntoItsTargetTextureFillsI
         device.EndFrame();
         return probes;
     };
-    const auto drawn = render();
-    EXPECT_TRUE(PixelNear(drawn[0], 255, 0, 0, 255) && PixelNear(drawn[1], 255, 0, 0, 255));
-    EXPECT_FALSE(PixelNear(drawn[2], 255, 0, 0, 255));
-    for (const bool afterOpaque : {false, true}) {
-        SCOPED_TRACE(afterOpaque ? "after the opaque objects" : "at the end");
-        AddFilter(TransformComponent(), afterOpaque);
+    const struct {
+        const char* name;
+        bool filter, afterOpaque, prePass;
+    } cases[] = {{"a filter at the end", true, false, false},
+                 {"a filter after the opaque objects", true, true, false},
+                 {"the light pre-pass", false, false, true},
+                 {"the light pre-pass and a filter", true, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Camera->SetOrthographic(!c.prePass);
+        m_Camera->SetRenderingPath(kRenderPathForwardLit);
+        const auto drawn = render();
+        EXPECT_TRUE(PixelNear(drawn[0], 255, 0, 0, 255) && PixelNear(drawn[1], 255, 0, 0, 255));
+        EXPECT_FALSE(PixelNear(drawn[2], 255, 0, 0, 255));
+        if (c.filter) AddFilter(TransformComponent(), c.afterOpaque);
+        if (c.prePass) {
+            m_Camera->SetRenderingPath(kRenderPathLightPrePass);
+            ASSERT_EQ(m_Camera->GetRenderingPath(), kRenderPathLightPrePass);
+        }
         s_Calls.clear();
         const auto through = render();
-        EXPECT_EQ(s_Calls.size(), 1u);
+        EXPECT_EQ(s_Calls.size(), c.filter ? 1u : 0u);
         ExpectPixelsAsDrawn(through, drawn);
         m_Camera->GetImageFilters().RemoveImageFilter(&TransformComponent(), &CopyFilter);
         EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
