@@ -88,6 +88,41 @@ protected:
         m_Camera->GetImageFilters().AddImageFilter(ImageFilter{&behaviour, callback, toLDR, afterOpaque});
     }
 
+    // Probes of the left half, of the right half's quad and beside it, and of the border.
+    static std::array<std::array<int, 4>, 6> RightHalfProbes() {
+        return {ReadPixel(8, 32), ReadPixel(28, 60), ReadPixel(48, 48), ReadPixel(48, 16), ReadPixel(36, 4), ReadPixel(60, 60)};
+    }
+    // The camera drawing into the right half over a red left half, through a filter of either
+    // stage or the light pre-pass, leaves the frame as it draws it straight.
+    void ExpectRightHalfAsDrawn(const std::function<std::array<std::array<int, 4>, 6>()>& render) {
+        const struct {
+            const char* name;
+            bool filter, afterOpaque, prePass;
+        } cases[] = {{"a filter at the end", true, false, false},
+                     {"a filter after the opaque objects", true, true, false},
+                     {"the light pre-pass", false, false, true},
+                     {"the light pre-pass and a filter", true, false, true}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            m_Camera->SetOrthographic(!c.prePass);
+            m_Camera->SetRenderingPath(kRenderPathForwardLit);
+            const auto drawn = render();
+            EXPECT_TRUE(PixelNear(drawn[0], 255, 0, 0, 255) && PixelNear(drawn[1], 255, 0, 0, 255));
+            EXPECT_FALSE(PixelNear(drawn[2], 255, 0, 0, 255));
+            if (c.filter) AddFilter(TransformComponent(), c.afterOpaque);
+            if (c.prePass) {
+                m_Camera->SetRenderingPath(kRenderPathLightPrePass);
+                ASSERT_EQ(m_Camera->GetRenderingPath(), kRenderPathLightPrePass);
+            }
+            s_Calls.clear();
+            const auto through = render();
+            EXPECT_EQ(s_Calls.size(), c.filter ? 1u : 0u);
+            ExpectPixelsAsDrawn(through, drawn);
+            m_Camera->GetImageFilters().RemoveImageFilter(&TransformComponent(), &CopyFilter);
+            EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+        }
+    }
+
     Camera* m_Camera = nullptr;
 };
 
@@ -319,10 +354,6 @@ TEST_F(ImageFilterTest, ACameraThatKeepsItsTargetsColourStartsTheFilteredImageFr
 // image, sized to the camera's rectangle, was stretched over the whole window and hid the other
 // half.
 TEST_F(ImageFilterTest, ACameraWithARectangleDrawingThroughAnIntermediateTargetFillsItsRectangleOnly) {
-    const struct {
-        const char* name;
-        bool filter, prePass;
-    } cases[] = {{"an image filter", true, false}, {"the light pre-pass", false, true}, {"both", true, true}};
     // The other view, the left half, drawn first in red.
     Camera& other = MakeCamera(true);
     other.SetNormalizedViewportRect(Rectf(0.0f, 0.0f, 0.5f, 1.0f));
@@ -330,29 +361,10 @@ TEST_F(ImageFilterTest, ACameraWithARectangleDrawingThroughAnIntermediateTargetF
     other.SetDepth(-1.0f);
     other.SetCullingMask(0);
     m_Camera->SetNormalizedViewportRect(Rectf(0.5f, 0.0f, 0.5f, 1.0f));
-    const auto render = [&] {
+    ExpectRightHalfAsDrawn([&] {
         RenderFrame();
-        return std::array<std::array<int, 4>, 6>{ReadPixel(8, 32), ReadPixel(28, 60), ReadPixel(48, 48),
-                                                 ReadPixel(48, 16), ReadPixel(36, 4), ReadPixel(60, 60)};
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        m_Camera->SetOrthographic(!c.prePass);
-        m_Camera->SetRenderingPath(kRenderPathForwardLit);
-        const auto drawn = render();
-        EXPECT_TRUE(PixelNear(drawn[0], 255, 0, 0, 255) && PixelNear(drawn[1], 255, 0, 0, 255));
-        if (c.filter) AddFilter(TransformComponent(), false);
-        if (c.prePass) {
-            m_Camera->SetRenderingPath(kRenderPathLightPrePass);
-            ASSERT_EQ(m_Camera->GetRenderingPath(), kRenderPathLightPrePass);
-        }
-        s_Calls.clear();
-        const auto through = render();
-        EXPECT_EQ(s_Calls.size(), c.filter ? 1u : 0u);
-        ExpectPixelsAsDrawn(through, drawn);
-        m_Camera->GetImageFilters().RemoveImageFilter(&TransformComponent(), &CopyFilter);
-        EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
-    }
+        return RightHalfProbes();
+    });
 }
 
 // A camera drawing into the right half of its target texture through an intermediate target, for
@@ -372,38 +384,12 @@ TEST_F(ImageFilterTest, ACameraWithARectangleFilteringIntoItsTargetTextureFillsI
         Renderer::UpdateAllRenderers();
         GetRenderManager().RenderOffscreenCameras();
         RenderTexture::SetActive(&target);
-        const std::array<std::array<int, 4>, 6> probes{ReadPixel(8, 32), ReadPixel(28, 60), ReadPixel(48, 48),
-                                                       ReadPixel(48, 16), ReadPixel(36, 4), ReadPixel(60, 60)};
+        const auto probes = RightHalfProbes();
         RenderTexture::SetActive(nullptr);
         device.EndFrame();
         return probes;
     };
-    const struct {
-        const char* name;
-        bool filter, afterOpaque, prePass;
-    } cases[] = {{"a filter at the end", true, false, false},
-                 {"a filter after the opaque objects", true, true, false},
-                 {"the light pre-pass", false, false, true},
-                 {"the light pre-pass and a filter", true, false, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        m_Camera->SetOrthographic(!c.prePass);
-        m_Camera->SetRenderingPath(kRenderPathForwardLit);
-        const auto drawn = render();
-        EXPECT_TRUE(PixelNear(drawn[0], 255, 0, 0, 255) && PixelNear(drawn[1], 255, 0, 0, 255));
-        EXPECT_FALSE(PixelNear(drawn[2], 255, 0, 0, 255));
-        if (c.filter) AddFilter(TransformComponent(), c.afterOpaque);
-        if (c.prePass) {
-            m_Camera->SetRenderingPath(kRenderPathLightPrePass);
-            ASSERT_EQ(m_Camera->GetRenderingPath(), kRenderPathLightPrePass);
-        }
-        s_Calls.clear();
-        const auto through = render();
-        EXPECT_EQ(s_Calls.size(), c.filter ? 1u : 0u);
-        ExpectPixelsAsDrawn(through, drawn);
-        m_Camera->GetImageFilters().RemoveImageFilter(&TransformComponent(), &CopyFilter);
-        EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
-    }
+    ExpectRightHalfAsDrawn(render);
     m_Camera->SetTargetTexture(nullptr);
     Object::DestroySingleObject(&target);
 }
