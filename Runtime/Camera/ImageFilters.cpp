@@ -24,22 +24,24 @@ struct RunnerState {
     bool inFilter = false;
     RenderTexture* source = nullptr;
     RenderTexture* finalDestination = nullptr;
-    // A stage that ends on the screen draws into the camera's rectangle, not over the window.
-    bool toScreen = false;
-    RectInt screenViewport;
+    // The stage's destination, the screen (null) or the camera's target texture, is drawn in the
+    // camera's rectangle, not over the whole target.
+    bool inRectangle = false;
+    const RenderTexture* rectangleTarget = nullptr;
+    RectInt rectangle;
 };
 RunnerState s_Runner;
 
-bool ScreenViewport(int& x, int& y, int& width, int& height) {
-    if (!s_Runner.toScreen) return false;
-    const RectInt r = FlipRectForDevice(s_Runner.screenViewport);
+bool RectangleViewport(const RenderTexture* texture, int& x, int& y, int& width, int& height) {
+    if (!s_Runner.inRectangle || texture != s_Runner.rectangleTarget) return false;
+    const RectInt r = FlipRectForDevice(s_Runner.rectangle);
     x = r.x, y = r.y, width = r.width, height = r.height;
     return true;
 }
 
 void RestoreRunner(const RunnerState& saved) {
     s_Runner = saved;
-    RenderTexture::SetBackBufferViewportChoice(saved.toScreen ? &ScreenViewport : nullptr);
+    RenderTexture::SetViewportChoice(saved.inRectangle ? &RectangleViewport : nullptr);
 }
 
 int ComponentPosition(Object* behaviour) {
@@ -70,10 +72,18 @@ void ReleaseToPool(RenderTexture* texture) {
     if (RenderBufferManager* pool = GetRenderBufferManagerPtr()) pool->ReleaseTempBuffer(texture);
 }
 
+// The camera's target texture keeps what lies outside the camera's rectangle: a device that clears
+// discarded surfaces would wipe the other views drawn into it.
+bool KeepsOutsideRectangle(const RenderTexture* destination) {
+    const RectInt& r = s_Runner.rectangle;
+    return s_Runner.inRectangle && destination == s_Runner.rectangleTarget &&
+           (r.x > 0 || r.y > 0 || r.x + r.width < destination->GetDataWidth() || r.y + r.height < destination->GetDataHeight());
+}
+
 void MarkDiscardable(RenderTexture* destination, RenderTexture* source) {
     RenderSurfaceBase *color = nullptr, *depth = nullptr;
     GetImageFilterSurfaces(destination, color, depth);
-    if (destination == nullptr) return;
+    if (destination == nullptr || KeepsOutsideRectangle(destination)) return;
     GfxDevice& device = GetGfxDevice();
     if (color != nullptr) device.DiscardSurfaceContents(color);
     if (depth != nullptr && (source == nullptr || depth != source->GetDepthSurface())) device.DiscardSurfaceContents(depth);
@@ -185,9 +195,10 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
     const RunnerState saved = s_Runner;
     s_Runner.source = source;
     s_Runner.finalDestination = finalDestination;
-    s_Runner.toScreen = stageDestination == nullptr;
-    s_Runner.screenViewport = GetRenderManager().GetCurrentViewport();
-    RenderTexture::SetBackBufferViewportChoice(&ScreenViewport);
+    s_Runner.inRectangle = stageDestination == nullptr || stageDestination == finalDestination;
+    s_Runner.rectangleTarget = stageDestination;
+    s_Runner.rectangle = GetRenderManager().GetCurrentViewport();
+    RenderTexture::SetViewportChoice(&RectangleViewport);
     RenderTexture* spare = nullptr;
     bool ran = false;
     bool lost = false;

@@ -20,7 +20,7 @@ constexpr int kBytesPerPixel[] = {4, 4, 8, 4, 2, 2, 2, 4, 4, 8, 8, 16, 8, 4, 4, 
 constexpr int kDepthBytesPerPixel[] = {0, 2, 4};
 
 RenderTexture::ActiveSurfacesChoice s_ActiveSurfacesChoice = nullptr;
-RenderTexture::BackBufferViewportChoice s_BackBufferViewportChoice = nullptr;
+RenderTexture::ViewportChoice s_ViewportChoice = nullptr;
 
 // Colour-surface flags besides those the device names.
 constexpr uint32_t kColorFlagExtra = 0x10;
@@ -315,9 +315,7 @@ RenderTexture* RenderTexture::GetCreated(RenderTexture* texture) {
 // The active target
 
 void RenderTexture::SetActiveSurfacesChoice(ActiveSurfacesChoice choice) { ORVEX_FILE_ID::s_ActiveSurfacesChoice = choice; }
-void RenderTexture::SetBackBufferViewportChoice(BackBufferViewportChoice choice) {
-    ORVEX_FILE_ID::s_BackBufferViewportChoice = choice;
-}
+void RenderTexture::SetViewportChoice(ViewportChoice choice) { ORVEX_FILE_ID::s_ViewportChoice = choice; }
 
 void RenderTexture::SetActive(RenderTexture* texture, int mip, int face, uint32_t flags) {
     RenderTexture* created = GetCreated(texture);
@@ -354,10 +352,10 @@ bool RenderTexture::SetRenderTargets(int count, RenderSurfaceBase** colors, Rend
     s_Active = texture;
     if ((flags & 1) == 0) {
         int x = 0, y = 0, width = 0, height = 0;
-        if (texture != nullptr)
-            device.SetViewport(0, 0, texture->m_Width >> mip, texture->m_Height >> mip);
-        else if (s_BackBufferViewportChoice != nullptr && s_BackBufferViewportChoice(x, y, width, height))
+        if (s_ViewportChoice != nullptr && s_ViewportChoice(texture, x, y, width, height))
             device.SetViewport(x, y, width, height);
+        else if (texture != nullptr)
+            device.SetViewport(0, 0, texture->m_Width >> mip, texture->m_Height >> mip);
         else {
             const Rectf window = GetRenderViewServices().windowRect();
             device.SetViewport(int(window.x), int(window.y), int(window.width), int(window.height));

@@ -80,11 +80,11 @@ public:
     // into the final target keeps the scene's depth); null leaves every texture its own.
     using ActiveSurfacesChoice = void (*)(RenderTexture* texture, RenderSurfaceBase*& color, RenderSurfaceBase*& depth);
     static void SetActiveSurfacesChoice(ActiveSurfacesChoice choice);
-    // Lets the image filters keep the back buffer's viewport to the camera's rectangle while its
-    // image goes to the screen: the choice writes the viewport and returns true, or returns false
-    // for the whole window. Null leaves the whole window.
-    using BackBufferViewportChoice = bool (*)(int& x, int& y, int& width, int& height);
-    static void SetBackBufferViewportChoice(BackBufferViewportChoice choice);
+    // Lets the image filters keep the viewport of the target their image ends in, the back buffer
+    // (null) or the camera's target texture, to the camera's rectangle: the choice writes the
+    // viewport and returns true, or returns false for the whole target. Null leaves the whole target.
+    using ViewportChoice = bool (*)(const RenderTexture* texture, int& x, int& y, int& width, int& height);
+    static void SetViewportChoice(ViewportChoice choice);
     static bool SetRenderTargets(int count, RenderSurfaceBase** colors, RenderSurfaceBase* depth,
                                  RenderTexture* texture, int mip, int face, uint32_t flags);
     static RenderTexture* GetActive();

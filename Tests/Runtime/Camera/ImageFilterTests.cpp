@@ -54,6 +54,15 @@ void ActingFilter(Object* behaviour, RenderTexture* source, RenderTexture* desti
     if (s_FilterAction) s_FilterAction(behaviour);
 }
 
+// The probes of a frame drawn through the filters against those drawn without them.
+template <size_t N>
+void ExpectPixelsAsDrawn(const std::array<std::array<int, 4>, N>& through, const std::array<std::array<int, 4>, N>& drawn) {
+    for (size_t i = 0; i < N; ++i)
+        EXPECT_TRUE(PixelNear(through[i], drawn[i][0], drawn[i][1], drawn[i][2], drawn[i][3]))
+            << i << ": " << through[i][0] << " " << through[i][1] << " " << through[i][2] << " where " << drawn[i][0]
+            << " " << drawn[i][1] << " " << drawn[i][2];
+}
+
 class ImageFilterTest : public CameraDrawingTest {
 protected:
     void SetUp() override {
@@ -77,6 +86,41 @@ protected:
     }
     void AddFilter(Component& behaviour, bool afterOpaque, bool toLDR = false, ImageFilterCallback callback = &CopyFilter) {
         m_Camera->GetImageFilters().AddImageFilter(ImageFilter{&behaviour, callback, toLDR, afterOpaque});
+    }
+
+    // Probes of the left half, of the right half's quad and beside it, and of the border.
+    static std::array<std::array<int, 4>, 6> RightHalfProbes() {
+        return {ReadPixel(8, 32), ReadPixel(28, 60), ReadPixel(48, 48), ReadPixel(48, 16), ReadPixel(36, 4), ReadPixel(60, 60)};
+    }
+    // The camera drawing into the right half over a red left half, through a filter of either
+    // stage or the light pre-pass, leaves the frame as it draws it straight.
+    void ExpectRightHalfAsDrawn(const std::function<std::array<std::array<int, 4>, 6>()>& render) {
+        const struct {
+            const char* name;
+            bool filter, afterOpaque, prePass;
+        } cases[] = {{"a filter at the end", true, false, false},
+                     {"a filter after the opaque objects", true, true, false},
+                     {"the light pre-pass", false, false, true},
+                     {"the light pre-pass and a filter", true, false, true}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            m_Camera->SetOrthographic(!c.prePass);
+            m_Camera->SetRenderingPath(kRenderPathForwardLit);
+            const auto drawn = render();
+            EXPECT_TRUE(PixelNear(drawn[0], 255, 0, 0, 255) && PixelNear(drawn[1], 255, 0, 0, 255));
+            EXPECT_FALSE(PixelNear(drawn[2], 255, 0, 0, 255));
+            if (c.filter) AddFilter(TransformComponent(), c.afterOpaque);
+            if (c.prePass) {
+                m_Camera->SetRenderingPath(kRenderPathLightPrePass);
+                ASSERT_EQ(m_Camera->GetRenderingPath(), kRenderPathLightPrePass);
+            }
+            s_Calls.clear();
+            const auto through = render();
+            EXPECT_EQ(s_Calls.size(), c.filter ? 1u : 0u);
+            ExpectPixelsAsDrawn(through, drawn);
+            m_Camera->GetImageFilters().RemoveImageFilter(&TransformComponent(), &CopyFilter);
+            EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+        }
     }
 
     Camera* m_Camera = nullptr;
@@ -310,10 +354,6 @@ TEST_F(ImageFilterTest, ACameraThatKeepsItsTargetsColourStartsTheFilteredImageFr
 // image, sized to the camera's rectangle, was stretched over the whole window and hid the other
 // half.
 TEST_F(ImageFilterTest, ACameraWithARectangleDrawingThroughAnIntermediateTargetFillsItsRectangleOnly) {
-    const struct {
-        const char* name;
-        bool filter, prePass;
-    } cases[] = {{"an image filter", true, false}, {"the light pre-pass", false, true}, {"both", true, true}};
     // The other view, the left half, drawn first in red.
     Camera& other = MakeCamera(true);
     other.SetNormalizedViewportRect(Rectf(0.0f, 0.0f, 0.5f, 1.0f));
@@ -321,32 +361,68 @@ TEST_F(ImageFilterTest, ACameraWithARectangleDrawingThroughAnIntermediateTargetF
     other.SetDepth(-1.0f);
     other.SetCullingMask(0);
     m_Camera->SetNormalizedViewportRect(Rectf(0.5f, 0.0f, 0.5f, 1.0f));
-    const auto render = [&] {
+    ExpectRightHalfAsDrawn([&] {
         RenderFrame();
-        return std::array<std::array<int, 4>, 6>{ReadPixel(8, 32), ReadPixel(28, 60), ReadPixel(48, 48),
-                                                 ReadPixel(48, 16), ReadPixel(36, 4), ReadPixel(60, 60)};
+        return RightHalfProbes();
+    });
+}
+
+// A camera drawing into the right half of its target texture through an intermediate target, for
+// an image filter or for the light pre-pass, puts its image into that half as it draws it without
+// one: the image, sized to the camera's rectangle, was stretched over the whole texture and covered
+// what the left half held.
+TEST_F(ImageFilterTest, ACameraWithARectangleFilteringIntoItsTargetTextureFillsItsRectangleOnly) {
+    RenderTexture& target = MakeTargetTexture(kBackBufferSize, kBackBufferSize);
+    m_Camera->SetTargetTexture(&target);
+    m_Camera->SetNormalizedViewportRect(Rectf(0.5f, 0.0f, 0.5f, 1.0f));
+    GfxDevice& device = GetGfxDevice();
+    const auto render = [&] {
+        device.BeginFrame();
+        RenderTexture::SetActive(&target);
+        const float red[4] = {1, 0, 0, 1};
+        device.Clear(kGfxClearAll, red, 1.0f, 0);
+        Renderer::UpdateAllRenderers();
+        GetRenderManager().RenderOffscreenCameras();
+        RenderTexture::SetActive(&target);
+        const auto probes = RightHalfProbes();
+        RenderTexture::SetActive(nullptr);
+        device.EndFrame();
+        return probes;
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        m_Camera->SetOrthographic(!c.prePass);
-        m_Camera->SetRenderingPath(kRenderPathForwardLit);
-        const auto drawn = render();
-        EXPECT_TRUE(PixelNear(drawn[0], 255, 0, 0, 255) && PixelNear(drawn[1], 255, 0, 0, 255));
-        if (c.filter) AddFilter(TransformComponent(), false);
-        if (c.prePass) {
-            m_Camera->SetRenderingPath(kRenderPathLightPrePass);
-            ASSERT_EQ(m_Camera->GetRenderingPath(), kRenderPathLightPrePass);
-        }
-        s_Calls.clear();
-        const auto through = render();
-        EXPECT_EQ(s_Calls.size(), c.filter ? 1u : 0u);
-        for (size_t i = 0; i < drawn.size(); ++i)
-            EXPECT_TRUE(PixelNear(through[i], drawn[i][0], drawn[i][1], drawn[i][2], drawn[i][3]))
-                << i << ": " << through[i][0] << " " << through[i][1] << " " << through[i][2] << " where "
-                << drawn[i][0] << " " << drawn[i][1] << " " << drawn[i][2];
-        m_Camera->GetImageFilters().RemoveImageFilter(&TransformComponent(), &CopyFilter);
-        EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
-    }
+    ExpectRightHalfAsDrawn(render);
+    m_Camera->SetTargetTexture(nullptr);
+    Object::DestroySingleObject(&target);
+}
+
+// A camera in the top right quarter that keeps what the back buffer held draws straight into it:
+// its filters start from the back buffer's pixels inside its rectangle and put their image back
+// there, so the frame is as without the filters and the rest of the screen keeps what it held.
+TEST_F(ImageFilterTest, AFilteredCameraDrawingStraightIntoAQuarterOfTheScreenKeepsItsImageInPlace) {
+    m_Camera->SetClearFlags(kClearDepthOnly);
+    m_Camera->SetNormalizedViewportRect(Rectf(0.5f, 0.5f, 0.5f, 0.5f));
+    GfxDevice& device = GetGfxDevice();
+    const auto render = [&] {
+        device.BeginFrame();
+        RenderTexture::SetActive(nullptr);
+        const float red[4] = {1, 0, 0, 1};
+        device.Clear(kGfxClearAll, red, 1.0f, 0);
+        Renderer::UpdateAllRenderers();
+        GetRenderManager().RenderCameras();
+        RenderTexture::SetActive(nullptr);
+        const std::array<std::array<int, 4>, 7> probes{ReadPixel(8, 8),   ReadPixel(8, 56),  ReadPixel(40, 8), ReadPixel(46, 56),
+                                                       ReadPixel(46, 40), ReadPixel(36, 60), ReadPixel(60, 36)};
+        device.EndFrame();
+        return probes;
+    };
+    const auto drawn = render();
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(PixelNear(drawn[i], 255, 0, 0, 255)) << i;
+    EXPECT_TRUE(PixelNear(drawn[3], 0, 255, 0, 255) || PixelNear(drawn[4], 0, 255, 0, 255));
+    AddFilter(TransformComponent(), false);
+    ASSERT_TRUE(m_Camera->DrawsStraightIntoBackBuffer());
+    const auto through = render();
+    EXPECT_EQ(s_Calls.size(), 1u);
+    ExpectPixelsAsDrawn(through, drawn);
+    EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
 }
 
 // A filter that makes the camera's own target of the frame's size active draws over the scene's
