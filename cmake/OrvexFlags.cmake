@@ -50,7 +50,10 @@ if(ORVEX_FUZZ)
     # The option follows the -fsanitize= ones: a later -fsanitize=undefined would turn it back on.
     add_compile_options(-fno-sanitize=function -fno-sanitize-recover=undefined)
 elseif(ORVEX_SANITIZE)
-    add_compile_options(-fsanitize=${ORVEX_SANITIZE} -fno-sanitize-recover=undefined)
-    add_link_options(-fsanitize=${ORVEX_SANITIZE})
+    # GCC leaves float-to-int conversions out of -fsanitize=undefined (clang, above, checks them),
+    # and out of -fno-sanitize-recover=undefined too.
+    add_compile_options(-fsanitize=${ORVEX_SANITIZE},float-cast-overflow
+                        -fno-sanitize-recover=undefined,float-cast-overflow)
+    add_link_options(-fsanitize=${ORVEX_SANITIZE},float-cast-overflow)
     add_compile_definitions(ORVEX_SANITIZED=1)
 endif()

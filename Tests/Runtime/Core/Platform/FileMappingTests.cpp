@@ -32,9 +32,13 @@ struct MappedFile {
 };
 
 // The process ends by the signal, or, where a sanitizer handled the signal before the mapping did,
-// by that sanitizer's report and failing exit.
+// by that sanitizer's report and failing exit (an abort where the sanitizer is told to abort on error).
 bool EndedByTheBusError(int status) {
-    return (WIFSIGNALED(status) && WTERMSIG(status) == SIGBUS) || (WIFEXITED(status) && WEXITSTATUS(status) != 0);
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGBUS) return true;
+#if defined(ORVEX_SANITIZED)
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT) return true;
+#endif
+    return WIFEXITED(status) && WEXITSTATUS(status) != 0;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
