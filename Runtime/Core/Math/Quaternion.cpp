@@ -128,8 +128,11 @@ Quaternionf Slerp(const Quaternionf& a, const Quaternionf& b, float t) {
         d = -d;
     }
     if (d < kSlerpLinearLimit) {
-        const float angle = std::acos(d);
-        return (a * std::sin((1.0f - t) * angle) + target * std::sin(t * angle)) / std::sin(angle);
+        // sin((1 - t)θ) = sin θ cos tθ - cos θ sin tθ: written so, a t of many whole turns keeps the
+        // result's length, where the sines of the two far-out angles round apart.
+        const float angle = std::acos(d), turn = t * angle;
+        const Quaternionf across = (target - a * d) / std::sin(angle);
+        return a * std::cos(turn) + across * std::sin(turn);
     }
     // Nearly parallel: interpolate linearly and renormalise.
     return Normalize(a + (target - a) * t);

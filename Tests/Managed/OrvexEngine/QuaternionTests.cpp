@@ -188,6 +188,18 @@ TEST(Quaternions, RotateTowardsStepsByAtMostTheGivenAngle) {
     ExpectNear(Quaternion::RotateTowards(from, to, 200), Quaternion::UnclampedSlerp(from, to, 1));
 }
 
+// A step far below zero turns away from the goal through many whole turns: the rotation stays of
+// unit length, and turns as far as the step names past whole turns.
+TEST(Quaternions, RotateTowardsByAStepFarBelowZeroStaysAUnitRotation) {
+    const Quaternion from = Quaternion::get_identity(), to = Quaternion::AngleAxis(60, Vector3(0, 0, 1));
+    for (float step : {-360.0f * 1000 - 30, -360.0f * 100000 - 90, -360.0f * 1e7f}) {
+        const Quaternion q = Quaternion::RotateTowards(from, to, step);
+        EXPECT_NEAR(std::sqrt(Quaternion::Dot(q, q)), 1.0, 1e-6) << step;
+    }
+    const Quaternion away = Quaternion::RotateTowards(from, to, -360.0f * 1000 - 30);
+    EXPECT_NEAR(Quaternion::Angle(away, Quaternion::AngleAxis(-30, Vector3(0, 0, 1))), 0.0, 0.05);
+}
+
 TEST(Quaternions, ProductsComposeAndRotateWithoutNormalising) {
     const Quaternion a = Quaternion::AngleAxis(90, Vector3(0, 1, 0)), b = Quaternion::AngleAxis(90, Vector3(1, 0, 0));
     // b first, then a.
