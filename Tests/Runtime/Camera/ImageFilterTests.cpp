@@ -123,6 +123,24 @@ protected:
         }
     }
 
+    // One frame over a red screen, the off-screen cameras and then the screen ones, and what the
+    // probes read of it.
+    template <typename ReadProbes>
+    static auto RenderOverRed(const ReadProbes& probes) {
+        GfxDevice& device = GetGfxDevice();
+        device.BeginFrame();
+        RenderTexture::SetActive(nullptr);
+        const float red[4] = {1, 0, 0, 1};
+        device.Clear(kGfxClearAll, red, 1.0f, 0);
+        Renderer::UpdateAllRenderers();
+        GetRenderManager().RenderOffscreenCameras();
+        GetRenderManager().RenderCameras();
+        RenderTexture::SetActive(nullptr);
+        const auto read = probes();
+        device.EndFrame();
+        return read;
+    }
+
     Camera* m_Camera = nullptr;
 };
 
@@ -400,19 +418,11 @@ TEST_F(ImageFilterTest, ACameraWithARectangleFilteringIntoItsTargetTextureFillsI
 TEST_F(ImageFilterTest, AFilteredCameraDrawingStraightIntoAQuarterOfTheScreenKeepsItsImageInPlace) {
     m_Camera->SetClearFlags(kClearDepthOnly);
     m_Camera->SetNormalizedViewportRect(Rectf(0.5f, 0.5f, 0.5f, 0.5f));
-    GfxDevice& device = GetGfxDevice();
-    const auto render = [&] {
-        device.BeginFrame();
-        RenderTexture::SetActive(nullptr);
-        const float red[4] = {1, 0, 0, 1};
-        device.Clear(kGfxClearAll, red, 1.0f, 0);
-        Renderer::UpdateAllRenderers();
-        GetRenderManager().RenderCameras();
-        RenderTexture::SetActive(nullptr);
-        const std::array<std::array<int, 4>, 7> probes{ReadPixel(8, 8),   ReadPixel(8, 56),  ReadPixel(40, 8), ReadPixel(46, 56),
-                                                       ReadPixel(46, 40), ReadPixel(36, 60), ReadPixel(60, 36)};
-        device.EndFrame();
-        return probes;
+    const auto render = [] {
+        return RenderOverRed([] {
+            return std::array<std::array<int, 4>, 7>{ReadPixel(8, 8),   ReadPixel(8, 56),  ReadPixel(40, 8), ReadPixel(46, 56),
+                                                     ReadPixel(46, 40), ReadPixel(36, 60), ReadPixel(60, 36)};
+        });
     };
     const auto drawn = render();
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(PixelNear(drawn[i], 255, 0, 0, 255)) << i;
@@ -430,21 +440,12 @@ TEST_F(ImageFilterTest, AFilteredCameraDrawingStraightIntoAQuarterOfTheScreenKee
 // as its next frame draws, and leaves the left half as it was; it covered the whole window.
 TEST_F(ImageFilterTest, AFilterDestroyingItsCamerasTargetTextureEndsTheChainInTheCamerasRectangleOnTheScreen) {
     m_Camera->SetNormalizedViewportRect(Rectf(0.5f, 0.0f, 0.5f, 1.0f));
-    GfxDevice& device = GetGfxDevice();
-    const auto render = [&] {
-        device.BeginFrame();
-        RenderTexture::SetActive(nullptr);
-        const float red[4] = {1, 0, 0, 1};
-        device.Clear(kGfxClearAll, red, 1.0f, 0);
-        Renderer::UpdateAllRenderers();
-        GetRenderManager().RenderOffscreenCameras();
-        GetRenderManager().RenderCameras();
-        RenderTexture::SetActive(nullptr);
-        // With the left half's quarter where the camera's rectangle in the texture lies.
-        const auto half = RightHalfProbes();
-        const std::array<std::array<int, 4>, 7> probes{half[0], half[1], half[2], half[3], half[4], half[5], ReadPixel(24, 16)};
-        device.EndFrame();
-        return probes;
+    const auto render = [] {
+        return RenderOverRed([] {
+            // With the left half's quarter where the camera's rectangle in the texture lies.
+            const auto half = RightHalfProbes();
+            return std::array<std::array<int, 4>, 7>{half[0], half[1], half[2], half[3], half[4], half[5], ReadPixel(24, 16)};
+        });
     };
     const auto drawn = render();
     ASSERT_TRUE(PixelNear(drawn[0], 255, 0, 0, 255) && PixelNear(drawn[1], 255, 0, 0, 255) && PixelNear(drawn[6], 255, 0, 0, 255));
@@ -458,8 +459,11 @@ TEST_F(ImageFilterTest, AFilterDestroyingItsCamerasTargetTextureEndsTheChainInTh
         m_Camera->SetTargetTexture(&target);
         AddFilter(TransformComponent(), c.afterOpaque, false, &ActingFilter);
         AddFilter(CameraComponent(), false);
+        bool destroyed = false;
         s_FilterAction = [&](Object* behaviour) {
-            if (behaviour == &TransformComponent()) Object::DestroySingleObject(&target);
+            if (behaviour != &TransformComponent() || destroyed) return;
+            Object::DestroySingleObject(&target);
+            destroyed = true;
         };
         s_Calls.clear();
         const auto through = render();
