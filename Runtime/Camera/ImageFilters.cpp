@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CameraUtility.h"
 #include "Runtime/Camera/ImageBlit.h"
 #include "Runtime/Camera/RenderManager.h"
@@ -164,7 +165,7 @@ void ImageFilters::ReleaseTargets() {
 }
 
 void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRequested, int stage, bool renderIntoTarget,
-                            bool hdr, const ObjectDestroyWatch& owner) {
+                            bool hdr, const Camera& camera) {
     using namespace ORVEX_FILE_ID;
     if (!ImageFiltersSupported()) return;
     const bool linear = IsLinearColorSpace();
@@ -189,8 +190,9 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
     } else {
         source = GetResultTarget(intermediateRequested, renderIntoTarget);
     }
+    const ObjectDestroyWatch owner(camera);
     // The filters' scripts may destroy the camera's target texture: from then on the chain ends on
-    // the screen, as the camera's next render does.
+    // the screen in the camera's rectangle there, as the camera's next render does.
     const int finalID = finalDestination != nullptr ? finalDestination->GetInstanceID() : 0;
     const RunnerState saved = s_Runner;
     s_Runner.source = source;
@@ -252,6 +254,10 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
         if (finalDestination != nullptr && Object::IDToPointer(finalID) != finalDestination) {
             if (destination == finalDestination) destination = nullptr;
             if (stageDestination == finalDestination) stageDestination = nullptr;
+            if (s_Runner.rectangleTarget == finalDestination) {
+                s_Runner.rectangleTarget = nullptr;
+                s_Runner.rectangle = RoundRectToInt(camera.GetScreenViewportRect(false));
+            }
             finalDestination = nullptr;
             s_Runner.finalDestination = nullptr;
         }

@@ -8,8 +8,8 @@
 
 #include "Runtime/Core/Objects/PPtr.h"
 
+class Camera;
 class Object;
-class ObjectDestroyWatch;
 class RenderTexture;
 struct RenderSurfaceBase;
 
@@ -50,9 +50,9 @@ public:
     void Prepare(bool force, bool hdr, int antiAliasing);
     // Runs one stage into `finalDestination` (null: the back buffer); the final stage hands the
     // intermediate targets back to the pool. A filter's script may destroy the camera that owns
-    // these filters (`owner`): the stage ends there, giving back what it took beside the targets.
+    // these filters (`camera`): the stage ends there, giving back what it took beside the targets.
     void DoRender(RenderTexture* finalDestination, bool intermediateRequested, int stage, bool renderIntoTarget, bool hdr,
-                  const ObjectDestroyWatch& owner);
+                  const Camera& camera);
     // Hands this frame's intermediate targets back to the pool.
     void ReleaseTargets();
 

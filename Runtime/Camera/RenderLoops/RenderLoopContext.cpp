@@ -153,7 +153,7 @@ bool RenderLoopContext::RunImageEffectStage(RenderTexture* destination, int stag
         }
     }
     const ObjectDestroyWatch owner(camera);
-    filters.DoRender(destination, needsDepth, stage, straight, camera.UsesHDRThisFrame(), owner);
+    filters.DoRender(destination, needsDepth, stage, straight, camera.UsesHDRThisFrame(), camera);
     if (owner.Gone()) return false;
     if (stage != kImageFilterStageAfterOpaque || straight) return true;
     RenderTexture* result = filters.GetResultTarget(needsDepth, false);

@@ -123,6 +123,24 @@ protected:
         }
     }
 
+    // One frame over a red screen, the off-screen cameras and then the screen ones, and what the
+    // probes read of it.
+    template <typename ReadProbes>
+    static auto RenderOverRed(const ReadProbes& probes) {
+        GfxDevice& device = GetGfxDevice();
+        device.BeginFrame();
+        RenderTexture::SetActive(nullptr);
+        const float red[4] = {1, 0, 0, 1};
+        device.Clear(kGfxClearAll, red, 1.0f, 0);
+        Renderer::UpdateAllRenderers();
+        GetRenderManager().RenderOffscreenCameras();
+        GetRenderManager().RenderCameras();
+        RenderTexture::SetActive(nullptr);
+        const auto read = probes();
+        device.EndFrame();
+        return read;
+    }
+
     Camera* m_Camera = nullptr;
 };
 
@@ -400,19 +418,11 @@ TEST_F(ImageFilterTest, ACameraWithARectangleFilteringIntoItsTargetTextureFillsI
 TEST_F(ImageFilterTest, AFilteredCameraDrawingStraightIntoAQuarterOfTheScreenKeepsItsImageInPlace) {
     m_Camera->SetClearFlags(kClearDepthOnly);
     m_Camera->SetNormalizedViewportRect(Rectf(0.5f, 0.5f, 0.5f, 0.5f));
-    GfxDevice& device = GetGfxDevice();
-    const auto render = [&] {
-        device.BeginFrame();
-        RenderTexture::SetActive(nullptr);
-        const float red[4] = {1, 0, 0, 1};
-        device.Clear(kGfxClearAll, red, 1.0f, 0);
-        Renderer::UpdateAllRenderers();
-        GetRenderManager().RenderCameras();
-        RenderTexture::SetActive(nullptr);
-        const std::array<std::array<int, 4>, 7> probes{ReadPixel(8, 8),   ReadPixel(8, 56),  ReadPixel(40, 8), ReadPixel(46, 56),
-                                                       ReadPixel(46, 40), ReadPixel(36, 60), ReadPixel(60, 36)};
-        device.EndFrame();
-        return probes;
+    const auto render = [] {
+        return RenderOverRed([] {
+            return std::array<std::array<int, 4>, 7>{ReadPixel(8, 8),   ReadPixel(8, 56),  ReadPixel(40, 8), ReadPixel(46, 56),
+                                                     ReadPixel(46, 40), ReadPixel(36, 60), ReadPixel(60, 36)};
+        });
     };
     const auto drawn = render();
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(PixelNear(drawn[i], 255, 0, 0, 255)) << i;
@@ -423,6 +433,53 @@ TEST_F(ImageFilterTest, AFilteredCameraDrawingStraightIntoAQuarterOfTheScreenKee
     EXPECT_EQ(s_Calls.size(), 1u);
     ExpectPixelsAsDrawn(through, drawn);
     EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+}
+
+// A camera in the right half of a target texture smaller than the screen whose filter's script
+// destroys that texture: the rest of the chain ends on the screen in the camera's rectangle there,
+// as its next frame draws, and leaves the left half as it was; it covered the whole window.
+TEST_F(ImageFilterTest, AFilterDestroyingItsCamerasTargetTextureEndsTheChainInTheCamerasRectangleOnTheScreen) {
+    m_Camera->SetNormalizedViewportRect(Rectf(0.5f, 0.0f, 0.5f, 1.0f));
+    const auto render = [] {
+        return RenderOverRed([] {
+            // With the left half's quarter where the camera's rectangle in the texture lies.
+            const auto half = RightHalfProbes();
+            return std::array<std::array<int, 4>, 7>{half[0], half[1], half[2], half[3], half[4], half[5], ReadPixel(24, 16)};
+        });
+    };
+    const auto drawn = render();
+    ASSERT_TRUE(PixelNear(drawn[0], 255, 0, 0, 255) && PixelNear(drawn[1], 255, 0, 0, 255) && PixelNear(drawn[6], 255, 0, 0, 255));
+    const struct {
+        const char* name;
+        bool afterOpaque;
+    } cases[] = {{"in the final stage", false}, {"in the stage after the opaque objects", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderTexture& target = MakeTargetTexture(kBackBufferSize / 2, kBackBufferSize / 2);
+        m_Camera->SetTargetTexture(&target);
+        AddFilter(TransformComponent(), c.afterOpaque, false, &ActingFilter);
+        AddFilter(CameraComponent(), false);
+        bool destroyed = false;
+        s_FilterAction = [&](Object* behaviour) {
+            if (behaviour != &TransformComponent() || destroyed) return;
+            Object::DestroySingleObject(&target);
+            destroyed = true;
+        };
+        s_Calls.clear();
+        const auto through = render();
+        s_FilterAction = nullptr;
+        // The camera, back on the screen, may render again in the frame's screen pass.
+        ASSERT_GE(s_Calls.size(), 2u);
+        EXPECT_EQ(s_Calls[1].destination, nullptr);
+        // The image was drawn at the texture's size: the quad's edge is resampled on the screen.
+        for (size_t i : {0u, 1u, 3u, 4u, 5u, 6u})
+            EXPECT_TRUE(PixelNear(through[i], drawn[i][0], drawn[i][1], drawn[i][2], drawn[i][3]))
+                << i << ": " << through[i][0] << " " << through[i][1] << " " << through[i][2];
+        ImageFilters& filters = m_Camera->GetImageFilters();
+        filters.RemoveImageFilter(&TransformComponent(), &ActingFilter);
+        filters.RemoveImageFilter(&CameraComponent(), &CopyFilter);
+        EXPECT_EQ(m_Camera->GetTargetTexture(), nullptr);
+    }
 }
 
 // A filter that makes the camera's own target of the frame's size active draws over the scene's
