@@ -215,14 +215,15 @@ inline __attribute__((always_inline)) size_t KeepIfLive(const InstanceIDMap::val
 // Room for end - begin + 1. Four buckets (a cache line of a table in huge pages) are tested at
 // once and passed by when none is live: after a level's unload nearly all are erased or empty.
 // A walk of the whole table (a purge) asks for the buckets a kilobyte on: the table has gone
-// cold since the unload.
-size_t GatherLiveEntriesNoLock(size_t begin, size_t end, LiveEntry* into) {
+// cold since the unload. The walk ends once it has kept `wanted` entries: a purge wants as many
+// as the map holds, and the buckets past the last of them hold none.
+size_t GatherLiveEntriesNoLock(size_t begin, size_t end, LiveEntry* into, size_t wanted) {
     constexpr size_t kLine = 4;
     constexpr size_t kAhead = 64;
     const InstanceIDMap::value_type* const table = &*s_IDToObject->begin(0);
     size_t kept = 0;
     size_t i = begin;
-    for (; i + kLine <= end; i += kLine) {
+    for (; i + kLine <= end && kept < wanted; i += kLine) {
         const InstanceIDMap::value_type* const line = table + i;
         if (i + kAhead < end) __builtin_prefetch(line + kAhead);
         if ((unsigned(IsLiveKey(line[0].first)) | unsigned(IsLiveKey(line[1].first)) |
@@ -230,7 +231,7 @@ size_t GatherLiveEntriesNoLock(size_t begin, size_t end, LiveEntry* into) {
             continue;
         for (size_t k = 0; k < kLine; ++k) kept = KeepIfLive(line[k], into, kept);
     }
-    for (; i < end; ++i) kept = KeepIfLive(table[i], into, kept);
+    for (; i < end && kept < wanted; ++i) kept = KeepIfLive(table[i], into, kept);
     return kept;
 }
 
@@ -246,7 +247,8 @@ void ForEachDerivedEntryNoLock(int classID, Visit visit) {
     size_t counts[2] = {0, 0};
     const auto gather = [&](size_t block) {
         LiveEntry* const into = blocks[block & 1];
-        const size_t kept = GatherLiveEntriesNoLock(block * kBlock, std::min(buckets, (block + 1) * kBlock), into);
+        const size_t first = block * kBlock, last = std::min(buckets, first + kBlock);
+        const size_t kept = GatherLiveEntriesNoLock(first, last, into, last - first);
         for (size_t k = 0; k < kept; ++k) __builtin_prefetch(into[k].object);
         counts[block & 1] = kept;
     };
@@ -329,7 +331,7 @@ void PurgeErasedInPlaceNoLock() {
     dynamic_array<LiveEntry> live(kMemTempAlloc);
     live.resize_uninitialized(s_IDToObject->size() + 1);
     const size_t buckets = s_IDToObject->bucket_count();
-    const size_t kept = GatherLiveEntriesNoLock(0, buckets, live.data());
+    const size_t kept = GatherLiveEntriesNoLock(0, buckets, live.data(), s_IDToObject->size());
     // Fewer than two fifths of its buckets are live: asked for just under half of them, it has
     // the shrunk bucket count and never grows.
     ShrunkMap shrunk(ShrunkBuckets(kept, buckets) / 2 - 1);
