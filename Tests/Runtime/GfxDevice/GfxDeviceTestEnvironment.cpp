@@ -51,6 +51,8 @@ bool IsES3Device() { return GetGfxDevice().GetRenderer() == kGfxRendererOpenGLES
 
 std::array<int, 4> ReadPixel(int x, int y) {
     uint8_t rgba[4] = {0, 0, 0, 0};
+    // The 2.0 device binds a target when first needed: read the one made active, not the last drawn.
+    TestDevice().ApplyPendingRenderTarget();
     gGL.PixelStorei(GL_PACK_ALIGNMENT, 1);
     gGL.ReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     return {rgba[0], rgba[1], rgba[2], rgba[3]};
