@@ -22,6 +22,10 @@ namespace SecondaryGame {
 
 using OrvexEngine::Vector3;
 
+namespace { namespace ORVEX_FILE_ID {
+constexpr const char* kRegenerate = "regenerate";
+}}  // namespace ::ORVEX_FILE_ID
+
 void Damageable::ctor() {
     maxHealth = 100;
     health = 100;
@@ -50,8 +54,8 @@ void Damageable::Awake() {
 }
 
 void Damageable::startRegeneration() {
-    Generator routine = regenerate();
-    StartCoroutine(ScriptRef<System::Collections::IEnumerator>::FromObject(routine.TakeObject().Object()));
+    // Started by name so that a death can stop it alone.
+    StartCoroutine(ScriptString::FromUtf8(ORVEX_FILE_ID::kRegenerate));
 }
 
 Generator Damageable::regenerate() {
@@ -97,6 +101,9 @@ void Damageable::Die() {
     dead = true;
     if (deathActions) deathActions->run(this);
     set_enabled(false);
+    // A regeneration waiting out its second would wake beside the one a hit after a quick respawn
+    // starts. The death actions' messages run on as they are.
+    StopCoroutine(ScriptString::FromUtf8(ORVEX_FILE_ID::kRegenerate));
     if (!OrvexEngine::Object::op_Implicit(scorchMark)) return;
     scorchMark->SetActive(true);
     ScriptRef<OrvexEngine::Transform> mark = scorchMark->get_transform();

@@ -102,6 +102,23 @@ TEST_F(Damage, AHitRightAfterRegenerationFinishedRegeneratesOnceASecond) {
     EXPECT_FLOAT_EQ(target->health, 80.0f);
 }
 
+// A death while the regeneration waited out its second, then a respawn and a hit within that
+// second: the waiting regeneration woke beside the one the hit started.
+TEST_F(Damage, AHitRightAfterADeathAndARespawnRegeneratesOnceASecond) {
+    ScriptRef<Damageable> target = MakeDamageable("regenerating", 5);
+    target->applyDamage(30, Vector3{1, 0, 0});
+    while (target->health == 70.0f && GameTime() < 10) scene.RunFrame(3);
+    ASSERT_FLOAT_EQ(target->health, 75.0f);
+    scene.RunFrame(3);
+    target->applyDamage(75, Vector3{1, 0, 0});
+    ASSERT_TRUE(target->dead);
+    SecondaryGame::Respawner::resetAllHealth();
+    target->applyDamage(30, Vector3{1, 0, 0});
+    EXPECT_TRUE(target->get_enabled());
+    RunFor(4.6);
+    EXPECT_FLOAT_EQ(target->health, 80.0f);
+}
+
 ScriptRef<OrvexEngine::Transform> ManagedTransform(GameObject& object) {
     return ScriptRef<OrvexEngine::Transform>::FromObject(ObjectToScriptingObject(object.GetTransformPtr()));
 }
