@@ -410,6 +410,15 @@ bool Actor::UpdateMassFromShapes(float density, float totalMass) {
         volumes.push_back(volume);
         total += volume;
     }
+    // Nothing with volume (wheels alone, the rest gone or triggers) at a given mass: the plain frame
+    // rather than that of the shapes last weighed, which the body went on turning about.
+    if (total == 0.0f && totalMass > 0.0f) {
+        m_Mass = totalMass;
+        m_Inertia = Vector3f(1.0f, 1.0f, 1.0f);
+        SetCMassOffsetLocalPose(Pose());
+        ApplyMassToBody();
+        return true;
+    }
     // A volume past the float range leaves no share to spread: each came out as no number.
     if (!(total > 0.0f && std::isfinite(total))) return false;
     float mass = totalMass > 0.0f ? totalMass : (density > 0.0f ? density : m_Density) * total;
