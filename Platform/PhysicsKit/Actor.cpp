@@ -19,8 +19,11 @@ namespace { namespace ORVEX_FILE_ID {
 constexpr float kPi = 3.14159265f;
 
 // Volume used to share the mass among shapes; meshes and height fields carry none.
+// Of the shapes that carry mass. A ray counted: on a body held by rays and wheels alone, the centre
+// of mass sat on a ray with almost no inertia about it, and the least torque spun the body away.
 float ShapeVolume(const Shape& shape) {
     const ShapeDesc& d = shape.GetDesc();
+    if (d.type == kShapeCapsule && (d.capsuleFlags & kCapsuleSwept) != 0) return 0.0f;
     switch (d.type) {
         case kShapeBox: return 8.0f * d.dimensions.x * d.dimensions.y * d.dimensions.z;
         case kShapeSphere: return 4.0f / 3.0f * kPi * d.radius * d.radius * d.radius;
@@ -406,6 +409,15 @@ bool Actor::UpdateMassFromShapes(float density, float totalMass) {
         solid.addChildShape(ToBt(shape->GetLocalPose()) * GeometryOffset(*shape), shape->GetGeometry());
         volumes.push_back(volume);
         total += volume;
+    }
+    // Nothing with volume (wheels alone, the rest gone or triggers) at a given mass: the plain frame
+    // rather than that of the shapes last weighed, which the body went on turning about.
+    if (total == 0.0f && totalMass > 0.0f) {
+        m_Mass = totalMass;
+        m_Inertia = Vector3f(1.0f, 1.0f, 1.0f);
+        SetCMassOffsetLocalPose(Pose());
+        ApplyMassToBody();
+        return true;
     }
     // A volume past the float range leaves no share to spread: each came out as no number.
     if (!(total > 0.0f && std::isfinite(total))) return false;

@@ -184,7 +184,8 @@ struct ShapeDesc {
     // whose triangles are holes, compared with a triangle's whole index (0: none).
     uint16_t materialIndexHighBits = 0;
     uint16_t holeMaterial = 0;
-    uint32_t capsuleFlags = 0;  // 1 swept shape (kept; the kit collides it as a plain capsule)
+    // CapsuleFlags. A swept capsule collides as a plain one but is a ray: it carries no mass.
+    uint32_t capsuleFlags = 0;
     float heightScale = 1.0f;
     float rowScale = 1.0f;
     float columnScale = 1.0f;
@@ -195,6 +196,8 @@ struct ShapeDesc {
 
 // Height fields: spheres touch the smooth surface through the samples, not the triangles' edges.
 enum MeshFlags : uint32_t { kMeshSmoothSphereCollisions = 1 };
+
+enum CapsuleFlags : uint32_t { kCapsuleSwept = 1 };
 
 enum HeightFieldFormat : uint32_t { kHeightFieldS16TriangleMaterials = 1 };
 

@@ -43,7 +43,7 @@ void RaycastCollider::CreateShape(Rigidbody* ignore) {
     desc.type = PhysicsKit::kShapeCapsule;
     desc.height = GetWorldLength();
     desc.radius = m_IsTrigger ? kTriggerRayRadius : kRayRadius;
-    desc.capsuleFlags = 1;  // swept
+    desc.capsuleFlags = PhysicsKit::kCapsuleSwept;
     CreateShapeFromDesc(desc, true, ignore);
 }
 

@@ -93,4 +93,20 @@ TEST(RaycastCollider, LeavesItsBodysMassCentreAndInertiaAlone) {
     EXPECT_EQ(actor.GetMassSpaceInertiaTensor(), inertia);
 }
 
+// A body held by rays and wheels alone has no shape with mass: it keeps the plain centre of mass
+// and inertia, and a small twist turns it slowly.
+TEST(RaycastCollider, ABodyOfRaysAndWheelsAloneKeepsThePlainMassFrame) {
+    PhysicsScene scene;
+    GameObject& cart = scene.Make("cart", Vector3f(0, 2, 0), "Rigidbody", "RaycastCollider", "WheelCollider", nullptr);
+    auto& body = scene.Get<Rigidbody>(cart, kClassRigidbody);
+    const PhysicsKit::Actor& actor = *body.GetActor();
+    ASSERT_EQ(actor.GetShapeCount(), 2u);
+    EXPECT_EQ(actor.GetCMassLocalPose().position, Vector3f());
+    EXPECT_EQ(actor.GetMassSpaceInertiaTensor(), Vector3f(1, 1, 1));
+    body.SetUseGravity(false);
+    body.AddTorque(Vector3f(0, 1, 0), 0);
+    scene.Step();
+    EXPECT_LT(Magnitude(body.GetAngularVelocity()), 0.1f);
+}
+
 }}  // namespace ::ORVEX_FILE_ID

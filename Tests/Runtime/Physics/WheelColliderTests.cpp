@@ -132,6 +132,30 @@ TEST(WheelCollider, MassIsKeptAboveZeroAndReappliedWhenUnchanged) {
     EXPECT_FLOAT_EQ(wheel.GetShape()->GetDesc().wheel.inverseWheelMass, 1e5f);
 }
 
+// Wheels have no volume: a body left with them alone takes the plain centre of mass and inertia,
+// not those of the box it had.
+TEST(WheelCollider, ABodyLeftWithWheelsAloneTakesThePlainMassFrame) {
+    const std::function<void(BoxCollider&)> removals[] = {
+        [](BoxCollider& box) { DestroyObjectHighLevel(&box); },
+        [](BoxCollider& box) { box.SetEnabled(false); },
+        [](BoxCollider& box) { box.SetIsTrigger(true); },
+    };
+    for (size_t i = 0; i < std::size(removals); ++i) {
+        SCOPED_TRACE(i);
+        PhysicsScene scene;
+        std::vector<WheelCollider*> wheels;
+        GameObject& car = MakeCar(scene, Vector3f(0, 2, 0), wheels);
+        auto& box = scene.Get<BoxCollider>(car, kClassBoxCollider);
+        box.SetCenter(Vector3f(0, 2, 0));
+        const PhysicsKit::Actor& actor = *scene.Get<Rigidbody>(car, kClassRigidbody).GetActor();
+        ASSERT_EQ(actor.GetCMassLocalPose().position, Vector3f(0, 2, 0));
+        removals[i](box);
+        EXPECT_EQ(actor.GetMass(), 100.0f);
+        EXPECT_EQ(actor.GetCMassLocalPose().position, Vector3f());
+        EXPECT_EQ(actor.GetMassSpaceInertiaTensor(), Vector3f(1, 1, 1));
+    }
+}
+
 TEST(WheelCollider, OnlyTheYScaleSizesTheWheel) {
     PhysicsScene scene;
     std::vector<WheelCollider*> wheels;
