@@ -18,9 +18,9 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr float kPi = 3.14159265f;
 
-// Volume used to share the mass among shapes; meshes and height fields carry none.
-// Of the shapes that carry mass. A ray counted: on a body held by rays and wheels alone, the centre
-// of mass sat on a ray with almost no inertia about it, and the least torque spun the body away.
+// Volume used to share the mass among shapes; meshes, height fields and rays (swept capsules)
+// carry none. A ray counted put the centre of mass of a body held by rays and wheels on the ray,
+// with almost no inertia about it, and the least torque spun the body away.
 float ShapeVolume(const Shape& shape) {
     const ShapeDesc& d = shape.GetDesc();
     if (d.type == kShapeCapsule && (d.capsuleFlags & kCapsuleSwept) != 0) return 0.0f;
