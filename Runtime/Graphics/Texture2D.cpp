@@ -1,6 +1,7 @@
 #include "Runtime/Graphics/Texture2D.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -583,10 +584,14 @@ bool Texture2D::ReadPixels(int imageIndex, int x, int y, int width, int height, 
         return false;
     }
     if (fromBackBuffer) {
-        // Screen cameras draw into the render window, which need not start at the corner.
+        // Screen cameras draw into the render window, which need not start at the corner. A script's
+        // rectangle near the largest int stays there rather than wrapping round to the left edge.
         const Rectf window = GetRenderViewServices().windowRect();
-        x += (int)window.x;
-        y += (int)window.y;
+        const auto offset = [](int at, float origin) {
+            return int(std::clamp<int64_t>(int64_t(at) + int(origin), INT32_MIN, INT32_MAX));
+        };
+        x = offset(x, window.x);
+        y = offset(y, window.y);
     }
     if (x < 0) {
         width += x;

@@ -273,6 +273,15 @@ void GLES3VBO::RebuildGpuStorage() {
     SyncCurrentSlots();
 }
 
+// The buffers' names leave the memory records before the new context gives any of them out
+// again; the buffers themselves go when the storage is rebuilt.
+void GLES3VBO::ForgetGpuNames() {
+    if (m_IndexStorage) m_IndexStorage->InvalidateName();
+    for (Stream& stream : m_StreamData)
+        for (DataBufferGLES30* slot : stream.slots)
+            if (slot) slot->InvalidateName();
+}
+
 const uint8_t* GLES3VBO::GetStreamCopy(int stream, size_t& bytes) const {
     bytes = 0;
     if (stream < 0 || stream >= kMaxVertexStreams || m_StreamData[stream].copy == nullptr) return nullptr;

@@ -33,6 +33,7 @@ public:
     // Asks the cache for the lines DrawInRun reads, a few draws ahead of it.
     void PrefetchRunDraw() const;
     void RebuildGpuStorage() override;
+    void ForgetGpuNames() override;
     bool LockStream(LockedStream& out, int stream) override;
     void UnlockStream(int stream) override;
     bool IsVertexStorageLost() const override { return false; }

@@ -288,6 +288,9 @@ void GfxDeviceGLES30::ReloadResources() {
     // The textures' names went too, and the new context gives them out again: a texture that
     // cannot come back must not keep one, nor delete it from under its new owner.
     TextureIdMap::Clear();
+    // Likewise the buffers' names: every one held by a vertex buffer leaves the memory records
+    // before any buffer is made below, where the new context gives the same names out again.
+    DropAllResourceBuffers();
     // The quad indices go back to the pool first, so their dead name leaves with it.
     if (m_QuadIndexBuffer) m_QuadIndexBuffer->Release();
     m_QuadIndexBuffer = nullptr;

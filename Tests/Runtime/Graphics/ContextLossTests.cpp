@@ -177,6 +177,52 @@ TEST_F(ContextLossTest, AContextLostInMidFrameLeavesTheNextFrameDrawingTheSame) 
     EXPECT_TRUE(log.Get().empty()) << Describe(log.Get());
 }
 
+// Lost at each step of a frame in turn, the same context frame after frame: every loss logs
+// nothing and the next frame draws what the frames before drew. On the ES 3.0 device the vertex
+// buffers' names stayed in the memory records until their storage was rebuilt, after the new
+// context had given the same names out again: a loss just after a batch was drawn logged
+// "already registered", and the new buffer's record was dropped with the old one.
+TEST_F(ContextLossTest, AContextLostAtAnyStepOfAFrameLeavesTheNextFrameDrawingTheSame) {
+    BuildScene();
+    const std::vector<std::array<int, 4>> before = DrawScene();
+    const ColorRGBAf texels[2] = {{1, 0, 0, 1}, {0, 0, 1, 1}};
+    for (int lostAt = 0; lostAt < 12; ++lostAt) {
+        SCOPED_TRACE(testing::Message() << "lost after step " << lostAt);
+        LogCapture log;
+        int step = 0;
+        const auto next = [&] {
+            if (step++ == lostAt) {
+                EXPECT_TRUE(DropTestContext());
+            }
+        };
+        next();
+        BeginTargetFrame(*m_Target);
+        next();
+        for (MeshRenderer* renderer : m_Alone) {
+            DrawAlone(*renderer, *m_Material->SetPass(0, 0));
+            next();
+        }
+        BatchRenderer batch;
+        for (MeshRenderer* renderer : m_Batched) {
+            batch.Add(renderer, 0, m_Material->SetPass(0, 0), renderer->GetWorldMatrix(), renderer->GetTransformType());
+            next();
+        }
+        batch.Flush();
+        next();
+        ASSERT_TRUE(m_Texture->SetPixels(0, 0, 2, 1, 2, texels, 0, 0));
+        next();
+        m_Texture->Apply(false, false);
+        next();
+        DrawAlone(*m_TexturedRenderer, *m_Textured->SetPass(0, 0));
+        next();
+        ReadPixel(8, 8);
+        EndTargetFrame();
+        next();
+        EXPECT_EQ(DrawScene(), before);
+        EXPECT_TRUE(log.Get().empty()) << Describe(log.Get());
+    }
+}
+
 // Lost while an anti-aliased render texture is the target: its surfaces are let go with the lost
 // context, not resolved first, which on the ES 3.0 device blitted between framebuffers made in the
 // new context around renderbuffer names it does not have.

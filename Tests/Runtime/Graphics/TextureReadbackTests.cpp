@@ -121,6 +121,37 @@ TEST_F(TextureReadbackTest, ReadPixelsReadsOnlyWhatTheSourceHas) {
     device.EndFrame();
 }
 
+// The back buffer's window offset is added to a script's rectangle: one starting near the largest
+// int wrapped round to the left edge and read a column of the screen there.
+TEST_F(TextureReadbackTest, ReadPixelsFromAnOffsetWindowNearTheLargestIntReadsNothing) {
+    auto* target = static_cast<Texture2D*>(Object::Produce(kClassTexture2D, 0, kMemTexture, kCreateDefault));
+    target->Reset();
+    KeepForCleanup(*target);
+    ASSERT_TRUE(target->InitTexture(4, 4, kTexFormatARGB32, 0));
+    const ColorRGBAf blue(0.0f, 0.0f, 1.0f, 1.0f);
+    GfxDevice& device = GetGfxDevice();
+    const RenderWindowRect window = GetRenderManager().GetWindowRect();
+    GetRenderManager().SetWindowRect(RenderWindowRect{5.0f, 5.0f, 32.0f, 32.0f});
+    device.BeginFrame();
+    RenderTexture::SetActive(nullptr);
+    const float red[4] = {1.0f, 0.0f, 0.0f, 1.0f};
+    device.Clear(kGfxClearAll, red, 1.0f, 0);
+    struct Case {
+        int x, y;
+    } cases[] = {{INT_MAX - 1, 0}, {0, INT_MAX - 1}, {INT_MAX, INT_MAX}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        const ColorRGBAf fill[16] = {blue, blue, blue, blue, blue, blue, blue, blue,
+                                     blue, blue, blue, blue, blue, blue, blue, blue};
+        ASSERT_TRUE(target->SetPixels(0, 0, 4, 4, 16, fill, 0, 0));
+        EXPECT_TRUE(target->ReadPixels(0, c.x, c.y, INT_MAX, INT_MAX, 0, 0, false, false));
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) EXPECT_EQ(target->GetPixel(0, x, y), blue) << x << "," << y;
+    }
+    device.EndFrame();
+    GetRenderManager().SetWindowRect(window);
+}
+
 // Float and half-float colour: the ES 2.0 device asked GL for bytes it does not give from such a
 // target, raised GL errors and wrote zeros over the texture.
 TEST_F(TextureReadbackTest, ReadPixelsFromAFloatTargetIsRefusedAndLeavesTheTexture) {
