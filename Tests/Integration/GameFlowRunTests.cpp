@@ -444,3 +444,43 @@ TEST(Rerun, TwoRunsLogTheSameFlowAndSaveTheSameFramesAlsoWithoutAddressRandomisa
     }
     EXPECT_EQ(rerunHome.size(), home.size());
 }
+
+// The won first planet retried from its level-complete panel's tally and won again in the same
+// run, then left for the map: the retried battle begins at its countdown without the tutorial, the
+// second win is no new best and completes no objective again, its panel opens on the tally, and
+// the map's balance is the first win's with the second win's pickups added.
+TEST(Retry, AWonPlanetRetriedFromItsPanelPlaysAgainAndItsSecondWinPaysOnlyThePickups) {
+    using namespace ORVEX_FILE_ID;
+    std::string flow;
+    ASSERT_TRUE(ReadStringFromFile(flow, FlowFile(kGameFlowEventsFile)));
+    // The retried battle comes in through the loading scene and begins this many ticks after the tap.
+    constexpr int kRetryLoadTicks = 11;
+    const int retryTick = kFlowLevelCompleteMapTick, shift = retryTick + kRetryLoadTicks - kFlowBattleStartTick;
+    const int mapTick = kFlowLevelCompleteMapTick + shift, endTick = mapTick + 240;
+    std::string first, second;
+    std::istringstream lines(flow);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const int tick = std::stoi(line);
+        if (tick >= kFlowLevelCompleteMapTick) continue;
+        first += line + "\n";
+        if (tick >= kFlowBattleStartTick) second += std::to_string(tick + shift) + line.substr(line.find(' ')) + "\n";
+    }
+    const std::string events = first + TapLines(retryTick, BattleFlowDisplayPoints().levelCompleteRetry) + second +
+                               TapLines(mapTick, BattleFlowDisplayPoints().levelCompleteMap) + std::to_string(endTick) + " life terminate\n";
+    const OrvexTest::TemporaryFolder folder;
+    ASSERT_TRUE(WriteBytesToFile(events.data(), events.size(), folder.Join("retry.events")));
+    const PlayerRun run = OrvexTest::RunPlayer(folder,
+                                               "--ticks " + std::to_string(endTick + 60) + " --device '" + FlowFile(kGameFlowDeviceFile) +
+                                                   "' --events '" + folder.Join("retry.events") + "'",
+                                               ORVEX_SAMPLE_DATA_DIR);
+    ASSERT_EQ(run.status, 0) << run.log;
+    ExpectInOrder(run.log, {"Tutorial: this battle plays the tutorial", "Battle: won", "Level tally: a new best",
+                            "Game flow: the level restarts", "HUD: restarting " + kBattle, "LoadingScreen: " + kBattle + " is ready",
+                            "Battle: countdown 0", "Battle: won", "HUD: level complete after the results",
+                            "LoadingScreen: loading " + kMap, "StoreMenu: currency 315", "LoadingScreen: " + kMap + " is ready"});
+    for (const auto& [line, count] : std::initializer_list<std::pair<const char*, size_t>>{
+             {"Tutorial: this battle plays the tutorial", 1}, {"Battle: won", 2}, {"Level tally: a new best", 1},
+             {"Analytics: ObjectiveCompleted", 3}, {"Objective list: showing the next rows", 1}})
+        EXPECT_EQ(OrvexTest::CountOf(run.log, line), count) << line << "\n" << run.log;
+}

@@ -501,7 +501,7 @@ BattleDisplayPoints DisplayPoints(const HudLayout& layout) {
     const float panelScale = PanelScale(layout);
     return {HudScreenPoint(layout, layout.turnLeft), HudScreenPoint(layout, layout.turnRight), HudScreenPoint(layout, layout.fireArea),
             HudScreenPoint(layout, kLevelCompleteContinuePlace * panelScale), HudScreenPoint(layout, kLevelCompleteMapPlace * panelScale),
-            HudScreenPoint(layout, kRetryPanelMapPlace * panelScale)};
+            HudScreenPoint(layout, kLevelCompleteRetryPlace * panelScale), HudScreenPoint(layout, kRetryPanelMapPlace * panelScale)};
 }
 
 GameObject* AddTurnTarget(SceneBuild& scene, const HudSide& side, const char* name, const Vector2f& place) {

@@ -71,14 +71,16 @@ FlowPoint StoreLoadoutModelPoint(int slot, int slots);
 FlowPoint StoreLoadoutSlotFramePoint(int slot, int slots);
 // The battle display's taps, on the upright screen the battle-first runs play on and on the flow's:
 // the centres of the turn buttons and of the fire area, which the shipped runs tap, and the
-// level-complete panel's continue button, which steps its list of objectives, and its map button,
-// which leaves through the loading scene for the sector map, and the level-failed panel's map button.
+// level-complete panel's continue button, which steps its list of objectives, its map button,
+// which leaves through the loading scene for the sector map, and its retry button, and the
+// level-failed panel's map button.
 struct BattleDisplayPoints {
     FlowPoint turnLeft;
     FlowPoint turnRight;
     FlowPoint fire;
     FlowPoint levelCompleteContinue;
     FlowPoint levelCompleteMap;
+    FlowPoint levelCompleteRetry;
     FlowPoint retryMap;
 };
 BattleDisplayPoints BattleUprightDisplayPoints();

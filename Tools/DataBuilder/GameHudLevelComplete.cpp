@@ -107,7 +107,7 @@ bool AddObjectiveList(UIPrefabBuild& build, GameObject& root, GameObject& rowPre
 // button stays on the tally.
 bool AddButtons(UIPrefabBuild& build, GameObject& root, Game::UI_Gameplay_LevelCompletePanel& panel) {
     build.Button(root, "Quit", "Map", kLevelCompleteMapPlace, kButtonSize, &root, Names::kCompleteQuitMethod, kDepth + 2, kBodyText);
-    build.Button(root, "Retry", "Retry", Vector2f(-120, kLevelCompleteMapPlace.y), kButtonSize, &root, Names::kCompleteRetryMethod,
+    build.Button(root, "Retry", "Retry", kLevelCompleteRetryPlace, kButtonSize, &root, Names::kCompleteRetryMethod,
                  kDepth + 2, kBodyText);
     GameObject* finalObject = build.Node(root, "Final", kLevelCompleteContinuePlace);
     GameObject* slide = finalObject != nullptr ? build.Node(*finalObject, "Slide") : nullptr;

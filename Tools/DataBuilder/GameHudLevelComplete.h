@@ -13,7 +13,8 @@ struct ScreenLayout;
 // cannot be made.
 bool AddHudLevelComplete(UIPrefabBuild& build, const BuildObjectTable& table, const ScreenLayout& layout, GameObject& rowPrefab);
 
-// Where the continue button and the quit button, which leaves for the map, sit on the panel's
-// root, in the interface's pixels.
+// Where the continue button, the quit button, which leaves for the map, and the retry button sit
+// on the panel's root, in the interface's pixels.
 inline constexpr Vector2f kLevelCompleteContinuePlace(240, -270);
 inline constexpr Vector2f kLevelCompleteMapPlace(-360, -270);
+inline constexpr Vector2f kLevelCompleteRetryPlace(-120, -270);
