@@ -9,6 +9,7 @@
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/Material.h"
+#include "Managed/OrvexEngine/Renderer.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -20,6 +21,13 @@ ScriptString* LampColor() { return "_Color"_s; }
 namespace Game {
 
 using namespace ORVEX_FILE_ID;
+
+// The material a lamp is built with stays loaded from one battle to the next, a retry's included:
+// lit in place, the next battle's lamps came up with the last one's symbols and dark ones.
+void KeyDisplayMarker::Awake() {
+    const ScriptRef<OrvexEngine::Renderer> lamp = GetComponent<OrvexEngine::Renderer>();
+    if (IsLive(lamp) && IsLive(lampMaterial) && lamp->get_sharedMaterial().Get() == lampMaterial.Get()) lampMaterial = lamp->get_material();
+}
 
 bool KeyDisplayMarker::HasMaterial() {
     if (IsLive(lampMaterial)) return true;
@@ -44,5 +52,6 @@ float KeyDisplayMarker::CurrentValue() { return IsLive(lampMaterial) ? lampMater
 
 ORVEX_REGISTER(Game::KeyDisplayMarker, Game::kGameImage, "", "KeyDisplayMarker") {
     c.field(ORVEX_FIELD(Public, lampMaterial)).method(ORVEX_METHOD(Public, ShowValue), {"value"})
-     .method(ORVEX_METHOD(Public, Darken)).method(ORVEX_METHOD(Public, CurrentValue));
+     .method(ORVEX_METHOD(Public, Darken)).method(ORVEX_METHOD(Public, CurrentValue))
+     .method(ORVEX_METHOD(Private, Awake));
 }

@@ -1,5 +1,6 @@
 // A lamp whose material shows one symbol of a texture strip: the strip's float property picks the
-// symbol, and the lamp is lit white or darkened.
+// symbol, and the lamp is lit white or darkened. A lamp drawn with its material lights the
+// renderer's own copy of it.
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 
@@ -18,6 +19,7 @@ public:
     float CurrentValue();
 
 private:
+    void Awake();
     bool HasMaterial();
 };
 

@@ -23,6 +23,7 @@
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Material.h"
+#include "Managed/OrvexEngine/MeshRenderer.h"
 #include "Managed/OrvexEngine/Random.h"
 #include "Managed/OrvexEngine/SphereCollider.h"
 #include "Managed/OrvexEngine/Transform.h"
@@ -477,6 +478,35 @@ TEST_F(HatchBossTest, ClosingLidsTakeNoShotsSoNoMatchOutlivesItsPuzzle) {
     for (const ScriptRef<EnemyBehavior_Hatch>& hatch : hatches) hatch->Open(0.5f);
     world.Frames(100);
     for (const ScriptRef<EnemyBehavior_Hatch>& hatch : hatches) EXPECT_TRUE(TriggerOn(hatch));
+}
+
+// Every battle's lamps are made from the materials the battle was built with, which stay loaded
+// from one battle to the next, a retry's included: the boss of the next battle came up with the
+// interrupted puzzle's key and its spent lamps dark, and its hatches with the last hits' verdicts.
+TEST_F(HatchBossTest, ALampLightsItsOwnCopySoTheNextBattlesLampComesUpAsBuilt) {
+    const ScriptRef<OrvexEngine::Material> built = materials.Make();
+    std::vector<ScriptRef<OrvexEngine::Material>> copies;
+    const auto lampOf = [&](const char* name) {
+        GameObject& object = scene.Make(name, false);
+        const ScriptRef<OrvexEngine::Renderer> renderer = StepPaths::Managed(object)->AddComponent<OrvexEngine::MeshRenderer>();
+        renderer->set_sharedMaterial(built);
+        const ScriptRef<KeyDisplayMarker> lamp = world.Add<KeyDisplayMarker>(object);
+        lamp->lampMaterial = built;
+        object.Activate();
+        EXPECT_NE(lamp->lampMaterial.Get(), built.Get()) << name;
+        EXPECT_EQ(renderer->get_sharedMaterial().Get(), lamp->lampMaterial.Get()) << name << ": the lamp draws what it lights";
+        copies.push_back(lamp->lampMaterial);
+        return lamp;
+    };
+    const ScriptRef<KeyDisplayMarker> interrupted = lampOf("lastBattle");
+    interrupted->ShowValue(0.5f);
+    interrupted->Darken();
+    EXPECT_TRUE(Dark(interrupted));
+    const ScriptRef<KeyDisplayMarker> next = lampOf("nextBattle");
+    EXPECT_FALSE(Dark(next));
+    EXPECT_FLOAT_EQ(next->CurrentValue(), 0.0f);
+    EXPECT_FLOAT_EQ(built->GetFloat(Name<Names::kKeyLampProperty>()), 0.0f);
+    for (const ScriptRef<OrvexEngine::Material>& copy : copies) OrvexEngine::Object::DestroyImmediate(copy);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
