@@ -167,6 +167,9 @@ void MasterServerInterface::SendRowUpdate() {
 
 void MasterServerInterface::SendHostUpdate() {
     SyncDebugLevel();
+    // Unregistered, the host has no game type: the master takes no row without one, and the
+    // identifier the next registration asks for would be paired with this update.
+    if (m_GameType.empty()) return;
     if (!EnsureRegistrationConnection() || !RebuildCells()) return;
     m_LastUpdateTime = Now();
     SendRowUpdate();

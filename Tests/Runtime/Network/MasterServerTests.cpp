@@ -812,4 +812,22 @@ TEST_F(MasterServerTest, ARowMadeAnewAfterALostConnectionIsRemovedWhenUnregister
     EXPECT_EQ(m_Interface->GetIdentifier(), -1);
 }
 
+// Unregistered, the host has no game type to be listed under: an update then sent nothing the
+// master could take, and the next registration's identifier went to it, leaving the row listed.
+TEST_F(MasterServerTest, AHostUpdateAfterUnregisteringSendsNothingAndTheNextRegistrationKeepsItsRow) {
+    ASSERT_TRUE(Register());
+    m_Interface->UnregisterHost();
+    ASSERT_TRUE(RunUntil([&] { return m_Server.FindTable("OrvexArena")->rows.empty(); }));
+    m_Interface->SetDedicatedServer(true);
+    m_Interface->SendHostUpdate();
+    EXPECT_FALSE(m_Interface->IsRegistered());
+    Run(50);
+    m_ClockMs += 2500;
+    m_Interface->RegisterHost("OrvexDuel", "Day match", "again");
+    ASSERT_TRUE(RunUntil([&] { return OnlyRow("OrvexDuel") != nullptr; }));
+    EXPECT_TRUE(RunUntil([&] { return m_Interface->GetIdentifier() == 2; }));
+    m_Interface->UnregisterHost();
+    EXPECT_TRUE(RunUntil([&] { return m_Server.FindTable("OrvexDuel")->rows.empty(); }));
+}
+
 }  // namespace
