@@ -41,7 +41,10 @@ Quaternionf NormalizedBlend(const Quaternionf& a, const Quaternionf& b, float t)
     const float scale = largest > kLargestSquarable ? largest : 1.0f;
     const Quaternionf from = a / scale, other = b / scale;
     const Quaternionf to = ((from.x * other.x + from.y * other.y) + from.z * other.z) + from.w * other.w < 0 ? -other : other;
-    return NormalizedOrIdentity(from + t * (to - from));
+    const Quaternionf blend = from + t * (to - from);
+    if (std::isfinite(LargestComponent(blend))) return NormalizedOrIdentity(blend);
+    // A t so far out that the blend overflowed: the same direction, at 1 / |t| of its size.
+    return NormalizedOrIdentity(from / std::fabs(t) + std::copysign(1.0f, t) * (to - from));
 }
 
 // Rotations this near each other blend linearly; that blend goes through the guard above, so

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Runtime/Core/Math/Matrix3x3.h"
 #include "Runtime/Core/Math/Matrix4x4.h"
@@ -10,6 +11,7 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr float kNormalizeEpsilon = 0.00001f;
 constexpr float kSlerpLinearLimit = 0.95f;
+constexpr double kTwoPi = 6.283185307179586;
 
 // The 3x3 rotation of q written through `set(row, column, value)`; q is not normalised first.
 template <class Setter>
@@ -130,7 +132,11 @@ Quaternionf Slerp(const Quaternionf& a, const Quaternionf& b, float t) {
     if (d < kSlerpLinearLimit) {
         // sin((1 - t)θ) = sin θ cos tθ - cos θ sin tθ: written so, a t of many whole turns keeps the
         // result's length, where the sines of the two far-out angles round apart.
-        const float angle = std::acos(d), turn = t * angle;
+        // The turn is taken in double: a t near the float range's end times the angle was infinite,
+        // and its cosine and sine no number. Past that range only its place in a whole turn counts.
+        const float angle = std::acos(d);
+        const double product = double(t) * angle;
+        const float turn = float(std::fabs(product) <= std::numeric_limits<float>::max() ? product : std::fmod(product, kTwoPi));
         const Quaternionf across = (target - a * d) / std::sin(angle);
         return a * std::cos(turn) + across * std::sin(turn);
     }

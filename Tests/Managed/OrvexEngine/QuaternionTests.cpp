@@ -200,6 +200,23 @@ TEST(Quaternions, RotateTowardsByAStepFarBelowZeroStaysAUnitRotation) {
     EXPECT_NEAR(Quaternion::Angle(away, Quaternion::AngleAxis(-30, Vector3(0, 0, 1))), 0.0, 0.05);
 }
 
+// A t near the float range's end, or a step so large that the step over the angle leaves it,
+// still gives a rotation: the turn, or the linear blend of near rotations, overflowed to no number.
+TEST(Quaternions, BlendsFarPastTheFloatRangeStayUnitRotations) {
+    const Quaternion from = Quaternion::get_identity();
+    for (float degrees : {170.0f, 10.0f, 0.1f}) {
+        const Quaternion to = Quaternion::AngleAxis(degrees, Vector3(0, 0, 1));
+        for (float t : {3e38f, -3e38f, 1e38f}) {
+            const Quaternion q = Quaternion::UnclampedSlerp(from, to, t);
+            EXPECT_NEAR(std::sqrt(Quaternion::Dot(q, q)), 1.0, 1e-6) << degrees << " " << t;
+        }
+        for (float step : {-3e38f, 3e38f}) {
+            const Quaternion q = Quaternion::RotateTowards(from, to, step);
+            EXPECT_NEAR(std::sqrt(Quaternion::Dot(q, q)), 1.0, 1e-6) << degrees << " " << step;
+        }
+    }
+}
+
 TEST(Quaternions, ProductsComposeAndRotateWithoutNormalising) {
     const Quaternion a = Quaternion::AngleAxis(90, Vector3(0, 1, 0)), b = Quaternion::AngleAxis(90, Vector3(1, 0, 0));
     // b first, then a.
