@@ -120,6 +120,7 @@ void HUDController::ctor() {
     turnFinger = -1;
     heldTurnFinger = -1;
     heldTurnSide = 0;
+    dragFinger = -1;
     rayLength = 8448;
     openPopups = New<System::Dictionary<Str, GameObjectRef>>();
 }
@@ -658,7 +659,7 @@ void HUDController::ReleaseBattleFingers() {
     }
     turnFinger = -1;
     heldTurnFinger = -1;
-    dragTarget = nullptr;
+    EndDrag();
 }
 
 void HUDController::LetGoFireFinger() {
@@ -674,6 +675,8 @@ void HUDController::LetGoLiftedFingers() {
     if (fireFinger != -1 && !FingerStillDown(fireFinger)) LetGoFireFinger();
     if (heldTurnFinger != -1 && !FingerStillDown(heldTurnFinger)) heldTurnFinger = -1;
     if (turnFinger != -1 && !FingerStillDown(turnFinger)) ReleaseTurnFinger(turnFinger);
+    // Its drag ended too: the next drag onto what it was on is a drag onto it.
+    if (dragFinger != -1 && !FingerStillDown(dragFinger)) EndDrag();
 }
 
 // Without the gesture library's fingers nothing says the finger went: it counts as down.
@@ -852,6 +855,8 @@ void HUDController::OnFingerUp(int32_t finger, Vector2 position, float) {
     } else if (!ReleaseTurnFinger(finger)) {
         ReleaseTurnButtonUnder(position);
     }
+    // The dragging finger's lift ends its drag, also where its drag end went unheard.
+    if (finger == dragFinger) EndDrag();
 }
 
 void HUDController::OnFingerTap(int32_t, Vector2 position, int32_t tapCount) {
@@ -905,13 +910,19 @@ void HUDController::OnFingerDragMove(int32_t finger, Vector2 position, Vector2) 
         RaiseEvent(FireAreaLeft);
     }
     dragTarget = hitLive ? hit : nullptr;
+    dragFinger = finger;
 }
 
 void HUDController::OnFingerDragEnd(int32_t finger, Vector2 position) {
     // The button under a finger that does not turn is held by the one that does.
     if (turnFinger == -1 || turnFinger == finger) ReleaseTurnButtonUnder(position);
     ReleaseTurnFinger(finger);
+    EndDrag();
+}
+
+void HUDController::EndDrag() {
     dragTarget = nullptr;
+    dragFinger = -1;
 }
 
 void HUDController::OnFingerStationary(int32_t finger, Vector2 position, float) {
@@ -949,7 +960,7 @@ ORVEX_REGISTER(Game::HUDController, Game::kGameImage, "", "HUDController") {
      .field(ORVEX_FIELD(Private, levelCompleted)).field(ORVEX_FIELD(Private, selectedIndex)).field(ORVEX_FIELD(Private, menuContext))
      .field(ORVEX_FIELD(Private, pendingHintIndex)).field(ORVEX_FIELD(Public, hintDelay)).field(ORVEX_FIELD(Private, fireFinger))
      .field(ORVEX_FIELD(Private, turningLeft)).field(ORVEX_FIELD(Private, turningRight)).field(ORVEX_FIELD(Private, turnFinger))
-     .field(ORVEX_FIELD(Private, heldTurnFinger)).field(ORVEX_FIELD(Private, heldTurnSide))
+     .field(ORVEX_FIELD(Private, heldTurnFinger)).field(ORVEX_FIELD(Private, heldTurnSide)).field(ORVEX_FIELD(Private, dragFinger))
      .field(ORVEX_FIELD(Public, rayLength)).field(ORVEX_FIELD(Private, gesturesSubscribed)).field(ORVEX_FIELD(Private, hintOpen))
      .field(ORVEX_FIELD(Private, levelResultShown)).field(ORVEX_FIELD(Private, levelWinReported))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Private, Awake))

@@ -110,6 +110,8 @@ public:
     // turning finger lets go (-1 when none), and the side it holds.
     int32_t heldTurnFinger;
     int32_t heldTurnSide;
+    // The finger whose drag step set `dragTarget` (-1 when none).
+    int32_t dragFinger;
     int32_t rayLength;
     // Whether the finger events reach the display now, so that they are never added twice.
     bool gesturesSubscribed;
@@ -203,6 +205,7 @@ private:
     bool ReleaseTurnFinger(int32_t finger);
     void TakeTurn(int32_t finger, int32_t side);
     void HoldTurn(int32_t finger, int32_t side);
+    void EndDrag();
     void ReleaseTurnButtonUnder(OrvexEngine::Vector2 position);
     void RaiseScreenTouched(OrvexEngine::Vector2 position);
     // A touch on the fire area aims the vehicle's mount at it and offers an enemy under it to the

@@ -610,6 +610,49 @@ TEST_F(HUDControllerTest, FingersLiftedUnderThePauseMenuAreLetGoOnResumeAndHeldO
     DestroyObjectHighLevel(&gestureObject, true);
 }
 
+// A finger dragged onto the fire area and lifted under the pause menu ended its drag for nobody: the
+// display still took the fire area as what the last drag was on, and a finger dragged onto it after
+// Resume fired nothing. So it was when the tap on Resume, under the same finger index, was still down
+// as play came back. A dragging finger still down through the pause keeps its drag.
+TEST_F(HUDControllerTest, ADragEndedUnderThePauseMenuLeavesTheFireAreaToTheNextDragAfterResume) {
+    GameObject& gestureObject = scene.Make("gestures", Vector3f(0, 0, 50), nullptr);
+    const ScriptRef<OrvexTest::HeldFingers> gestures =
+        Script<OrvexTest::HeldFingers>(scene.AddScript(gestureObject, ClassOf<OrvexTest::HeldFingers>()));
+    const auto drag = [this](GameObject& box, int finger) { RaiseEvent(TouchGestures::FingerDragMove, finger, Over(box), Vector2(1, 0)); };
+    const auto hold = [&](std::set<int32_t> down) {
+        OrvexTest::HeldFingers::down = std::move(down);
+        gestures->Update();
+    };
+    enum class Pause { kLifted, kLiftedAndTappedResume, kHeld };
+    for (const Pause pause : {Pause::kLifted, Pause::kLiftedAndTappedResume, Pause::kHeld}) {
+        SCOPED_TRACE(static_cast<int>(pause));
+        hold({0});
+        RaiseEvent(TouchGestures::FingerDown, 0, Over(plain));
+        drag(fire, 0);
+        hud->SetMenuContext(Context::Paused);
+        hold(pause == Pause::kLifted ? std::set<int32_t>{} : std::set<int32_t>{0});
+        hud->SetMenuContext(Context::Playing);
+        if (pause == Pause::kLiftedAndTappedResume) {
+            hold({});
+            RaiseEvent(TouchGestures::FingerUp, 0, Nowhere(), 0.1f);
+        }
+        TakeLines();
+        if (pause != Pause::kHeld) {
+            hold({0});
+            RaiseEvent(TouchGestures::FingerDown, 0, Over(plain));
+        }
+        drag(fire, 0);
+        EXPECT_EQ(TakeLines(), pause != Pause::kHeld ? Lines{"FireAreaDown"} : Lines{});
+        drag(plain, 0);
+        EXPECT_EQ(TakeLines(), (Lines{"FireAreaLeft"}));
+        hold({});
+        RaiseEvent(TouchGestures::FingerUp, 0, Over(plain), 0.2f);
+        RaiseEvent(TouchGestures::FingerDragEnd, 0, Over(plain));
+        TakeLines();
+    }
+    DestroyObjectHighLevel(&gestureObject, true);
+}
+
 // The loading scene plays its closing over the battle it brought in, whose display already takes
 // fingers: touches on the closing screen drive, fire and turn nothing. A flag left up with no
 // loading screen holds no finger.
