@@ -120,6 +120,7 @@ void HUDController::ctor() {
     turnFinger = -1;
     heldTurnFinger = -1;
     heldTurnSide = 0;
+    heldFireFinger = -1;
     dragFinger = -1;
     rayLength = 8448;
     openPopups = New<System::Dictionary<Str, GameObjectRef>>();
@@ -652,6 +653,7 @@ bool HUDController::TakesFingers() {
 
 void HUDController::ReleaseBattleFingers() {
     UnsubscribeGestures();
+    heldFireFinger = -1;
     if (fireFinger != -1) LetGoFireFinger();
     if (turningLeft != 0 || turningRight != 0) {
         turningLeft = turningRight = 0;
@@ -660,6 +662,23 @@ void HUDController::ReleaseBattleFingers() {
     turnFinger = -1;
     heldTurnFinger = -1;
     EndDrag();
+}
+
+// A finger put down on the fire area while another fires takes the fire; the one it took it from
+// gets it back when it lets go, while still on the fire area: a tap beside a thumb holding fire
+// stopped the weapon as it lifted.
+void HUDController::TakeFire(int32_t finger) {
+    if (fireFinger != -1 && fireFinger != finger) heldFireFinger = fireFinger;
+    fireFinger = finger;
+}
+
+void HUDController::ReleaseFireFinger() {
+    if (heldFireFinger == -1) {
+        LetGoFireFinger();
+        return;
+    }
+    fireFinger = heldFireFinger;
+    heldFireFinger = -1;
 }
 
 void HUDController::LetGoFireFinger() {
@@ -672,7 +691,8 @@ void HUDController::LetGoFireFinger() {
 // weapon it held fired on after Resume with no finger down, and the turn button it held stayed
 // taken. It is let go as the battle hears the fingers again; a finger still down keeps its hold.
 void HUDController::LetGoLiftedFingers() {
-    if (fireFinger != -1 && !FingerStillDown(fireFinger)) LetGoFireFinger();
+    if (heldFireFinger != -1 && !FingerStillDown(heldFireFinger)) heldFireFinger = -1;
+    if (fireFinger != -1 && !FingerStillDown(fireFinger)) ReleaseFireFinger();
     if (heldTurnFinger != -1 && !FingerStillDown(heldTurnFinger)) heldTurnFinger = -1;
     if (turnFinger != -1 && !FingerStillDown(turnFinger)) ReleaseTurnFinger(turnFinger);
     // Its drag ended too: the next drag onto what it was on is a drag onto it.
@@ -834,9 +854,9 @@ void HUDController::OnFingerDown(int32_t finger, Vector2 position) {
     GameObjectRef hit = PickObject(position);
     if (IsLive(hit)) {
         // The weapon's taken targets go when this finger lifts.
-        if (hit == fireArea && AimAndOfferTarget(position)) fireFinger = finger;
+        if (hit == fireArea && AimAndOfferTarget(position)) TakeFire(finger);
         if (hit == fireArea && FireAreaDown) {
-            fireFinger = finger;
+            TakeFire(finger);
             RaiseEvent(FireAreaDown);
         }
         if (hit == modeButton) RaiseEvent(ModeButtonChanged, true);
@@ -848,9 +868,10 @@ void HUDController::OnFingerDown(int32_t finger, Vector2 position) {
 
 void HUDController::OnFingerUp(int32_t finger, Vector2 position, float) {
     if (IsLive(modeButton) && PickObject(position) == modeButton) LogLine("HUD: mode button released");
+    if (finger == heldFireFinger) heldFireFinger = -1;
     // A finger dragged over the fire area onto a turn button holds both: its lift ends the turn too.
     if (finger == fireFinger) {
-        LetGoFireFinger();
+        ReleaseFireFinger();
         ReleaseTurnFinger(finger);
     } else if (!ReleaseTurnFinger(finger)) {
         ReleaseTurnButtonUnder(position);
@@ -878,6 +899,7 @@ void HUDController::OnFingerDragMove(int32_t finger, Vector2 position, Vector2) 
     const bool hitLive = IsLive(hit);
     if (finger == heldTurnFinger && !(hitLive && hit == (heldTurnSide == 0 ? turnLeftButton : turnRightButton)))
         heldTurnFinger = -1;
+    if (finger == heldFireFinger && !(hitLive && hit == fireArea)) heldFireFinger = -1;
     if ((hitLive ? hit.Object() : nullptr) == (IsLive(dragTarget) ? dragTarget.Object() : nullptr)) return;
     if (hitLive && hit == turnLeftButton) {
         if (turningLeft == 0) {
@@ -902,7 +924,7 @@ void HUDController::OnFingerDragMove(int32_t finger, Vector2 position, Vector2) 
     if (hitLive && hit == modeButton) {
         RaiseEvent(ModeButtonChanged, true);
     } else if (hitLive && hit == fireArea) {
-        fireFinger = finger;
+        TakeFire(finger);
         if (FireAreaDown) RaiseEvent(FireAreaDown);
     }
     if (IsLive(dragTarget) && dragTarget == fireArea && FireAreaLeft) {
@@ -960,7 +982,8 @@ ORVEX_REGISTER(Game::HUDController, Game::kGameImage, "", "HUDController") {
      .field(ORVEX_FIELD(Private, levelCompleted)).field(ORVEX_FIELD(Private, selectedIndex)).field(ORVEX_FIELD(Private, menuContext))
      .field(ORVEX_FIELD(Private, pendingHintIndex)).field(ORVEX_FIELD(Public, hintDelay)).field(ORVEX_FIELD(Private, fireFinger))
      .field(ORVEX_FIELD(Private, turningLeft)).field(ORVEX_FIELD(Private, turningRight)).field(ORVEX_FIELD(Private, turnFinger))
-     .field(ORVEX_FIELD(Private, heldTurnFinger)).field(ORVEX_FIELD(Private, heldTurnSide)).field(ORVEX_FIELD(Private, dragFinger))
+     .field(ORVEX_FIELD(Private, heldTurnFinger)).field(ORVEX_FIELD(Private, heldTurnSide))
+     .field(ORVEX_FIELD(Private, heldFireFinger)).field(ORVEX_FIELD(Private, dragFinger))
      .field(ORVEX_FIELD(Public, rayLength)).field(ORVEX_FIELD(Private, gesturesSubscribed)).field(ORVEX_FIELD(Private, hintOpen))
      .field(ORVEX_FIELD(Private, levelResultShown)).field(ORVEX_FIELD(Private, levelWinReported))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Private, Awake))

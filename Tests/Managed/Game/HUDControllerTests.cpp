@@ -419,6 +419,41 @@ TEST_F(HUDControllerTest, LiftingTheTurningFingerHandsTheTurnToTheFingerStillOnA
     EXPECT_EQ(hud->turnFinger, -1);
 }
 
+// A thumb holding the fire area while another finger taps it: the weapon stopped as the tap lifted,
+// though the thumb still held. The fire stays with a finger still on the fire area.
+TEST_F(HUDControllerTest, LiftingTheFireFingerLeavesTheFireToAFingerStillOnTheFireArea) {
+    const auto down = [this](GameObject& box, int finger) { RaiseEvent(TouchGestures::FingerDown, finger, Over(box)); };
+    const auto drag = [this](GameObject& box, int finger) { RaiseEvent(TouchGestures::FingerDragMove, finger, Over(box), Vector2(1, 0)); };
+    const auto up = [this](GameObject& box, int finger) {
+        RaiseEvent(TouchGestures::FingerUp, finger, Over(box), 0.2f);
+        RaiseEvent(TouchGestures::FingerDragEnd, finger, Over(box));
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> fingers;
+        int32_t fireFinger;
+        Lines raised;
+    };
+    const Case cases[] = {
+        {"a second finger down on it, lifted", [&] { down(fire, 1); down(fire, 2); up(fire, 2); }, 1, {"FireAreaDown", "FireAreaDown"}},
+        {"a second finger dragged onto it, lifted", [&] { down(fire, 1); down(plain, 2); drag(fire, 2); up(fire, 2); }, 1,
+         {"FireAreaDown", "FireAreaDown"}},
+        {"the first lifted, then the second", [&] { down(fire, 1); down(fire, 2); up(fire, 1); up(fire, 2); }, -1,
+         {"FireAreaDown", "FireAreaDown", "FireAreaUp"}},
+        {"the first lifted after it slid off onto a turn button", [&] { down(fire, 1); down(fire, 2); drag(left, 1); up(fire, 2); }, -1,
+         {"FireAreaDown", "FireAreaDown", "TurnLeftPressed", "FireAreaUp"}},
+    };
+    for (const Case& c : cases) {
+        c.fingers();
+        EXPECT_EQ(hud->fireFinger, c.fireFinger) << c.name;
+        EXPECT_EQ(TakeLines(), c.raised) << c.name;
+        for (int finger = 1; finger < 3; ++finger) up(fire, finger);
+        EXPECT_EQ(hud->fireFinger, -1) << c.name;
+        TakeLines();
+        hud->dragTarget = nullptr;
+    }
+}
+
 TEST_F(HUDControllerTest, AFireAreaFingerWithNobodyListeningIsNotTheFireFinger) {
     HUDController::remove_FireAreaDown(BindDelegate<System::Action<>>(recorder, "OnDown"));
     RaiseEvent(TouchGestures::FingerDown, 0, Over(fire));
