@@ -899,7 +899,9 @@ void HUDController::OnFingerDragMove(int32_t finger, Vector2 position, Vector2) 
     const bool hitLive = IsLive(hit);
     if (finger == heldTurnFinger && !(hitLive && hit == (heldTurnSide == 0 ? turnLeftButton : turnRightButton)))
         heldTurnFinger = -1;
-    if (finger == heldFireFinger && !(hitLive && hit == fireArea)) heldFireFinger = -1;
+    // Off the fire area onto anything but a turn button, which holds both, the waiting finger is off it.
+    if (finger == heldFireFinger && !(hitLive && (hit == fireArea || hit == turnLeftButton || hit == turnRightButton)))
+        heldFireFinger = -1;
     if ((hitLive ? hit.Object() : nullptr) == (IsLive(dragTarget) ? dragTarget.Object() : nullptr)) return;
     if (hitLive && hit == turnLeftButton) {
         if (turningLeft == 0) {

@@ -440,8 +440,11 @@ TEST_F(HUDControllerTest, LiftingTheFireFingerLeavesTheFireToAFingerStillOnTheFi
          {"FireAreaDown", "FireAreaDown"}},
         {"the first lifted, then the second", [&] { down(fire, 1); down(fire, 2); up(fire, 1); up(fire, 2); }, -1,
          {"FireAreaDown", "FireAreaDown", "FireAreaUp"}},
-        {"the first lifted after it slid off onto a turn button", [&] { down(fire, 1); down(fire, 2); drag(left, 1); up(fire, 2); }, -1,
-         {"FireAreaDown", "FireAreaDown", "TurnLeftPressed", "FireAreaUp"}},
+        {"the first slid off onto a plain box", [&] { down(fire, 1); down(fire, 2); drag(plain, 1); up(fire, 2); }, -1,
+         {"FireAreaDown", "FireAreaDown", "FireAreaUp"}},
+        // As a finger that fires keeps the fire on a turn button it slides onto.
+        {"the first slid onto a turn button", [&] { down(fire, 1); down(fire, 2); drag(left, 1); up(fire, 2); }, 1,
+         {"FireAreaDown", "FireAreaDown", "TurnLeftPressed"}},
     };
     for (const Case& c : cases) {
         c.fingers();
