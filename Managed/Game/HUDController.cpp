@@ -120,6 +120,8 @@ void HUDController::ctor() {
     turnFinger = -1;
     heldTurnFinger = -1;
     heldTurnSide = 0;
+    heldFireFinger = -1;
+    dragFinger = -1;
     rayLength = 8448;
     openPopups = New<System::Dictionary<Str, GameObjectRef>>();
 }
@@ -651,6 +653,7 @@ bool HUDController::TakesFingers() {
 
 void HUDController::ReleaseBattleFingers() {
     UnsubscribeGestures();
+    heldFireFinger = -1;
     if (fireFinger != -1) LetGoFireFinger();
     if (turningLeft != 0 || turningRight != 0) {
         turningLeft = turningRight = 0;
@@ -658,7 +661,24 @@ void HUDController::ReleaseBattleFingers() {
     }
     turnFinger = -1;
     heldTurnFinger = -1;
-    dragTarget = nullptr;
+    EndDrag();
+}
+
+// A finger put down on the fire area while another fires takes the fire; the one it took it from
+// gets it back when it lets go, while still on the fire area: a tap beside a thumb holding fire
+// stopped the weapon as it lifted.
+void HUDController::TakeFire(int32_t finger) {
+    if (fireFinger != -1 && fireFinger != finger) heldFireFinger = fireFinger;
+    fireFinger = finger;
+}
+
+void HUDController::ReleaseFireFinger() {
+    if (heldFireFinger == -1) {
+        LetGoFireFinger();
+        return;
+    }
+    fireFinger = heldFireFinger;
+    heldFireFinger = -1;
 }
 
 void HUDController::LetGoFireFinger() {
@@ -671,9 +691,12 @@ void HUDController::LetGoFireFinger() {
 // weapon it held fired on after Resume with no finger down, and the turn button it held stayed
 // taken. It is let go as the battle hears the fingers again; a finger still down keeps its hold.
 void HUDController::LetGoLiftedFingers() {
-    if (fireFinger != -1 && !FingerStillDown(fireFinger)) LetGoFireFinger();
+    if (heldFireFinger != -1 && !FingerStillDown(heldFireFinger)) heldFireFinger = -1;
+    if (fireFinger != -1 && !FingerStillDown(fireFinger)) ReleaseFireFinger();
     if (heldTurnFinger != -1 && !FingerStillDown(heldTurnFinger)) heldTurnFinger = -1;
     if (turnFinger != -1 && !FingerStillDown(turnFinger)) ReleaseTurnFinger(turnFinger);
+    // Its drag ended too: the next drag onto what it was on is a drag onto it.
+    if (dragFinger != -1 && !FingerStillDown(dragFinger)) EndDrag();
 }
 
 // Without the gesture library's fingers nothing says the finger went: it counts as down.
@@ -831,9 +854,9 @@ void HUDController::OnFingerDown(int32_t finger, Vector2 position) {
     GameObjectRef hit = PickObject(position);
     if (IsLive(hit)) {
         // The weapon's taken targets go when this finger lifts.
-        if (hit == fireArea && AimAndOfferTarget(position)) fireFinger = finger;
+        if (hit == fireArea && AimAndOfferTarget(position)) TakeFire(finger);
         if (hit == fireArea && FireAreaDown) {
-            fireFinger = finger;
+            TakeFire(finger);
             RaiseEvent(FireAreaDown);
         }
         if (hit == modeButton) RaiseEvent(ModeButtonChanged, true);
@@ -845,13 +868,16 @@ void HUDController::OnFingerDown(int32_t finger, Vector2 position) {
 
 void HUDController::OnFingerUp(int32_t finger, Vector2 position, float) {
     if (IsLive(modeButton) && PickObject(position) == modeButton) LogLine("HUD: mode button released");
+    if (finger == heldFireFinger) heldFireFinger = -1;
     // A finger dragged over the fire area onto a turn button holds both: its lift ends the turn too.
     if (finger == fireFinger) {
-        LetGoFireFinger();
+        ReleaseFireFinger();
         ReleaseTurnFinger(finger);
     } else if (!ReleaseTurnFinger(finger)) {
         ReleaseTurnButtonUnder(position);
     }
+    // The dragging finger's lift ends its drag, also where its drag end went unheard.
+    if (finger == dragFinger) EndDrag();
 }
 
 void HUDController::OnFingerTap(int32_t, Vector2 position, int32_t tapCount) {
@@ -873,6 +899,9 @@ void HUDController::OnFingerDragMove(int32_t finger, Vector2 position, Vector2) 
     const bool hitLive = IsLive(hit);
     if (finger == heldTurnFinger && !(hitLive && hit == (heldTurnSide == 0 ? turnLeftButton : turnRightButton)))
         heldTurnFinger = -1;
+    // Off the fire area onto anything but a turn button, which holds both, the waiting finger is off it.
+    if (finger == heldFireFinger && !(hitLive && (hit == fireArea || hit == turnLeftButton || hit == turnRightButton)))
+        heldFireFinger = -1;
     if ((hitLive ? hit.Object() : nullptr) == (IsLive(dragTarget) ? dragTarget.Object() : nullptr)) return;
     if (hitLive && hit == turnLeftButton) {
         if (turningLeft == 0) {
@@ -897,7 +926,7 @@ void HUDController::OnFingerDragMove(int32_t finger, Vector2 position, Vector2) 
     if (hitLive && hit == modeButton) {
         RaiseEvent(ModeButtonChanged, true);
     } else if (hitLive && hit == fireArea) {
-        fireFinger = finger;
+        TakeFire(finger);
         if (FireAreaDown) RaiseEvent(FireAreaDown);
     }
     if (IsLive(dragTarget) && dragTarget == fireArea && FireAreaLeft) {
@@ -905,13 +934,19 @@ void HUDController::OnFingerDragMove(int32_t finger, Vector2 position, Vector2) 
         RaiseEvent(FireAreaLeft);
     }
     dragTarget = hitLive ? hit : nullptr;
+    dragFinger = finger;
 }
 
 void HUDController::OnFingerDragEnd(int32_t finger, Vector2 position) {
     // The button under a finger that does not turn is held by the one that does.
     if (turnFinger == -1 || turnFinger == finger) ReleaseTurnButtonUnder(position);
     ReleaseTurnFinger(finger);
+    EndDrag();
+}
+
+void HUDController::EndDrag() {
     dragTarget = nullptr;
+    dragFinger = -1;
 }
 
 void HUDController::OnFingerStationary(int32_t finger, Vector2 position, float) {
@@ -950,6 +985,7 @@ ORVEX_REGISTER(Game::HUDController, Game::kGameImage, "", "HUDController") {
      .field(ORVEX_FIELD(Private, pendingHintIndex)).field(ORVEX_FIELD(Public, hintDelay)).field(ORVEX_FIELD(Private, fireFinger))
      .field(ORVEX_FIELD(Private, turningLeft)).field(ORVEX_FIELD(Private, turningRight)).field(ORVEX_FIELD(Private, turnFinger))
      .field(ORVEX_FIELD(Private, heldTurnFinger)).field(ORVEX_FIELD(Private, heldTurnSide))
+     .field(ORVEX_FIELD(Private, heldFireFinger)).field(ORVEX_FIELD(Private, dragFinger))
      .field(ORVEX_FIELD(Public, rayLength)).field(ORVEX_FIELD(Private, gesturesSubscribed)).field(ORVEX_FIELD(Private, hintOpen))
      .field(ORVEX_FIELD(Private, levelResultShown)).field(ORVEX_FIELD(Private, levelWinReported))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Private, Awake))

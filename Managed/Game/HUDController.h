@@ -110,6 +110,10 @@ public:
     // turning finger lets go (-1 when none), and the side it holds.
     int32_t heldTurnFinger;
     int32_t heldTurnSide;
+    // A finger still on the fire area when another took the fire (-1 when none).
+    int32_t heldFireFinger;
+    // The finger whose drag step set `dragTarget` (-1 when none).
+    int32_t dragFinger;
     int32_t rayLength;
     // Whether the finger events reach the display now, so that they are never added twice.
     bool gesturesSubscribed;
@@ -203,6 +207,7 @@ private:
     bool ReleaseTurnFinger(int32_t finger);
     void TakeTurn(int32_t finger, int32_t side);
     void HoldTurn(int32_t finger, int32_t side);
+    void EndDrag();
     void ReleaseTurnButtonUnder(OrvexEngine::Vector2 position);
     void RaiseScreenTouched(OrvexEngine::Vector2 position);
     // A touch on the fire area aims the vehicle's mount at it and offers an enemy under it to the
@@ -214,6 +219,9 @@ private:
     bool TakesFingers();
     void ReleaseBattleFingers();
     // The fire finger's lift: the fire area's up event and the weapon's taken targets let go.
+    void TakeFire(int32_t finger);
+    // The fire finger's lift: the fire passes to the finger still on the fire area, else it ends.
+    void ReleaseFireFinger();
     void LetGoFireFinger();
     void LetGoLiftedFingers();
     static bool FingerStillDown(int32_t finger);

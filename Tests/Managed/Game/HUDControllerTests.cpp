@@ -419,6 +419,44 @@ TEST_F(HUDControllerTest, LiftingTheTurningFingerHandsTheTurnToTheFingerStillOnA
     EXPECT_EQ(hud->turnFinger, -1);
 }
 
+// A thumb holding the fire area while another finger taps it: the weapon stopped as the tap lifted,
+// though the thumb still held. The fire stays with a finger still on the fire area.
+TEST_F(HUDControllerTest, LiftingTheFireFingerLeavesTheFireToAFingerStillOnTheFireArea) {
+    const auto down = [this](GameObject& box, int finger) { RaiseEvent(TouchGestures::FingerDown, finger, Over(box)); };
+    const auto drag = [this](GameObject& box, int finger) { RaiseEvent(TouchGestures::FingerDragMove, finger, Over(box), Vector2(1, 0)); };
+    const auto up = [this](GameObject& box, int finger) {
+        RaiseEvent(TouchGestures::FingerUp, finger, Over(box), 0.2f);
+        RaiseEvent(TouchGestures::FingerDragEnd, finger, Over(box));
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> fingers;
+        int32_t fireFinger;
+        Lines raised;
+    };
+    const Case cases[] = {
+        {"a second finger down on it, lifted", [&] { down(fire, 1); down(fire, 2); up(fire, 2); }, 1, {"FireAreaDown", "FireAreaDown"}},
+        {"a second finger dragged onto it, lifted", [&] { down(fire, 1); down(plain, 2); drag(fire, 2); up(fire, 2); }, 1,
+         {"FireAreaDown", "FireAreaDown"}},
+        {"the first lifted, then the second", [&] { down(fire, 1); down(fire, 2); up(fire, 1); up(fire, 2); }, -1,
+         {"FireAreaDown", "FireAreaDown", "FireAreaUp"}},
+        {"the first slid off onto a plain box", [&] { down(fire, 1); down(fire, 2); drag(plain, 1); up(fire, 2); }, -1,
+         {"FireAreaDown", "FireAreaDown", "FireAreaUp"}},
+        // As a finger that fires keeps the fire on a turn button it slides onto.
+        {"the first slid onto a turn button", [&] { down(fire, 1); down(fire, 2); drag(left, 1); up(fire, 2); }, 1,
+         {"FireAreaDown", "FireAreaDown", "TurnLeftPressed"}},
+    };
+    for (const Case& c : cases) {
+        c.fingers();
+        EXPECT_EQ(hud->fireFinger, c.fireFinger) << c.name;
+        EXPECT_EQ(TakeLines(), c.raised) << c.name;
+        for (int finger = 1; finger < 3; ++finger) up(fire, finger);
+        EXPECT_EQ(hud->fireFinger, -1) << c.name;
+        TakeLines();
+        hud->dragTarget = nullptr;
+    }
+}
+
 TEST_F(HUDControllerTest, AFireAreaFingerWithNobodyListeningIsNotTheFireFinger) {
     HUDController::remove_FireAreaDown(BindDelegate<System::Action<>>(recorder, "OnDown"));
     RaiseEvent(TouchGestures::FingerDown, 0, Over(fire));
@@ -606,6 +644,49 @@ TEST_F(HUDControllerTest, FingersLiftedUnderThePauseMenuAreLetGoOnResumeAndHeldO
         gestures->Update();
         RaiseEvent(TouchGestures::FingerUp, 2, Over(fire), 0.2f);
         RaiseEvent(TouchGestures::FingerUp, 1, Over(right), 0.2f);
+    }
+    DestroyObjectHighLevel(&gestureObject, true);
+}
+
+// A finger dragged onto the fire area and lifted under the pause menu ended its drag for nobody: the
+// display still took the fire area as what the last drag was on, and a finger dragged onto it after
+// Resume fired nothing. So it was when the tap on Resume, under the same finger index, was still down
+// as play came back. A dragging finger still down through the pause keeps its drag.
+TEST_F(HUDControllerTest, ADragEndedUnderThePauseMenuLeavesTheFireAreaToTheNextDragAfterResume) {
+    GameObject& gestureObject = scene.Make("gestures", Vector3f(0, 0, 50), nullptr);
+    const ScriptRef<OrvexTest::HeldFingers> gestures =
+        Script<OrvexTest::HeldFingers>(scene.AddScript(gestureObject, ClassOf<OrvexTest::HeldFingers>()));
+    const auto drag = [this](GameObject& box, int finger) { RaiseEvent(TouchGestures::FingerDragMove, finger, Over(box), Vector2(1, 0)); };
+    const auto hold = [&](std::set<int32_t> down) {
+        OrvexTest::HeldFingers::down = std::move(down);
+        gestures->Update();
+    };
+    enum class Pause { kLifted, kLiftedAndTappedResume, kHeld };
+    for (const Pause pause : {Pause::kLifted, Pause::kLiftedAndTappedResume, Pause::kHeld}) {
+        SCOPED_TRACE(static_cast<int>(pause));
+        hold({0});
+        RaiseEvent(TouchGestures::FingerDown, 0, Over(plain));
+        drag(fire, 0);
+        hud->SetMenuContext(Context::Paused);
+        hold(pause == Pause::kLifted ? std::set<int32_t>{} : std::set<int32_t>{0});
+        hud->SetMenuContext(Context::Playing);
+        if (pause == Pause::kLiftedAndTappedResume) {
+            hold({});
+            RaiseEvent(TouchGestures::FingerUp, 0, Nowhere(), 0.1f);
+        }
+        TakeLines();
+        if (pause != Pause::kHeld) {
+            hold({0});
+            RaiseEvent(TouchGestures::FingerDown, 0, Over(plain));
+        }
+        drag(fire, 0);
+        EXPECT_EQ(TakeLines(), pause != Pause::kHeld ? Lines{"FireAreaDown"} : Lines{});
+        drag(plain, 0);
+        EXPECT_EQ(TakeLines(), (Lines{"FireAreaLeft"}));
+        hold({});
+        RaiseEvent(TouchGestures::FingerUp, 0, Over(plain), 0.2f);
+        RaiseEvent(TouchGestures::FingerDragEnd, 0, Over(plain));
+        TakeLines();
     }
     DestroyObjectHighLevel(&gestureObject, true);
 }
