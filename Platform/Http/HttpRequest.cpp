@@ -57,6 +57,7 @@ bool EndHeaderBlock(HttpRequestState& state) {
         state.challengePending = true;
         return false;
     }
+    if (state.chunked) state.response.expectedLength = 0;
     HttpEvent event{HttpEvent::kResponse, state.response, {}, 0, 0, {}};
     state.events.push_back(std::move(event));
     state.responseQueued = true;
@@ -72,7 +73,7 @@ bool ReadHeaderLine(HttpRequestState& state, std::string line) {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
     if (line.compare(0, 5, "HTTP/") == 0) {
         state.response = HttpResponse{ParseStatus(line), 0, {}};
-        state.hasLocation = state.hasChallenge = false;
+        state.hasLocation = state.hasChallenge = state.chunked = false;
         return true;
     }
     if (line.empty()) return EndHeaderBlock(state);
@@ -84,6 +85,8 @@ bool ReadHeaderLine(HttpRequestState& state, std::string line) {
     if (IsHeader(line, colon, "content-length")) {
         const long long length = std::strtoll(line.c_str() + value, nullptr, 10);
         state.response.expectedLength = length > 0 ? static_cast<uint64_t>(length) : 0;
+    } else if (IsHeader(line, colon, "transfer-encoding")) {
+        if (strcasestr(line.c_str() + value, "chunked") != nullptr) state.chunked = true;
     } else if (IsHeader(line, colon, "location")) {
         state.hasLocation = true;
     } else if (IsHeader(line, colon, "www-authenticate")) {
@@ -240,7 +243,8 @@ void Configure(HttpRequestState& state) {
 
 void HttpRequestState::ResetAttempt() {
     response = HttpResponse{};
-    hasLocation = hasChallenge = offersDigest = responseQueued = challengePending = stopped = endedAtResponse = false;
+    hasLocation = hasChallenge = chunked = offersDigest = false;
+    responseQueued = challengePending = stopped = endedAtResponse = false;
     received = lastSent = 0;
     errorText[0] = 0;
 }

@@ -35,6 +35,8 @@ struct HttpRequestState {
     HttpResponse response;
     bool hasLocation = false;
     bool hasChallenge = false;
+    // The body comes in chunks: a Content-Length beside them does not measure it.
+    bool chunked = false;
     // The challenge offers Digest, which the credentials then answer in place of Basic.
     bool offersDigest = false;
     bool responseQueued = false;

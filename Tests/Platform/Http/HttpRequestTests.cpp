@@ -323,6 +323,26 @@ TEST_F(HttpRequestTest, ABodyCutShortOfItsAnnouncementFails) {
     }
 }
 
+// A chunked body is as long as its chunks: a Content-Length beside it, in either order, is no
+// length to measure progress by (a hundred bytes against five read as twenty times done).
+TEST_F(HttpRequestTest, AChunkedBodyHasNoKnownLengthEvenBesideAContentLength) {
+    const std::string chunk(100, 'z');
+    const char* headers[] = {
+        "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n",
+        "Transfer-Encoding: Chunked\r\nContent-Length: 5\r\n",
+    };
+    for (const char* header : headers) {
+        const std::string answer = std::string("HTTP/1.1 200 OK\r\n") + header + "\r\n64\r\n" + chunk + "\r\n0\r\n\r\n";
+        TestHttpServer server([&](const TestHttpRequest&) { return TestHttpAnswer{{answer}}; });
+        RecordingListener listener;
+        auto request = Get(server.Url("/chunked"), listener);
+        ASSERT_TRUE(PollHttpUntil([&] { return listener.Ended(); })) << header;
+        EXPECT_EQ(listener.events.back(), 'E') << header;
+        EXPECT_EQ(listener.body, chunk) << header;
+        EXPECT_EQ(listener.response.expectedLength, 0u) << header;
+    }
+}
+
 TEST_F(HttpRequestTest, AStalledResponseTimesOut) {
     HttpSettings settings;
     settings.stallTimeoutSeconds = 1;
