@@ -577,4 +577,28 @@ TEST_F(Pools, PrefabPoolsSetOnThePoolsObjectAreKeptByACopyOfIt) {
     OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>(copy));
 }
 
+// The pool made on an owner takes the asked name, and the owner keeps its own, whether the owner
+// is awake or wakes later.
+TEST_F(Pools, APoolMadeOnAnOwnerRegistersUnderTheAskedNameAwakeOrNot) {
+    ScriptRef<Plugins::PoolDictionary> pools = Plugins::PoolRegistry::get_Pools();
+    ScriptRef<SpawnPool> made = pools->Create(ScriptString::FromUtf8("Gems"));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(pools->get_Item(ScriptString::FromUtf8("Gems")).Get(), made.Get());
+    EXPECT_EQ(made->get_gameObject()->get_name()->ToUtf8(), "Gems" + std::string(SpawnPool::kPoolNameSuffix));
+    OrvexEngine::Object::DestroyImmediate(made->get_gameObject());
+    for (const bool awake : {true, false}) {
+        GameObject& holder = scene.Make("Holder", awake);
+        ScriptRef<SpawnPool> owned = pools->Create(ScriptString::FromUtf8("Pearls"), HandleOf(holder)->get_gameObject());
+        ASSERT_TRUE(owned) << awake;
+        EXPECT_EQ(std::string(holder.GetName()), "Holder") << awake;
+        HandleOf(holder)->get_gameObject()->SetActive(true);
+        ScriptRef<SpawnPool> found;
+        EXPECT_TRUE(pools->TryGetValue(ScriptString::FromUtf8("Pearls"), found)) << awake;
+        EXPECT_EQ(found.Get(), owned.Get()) << awake;
+        EXPECT_FALSE(pools->ContainsKey(ScriptString::FromUtf8("Holder"))) << awake;
+        OrvexEngine::Object::DestroyImmediate(HandleOf(holder)->get_gameObject());
+        EXPECT_FALSE(pools->ContainsKey(ScriptString::FromUtf8("Pearls"))) << awake;
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
