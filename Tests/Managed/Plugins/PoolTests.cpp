@@ -31,6 +31,7 @@
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 #include "Tests/Runtime/Mono/RaisedMessage.h"
 #include "Tests/Managed/Plugins/PoolTestScripts.h"
+#include "Tests/Managed/Plugins/ServiceTestScripts.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -580,6 +581,7 @@ TEST_F(Pools, PrefabPoolsSetOnThePoolsObjectAreKeptByACopyOfIt) {
 // The pool made on an owner takes the asked name, and the owner keeps its own, whether the owner
 // is awake or wakes later.
 TEST_F(Pools, APoolMadeOnAnOwnerRegistersUnderTheAskedNameAwakeOrNot) {
+    TestScripts::MadeObjectsSweep sweep;
     ScriptRef<Plugins::PoolDictionary> pools = Plugins::PoolRegistry::get_Pools();
     ScriptRef<SpawnPool> made = pools->Create(ScriptString::FromUtf8("Gems"));
     ASSERT_TRUE(made);
@@ -599,6 +601,7 @@ TEST_F(Pools, APoolMadeOnAnOwnerRegistersUnderTheAskedNameAwakeOrNot) {
         OrvexEngine::Object::DestroyImmediate(HandleOf(holder)->get_gameObject());
         EXPECT_FALSE(pools->ContainsKey(ScriptString::FromUtf8("Pearls"))) << awake;
     }
+    sweep.Sweep();
 }
 
 }}  // namespace ::ORVEX_FILE_ID
