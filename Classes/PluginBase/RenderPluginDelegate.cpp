@@ -30,16 +30,19 @@ uint32_t RenderPluginArrayDelegate::ImplementedRenderMethods() const {
 
 namespace { namespace ORVEX_FILE_ID {
 
+// The walk goes over the elements as they were when it began, each kept alive for it: an element
+// may change the array (attach or detach plugins, itself too) while it is called.
+std::vector<std::shared_ptr<RenderPluginDelegate>> Walked(const RenderPluginArrayDelegate& array) { return array.delegateArray; }
+
 void Forward(const RenderPluginArrayDelegate& array, RenderPluginMethod method, const RenderPluginArgument& argument = {}) {
-    for (const std::shared_ptr<RenderPluginDelegate>& element : array.delegateArray)
-        RenderPluginPerform(element.get(), method, argument);
+    for (const std::shared_ptr<RenderPluginDelegate>& element : Walked(array)) RenderPluginPerform(element.get(), method, argument);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
 
 void RenderPluginArrayDelegate::MainDisplayInited(OrvexRenderingSurface* surface) {
     RenderPluginDelegate::MainDisplayInited(surface);
-    for (const std::shared_ptr<RenderPluginDelegate>& element : delegateArray)
+    for (const std::shared_ptr<RenderPluginDelegate>& element : ORVEX_FILE_ID::Walked(*this))
         if (element) element->MainDisplayInited(surface);
 }
 

@@ -73,6 +73,8 @@ ScriptRef<SpawnPool> PoolDictionary::Create(const ScriptRef<ScriptString>& name,
         throw;
     }
     owner->set_name(previousName);
+    // A switched-off owner initialises its pool only when it wakes, by then under its own name again.
+    if (OrvexEngine::Object::op_Implicit(pool) && !owner->get_activeInHierarchy()) pool->poolName = poolName;
     return pool;
 }
 

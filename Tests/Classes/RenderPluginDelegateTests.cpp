@@ -73,6 +73,47 @@ TEST(RenderPluginDelegate, ArrayForwardsToEachElementThatImplementsTheMethod) {
     EXPECT_EQ(second->heard, (std::vector<std::string>{"orientation 4", kWillTerminateNotification}));
 }
 
+// A plugin that detaches every plugin, itself too, when it is told of the surface or of a frame.
+class DetachingDelegate : public RenderPluginDelegate {
+public:
+    DetachingDelegate(RenderPluginArrayDelegate& array, std::vector<std::string>& log) : m_Array(array), m_Log(log) {}
+    uint32_t ImplementedRenderMethods() const override { return kRenderFrameResolved; }
+    void MainDisplayInited(OrvexRenderingSurface* surface) override {
+        RenderPluginDelegate::MainDisplayInited(surface);
+        Detach();
+    }
+    void OnFrameResolved() override { Detach(); }
+
+private:
+    void Detach() {
+        m_Array.delegateArray.clear();
+        m_Log.push_back("detached");
+    }
+
+private:
+    RenderPluginArrayDelegate& m_Array;
+    std::vector<std::string>& m_Log;
+};
+
+// A walk over the array reaches every element it began with, whatever an element does to the array.
+TEST(RenderPluginDelegate, AnElementThatDetachesThePluginsMidWalkLeavesTheWalkWhole) {
+    RenderPluginArrayDelegate array;
+    std::vector<std::string> log;
+    auto last = std::make_shared<RecordingDelegate>(kRenderFrameResolved, 0);
+    auto attach = [&] { array.delegateArray = {std::make_shared<DetachingDelegate>(array, log), last, std::make_shared<DetachingDelegate>(array, log)}; };
+    attach();
+    OrvexRenderingSurface surface;
+    array.MainDisplayInited(&surface);
+    EXPECT_EQ(last->mainDisplaySurface, &surface);
+    attach();
+    array.OnFrameResolved();
+    EXPECT_EQ(log, (std::vector<std::string>{"detached", "detached", "detached", "detached"}));
+    EXPECT_EQ(last->heard, std::vector<std::string>{"resolved"});
+    EXPECT_TRUE(array.delegateArray.empty());
+    array.OnFrameResolved();
+    EXPECT_EQ(last->heard.size(), 1u);
+}
+
 void PreviousHandler() {
     std::fputs("previous handler ran\n", stderr);
     std::abort();

@@ -31,6 +31,7 @@
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 #include "Tests/Runtime/Mono/RaisedMessage.h"
 #include "Tests/Managed/Plugins/PoolTestScripts.h"
+#include "Tests/Managed/Plugins/ServiceTestScripts.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -575,6 +576,32 @@ TEST_F(Pools, PrefabPoolsSetOnThePoolsObjectAreKeptByACopyOfIt) {
     ASSERT_EQ(copied->prefabPools->get_Count(), 1);
     EXPECT_EQ(copied->prefabPools->get_Item(0)->get_TotalCount(), 2);
     OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>(copy));
+}
+
+// The pool made on an owner takes the asked name, and the owner keeps its own, whether the owner
+// is awake or wakes later.
+TEST_F(Pools, APoolMadeOnAnOwnerRegistersUnderTheAskedNameAwakeOrNot) {
+    TestScripts::MadeObjectsSweep sweep;
+    ScriptRef<Plugins::PoolDictionary> pools = Plugins::PoolRegistry::get_Pools();
+    ScriptRef<SpawnPool> made = pools->Create(ScriptString::FromUtf8("Gems"));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(pools->get_Item(ScriptString::FromUtf8("Gems")).Get(), made.Get());
+    EXPECT_EQ(made->get_gameObject()->get_name()->ToUtf8(), "Gems" + std::string(SpawnPool::kPoolNameSuffix));
+    OrvexEngine::Object::DestroyImmediate(made->get_gameObject());
+    for (const bool awake : {true, false}) {
+        GameObject& holder = scene.Make("Holder", awake);
+        ScriptRef<SpawnPool> owned = pools->Create(ScriptString::FromUtf8("Pearls"), HandleOf(holder)->get_gameObject());
+        ASSERT_TRUE(owned) << awake;
+        EXPECT_EQ(std::string(holder.GetName()), "Holder") << awake;
+        HandleOf(holder)->get_gameObject()->SetActive(true);
+        ScriptRef<SpawnPool> found;
+        EXPECT_TRUE(pools->TryGetValue(ScriptString::FromUtf8("Pearls"), found)) << awake;
+        EXPECT_EQ(found.Get(), owned.Get()) << awake;
+        EXPECT_FALSE(pools->ContainsKey(ScriptString::FromUtf8("Holder"))) << awake;
+        OrvexEngine::Object::DestroyImmediate(HandleOf(holder)->get_gameObject());
+        EXPECT_FALSE(pools->ContainsKey(ScriptString::FromUtf8("Pearls"))) << awake;
+    }
+    sweep.Sweep();
 }
 
 }}  // namespace ::ORVEX_FILE_ID
