@@ -57,7 +57,9 @@ void p2ContactGraph::AddBody(p2Body* body) {
         Regrow(m_bodies, m_bodySlots, capacity);
         Regrow(m_bodySearches, m_bodySlots, capacity);
         Regrow(m_freeBodies, m_freeBodyCount, capacity);
-        Regrow(m_visits, std::min(m_visitCount, m_bodyCapacity), capacity);
+        // The last search kept no more walks than the old places; the next must read no more.
+        m_visitCount = std::min(m_visitCount, m_bodyCapacity);
+        Regrow(m_visits, m_visitCount, capacity);
         Regrow(m_lastVisits, m_lastVisitCount, capacity);
         // The links go on cache-line bounds, one line a body.
         void* block = p2Alloc(size_t(capacity) * sizeof(BodyLinks) + alignof(BodyLinks));

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <utility>
 #include <vector>
 
 #include "Runtime/Physics2D/Library/p2Contact.h"
 #include "Runtime/Physics2D/Library/p2ContactGraph.h"
+#include "Runtime/Physics2D/Library/p2Settings.h"
 #include "Tests/Runtime/Physics2D/PhysicsTestScenes.h"
 
 using namespace PhysicsTestScenes;
@@ -115,6 +117,44 @@ TEST(P2ContactGraph, TakesAContactOnceASearchAndOnlyWhileItIsEnabledTouchingAndN
     EXPECT_GT(apart, 0);
     EXPECT_GT(sensors, 0);
     EXPECT_EQ(resting->GetType(), p2_dynamicBody);
+}
+
+// The next blocks of this size the allocator hands out hold body places far past any there is.
+void LeaveFreedBlocksNamingFarPlaces(size_t size) {
+    std::vector<void*> blocks;
+    for (int i = 0; i < 7; ++i) {
+        blocks.push_back(p2Alloc(size));
+        memset(blocks.back(), 0x7f, size);
+    }
+    for (void* block : blocks)
+        p2Free(block);
+}
+
+// A ground that each resting box's island takes again makes one search walk more bodies than the
+// graph has places for; places grown before the next search must not make it read walks never kept.
+TEST(P2ContactGraph, GrowingAfterASearchThatWalkedMoreBodiesThanItsPlacesKeepsTheNextSearchSound) {
+    constexpr int kFirstPlaces = 64;
+    constexpr int kResting = 40;
+    p2World world(p2Vec2(0.0f, -10.0f));
+    AddGround(world);
+    for (int i = 0; i < kResting; ++i)
+        AddBox(world, p2_dynamicBody, p2Vec2(-39.0f + 2.0f * float(i), 0.45f), 0.4f, 0.4f);
+    KeepAwake(world);
+    RunSteps(world, 30);
+    int touching = 0;
+    for (p2Contact* c = world.GetContactList(); c; c = c->GetNext())
+        touching += c->IsTouching() ? 1 : 0;
+    ASSERT_EQ(touching, kResting);
+
+    // Full places, then one more body grows them.
+    int bodies = kResting + 1;
+    for (; bodies < kFirstPlaces; ++bodies)
+        AddBox(world, p2_staticBody, p2Vec2(-39.0f + float(bodies - kResting), 20.0f), 0.4f, 0.4f);
+    LeaveFreedBlocksNamingFarPlaces(size_t(2 * kFirstPlaces) * sizeof(int32_t));
+    AddBox(world, p2_staticBody, p2Vec2(30.0f, 20.0f), 0.4f, 0.4f);
+
+    RunSteps(world, 2);
+    ExpectGraphMirrorsLists(world);
 }
 
 }} // namespace
