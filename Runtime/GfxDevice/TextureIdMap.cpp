@@ -41,3 +41,7 @@ void TextureIdMap::RemoveTexture(int32_t textureId) {
 }
 
 void TextureIdMap::Clear() { ORVEX_FILE_ID::GetMap().clear(); }
+
+void TextureIdMap::ForEachTexture(void (*visit)(int32_t textureId)) {
+    for (const auto& entry : ORVEX_FILE_ID::GetMap()) visit(entry.first);
+}

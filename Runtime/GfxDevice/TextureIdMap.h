@@ -10,4 +10,5 @@ public:
     static void UpdateTexture(int32_t textureId, uint32_t glName);
     static void RemoveTexture(int32_t textureId);
     static void Clear();
+    static void ForEachTexture(void (*visit)(int32_t textureId));
 };

@@ -1,9 +1,15 @@
 #include "Runtime/GfxDevice/GLES/LostContextScopeGLES.h"
 
+#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/GfxDevice/GLES/TextureLevelsGLES.h"
+#include "Runtime/GfxDevice/TextureIdMap.h"
+
 namespace { namespace ORVEX_FILE_ID {
 
 void GL_APIENTRY ForgetNames(GLsizei, const GLuint*) {}
 void GL_APIENTRY ForgetName(GLuint) {}
+
+void ForgetTextureRecord(int32_t texture) { UnregisterExternalAllocation(TextureAllocationId(texture)); }
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -29,4 +35,9 @@ LostContextScopeGLES::~LostContextScopeGLES() {
     gGL.DeleteShader = m_Saved.DeleteShader;
     gGL3.DeleteVertexArrays = m_Saved3.DeleteVertexArrays;
     gGL3.DeleteTransformFeedbacks = m_Saved3.DeleteTransformFeedbacks;
+}
+
+void ForgetLostTexturesGLES() {
+    TextureIdMap::ForEachTexture(&ORVEX_FILE_ID::ForgetTextureRecord);
+    TextureIdMap::Clear();
 }

@@ -16,3 +16,8 @@ private:
     GLFunctionTable m_Saved;
     GLES30FunctionTable m_Saved3;
 };
+
+// The textures' names went with the lost context, and their memory with them: every texture
+// leaves the memory records and the texture-id map. One that comes back registers again with its
+// upload; one that cannot has nothing left for its deletion to release.
+void ForgetLostTexturesGLES();

@@ -9,7 +9,6 @@
 #include "Runtime/GfxDevice/GfxDeviceShellServices.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/GraphicsResourceReload.h"
-#include "Runtime/GfxDevice/TextureIdMap.h"
 #include "Runtime/GfxDevice/VBO.h"
 
 GfxDeviceGLES20* CreateGfxDeviceGLES20() {
@@ -85,8 +84,9 @@ void GfxDeviceGLES20::ReloadResources() {
     ForgetFramebufferCacheGLES2();
     ClearFixedFunctionCaches();
     // The textures' names went too, and the new context gives them out again: a texture that
-    // cannot come back must not keep one, nor delete it from under its new owner.
-    TextureIdMap::Clear();
+    // cannot come back must not keep one, nor delete it from under its new owner, nor keep the
+    // memory record of what the old context held.
+    ForgetLostTexturesGLES();
     DropAllResourceBuffers();
     GetDynamicVBO().RebuildGpuStorage();
     ReloadGraphicsResources(kReloadAllGraphicsResources);

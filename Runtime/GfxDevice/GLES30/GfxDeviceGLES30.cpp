@@ -286,8 +286,9 @@ void GfxDeviceGLES30::ReloadResources() {
     ForgetFramebufferCache();
     ClearFixedFunctionCaches();
     // The textures' names went too, and the new context gives them out again: a texture that
-    // cannot come back must not keep one, nor delete it from under its new owner.
-    TextureIdMap::Clear();
+    // cannot come back must not keep one, nor delete it from under its new owner, nor keep the
+    // memory record of what the old context held.
+    ForgetLostTexturesGLES();
     // Likewise the buffers' names: every one held by a vertex buffer leaves the memory records
     // before any buffer is made below, where the new context gives the same names out again.
     DropAllResourceBuffers();

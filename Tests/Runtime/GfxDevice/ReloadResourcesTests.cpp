@@ -5,13 +5,17 @@
 
 #include <vector>
 
+#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/GfxDevice/GLES/TextureLevelsGLES.h"
 #include "Runtime/GfxDevice/GLES30/FramebufferCacheGLES30.h"
 #include "Runtime/GfxDevice/GLES30/GfxDeviceGLES30.h"
 #include "Runtime/GfxDevice/GraphicsResourceReload.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/GfxDevice/Quillet/ParserTextureStage.h"
 #include "Runtime/GfxDevice/Quillet/PropertySheet.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/GfxDevice/GeometryTestSupport.h"
 #include "Tests/Runtime/GfxDevice/ProgramDrawHelpers.h"
 
@@ -126,6 +130,46 @@ TEST_F(ReloadResourcesTest, AMeshAndATexturedPassDrawAsBeforeWithTheGeneratedPro
     EXPECT_TRUE(PixelNear(Probe(0.5f, 0.0f), 0, 0, 255, 255));
     device.DeleteVBO(vbo);
     OrvexTest::DeleteTexture(texture);
+}
+
+// A record of the texture's memory that is still there takes no second registration quietly.
+bool HasMemoryRecord(TextureID texture) {
+    OrvexTest::LogCapture log;
+    RegisterExternalAllocation(TextureAllocationId(texture), 1, nullptr, "probe", 0);
+    if (!log.Get().empty()) return true;
+    UnregisterExternalAllocation(TextureAllocationId(texture));
+    return false;
+}
+
+// Through the device's own upload, which keeps the memory records.
+void UploadRecorded(TextureID texture) {
+    TestDevice().UploadTexture2D(texture, ::kTexDim2D, kTexels, sizeof(kTexels), 2, 1, kTexFormatRGBA32, 1, 0, 0, 0, 0);
+}
+
+TextureID s_ComesBack = 0;
+void ReloadOneRecorded(uint32_t kind) {
+    if (kind == kReloadTextures) UploadRecorded(s_ComesBack);
+}
+
+// The texture that the layer above uploads again keeps one memory record; the one that cannot
+// come back (its pixels are gone) keeps none, so deleting it later leaves no record behind, which
+// the memory records counted for good once its lost name was forgotten.
+TEST_F(ReloadResourcesTest, OnlyTheTexturesThatComeBackKeepTheirMemoryRecords) {
+    s_ComesBack = GfxDevice::IssueTextureId();
+    const TextureID gone = GfxDevice::IssueTextureId();
+    UploadRecorded(s_ComesBack);
+    UploadRecorded(gone);
+    ASSERT_TRUE(HasMemoryRecord(s_ComesBack));
+    ASSERT_TRUE(HasMemoryRecord(gone));
+
+    SetGraphicsResourceReloadFunction(&ReloadOneRecorded);
+    ReloadAsAfterAContextLoss();
+    EXPECT_TRUE(HasMemoryRecord(s_ComesBack));
+    EXPECT_FALSE(HasMemoryRecord(gone));
+    OrvexTest::DeleteTexture(gone);
+    OrvexTest::DeleteTexture(s_ComesBack);
+    EXPECT_FALSE(HasMemoryRecord(gone));
+    EXPECT_FALSE(HasMemoryRecord(s_ComesBack));
 }
 
 TEST_F(ReloadResourcesTest, WithNothingInstalledOnlyTheDeviceReloads) {
