@@ -125,7 +125,12 @@ MeshDeformSequenceLayer::Source MeshDeformSequenceLayer::GetEveryNthSource(int32
 
 void MeshDeformSequenceLayer::BuildSequence(float length) {
     sequence->Clear();
-    for (int32_t i = 0; i < sources->get_Count(); ++i) sources->get_Item(i)->useCount = 0;
+    // Every pass places its own position entries: one at a position of 0 or below is never passed
+    // from below again, so a mark left from the last pass kept it out of every later one.
+    for (int32_t i = 0; i < sources->get_Count(); ++i) {
+        sources->get_Item(i)->useCount = 0;
+        sources->get_Item(i)->placed = false;
+    }
     // One piece past the builder's vertex limit is enough for it to refuse the layers; more would
     // only be sized (or overflow the sizes), however long the length asked.
     double placedVertices = 0;

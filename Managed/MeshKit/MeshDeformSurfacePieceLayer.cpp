@@ -79,6 +79,9 @@ int32_t MeshDeformSurfacePieceLayer::Build(const Builder&, int32_t first) {
     const Vector3 angles = sourceRotation * 0.017453292f;
     MeshDeformMatrix::Rotate(sourceRotationMatrix, angles.x, angles.y, angles.z);
     rotationQuaternion = Quaternion::Euler(rotation);
+    // Each build starts without a direction, as the first one does: one kept from the last build
+    // would turn this build's pieces that have none of their own.
+    lastDirection = Vector3(0, 0, 0);
     buildAcross = LimitsAcross() && across > 0.99999f ? 0.99999f : across;
     const float f = scaleFactor;
     const MeshDeformPieceRow row{{PieceUsed(0), startBounds, startScale * f}, {PieceUsed(1), middleBounds, middleScale * f},

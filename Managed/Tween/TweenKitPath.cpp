@@ -64,12 +64,15 @@ void TweenKit::StepTranslatePath() {
     if (!pathSpline) return;   // removed while preparing; gone at the end of the frame
     ScriptRef<Transform> transform = get_transform();
     stepStart = transform->get_position();
-    const Vector3 point = pathSpline->PointAt(Mathf::Clamp01(easeFn->Invoke(0, 1, progress)));
+    // Progress 1 is the path's end: the exponential curves stop short of their end value there,
+    // and the object would stop before its last point.
+    const auto fraction = [&](float p) { return p == 1 ? 1.0f : easeFn->Invoke(0, 1, p); };
+    const Vector3 point = pathSpline->PointAt(Mathf::Clamp01(fraction(progress)));
     if (useLocal) transform->set_localPosition(point);
     else transform->set_position(point);
     if (ArgFlag(args, Arg::faceAlongPath())) {
         const float ahead = HasArg(args, Arg::lookAheadFraction()) ? ArgFloat(args, Arg::lookAheadFraction()) : Defaults::lookAheadFraction;
-        const float t = easeFn->Invoke(0, 1, Mathf::Min(1.0f, progress + ahead));
+        const float t = fraction(Mathf::Min(1.0f, progress + ahead));
         // A look-ahead of no number, or one reaching back past the start on a curve that has no
         // number there (the circular ones), looks at the start.
         SetArg(args, Arg::lookAt(), Box(pathSpline->PointAt(OrvexEngine::LimitedSetting(t, 0.0f, 1.0f))));

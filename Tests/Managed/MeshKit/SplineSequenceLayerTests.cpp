@@ -90,6 +90,23 @@ TEST_F(SplineSequenceLayerTest, TheSameSeedRebuildsTheSameGeometry) {
     EXPECT_TRUE(differs);
 }
 
+// A position entry at 0 or below is never passed from below again: the mark of its placing kept
+// it out of every rebuild after the first.
+TEST_F(SplineSequenceLayerTest, AnEntryAtAPositionOfZeroOrBelowComesInEveryRebuild) {
+    Add(PieceMesh(3, 1), MeshDeformPlacement::Random);
+    const auto marker = Add(PieceMesh(4, 1), MeshDeformPlacement::AtPosition);
+    layer->fillFraction = 0.5f;
+    for (const float position : {0.0f, -1.0f}) {
+        marker->position = position;
+        for (int rebuild = 0; rebuild < 3; ++rebuild) {
+            builder->dirty = true;
+            builder->Rebuild();
+            EXPECT_EQ(marker->useCount, 1) << position << " rebuild " << rebuild;
+            EXPECT_EQ(builder->mesh->get_vertexCount(), 4 + 3 * 4) << position << " rebuild " << rebuild;
+        }
+    }
+}
+
 TEST_F(SplineSequenceLayerTest, TheTwistAppliesEvenWithItsSwitchOff) {
     Add(PieceMesh(3, 1), MeshDeformPlacement::Start);
     layer->twist = 90;

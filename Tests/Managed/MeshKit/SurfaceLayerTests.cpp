@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Managed/MeshKit/MeshDeformSubmesh.h"
 #include "Managed/MeshKit/MeshDeformSurfaceMeshLayer.h"
 #include "Managed/MeshKit/MeshDeformSurfaceObjectLayer.h"
@@ -83,6 +85,36 @@ TEST_F(SurfaceLayerTest, WithoutMiddleCopiesTheEndStepsBackByTheMiddleGap) {
     ASSERT_EQ(points->GetLength(), 6);
     // The start ends at 1; the end begins (1 − 0.25 + 0.5) later.
     EXPECT_NEAR((*points)[3].z, 2.25f, 1e-3f);
+}
+
+// With the slope dropped, a piece on a road that climbs straight up has no direction and takes the
+// last one: the last one of the build before was kept, so a rebuild of unchanged settings turned
+// the start piece after the first build.
+TEST_F(SurfaceLayerTest, APieceWithoutADirectionTurnsAlikeInEveryRebuild) {
+    roadPath->splines->Clear();
+    ScriptRef<MeshKit::MeshDeformSpline> climb = New<MeshKit::MeshDeformSpline>();
+    for (const Vector3 p : {Vector3(0, 0, 0), Vector3(0, 10, 0), Vector3(10, 10, 0)}) climb->AddPoint(p, p, p);
+    climb->UpdateLengths();
+    roadPath->splines->Add(climb);
+    roadBuilder->dirty = true;
+    roadBuilder->Rebuild();
+    const ScriptRef<MeshDeformSurfaceMeshLayer> layer = Follow<MeshDeformSurfaceMeshLayer>();
+    layer->startMesh = PieceMesh(3, 1);
+    layer->endMesh = PieceMesh(3, 1);
+    layer->axis = 2;
+    layer->sourceRotation = Vector3(0, 0, 0);
+    layer->alignToSurface = false;
+    layer->slopeFactor = 0;
+    layer->startGap = 12;
+    std::vector<Vector3> first;
+    for (int rebuild = 0; rebuild < 3; ++rebuild) {
+        builder->dirty = true;
+        builder->Rebuild();
+        const auto points = builder->mesh->get_vertices();
+        ASSERT_EQ(points->GetLength(), 6);
+        if (rebuild == 0) first.assign(&(*points)[0], &(*points)[0] + 6);
+        for (int32_t i = 0; i < 6; ++i) ExpectNear((*points)[i], first[i], 1e-4f);
+    }
 }
 
 TEST_F(SurfaceLayerTest, AFollowIndexWithoutASweepThereBuildsNothing) {

@@ -159,6 +159,23 @@ TEST_F(TweenMoveKindsTest, LookingAheadNearTheEndOfAPathLooksAtItsEnd) {
     ExpectNear(Unbox<Vector3>(At(tween->args, "lookat")), Vector3(10, 0, 10));
 }
 
+// The exponential curves stop short of their end value at progress 1: a path under the library's
+// default curve ended before its last point and looked back at a point behind it.
+TEST_F(TweenMoveKindsTest, APathEndsOnItsLastPointAndLooksAtItWhateverTheCurve) {
+    for (const char* curve : {"ExponentialOut", "ExponentialInOut", "Linear"}) {
+        SCOPED_TRACE(curve);
+        GameObject& object = m_Scene.Make("mover");
+        ScriptRef<Transform> transform = Place(object, Vector3(0, 0, 0));
+        const ScriptRef<TweenKit> tween = Begin(object, Tween::Arg::translate(), Tween::Arg::toValue(),
+            MakeTable({{"waypoints", Points({Vector3(0, 0, 0), Vector3(10, 0, 0), Vector3(10, 0, 10)})}, {"faceAlongPath", Box(true)},
+                       {"curve", Text(curve)}, {"duration", Box<float>(0.2f)}}));
+        StepAt(tween, 0.99f);
+        ExpectNear(Unbox<Vector3>(At(tween->args, "lookat")), Vector3(10, 0, 10));
+        RunOut(object);
+        ExpectNear(transform->get_position(), Vector3(10, 0, 10));
+    }
+}
+
 // A curve of no number outside 0 to 1 (the circular ones) met a look-ahead that reached back past
 // the start, or a look-ahead of no number: the look point stored in the tween's table was no number.
 TEST_F(TweenMoveKindsTest, ALookAheadOutsideThePathLooksAtAPointOnIt) {
