@@ -30,11 +30,27 @@ Quaternionf TurnAboutZ(float angle, const Quaternionf& q) {
     return Quaternionf(0.0f, 0.0f, std::sin(angle * 0.5f), std::cos(angle * 0.5f)) * q;
 }
 
+// Under parents that nearly collapse an axis the local position of a world point overflows, and
+// the parents' scales then turn it to no number: the transform could not hold such a position.
+bool CanHoldPosition(Transform& transform, const Vector3f& position) {
+    Transform* parent = transform.GetParent();
+    return parent == nullptr || ::IsFinite(parent->TransformPoint(parent->InverseTransformPoint(position)));
+}
+
+// A position the transform cannot hold leaves it where it is, turned as asked; the body keeps the
+// pose the physics gave it.
 void WritePose(Rigidbody2D& body, const Vector3f& position, const Quaternionf& rotation, bool physicsPose) {
+    Transform& transform = *body.GetGameObject().GetTransformPtr();
     body.SetWritingTransform(true);
-    body.GetGameObject().GetTransformPtr()->SetPositionAndRotation(position, rotation);
-    body.GetTransformPose() = Pose2D{position, rotation};
-    if (physicsPose) body.GetPhysicsPose() = Pose2D{position, rotation};
+    Pose2D written{position, rotation};
+    if (CanHoldPosition(transform, position)) {
+        transform.SetPositionAndRotation(position, rotation);
+    } else {
+        transform.SetRotation(rotation);
+        written.position = transform.GetPosition();
+    }
+    body.GetTransformPose() = written;
+    if (physicsPose) body.GetPhysicsPose() = written;
     body.SetWritingTransform(false);
 }
 
