@@ -319,6 +319,38 @@ TEST(Rigidbody2D, AFallUnderParentsThatCannotHoldItLeavesTheTransformWhereItWas)
     EXPECT_NEAR(AngleAboutZ(transform.GetRotation()), body.GetBody()->GetAngle(), 1e-5f);
 }
 
+// A parent that flattens its depth, turned about X under a parent squeezed in one axis: the
+// transform cannot take the body's place and the depth kept lands it elsewhere, two or three times as
+// deep at every step; within a hundred steps its position overflowed and turned to no number. The
+// transform now takes only the writes that bring it no farther from the body in the plane.
+TEST(Rigidbody2D, AFallUnderAFlattenedTurnedParentNeverRunsTheTransformAway) {
+    for (const float turn : {45 * kDegrees, -45 * kDegrees}) {
+        SCOPED_TRACE(turn);
+        Physics2DScene scene;
+        Transform& squeezed = *scene.Make("squeezed", Vector3f(0, 0, 0), nullptr).GetTransformPtr();
+        squeezed.SetLocalRotation(AboutX(45 * kDegrees));
+        squeezed.SetLocalScale(Vector3f(1, 0.1f, 1));
+        Transform& flat = *scene.Make("flat", Vector3f(0, 0, 0), nullptr).GetTransformPtr();
+        flat.SetParent(&squeezed);
+        flat.SetLocalRotation(AboutX(turn));
+        flat.SetLocalScale(Vector3f(1, 1, 0));
+        GameObject& ball = scene.Make("ball", Vector3f(0, 0, 0), "Rigidbody2D", nullptr);
+        Transform& transform = *ball.GetTransformPtr();
+        transform.SetParent(&flat);
+        const p2Body& body = *scene.Get<Rigidbody2D>(ball, kClassRigidbody2D).GetBody();
+        for (int step = 0; step < 150; ++step) {
+            const Vector3f before = transform.GetPosition();
+            scene.Step();
+            const Vector3f after = transform.GetPosition();
+            ASSERT_TRUE(IsFinite(after)) << step;
+            const p2Vec2 place = body.GetPosition();
+            EXPECT_LE(std::hypot(after.x - place.x, after.y - place.y), std::hypot(before.x - place.x, before.y - place.y))
+                << step;
+        }
+        EXPECT_LT(body.GetPosition().y, -10.0f);
+    }
+}
+
 // Root motion: a kinematic body is moved by the motion's step and turned to its rotation; a dynamic
 // body is steered by velocity, keeping the fall its gravity weight leaves it. A step or a gravity
 // weight of no number (a damaged clip) gave the dynamic body a velocity or a force of no number, and
