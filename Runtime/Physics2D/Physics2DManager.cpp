@@ -30,11 +30,38 @@ Quaternionf TurnAboutZ(float angle, const Quaternionf& q) {
     return Quaternionf(0.0f, 0.0f, std::sin(angle * 0.5f), std::cos(angle * 0.5f)) * q;
 }
 
+// The squared distance in the plane of the physics, in double so that it does not overflow.
+double SquaredDistance2D(const Vector3f& a, const Vector3f& b) {
+    const double x = double(a.x) - b.x, y = double(a.y) - b.y;
+    return x * x + y * y;
+}
+
+// Under parents that collapse an axis the transform lands elsewhere than the position written to
+// it, and where the parents' other scales are slight, farther from it at every step until the
+// position overflows and turns to no number: a write is kept only where it brings the transform
+// no farther from the body's place in the plane.
+bool CanHoldPosition(Transform& transform, const Vector3f& position) {
+    Transform* parent = transform.GetParent();
+    if (parent == nullptr) return true;
+    const Vector3f landed = parent->TransformPoint(parent->InverseTransformPoint(position));
+    return ::IsFinite(landed) &&
+           !(SquaredDistance2D(landed, position) > SquaredDistance2D(transform.GetPosition(), position));
+}
+
+// A position the transform cannot hold leaves it where it is, turned as asked; the body keeps the
+// pose the physics gave it.
 void WritePose(Rigidbody2D& body, const Vector3f& position, const Quaternionf& rotation, bool physicsPose) {
+    Transform& transform = *body.GetGameObject().GetTransformPtr();
     body.SetWritingTransform(true);
-    body.GetGameObject().GetTransformPtr()->SetPositionAndRotation(position, rotation);
-    body.GetTransformPose() = Pose2D{position, rotation};
-    if (physicsPose) body.GetPhysicsPose() = Pose2D{position, rotation};
+    Pose2D written{position, rotation};
+    if (CanHoldPosition(transform, position)) {
+        transform.SetPositionAndRotation(position, rotation);
+    } else {
+        transform.SetRotation(rotation);
+        written.position = transform.GetPosition();
+    }
+    body.GetTransformPose() = written;
+    if (physicsPose) body.GetPhysicsPose() = written;
     body.SetWritingTransform(false);
 }
 

@@ -290,6 +290,67 @@ TEST(Rigidbody2D, APoseOfNoNumberFromTheTransformLeavesTheBodyWhereItWas) {
     }
 }
 
+// Under a deep chain of parents each scaled just above the collapse, the local position of the
+// point the fall reaches overflowed once it was some 0.07 from the chain's origin, and the parents'
+// scales turned it to no number for good. The transform now stays where it could last be held and
+// keeps taking the body's turn; the body falls on as the physics has it.
+TEST(Rigidbody2D, AFallUnderParentsThatCannotHoldItLeavesTheTransformWhereItWas) {
+    Physics2DScene scene;
+    Transform* parent = nullptr;
+    for (int level = 0; level < 8; ++level) {
+        Transform* link = scene.Make("link", Vector3f(0, 0, 0), nullptr).GetTransformPtr();
+        link->SetParent(parent);
+        link->SetLocalScale(Vector3f(1.1e-5f, 1.1e-5f, 1.1e-5f));
+        parent = link;
+    }
+    GameObject& ball = scene.Make("ball", Vector3f(0, 0, 0), "Rigidbody2D", nullptr);
+    Transform& transform = *ball.GetTransformPtr();
+    transform.SetParent(parent);
+    Rigidbody2D& body = scene.Get<Rigidbody2D>(ball, kClassRigidbody2D);
+    body.GetBody()->SetAngularVelocity(1.0f);
+    scene.Step(60);
+    EXPECT_LT(body.GetBody()->GetPosition().y, -1.0f);
+    const Vector3f position = transform.GetPosition();
+    EXPECT_TRUE(IsFinite(transform.GetLocalPosition()));
+    EXPECT_TRUE(IsFinite(position));
+    EXPECT_LT(position.y, -0.01f);
+    EXPECT_GT(position.y, -0.1f);
+    EXPECT_EQ(position.x, 0.0f);
+    EXPECT_NEAR(AngleAboutZ(transform.GetRotation()), body.GetBody()->GetAngle(), 1e-5f);
+}
+
+// A parent that flattens its depth, turned about X under a parent squeezed in one axis: the
+// transform cannot take the body's place and the depth kept lands it elsewhere, two or three times as
+// deep at every step; within a hundred steps its position overflowed and turned to no number. The
+// transform now takes only the writes that bring it no farther from the body in the plane.
+TEST(Rigidbody2D, AFallUnderAFlattenedTurnedParentNeverRunsTheTransformAway) {
+    for (const float turn : {45 * kDegrees, -45 * kDegrees}) {
+        SCOPED_TRACE(turn);
+        Physics2DScene scene;
+        Transform& squeezed = *scene.Make("squeezed", Vector3f(0, 0, 0), nullptr).GetTransformPtr();
+        squeezed.SetLocalRotation(AboutX(45 * kDegrees));
+        squeezed.SetLocalScale(Vector3f(1, 0.1f, 1));
+        Transform& flat = *scene.Make("flat", Vector3f(0, 0, 0), nullptr).GetTransformPtr();
+        flat.SetParent(&squeezed);
+        flat.SetLocalRotation(AboutX(turn));
+        flat.SetLocalScale(Vector3f(1, 1, 0));
+        GameObject& ball = scene.Make("ball", Vector3f(0, 0, 0), "Rigidbody2D", nullptr);
+        Transform& transform = *ball.GetTransformPtr();
+        transform.SetParent(&flat);
+        const p2Body& body = *scene.Get<Rigidbody2D>(ball, kClassRigidbody2D).GetBody();
+        for (int step = 0; step < 150; ++step) {
+            const Vector3f before = transform.GetPosition();
+            scene.Step();
+            const Vector3f after = transform.GetPosition();
+            ASSERT_TRUE(IsFinite(after)) << step;
+            const p2Vec2 place = body.GetPosition();
+            EXPECT_LE(std::hypot(after.x - place.x, after.y - place.y), std::hypot(before.x - place.x, before.y - place.y))
+                << step;
+        }
+        EXPECT_LT(body.GetPosition().y, -10.0f);
+    }
+}
+
 // Root motion: a kinematic body is moved by the motion's step and turned to its rotation; a dynamic
 // body is steered by velocity, keeping the fall its gravity weight leaves it. A step or a gravity
 // weight of no number (a damaged clip) gave the dynamic body a velocity or a force of no number, and
