@@ -120,7 +120,7 @@ void HUDController::ctor() {
     turnFinger = -1;
     heldTurnFinger = -1;
     heldTurnSide = 0;
-    heldFireFinger = -1;
+    heldFireFingers = New<System::List<int32_t>>();
     dragFinger = -1;
     rayLength = 8448;
     openPopups = New<System::Dictionary<Str, GameObjectRef>>();
@@ -653,7 +653,7 @@ bool HUDController::TakesFingers() {
 
 void HUDController::ReleaseBattleFingers() {
     UnsubscribeGestures();
-    heldFireFinger = -1;
+    heldFireFingers->Clear();
     if (fireFinger != -1) LetGoFireFinger();
     if (turningLeft != 0 || turningRight != 0) {
         turningLeft = turningRight = 0;
@@ -666,19 +666,22 @@ void HUDController::ReleaseBattleFingers() {
 
 // A finger put down on the fire area while another fires takes the fire; the one it took it from
 // gets it back when it lets go, while still on the fire area: a tap beside a thumb holding fire
-// stopped the weapon as it lifted.
+// stopped the weapon as it lifted. Every finger waiting so is kept, so that the fire ends only with
+// the last of them.
 void HUDController::TakeFire(int32_t finger) {
-    if (fireFinger != -1 && fireFinger != finger) heldFireFinger = fireFinger;
+    heldFireFingers->Remove(finger);
+    if (fireFinger != -1 && fireFinger != finger) heldFireFingers->Add(fireFinger);
     fireFinger = finger;
 }
 
 void HUDController::ReleaseFireFinger() {
-    if (heldFireFinger == -1) {
+    const int32_t waiting = heldFireFingers->get_Count();
+    if (waiting == 0) {
         LetGoFireFinger();
         return;
     }
-    fireFinger = heldFireFinger;
-    heldFireFinger = -1;
+    fireFinger = heldFireFingers->get_Item(waiting - 1);
+    heldFireFingers->RemoveAt(waiting - 1);
 }
 
 void HUDController::LetGoFireFinger() {
@@ -691,7 +694,8 @@ void HUDController::LetGoFireFinger() {
 // weapon it held fired on after Resume with no finger down, and the turn button it held stayed
 // taken. It is let go as the battle hears the fingers again; a finger still down keeps its hold.
 void HUDController::LetGoLiftedFingers() {
-    if (heldFireFinger != -1 && !FingerStillDown(heldFireFinger)) heldFireFinger = -1;
+    for (int32_t i = heldFireFingers->get_Count() - 1; i >= 0; --i)
+        if (!FingerStillDown(heldFireFingers->get_Item(i))) heldFireFingers->RemoveAt(i);
     if (fireFinger != -1 && !FingerStillDown(fireFinger)) ReleaseFireFinger();
     if (heldTurnFinger != -1 && !FingerStillDown(heldTurnFinger)) heldTurnFinger = -1;
     if (turnFinger != -1 && !FingerStillDown(turnFinger)) ReleaseTurnFinger(turnFinger);
@@ -868,7 +872,7 @@ void HUDController::OnFingerDown(int32_t finger, Vector2 position) {
 
 void HUDController::OnFingerUp(int32_t finger, Vector2 position, float) {
     if (IsLive(modeButton) && PickObject(position) == modeButton) LogLine("HUD: mode button released");
-    if (finger == heldFireFinger) heldFireFinger = -1;
+    heldFireFingers->Remove(finger);
     // A finger dragged over the fire area onto a turn button holds both: its lift ends the turn too.
     if (finger == fireFinger) {
         ReleaseFireFinger();
@@ -900,8 +904,7 @@ void HUDController::OnFingerDragMove(int32_t finger, Vector2 position, Vector2) 
     if (finger == heldTurnFinger && !(hitLive && hit == (heldTurnSide == 0 ? turnLeftButton : turnRightButton)))
         heldTurnFinger = -1;
     // Off the fire area onto anything but a turn button, which holds both, the waiting finger is off it.
-    if (finger == heldFireFinger && !(hitLive && (hit == fireArea || hit == turnLeftButton || hit == turnRightButton)))
-        heldFireFinger = -1;
+    if (!(hitLive && (hit == fireArea || hit == turnLeftButton || hit == turnRightButton))) heldFireFingers->Remove(finger);
     if ((hitLive ? hit.Object() : nullptr) == (IsLive(dragTarget) ? dragTarget.Object() : nullptr)) return;
     if (hitLive && hit == turnLeftButton) {
         if (turningLeft == 0) {
@@ -985,7 +988,7 @@ ORVEX_REGISTER(Game::HUDController, Game::kGameImage, "", "HUDController") {
      .field(ORVEX_FIELD(Private, pendingHintIndex)).field(ORVEX_FIELD(Public, hintDelay)).field(ORVEX_FIELD(Private, fireFinger))
      .field(ORVEX_FIELD(Private, turningLeft)).field(ORVEX_FIELD(Private, turningRight)).field(ORVEX_FIELD(Private, turnFinger))
      .field(ORVEX_FIELD(Private, heldTurnFinger)).field(ORVEX_FIELD(Private, heldTurnSide))
-     .field(ORVEX_FIELD(Private, heldFireFinger)).field(ORVEX_FIELD(Private, dragFinger))
+     .field(ORVEX_FIELD(Private, heldFireFingers)).field(ORVEX_FIELD(Private, dragFinger))
      .field(ORVEX_FIELD(Public, rayLength)).field(ORVEX_FIELD(Private, gesturesSubscribed)).field(ORVEX_FIELD(Private, hintOpen))
      .field(ORVEX_FIELD(Private, levelResultShown)).field(ORVEX_FIELD(Private, levelWinReported))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Private, Awake))

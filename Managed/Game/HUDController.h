@@ -7,6 +7,7 @@
 #include "Managed/OrvexEngine/Vector2.h"
 #include "Managed/OrvexEngine/Vector3.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Dictionary.h"
+#include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
 #include "Platform/ScriptRuntime/Delegates/Event.h"
 #include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
@@ -110,8 +111,8 @@ public:
     // turning finger lets go (-1 when none), and the side it holds.
     int32_t heldTurnFinger;
     int32_t heldTurnSide;
-    // A finger still on the fire area when another took the fire (-1 when none).
-    int32_t heldFireFinger;
+    // The fingers still on the fire area when another took the fire, the latest last.
+    ScriptRef<System::List<int32_t>> heldFireFingers;
     // The finger whose drag step set `dragTarget` (-1 when none).
     int32_t dragFinger;
     int32_t rayLength;

@@ -440,6 +440,11 @@ TEST_F(HUDControllerTest, LiftingTheFireFingerLeavesTheFireToAFingerStillOnTheFi
          {"FireAreaDown", "FireAreaDown"}},
         {"the first lifted, then the second", [&] { down(fire, 1); down(fire, 2); up(fire, 1); up(fire, 2); }, -1,
          {"FireAreaDown", "FireAreaDown", "FireAreaUp"}},
+        // Three fingers on it: the weapon stopped as the second lifted, though the first still held.
+        {"a third finger down on it, lifted, then the second", [&] { down(fire, 1); down(fire, 2); down(fire, 3); up(fire, 3); up(fire, 2); },
+         1, {"FireAreaDown", "FireAreaDown", "FireAreaDown"}},
+        {"the second lifted beside the third, then the third", [&] { down(fire, 1); down(fire, 2); down(fire, 3); up(fire, 2); up(fire, 3); },
+         1, {"FireAreaDown", "FireAreaDown", "FireAreaDown"}},
         {"the first slid off onto a plain box", [&] { down(fire, 1); down(fire, 2); drag(plain, 1); up(fire, 2); }, -1,
          {"FireAreaDown", "FireAreaDown", "FireAreaUp"}},
         // As a finger that fires keeps the fire on a turn button it slides onto.
@@ -450,7 +455,7 @@ TEST_F(HUDControllerTest, LiftingTheFireFingerLeavesTheFireToAFingerStillOnTheFi
         c.fingers();
         EXPECT_EQ(hud->fireFinger, c.fireFinger) << c.name;
         EXPECT_EQ(TakeLines(), c.raised) << c.name;
-        for (int finger = 1; finger < 3; ++finger) up(fire, finger);
+        for (int finger = 1; finger < 4; ++finger) up(fire, finger);
         EXPECT_EQ(hud->fireFinger, -1) << c.name;
         TakeLines();
         hud->dragTarget = nullptr;
