@@ -396,6 +396,11 @@ TEST_F(HUDControllerTest, LiftingTheTurningFingerHandsTheTurnToTheFingerStillOnA
          [&] { down(plain, 1); drag(left, 1); down(left, 2); dragUp(left, 1); }, 1, 0},
         {"a finger slid onto a button, a second on the other, lifted",
          [&] { down(right, 1); drag(right, 1); down(left, 0); up(left, 0); }, 0, 1},
+        // Three fingers: the vehicle stopped as the second lifted, though the first still held.
+        {"two fingers on one button, a third tapping the other, the second lifted",
+         [&] { down(left, 0); down(left, 1); down(right, 2); up(right, 2); up(left, 1); }, 1, 0},
+        {"two fingers on one button, a third on the other, the second lifted, then the third",
+         [&] { down(left, 0); down(left, 1); down(right, 2); up(left, 1); up(right, 2); }, 1, 0},
     };
     for (const Case& c : cases) {
         c.fingers();
