@@ -118,9 +118,9 @@ void HUDController::ctor() {
     hintDelay = 0.75f;
     fireFinger = -1;
     turnFinger = -1;
-    heldTurnFinger = -1;
-    heldTurnSide = 0;
-    heldFireFinger = -1;
+    heldTurnFingers = New<System::List<int32_t>>();
+    heldTurnSides = New<System::List<int32_t>>();
+    heldFireFingers = New<System::List<int32_t>>();
     dragFinger = -1;
     rayLength = 8448;
     openPopups = New<System::Dictionary<Str, GameObjectRef>>();
@@ -653,32 +653,36 @@ bool HUDController::TakesFingers() {
 
 void HUDController::ReleaseBattleFingers() {
     UnsubscribeGestures();
-    heldFireFinger = -1;
+    heldFireFingers->Clear();
     if (fireFinger != -1) LetGoFireFinger();
     if (turningLeft != 0 || turningRight != 0) {
         turningLeft = turningRight = 0;
         StopTurning();
     }
     turnFinger = -1;
-    heldTurnFinger = -1;
+    heldTurnFingers->Clear();
+    heldTurnSides->Clear();
     EndDrag();
 }
 
 // A finger put down on the fire area while another fires takes the fire; the one it took it from
 // gets it back when it lets go, while still on the fire area: a tap beside a thumb holding fire
-// stopped the weapon as it lifted.
+// stopped the weapon as it lifted. Every finger waiting so is kept, so that the fire ends only with
+// the last of them.
 void HUDController::TakeFire(int32_t finger) {
-    if (fireFinger != -1 && fireFinger != finger) heldFireFinger = fireFinger;
+    heldFireFingers->Remove(finger);
+    if (fireFinger != -1 && fireFinger != finger) heldFireFingers->Add(fireFinger);
     fireFinger = finger;
 }
 
 void HUDController::ReleaseFireFinger() {
-    if (heldFireFinger == -1) {
+    const int32_t waiting = heldFireFingers->get_Count();
+    if (waiting == 0) {
         LetGoFireFinger();
         return;
     }
-    fireFinger = heldFireFinger;
-    heldFireFinger = -1;
+    fireFinger = heldFireFingers->get_Item(waiting - 1);
+    heldFireFingers->RemoveAt(waiting - 1);
 }
 
 void HUDController::LetGoFireFinger() {
@@ -691,9 +695,11 @@ void HUDController::LetGoFireFinger() {
 // weapon it held fired on after Resume with no finger down, and the turn button it held stayed
 // taken. It is let go as the battle hears the fingers again; a finger still down keeps its hold.
 void HUDController::LetGoLiftedFingers() {
-    if (heldFireFinger != -1 && !FingerStillDown(heldFireFinger)) heldFireFinger = -1;
+    for (int32_t i = heldFireFingers->get_Count() - 1; i >= 0; --i)
+        if (!FingerStillDown(heldFireFingers->get_Item(i))) heldFireFingers->RemoveAt(i);
     if (fireFinger != -1 && !FingerStillDown(fireFinger)) ReleaseFireFinger();
-    if (heldTurnFinger != -1 && !FingerStillDown(heldTurnFinger)) heldTurnFinger = -1;
+    for (int32_t i = heldTurnFingers->get_Count() - 1; i >= 0; --i)
+        if (!FingerStillDown(heldTurnFingers->get_Item(i))) ForgetHeldTurn(i);
     if (turnFinger != -1 && !FingerStillDown(turnFinger)) ReleaseTurnFinger(turnFinger);
     // Its drag ended too: the next drag onto what it was on is a drag onto it.
     if (dragFinger != -1 && !FingerStillDown(dragFinger)) EndDrag();
@@ -781,20 +787,24 @@ void HUDController::StopTurningIfHeld() {
 // With two fingers on the turn buttons, lifting the one that turns hands the turn to the one still
 // held, and lifting the held one leaves the turn to the other.
 bool HUDController::ReleaseTurnFinger(int32_t finger) {
-    if (finger == heldTurnFinger) {
-        heldTurnFinger = -1;
+    const int32_t index = heldTurnFingers->IndexOf(finger);
+    if (index >= 0) {
+        ForgetHeldTurn(index);
         return true;
     }
     if (finger != turnFinger) return false;
     turnFinger = -1;
-    const int32_t held = heldTurnFinger;
-    heldTurnFinger = -1;
-    if (held == -1 || (turningLeft == 0 && turningRight == 0)) {
+    const int32_t waiting = heldTurnFingers->get_Count();
+    if (waiting == 0 || (turningLeft == 0 && turningRight == 0)) {
+        heldTurnFingers->Clear();
+        heldTurnSides->Clear();
         StopTurningIfHeld();
         return true;
     }
-    if ((heldTurnSide == 0 ? turningLeft : turningRight) == 0 && IsLive(battleController)) battleController->PlayRestPose();
-    StartTurning(heldTurnSide, 1.0f);
+    const int32_t held = heldTurnFingers->get_Item(waiting - 1), side = heldTurnSides->get_Item(waiting - 1);
+    ForgetHeldTurn(waiting - 1);
+    if ((side == 0 ? turningLeft : turningRight) == 0 && IsLive(battleController)) battleController->PlayRestPose();
+    StartTurning(side, 1.0f);
     turnFinger = held;
     return true;
 }
@@ -807,8 +817,15 @@ void HUDController::TakeTurn(int32_t finger, int32_t side) {
 }
 
 void HUDController::HoldTurn(int32_t finger, int32_t side) {
-    heldTurnFinger = finger;
-    heldTurnSide = side;
+    const int32_t index = heldTurnFingers->IndexOf(finger);
+    if (index >= 0) ForgetHeldTurn(index);
+    heldTurnFingers->Add(finger);
+    heldTurnSides->Add(side);
+}
+
+void HUDController::ForgetHeldTurn(int32_t index) {
+    heldTurnFingers->RemoveAt(index);
+    heldTurnSides->RemoveAt(index);
 }
 
 void HUDController::ReleaseTurnButtonUnder(Vector2 position) {
@@ -868,7 +885,7 @@ void HUDController::OnFingerDown(int32_t finger, Vector2 position) {
 
 void HUDController::OnFingerUp(int32_t finger, Vector2 position, float) {
     if (IsLive(modeButton) && PickObject(position) == modeButton) LogLine("HUD: mode button released");
-    if (finger == heldFireFinger) heldFireFinger = -1;
+    heldFireFingers->Remove(finger);
     // A finger dragged over the fire area onto a turn button holds both: its lift ends the turn too.
     if (finger == fireFinger) {
         ReleaseFireFinger();
@@ -897,11 +914,11 @@ void HUDController::OnFingerDragMove(int32_t finger, Vector2 position, Vector2) 
     if (ORVEX_FILE_ID::LoadingScreenOver()) return;
     GameObjectRef hit = PickObject(position);
     const bool hitLive = IsLive(hit);
-    if (finger == heldTurnFinger && !(hitLive && hit == (heldTurnSide == 0 ? turnLeftButton : turnRightButton)))
-        heldTurnFinger = -1;
+    const int32_t heldIndex = heldTurnFingers->IndexOf(finger);
+    if (heldIndex >= 0 && !(hitLive && hit == (heldTurnSides->get_Item(heldIndex) == 0 ? turnLeftButton : turnRightButton)))
+        ForgetHeldTurn(heldIndex);
     // Off the fire area onto anything but a turn button, which holds both, the waiting finger is off it.
-    if (finger == heldFireFinger && !(hitLive && (hit == fireArea || hit == turnLeftButton || hit == turnRightButton)))
-        heldFireFinger = -1;
+    if (!(hitLive && (hit == fireArea || hit == turnLeftButton || hit == turnRightButton))) heldFireFingers->Remove(finger);
     if ((hitLive ? hit.Object() : nullptr) == (IsLive(dragTarget) ? dragTarget.Object() : nullptr)) return;
     if (hitLive && hit == turnLeftButton) {
         if (turningLeft == 0) {
@@ -984,8 +1001,8 @@ ORVEX_REGISTER(Game::HUDController, Game::kGameImage, "", "HUDController") {
      .field(ORVEX_FIELD(Private, levelCompleted)).field(ORVEX_FIELD(Private, selectedIndex)).field(ORVEX_FIELD(Private, menuContext))
      .field(ORVEX_FIELD(Private, pendingHintIndex)).field(ORVEX_FIELD(Public, hintDelay)).field(ORVEX_FIELD(Private, fireFinger))
      .field(ORVEX_FIELD(Private, turningLeft)).field(ORVEX_FIELD(Private, turningRight)).field(ORVEX_FIELD(Private, turnFinger))
-     .field(ORVEX_FIELD(Private, heldTurnFinger)).field(ORVEX_FIELD(Private, heldTurnSide))
-     .field(ORVEX_FIELD(Private, heldFireFinger)).field(ORVEX_FIELD(Private, dragFinger))
+     .field(ORVEX_FIELD(Private, heldTurnFingers)).field(ORVEX_FIELD(Private, heldTurnSides))
+     .field(ORVEX_FIELD(Private, heldFireFingers)).field(ORVEX_FIELD(Private, dragFinger))
      .field(ORVEX_FIELD(Public, rayLength)).field(ORVEX_FIELD(Private, gesturesSubscribed)).field(ORVEX_FIELD(Private, hintOpen))
      .field(ORVEX_FIELD(Private, levelResultShown)).field(ORVEX_FIELD(Private, levelWinReported))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Private, Awake))

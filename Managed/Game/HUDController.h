@@ -7,6 +7,7 @@
 #include "Managed/OrvexEngine/Vector2.h"
 #include "Managed/OrvexEngine/Vector3.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Dictionary.h"
+#include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
 #include "Platform/ScriptRuntime/Delegates/Event.h"
 #include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
@@ -106,12 +107,12 @@ public:
     int32_t turningLeft;
     int32_t turningRight;
     int32_t turnFinger;
-    // A finger still on a turn button when another took the turn, which takes it back when the
-    // turning finger lets go (-1 when none), and the side it holds.
-    int32_t heldTurnFinger;
-    int32_t heldTurnSide;
-    // A finger still on the fire area when another took the fire (-1 when none).
-    int32_t heldFireFinger;
+    // The fingers still on a turn button when another took the turn, the latest last, which take it
+    // back in turn as the turning finger lets go, and the side each holds.
+    ScriptRef<System::List<int32_t>> heldTurnFingers;
+    ScriptRef<System::List<int32_t>> heldTurnSides;
+    // The fingers still on the fire area when another took the fire, the latest last.
+    ScriptRef<System::List<int32_t>> heldFireFingers;
     // The finger whose drag step set `dragTarget` (-1 when none).
     int32_t dragFinger;
     int32_t rayLength;
@@ -207,6 +208,7 @@ private:
     bool ReleaseTurnFinger(int32_t finger);
     void TakeTurn(int32_t finger, int32_t side);
     void HoldTurn(int32_t finger, int32_t side);
+    void ForgetHeldTurn(int32_t index);
     void EndDrag();
     void ReleaseTurnButtonUnder(OrvexEngine::Vector2 position);
     void RaiseScreenTouched(OrvexEngine::Vector2 position);

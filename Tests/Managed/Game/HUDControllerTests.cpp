@@ -396,6 +396,11 @@ TEST_F(HUDControllerTest, LiftingTheTurningFingerHandsTheTurnToTheFingerStillOnA
          [&] { down(plain, 1); drag(left, 1); down(left, 2); dragUp(left, 1); }, 1, 0},
         {"a finger slid onto a button, a second on the other, lifted",
          [&] { down(right, 1); drag(right, 1); down(left, 0); up(left, 0); }, 0, 1},
+        // Three fingers: the vehicle stopped as the second lifted, though the first still held.
+        {"two fingers on one button, a third tapping the other, the second lifted",
+         [&] { down(left, 0); down(left, 1); down(right, 2); up(right, 2); up(left, 1); }, 1, 0},
+        {"two fingers on one button, a third on the other, the second lifted, then the third",
+         [&] { down(left, 0); down(left, 1); down(right, 2); up(left, 1); up(right, 2); }, 1, 0},
     };
     for (const Case& c : cases) {
         c.fingers();
@@ -440,6 +445,11 @@ TEST_F(HUDControllerTest, LiftingTheFireFingerLeavesTheFireToAFingerStillOnTheFi
          {"FireAreaDown", "FireAreaDown"}},
         {"the first lifted, then the second", [&] { down(fire, 1); down(fire, 2); up(fire, 1); up(fire, 2); }, -1,
          {"FireAreaDown", "FireAreaDown", "FireAreaUp"}},
+        // Three fingers on it: the weapon stopped as the second lifted, though the first still held.
+        {"a third finger down on it, lifted, then the second", [&] { down(fire, 1); down(fire, 2); down(fire, 3); up(fire, 3); up(fire, 2); },
+         1, {"FireAreaDown", "FireAreaDown", "FireAreaDown"}},
+        {"the second lifted beside the third, then the third", [&] { down(fire, 1); down(fire, 2); down(fire, 3); up(fire, 2); up(fire, 3); },
+         1, {"FireAreaDown", "FireAreaDown", "FireAreaDown"}},
         {"the first slid off onto a plain box", [&] { down(fire, 1); down(fire, 2); drag(plain, 1); up(fire, 2); }, -1,
          {"FireAreaDown", "FireAreaDown", "FireAreaUp"}},
         // As a finger that fires keeps the fire on a turn button it slides onto.
@@ -450,7 +460,7 @@ TEST_F(HUDControllerTest, LiftingTheFireFingerLeavesTheFireToAFingerStillOnTheFi
         c.fingers();
         EXPECT_EQ(hud->fireFinger, c.fireFinger) << c.name;
         EXPECT_EQ(TakeLines(), c.raised) << c.name;
-        for (int finger = 1; finger < 3; ++finger) up(fire, finger);
+        for (int finger = 1; finger < 4; ++finger) up(fire, finger);
         EXPECT_EQ(hud->fireFinger, -1) << c.name;
         TakeLines();
         hud->dragTarget = nullptr;
