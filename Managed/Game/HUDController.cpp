@@ -809,7 +809,11 @@ bool HUDController::ReleaseTurnFinger(int32_t finger) {
     return true;
 }
 
+// A finger waiting on a button that takes the turn waits no more: left in the list, its lift found
+// it there and let the turn it held run on with no finger down.
 void HUDController::TakeTurn(int32_t finger, int32_t side) {
+    const int32_t index = heldTurnFingers->IndexOf(finger);
+    if (index >= 0) ForgetHeldTurn(index);
     if (turnFinger != -1 && turnFinger != finger && (turningLeft >= 1 || turningRight >= 1))
         HoldTurn(turnFinger, turningLeft >= 1 ? 0 : 1);
     StartTurning(side, 1.0f);

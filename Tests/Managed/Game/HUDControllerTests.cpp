@@ -424,6 +424,27 @@ TEST_F(HUDControllerTest, LiftingTheTurningFingerHandsTheTurnToTheFingerStillOnA
     EXPECT_EQ(hud->turnFinger, -1);
 }
 
+// A thumb waiting on the left button, moved a little on it after another finger took the right one,
+// takes the turn back; it stayed in the waiting list as well, so its lift let the turn run on with
+// no finger on the button, and after both lifted the vehicle still turned.
+TEST_F(HUDControllerTest, AWaitingFingerThatTakesTheTurnBackLeavesNoTurnOnceLifted) {
+    RaiseEvent(TouchGestures::FingerDown, 1, Over(left));
+    RaiseEvent(TouchGestures::FingerDown, 2, Over(right));
+    RaiseEvent(TouchGestures::FingerDragMove, 1, Over(left), Vector2(1, 0));
+    EXPECT_EQ(hud->turnFinger, 1);
+    EXPECT_EQ(hud->turningLeft, 1);
+    EXPECT_EQ(hud->heldTurnFingers->IndexOf(1), -1);
+    RaiseEvent(TouchGestures::FingerUp, 1, Over(left), 0.2f);
+    RaiseEvent(TouchGestures::FingerDragEnd, 1, Over(left));
+    EXPECT_EQ(hud->turnFinger, 2);   // the finger still on the right button turns
+    EXPECT_EQ(hud->turningRight, 1);
+    EXPECT_EQ(hud->turningLeft, 0);
+    RaiseEvent(TouchGestures::FingerUp, 2, Over(right), 0.2f);
+    EXPECT_EQ(hud->turnFinger, -1);
+    EXPECT_EQ(hud->turningLeft + hud->turningRight, 0);
+    EXPECT_EQ(hud->heldTurnFingers->get_Count(), 0);
+}
+
 // A thumb holding the fire area while another finger taps it: the weapon stopped as the tap lifted,
 // though the thumb still held. The fire stays with a finger still on the fire area.
 TEST_F(HUDControllerTest, LiftingTheFireFingerLeavesTheFireToAFingerStillOnTheFireArea) {
