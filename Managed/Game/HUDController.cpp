@@ -923,7 +923,11 @@ void HUDController::OnFingerDragMove(int32_t finger, Vector2 position, Vector2) 
         ForgetHeldTurn(heldIndex);
     // Off the fire area onto anything but a turn button, which holds both, the waiting finger is off it.
     if (!(hitLive && (hit == fireArea || hit == turnLeftButton || hit == turnRightButton))) heldFireFingers->Remove(finger);
-    if ((hitLive ? hit.Object() : nullptr) == (IsLive(dragTarget) ? dragTarget.Object() : nullptr)) return;
+    // What the last drag reached may be another finger's: a finger new on the fire area takes the
+    // fire though another's drag reached it first, or the weapon stopped as that one lifted.
+    const bool sameTarget = (hitLive ? hit.Object() : nullptr) == (IsLive(dragTarget) ? dragTarget.Object() : nullptr);
+    const bool newOnFire = hitLive && hit == fireArea && finger != fireFinger && heldFireFingers->IndexOf(finger) < 0;
+    if (sameTarget && !newOnFire) return;
     if (hitLive && hit == turnLeftButton) {
         if (turningLeft == 0) {
             if (turningRight > 0 && IsLive(battleController)) battleController->PlayRestPose();
@@ -950,7 +954,7 @@ void HUDController::OnFingerDragMove(int32_t finger, Vector2 position, Vector2) 
         TakeFire(finger);
         if (FireAreaDown) RaiseEvent(FireAreaDown);
     }
-    if (IsLive(dragTarget) && dragTarget == fireArea && FireAreaLeft) {
+    if (!sameTarget && IsLive(dragTarget) && dragTarget == fireArea && FireAreaLeft) {
         LogLine("HUD: drag left the fire area");
         RaiseEvent(FireAreaLeft);
     }

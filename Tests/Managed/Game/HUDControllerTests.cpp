@@ -473,6 +473,10 @@ TEST_F(HUDControllerTest, LiftingTheFireFingerLeavesTheFireToAFingerStillOnTheFi
          1, {"FireAreaDown", "FireAreaDown", "FireAreaDown"}},
         {"the first slid off onto a plain box", [&] { down(fire, 1); down(fire, 2); drag(plain, 1); up(fire, 2); }, -1,
          {"FireAreaDown", "FireAreaDown", "FireAreaUp"}},
+        // The second finger's drag reached what the first one's had: it was passed over, and the
+        // weapon stopped as the first lifted though the second was on the fire area.
+        {"both dragged onto it, the first lifted", [&] { down(plain, 1); drag(fire, 1); down(plain, 2); drag(fire, 2); up(fire, 1); }, 2,
+         {"FireAreaDown", "FireAreaDown"}},
         // As a finger that fires keeps the fire on a turn button it slides onto.
         {"the first slid onto a turn button", [&] { down(fire, 1); down(fire, 2); drag(left, 1); up(fire, 2); }, 1,
          {"FireAreaDown", "FireAreaDown", "TurnLeftPressed"}},
