@@ -349,7 +349,9 @@ bool Transform::SetParent(Transform* parent, int options) {
     if (!(options & kDisableTransformMessage)) {
         if (options & kWorldPositionStays) {
             SetRotation(worldRotation);
-            SetPosition(worldPosition);
+            // A world position past the float range may have come out of the walk as no number:
+            // it cannot be kept, so the local position stays.
+            if (!HasNoNumber(worldPosition)) SetPosition(worldPosition);
             SetWorldRotationAndScale(worldRotationAndScale);
             if (rectTransform != nullptr) s_RectTransformHooks->afterReparent(*rectTransform, worldPosition, scratch);
             SendTransformChanged(kChangeHierarchy);

@@ -92,7 +92,14 @@ int Transform::GetPositionAndRotationWithTransformType(Vector3f& position, Quate
 
 void Transform::StoreWorldPosition(const Vector3f& position) {
     Transform* parent = GetParent();
-    m_LocalPosition = parent != nullptr ? parent->InverseTransformPoint(position) : position;
+    if (parent == nullptr) {
+        m_LocalPosition = position;
+        return;
+    }
+    // A point the parents scale past the float range turns to no number where the next level's
+    // rotation multiplies its infinity by 0; stored, it would hide the object and its children for good.
+    const Vector3f local = parent->InverseTransformPoint(position);
+    if (!HasNoNumber(local)) m_LocalPosition = local;
 }
 
 void Transform::StoreWorldRotation(const Quaternionf& rotation, bool normalise) {
@@ -164,11 +171,15 @@ Vector3f Transform::GetLossyScale() {
 }
 
 void Transform::SetWorldRotationAndScale(const Matrix3x3f& worldRotationAndScale) {
+    const Vector3f previous = m_LocalScale;
     m_LocalScale = Vector3f(1.0f, 1.0f, 1.0f);
     Matrix3x3f inverse = GetWorldRotationAndScale();
     ORVEX_FILE_ID::InvertOrZero(inverse);
     const Matrix3x3f d = inverse * worldRotationAndScale;
-    m_LocalScale = Vector3f(d.Get(0, 0), d.Get(1, 1), d.Get(2, 2));
+    const Vector3f scale(d.Get(0, 0), d.Get(1, 1), d.Get(2, 2));
+    // A world scale past the float range meets the inverse's 0s or infinities of the other sign:
+    // a scale of no number would be kept for good, so the old one stays.
+    m_LocalScale = HasNoNumber(scale) ? previous : scale;
     RecalculateTransformType();
     SendTransformChanged(kChangePosition | kChangeRotation | kChangeScale);
 }

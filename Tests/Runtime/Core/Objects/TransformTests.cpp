@@ -88,6 +88,31 @@ TEST(TransformHierarchy, ReparentingUnderAParentScaledNearlyToZeroKeepsAScaleOfN
     }
 }
 
+// A world position or scale past the float range comes out of no number where the arithmetic
+// multiplies its infinity by 0 or adds infinities of both signs: a re-parent keeping it stored that
+// for good. What cannot be kept now stays as it was, as in a re-parent that keeps the local values.
+TEST(TransformHierarchy, AReparentThatCannotKeepAWorldPastTheFloatRangeKeepsTheLocalValues) {
+    using namespace ORVEX_FILE_ID;
+    SceneBuilder scene;
+    GameObject& huge = scene.Make("Huge");
+    GameObject& mirrored = scene.Make("Mirrored");
+    GameObject& far = scene.Make("Far", &huge);
+    GameObject& stretched = scene.Make("Stretched", &mirrored);
+    huge.GetTransformPtr()->SetLocalScale(Vector3f(1e8f, 1e8f, 1e8f));
+    Transform& tf = *far.GetTransformPtr();
+    tf.SetLocalPosition(Vector3f(1e32f, 0, 0));
+    mirrored.GetTransformPtr()->SetLocalScale(Vector3f(1e20f, -1e20f, 1));
+    Transform& ts = *stretched.GetTransformPtr();
+    ts.SetLocalRotation(AxisRotation(Vector3f(0, 0, 1), 45));
+    ts.SetLocalScale(Vector3f(1e20f, 1, 1));
+
+    ASSERT_TRUE(tf.SetParent(nullptr));
+    EXPECT_EQ(tf.GetLocalPosition(), Vector3f(1e32f, 0, 0));
+    ASSERT_TRUE(ts.SetParent(nullptr));
+    EXPECT_EQ(ts.GetLocalScale(), Vector3f(1e20f, 1, 1));
+    EXPECT_TRUE(IsFinite(ts.GetLocalPosition()));
+}
+
 TEST(TransformHierarchy, ReparentingUnderADescendantIsRefused) {
     SceneBuilder scene;
     GameObject& a = scene.Make("A");
@@ -485,6 +510,24 @@ TEST(TransformSpatial, ZeroScaleAxesCollapseInsteadOfDividing) {
     EXPECT_NE(t.TransformPoint(local).x, 3.0f);
     t.SetLocalScale(Vector3f(1.00005f, 1, 1));
     EXPECT_EQ(t.InverseTransformPoint(Vector3f(3, 4, 5)).x, 3.0f);
+}
+
+// Under parents that scale a point past the float range, the rotation of the next level multiplies
+// the infinity by 0: the position of no number was stored and the object was lost for good. It now
+// stays where it was.
+TEST(TransformSpatial, AWorldPositionTheParentsCannotHoldLeavesTheLocalPosition) {
+    SceneBuilder scene;
+    GameObject& squeezed = scene.Make("Squeezed");
+    GameObject& middle = scene.Make("Middle", &squeezed);
+    Transform& t = *scene.Make("Child", &middle).GetTransformPtr();
+    squeezed.GetTransformPtr()->SetLocalScale(Vector3f(2e-5f, 2e-5f, 2e-5f));
+    t.SetLocalPosition(Vector3f(1, 2, 3));
+    t.SetPosition(Vector3f(1e35f, 0, 0));
+    EXPECT_EQ(t.GetLocalPosition(), Vector3f(1, 2, 3));
+    t.MoveLocalPointTo(Vector3f(1e35f, 0, 0), Vector3f(0, 0, 0));
+    EXPECT_EQ(t.GetLocalPosition(), Vector3f(1, 2, 3));
+    t.SetPosition(Vector3f(4, 5, 6));
+    ORVEX_FILE_ID::ExpectNear(t.GetPosition(), Vector3f(4, 5, 6), 1e-3f);
 }
 
 // An axis or angle of no number, or one whose square passes the float range, gives no rotation:
