@@ -231,7 +231,9 @@ struct FreshHomeFlow {
         const std::string url = proxy.Url("");
         run = PlayFlow(folder, frames.CaptureOptions(folder), "env http_proxy=" + url + " https_proxy=" + url + " all_proxy=" + url + " ");
         requests = proxy.Requests();
-        OrvexTest::KeepRun(folder, run, kept);
+        // Only the first suite keeps its run: suites that found none and played it themselves may
+        // be running side by side, and would write the kept folder over each other.
+        if (play) OrvexTest::KeepRun(folder, run, kept);
     }
 };
 
