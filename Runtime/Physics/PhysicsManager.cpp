@@ -147,6 +147,7 @@ void PhysicsManager::WriteBackBodies() {
 void PhysicsManager::ProcessEvents() { DeliverPhysicsEvents(m_Events); }
 
 void PhysicsManager::RestoreInterpolatedPoses() {
+    SortInterpolationParentsFirst();
     for (const std::unique_ptr<InterpolationEntry>& entry : m_InterpolationList) {
         PhysicsKit::Actor* actor = entry->body->GetActor();
         if (actor == nullptr || actor->IsSleeping()) continue;
@@ -167,6 +168,7 @@ void PhysicsManager::SimulateZeroTimeScale() {
 
 void PhysicsManager::InterpolateBodies() {
     if (m_InterpolationList.empty()) return;
+    SortInterpolationParentsFirst();
     m_TransformSyncEnabled = false;
     m_RigidbodySyncEnabled = false;
     const TimeManager& time = GetTimeManager();
@@ -219,6 +221,16 @@ void PhysicsManager::RemoveFromDepthList(Rigidbody& body) {
     std::vector<Rigidbody*>& list = m_DepthLists[body.depthListIndex];
     list.erase(std::remove(list.begin(), list.end(), &body), list.end());
     body.depthListIndex = -1;
+}
+
+void PhysicsManager::SortInterpolationParentsFirst() {
+    // Posing a parent body drags its children: a child posed before its parent was carried off the
+    // pose it had just been given.
+    std::stable_sort(m_InterpolationList.begin(), m_InterpolationList.end(),
+                     [](const std::unique_ptr<InterpolationEntry>& a, const std::unique_ptr<InterpolationEntry>& b) {
+                         return a->body->GetGameObject().GetTransformPtr()->GetDepth() <
+                                b->body->GetGameObject().GetTransformPtr()->GetDepth();
+                     });
 }
 
 InterpolationEntry* PhysicsManager::AddInterpolationEntry(Rigidbody& body) {

@@ -123,6 +123,8 @@ public:
 
 private:
     void WriteBackBodies();
+    // Parents before their children, as the write-back goes.
+    void SortInterpolationParentsFirst();
     // False when there is no SDK or the kit refuses the value.
     bool SetKitParameter(int parameter, float value);
     float GetKitParameter(int parameter) const;

@@ -299,6 +299,32 @@ TEST(Simulation, ATeleportedInterpolatingBodyIsShownWhereItWasPut) {
     }
 }
 
+// A body at rest under a moving parent body, both shown between steps, the child's entry made
+// first: moving or restoring the parent afterwards carried the child off its own pose.
+TEST(Simulation, ABodyUnderAnInterpolatingParentIsShownAndRestoredAtItsOwnPose) {
+    for (const int childMode : {int(Rigidbody::kInterpolate), int(Rigidbody::kExtrapolate)}) {
+        SCOPED_TRACE(childMode);
+        PhysicsScene scene;
+        GameObject& child = scene.Make("child", Vector3f(3, 10, 0), "SphereCollider", "Rigidbody", nullptr);
+        Rigidbody& childBody = scene.Get<Rigidbody>(child, kClassRigidbody);
+        childBody.SetUseGravity(false);
+        childBody.SetInterpolation(childMode);
+        GameObject& parent = scene.Make("parent", Vector3f(0, 10, 0), "SphereCollider", "Rigidbody", nullptr);
+        Rigidbody& parentBody = scene.Get<Rigidbody>(parent, kClassRigidbody);
+        parentBody.SetUseGravity(false);
+        parentBody.SetInterpolation(Rigidbody::kInterpolate);
+        parentBody.SetVelocity(Vector3f(10, 0, 0));
+        child.GetTransformPtr()->SetParent(parent.GetTransformPtr());
+        for (int frame = 0; frame < 3; ++frame) {
+            scene.Step();
+            scene.physics.InterpolateBodies();
+            EXPECT_NEAR(Magnitude(child.GetTransformPtr()->GetPosition() - Vector3f(3, 10, 0)), 0.0f, 1e-3f) << frame;
+            scene.physics.RestoreInterpolatedPoses();
+            EXPECT_NEAR(Magnitude(child.GetTransformPtr()->GetPosition() - Vector3f(3, 10, 0)), 0.0f, 1e-4f) << frame;
+        }
+    }
+}
+
 TEST(Simulation, AnInterpolationModeOfNoKnownKindMovesNothing) {
     PhysicsScene scene;
     GameObject& ball = scene.Make("ball", Vector3f(0, 10, 0), "SphereCollider", "Rigidbody", nullptr);
