@@ -226,11 +226,12 @@ void PhysicsManager::RemoveFromDepthList(Rigidbody& body) {
 void PhysicsManager::SortInterpolationParentsFirst() {
     // Posing a parent body drags its children: a child posed before its parent was carried off the
     // pose it had just been given.
-    std::stable_sort(m_InterpolationList.begin(), m_InterpolationList.end(),
-                     [](const std::unique_ptr<InterpolationEntry>& a, const std::unique_ptr<InterpolationEntry>& b) {
-                         return a->body->GetGameObject().GetTransformPtr()->GetDepth() <
-                                b->body->GetGameObject().GetTransformPtr()->GetDepth();
-                     });
+    // Sorted already on almost every frame: checked first, so the sort's buffer is not made each frame.
+    const auto shallower = [](const std::unique_ptr<InterpolationEntry>& a, const std::unique_ptr<InterpolationEntry>& b) {
+        return a->body->GetGameObject().GetTransformPtr()->GetDepth() < b->body->GetGameObject().GetTransformPtr()->GetDepth();
+    };
+    if (!std::is_sorted(m_InterpolationList.begin(), m_InterpolationList.end(), shallower))
+        std::stable_sort(m_InterpolationList.begin(), m_InterpolationList.end(), shallower);
 }
 
 InterpolationEntry* PhysicsManager::AddInterpolationEntry(Rigidbody& body) {
