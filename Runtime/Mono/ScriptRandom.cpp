@@ -1,5 +1,6 @@
 #include "Runtime/Mono/ScriptRandom.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "Platform/ScriptRuntime/ScriptHost.h"
@@ -47,7 +48,9 @@ float Float01() { return static_cast<float>(Next() & 0x7FFFFFu) * ORVEX_FILE_ID:
 
 float Range(float a, float b) {
     const float u = Float01();
-    return a * u + b * (1.0f - u);
+    const float value = a * u + b * (1.0f - u);
+    // The two rounded products can sum a step past bounds that are equal or neighbours.
+    return std::clamp(value, std::min(a, b), std::max(a, b));
 }
 
 int32_t RangeInt(int32_t a, int32_t b) {

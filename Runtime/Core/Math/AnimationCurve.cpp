@@ -198,6 +198,9 @@ T AnimationCurveTpl<T>::Evaluate(float time) const requires std::is_same_v<T, fl
         FindSegment(m_Cache, wrapped, left, right);
         FillSegmentCache(m_Cache, left, right, time - wrapped);
         KeepInPeriod(m_Cache, time, first.time, last.time);
+        // The period's quotient rounds: a time just before the last key can count as the next
+        // period's, yet it reads its own segment.
+        if (time >= last.time) m_Cache.time = std::max(m_Cache.time, last.time);
         // Far from the keys the shifted segment rounds away from the time it was made for, and
         // its cubic would be read far outside the segment.
         if (!(m_Cache.time <= time && time < m_Cache.timeEnd)) {

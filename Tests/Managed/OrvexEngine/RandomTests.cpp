@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -93,6 +94,23 @@ TEST(Random, AFloatRangeReachesBothEnds) {
     EXPECT_EQ(Random::Range(0.0f, 10.0f), 0.0f);
     Random::set_seed(SeedWithFirstBits(0x7FFFFF));
     EXPECT_EQ(Random::get_value(), 1.0f);
+}
+
+// Equal bounds, and bounds one float apart, in either order: the weighted sum of the two rounded
+// products lands a step outside them for many draws.
+TEST(Random, AFloatRangeOfOneOrTwoNeighbouringValuesStaysWithinThem) {
+    const float cases[][2] = {{5.3f, 5.3f}, {0.1f, 0.1f}, {-62.7479591f, -62.7479553f}, {7.76335192f, 7.76335144f}};
+    Random::set_seed(17);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c[0] << " to " << c[1]);
+        const float low = std::min(c[0], c[1]), high = std::max(c[0], c[1]);
+        int outside = 0;
+        for (int i = 0; i < 4000; ++i) {
+            const float value = Random::Range(c[0], c[1]);
+            if (!(value >= low && value <= high)) ++outside;
+        }
+        EXPECT_EQ(outside, 0);
+    }
 }
 
 TEST(Random, PointsLieInTheirShapesAndRotationsAreUnitWithNonNegativeW) {

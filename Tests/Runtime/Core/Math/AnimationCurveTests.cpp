@@ -184,6 +184,24 @@ TEST(AnimationCurve, ARepeatedCurveGivesItsFirstValueAtTheStartOfAPeriodWhatever
     }
 }
 
+// A rising curve repeated after its last key: a time a few steps past the last key cached the
+// first segment shifted into the next period from a start that rounded below the last key, and
+// the float just before the last key then read the start of the loop instead of its end.
+TEST(AnimationCurve, ATimeJustBeforeTheLastKeyOfARepeatedCurveReadsItsOwnSegment) {
+    const float cases[][2] = {{-2.8f, 2.97f}, {-3.95f, 3.99f}, {-2.08f, 2.01f}, {-1.15f, 1.09f}};
+    for (const auto& c : cases) {
+        const float first = c[0], last = c[0] + c[1];
+        const AnimationCurve curve = MakeCurve({Key(first, 0.0f, 0.0f, 1.0f / c[1]), Key(last, 1.0f, 1.0f / c[1], 0.0f)}, 8, 2);
+        const float before = std::nextafter(last, -kInf);
+        for (int steps = 1; steps <= 200; ++steps) {
+            float after = last;
+            for (int i = 0; i < steps; ++i) after = std::nextafter(after, kInf);
+            curve.Evaluate(after);
+            ASSERT_NEAR(curve.Evaluate(before), 1.0f, 1e-4f) << first << " " << last << " after " << steps << " steps";
+        }
+    }
+}
+
 TEST(AnimationCurve, PingPongMirrorsWithoutCaching) {
     const AnimationCurve reference = WavyCurve(8, 8);
     const AnimationCurve curve = WavyCurve(4, 4);
