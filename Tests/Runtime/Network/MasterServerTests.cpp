@@ -812,6 +812,28 @@ TEST_F(MasterServerTest, ARowMadeAnewAfterALostConnectionIsRemovedWhenUnregister
     EXPECT_EQ(m_Interface->GetIdentifier(), -1);
 }
 
+// The update resent naming a row the master let go is answered with a new row's identifier; a
+// registration sent again before that came takes it, and its own comes after. The host keeps one row.
+TEST_F(MasterServerTest, ARegistrationSentBeforeTheAnswerToAnUpdateNamingALostRowKeepsOneRow) {
+    ASSERT_TRUE(Register());
+    NetworkTest::Log()->Clear();
+    m_ClockMs += 11000;
+    ASSERT_TRUE(RunUntil([&] { return Logged("Sent host registration"); }));
+    ASSERT_EQ(m_Interface->GetIdentifier(), 1);
+    m_Interface->UnregisterHost();
+    m_ClockMs += 2500;
+    m_Interface->RegisterHost("OrvexArena", "Night match", "again");
+    ASSERT_TRUE(RunUntil([&] { return Logged("Received identifier 3"); }));
+    Run(100);
+    const NetKit::TableRow* row = OnlyRow("OrvexArena");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(CellText("OrvexArena", "Comment"), "again");
+    EXPECT_EQ(m_Interface->GetIdentifier(), int(row->rowId));
+    m_ClockMs += 3000;
+    m_Interface->UnregisterHost();
+    EXPECT_TRUE(RunUntil([&] { return m_Server.FindTable("OrvexArena")->rows.empty(); }));
+}
+
 // Unregistered, the host has no game type to be listed under: an update then sent nothing the
 // master could take, and the next registration's identifier went to it, leaving the row listed.
 TEST_F(MasterServerTest, AHostUpdateAfterUnregisteringSendsNothingAndTheNextRegistrationKeepsItsRow) {
