@@ -90,6 +90,15 @@ protected:
         packet.sender = m_Interface->GetMasterAddress();
         return packet;
     }
+    // Registered as row 1, the host's connection times out and the master lets the row go; the
+    // registration resent on the new connection names row 1.
+    void ResendAfterTheMasterLetTheRowGo() {
+        ASSERT_TRUE(Register());
+        NetworkTest::Log()->Clear();
+        m_ClockMs += 11000;
+        ASSERT_TRUE(RunUntil([&] { return Logged("Sent host registration"); }));
+        ASSERT_EQ(m_Interface->GetIdentifier(), 1);
+    }
     bool Register(const char* comment = "first") {
         m_Interface->RegisterHost("OrvexArena", "Night match", comment);
         return RunUntil([&] { return m_Interface->GetIdentifier() != -1; });
@@ -800,11 +809,7 @@ namespace {
 // The master server let the host's row go with its lost connection: the update resent naming it
 // comes back with a new row's identifier. Unregistered before that came, the new row is removed.
 TEST_F(MasterServerTest, ARowMadeAnewAfterALostConnectionIsRemovedWhenUnregisteredBeforeItsIdentifierCame) {
-    ASSERT_TRUE(Register());
-    NetworkTest::Log()->Clear();
-    m_ClockMs += 11000;
-    ASSERT_TRUE(RunUntil([&] { return Logged("Sent host registration"); }));
-    ASSERT_EQ(m_Interface->GetIdentifier(), 1);
+    ASSERT_NO_FATAL_FAILURE(ResendAfterTheMasterLetTheRowGo());
     m_Interface->UnregisterHost();
     EXPECT_TRUE(RunUntil([&] { return Logged("Received identifier 2"); }));
     Run(100);
@@ -815,11 +820,7 @@ TEST_F(MasterServerTest, ARowMadeAnewAfterALostConnectionIsRemovedWhenUnregister
 // The update resent naming a row the master let go is answered with a new row's identifier; a
 // registration sent again before that came takes it, and its own comes after. The host keeps one row.
 TEST_F(MasterServerTest, ARegistrationSentBeforeTheAnswerToAnUpdateNamingALostRowKeepsOneRow) {
-    ASSERT_TRUE(Register());
-    NetworkTest::Log()->Clear();
-    m_ClockMs += 11000;
-    ASSERT_TRUE(RunUntil([&] { return Logged("Sent host registration"); }));
-    ASSERT_EQ(m_Interface->GetIdentifier(), 1);
+    ASSERT_NO_FATAL_FAILURE(ResendAfterTheMasterLetTheRowGo());
     m_Interface->UnregisterHost();
     m_ClockMs += 2500;
     m_Interface->RegisterHost("OrvexArena", "Night match", "again");
