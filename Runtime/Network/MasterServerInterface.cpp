@@ -249,10 +249,13 @@ bool MasterServerInterface::KeepIdentifiedRow(uint32_t identifier, const NetKit:
         // No new row was asked for: the master made one for an update naming a row it had let go
         // (with a lost connection). It is the host's while registered; unregistered since, it is let go.
         // A registration sent before that answer came took it, and this one is the registration's:
-        // the row held goes, or the host stays listed twice.
+        // the row held goes, or the host stays listed twice. It was made in the updated row's table,
+        // which a registration under another game type left.
         if (!m_GameType.empty()) {
-            if (m_Identifier != -1 && uint32_t(m_Identifier) != identifier && m_IdentifierMaster == master)
+            if (m_Identifier != -1 && uint32_t(m_Identifier) != identifier && m_IdentifierMaster == master) {
                 SendRowRemoval(m_GameType, uint32_t(m_Identifier), master);
+                if (!m_IdentifiedTable.empty() && m_IdentifiedTable != m_GameType) SendRowRemoval(m_IdentifiedTable, uint32_t(m_Identifier), master);
+            }
             return true;
         }
         table = m_IdentifiedTable;
