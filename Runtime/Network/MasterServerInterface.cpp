@@ -254,7 +254,8 @@ bool MasterServerInterface::KeepIdentifiedRow(uint32_t identifier, const NetKit:
         if (!m_GameType.empty()) {
             if (m_Identifier != -1 && uint32_t(m_Identifier) != identifier && m_IdentifierMaster == master) {
                 SendRowRemoval(m_GameType, uint32_t(m_Identifier), master);
-                if (!m_IdentifiedTable.empty() && m_IdentifiedTable != m_GameType) SendRowRemoval(m_IdentifiedTable, uint32_t(m_Identifier), master);
+                if (!m_IdentifiedTable.empty() && m_IdentifiedTable != m_GameType)
+                    SendRowRemoval(m_IdentifiedTable, uint32_t(m_Identifier), master);
             }
             return true;
         }
