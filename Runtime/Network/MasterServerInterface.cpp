@@ -248,7 +248,17 @@ bool MasterServerInterface::KeepIdentifiedRow(uint32_t identifier, const NetKit:
     if (asked == m_UnansweredRows.end()) {
         // No new row was asked for: the master made one for an update naming a row it had let go
         // (with a lost connection). It is the host's while registered; unregistered since, it is let go.
-        if (!m_GameType.empty()) return true;
+        // A registration sent before that answer came took it, and this one is the registration's:
+        // the row held goes, or the host stays listed twice. It was made in the updated row's table,
+        // which a registration under another game type left.
+        if (!m_GameType.empty()) {
+            if (m_Identifier != -1 && uint32_t(m_Identifier) != identifier && m_IdentifierMaster == master) {
+                SendRowRemoval(m_GameType, uint32_t(m_Identifier), master);
+                if (!m_IdentifiedTable.empty() && m_IdentifiedTable != m_GameType)
+                    SendRowRemoval(m_IdentifiedTable, uint32_t(m_Identifier), master);
+            }
+            return true;
+        }
         table = m_IdentifiedTable;
     } else {
         UnansweredRow row = std::move(*asked);
@@ -257,10 +267,14 @@ bool MasterServerInterface::KeepIdentifiedRow(uint32_t identifier, const NetKit:
         table = std::move(row.table);
     }
     NET_LOG("Removing row %u from master server, let go before its identifier came", identifier);
+    SendRowRemoval(table, identifier, master);
+    return false;
+}
+
+void MasterServerInterface::SendRowRemoval(const std::string& table, uint32_t identifier, const NetKit::Address& master) {
     NetKit::BitStream removal;
     NetKit::WriteRowRemoval(removal, {table, {}, identifier});
     GetNetworkManager().GetPeer().Send(removal, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, master, false);
-    return false;
 }
 
 void MasterServerInterface::DetachRegistrationClient() {
@@ -437,6 +451,7 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet, bool from
             NET_LOG("Received identifier %u from master server", identifier);
             if (!KeepIdentifiedRow(identifier, packet.sender)) break;
             m_Identifier = int(identifier);
+            m_IdentifierMaster = packet.sender;
             ORVEX_FILE_ID::SendEvent(kMsgOnMasterServerEvent, 3);
             break;
         }

@@ -102,6 +102,7 @@ private:
     bool KeepIdentifiedRow(uint32_t identifier, const NetKit::Address& master);
     // The connection to `master` ended: the identifiers it owed will not come.
     void ForgetRowsOf(const NetKit::Address& master);
+    void SendRowRemoval(const std::string& table, uint32_t identifier, const NetKit::Address& master);
     void DetachRegistrationClient();
 
     std::unique_ptr<NetKit::Peer> m_QueryPeer;
@@ -114,6 +115,8 @@ private:
     std::string m_QueryGameType;
     std::vector<HostData> m_HostList;
     int m_Identifier = -1;
+    // The master that gave it.
+    NetKit::Address m_IdentifierMaster;
     // The new rows sent whose identifier has not come back, oldest first (each master server answers
     // each of its own with one, in order); only the last one sent is wanted, and only while registered.
     struct UnansweredRow {

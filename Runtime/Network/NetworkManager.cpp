@@ -104,7 +104,7 @@ void NetworkManager::SendState() {
     for (const NetworkView* view : m_SyncedViews) views.push_back(view->GetInstanceID());
     for (const int id : views) {
         auto* view = dynamic_cast<NetworkView*>(Object::IDToPointer(id));
-        if (view == nullptr) continue;
+        if (view == nullptr || view->GetViewID().IsZero()) continue;
         const int group = view->GetGroup();
         if (group < 0 || group >= 32 || (m_SendGroups >> group & 1u) == 0) continue;
         if (IsClient() && view->GetOwnerAddress() == own) SendViewState(*view, m_ServerAddress, false);
@@ -140,9 +140,11 @@ void NetworkManager::UnlinkView(NetworkView& view) {
 }
 
 NetworkView* NetworkManager::FindView(const NetworkViewID& viewID) const {
-    for (const std::vector<NetworkView*>* list : {&m_SyncedViews, &m_UnsyncedViews})
-        for (NetworkView* view : *list)
-            if (view->GetViewID() == viewID) return view;
+    // The all-zero ID is unassigned: each peer's views without an ID are its own, none is another's.
+    if (!viewID.IsZero())
+        for (const std::vector<NetworkView*>* list : {&m_SyncedViews, &m_UnsyncedViews})
+            for (NetworkView* view : *list)
+                if (view->GetViewID() == viewID) return view;
     NET_ERROR("View ID %s not found during lookup. Strange behaviour may occur", viewID.ToString().c_str());
     return nullptr;
 }

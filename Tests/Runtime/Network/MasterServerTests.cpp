@@ -90,6 +90,15 @@ protected:
         packet.sender = m_Interface->GetMasterAddress();
         return packet;
     }
+    // Registered as row 1, the host's connection times out and the master lets the row go; the
+    // registration resent on the new connection names row 1.
+    void ResendAfterTheMasterLetTheRowGo() {
+        ASSERT_TRUE(Register());
+        NetworkTest::Log()->Clear();
+        m_ClockMs += 11000;
+        ASSERT_TRUE(RunUntil([&] { return Logged("Sent host registration"); }));
+        ASSERT_EQ(m_Interface->GetIdentifier(), 1);
+    }
     bool Register(const char* comment = "first") {
         m_Interface->RegisterHost("OrvexArena", "Night match", comment);
         return RunUntil([&] { return m_Interface->GetIdentifier() != -1; });
@@ -800,17 +809,42 @@ namespace {
 // The master server let the host's row go with its lost connection: the update resent naming it
 // comes back with a new row's identifier. Unregistered before that came, the new row is removed.
 TEST_F(MasterServerTest, ARowMadeAnewAfterALostConnectionIsRemovedWhenUnregisteredBeforeItsIdentifierCame) {
-    ASSERT_TRUE(Register());
-    NetworkTest::Log()->Clear();
-    m_ClockMs += 11000;
-    ASSERT_TRUE(RunUntil([&] { return Logged("Sent host registration"); }));
-    ASSERT_EQ(m_Interface->GetIdentifier(), 1);
+    ASSERT_NO_FATAL_FAILURE(ResendAfterTheMasterLetTheRowGo());
     m_Interface->UnregisterHost();
     EXPECT_TRUE(RunUntil([&] { return Logged("Received identifier 2"); }));
     Run(100);
     EXPECT_TRUE(m_Server.FindTable("OrvexArena")->rows.empty());
     EXPECT_EQ(m_Interface->GetIdentifier(), -1);
 }
+
+// The update resent naming a row the master let go is answered with a new row's identifier; a
+// registration sent again before that came, under the same game type or another, takes it, and its
+// own comes after. The host keeps one row, the registration's.
+class RowMadeAnewRaceTest : public MasterServerTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RowMadeAnewRaceTest, ARegistrationSentBeforeTheAnswerToAnUpdateNamingALostRowKeepsOneRow) {
+    const char* gameType = GetParam();
+    const auto rows = [&](const char* type) {
+        const NetKit::Table* table = m_Server.FindTable(type);
+        return table != nullptr ? table->rows.size() : 0u;
+    };
+    ASSERT_NO_FATAL_FAILURE(ResendAfterTheMasterLetTheRowGo());
+    m_Interface->UnregisterHost();
+    m_ClockMs += 2500;
+    m_Interface->RegisterHost(gameType, "Night match", "again");
+    ASSERT_TRUE(RunUntil([&] { return Logged("Received identifier 3"); }));
+    Run(100);
+    EXPECT_EQ(rows("OrvexArena") + rows("OrvexDuel"), 1u);
+    const NetKit::TableRow* row = OnlyRow(gameType);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(CellText(gameType, "Comment"), "again");
+    EXPECT_EQ(m_Interface->GetIdentifier(), int(row->rowId));
+    m_ClockMs += 3000;
+    m_Interface->UnregisterHost();
+    EXPECT_TRUE(RunUntil([&] { return rows("OrvexArena") + rows("OrvexDuel") == 0; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(SameOrOtherGameType, RowMadeAnewRaceTest, ::testing::Values("OrvexArena", "OrvexDuel"));
 
 // Unregistered, the host has no game type to be listed under: an update then sent nothing the
 // master could take, and the next registration's identifier went to it, leaving the row listed.

@@ -551,6 +551,31 @@ TEST_F(StateSyncTest, MalformedCallsAreRefused) {
     ASSERT_TRUE(RunUntil([] { return Logged("because the player 77 is not connected"); }));
 }
 
+// A view given no ID yet (added while playing) is nobody's on the network: its state went out under
+// the all-zero ID, which every peer's own unassigned view took as its own, and calls to that ID ran.
+TEST_F(StateSyncTest, AViewWithoutAnIDSendsNoStateAndTakesNoCall) {
+    int ran = 0;
+    m_Manager.RegisterRemoteCall("Hit");
+    m_Manager.SetCallInvoker([&](GameObject&, const std::string&, NetKit::BitStream&, const NetworkMessageInfo&, NetworkView&) {
+        ++ran;
+        return true;
+    });
+    m_View->SetViewID(NetworkViewID());
+    Client client;
+    ASSERT_TRUE(Join(client, 2));
+    const NetKit::BitStream bits = CallBits(NetworkViewID(), 0, 12);
+    client.peer->Call("Hit", bits.GetData(), bits.GetNumberOfBitsUsed(), NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0,
+                      ServerAddress(), false, nullptr);
+    ASSERT_TRUE(RunUntil([] { return Logged("because the networkView 'AllocatedID: 0' doesn't exist"); }));
+    for (int i = 0; i < 30; ++i) Round();
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(client.Count(NetworkMessages::kInitialState), 0);
+    EXPECT_EQ(client.Count(NetworkMessages::kStateUpdate), 0);
+
+    m_View->SetViewID(NetworkViewID::Allocated(5));
+    EXPECT_TRUE(RunUntil([&] { return client.Count(NetworkMessages::kInitialState) == 1; }));
+}
+
 TEST_F(StateSyncTest, BatchRequestsAreAnsweredUpToTheCap) {
     m_Manager.SetMaxClientBatches(3);
     Client a;
