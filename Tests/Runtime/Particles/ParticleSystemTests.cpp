@@ -825,6 +825,33 @@ TEST_F(ParticleSystemTest, AnAnimatedWriteLeavesTheMarginAndTheSteppingOfParticl
     }
 }
 
+// Particles a script sets while the system's object is inactive stay when the object is made
+// active again: they keep the margin of their size and are stepped and boxed one by one, not
+// boxed from the emitter's settings far from where they are.
+TEST_F(ParticleSystemTest, ParticlesAScriptSetWhileTheObjectIsInactiveKeepTheirMarginAndBoxOnActivation) {
+    ParticleSystem& system = MakeSystem();
+    system.GetInitialModule().startSize.scalar = 1.0f;
+    system.GetEmissionModule().rate.scalar = 0.0f;
+    system.Play(false);
+    Frame(0.1f);
+    ASSERT_TRUE(system.IsProcedural());
+    GameObject& object = system.GetGameObject();
+    object.SetActive(false);
+    ScriptParticle record{};
+    record.position = Vector3f(50, 0, 0);
+    record.size = 10.0f;
+    record.lifetime = record.startLifetime = 10.0f;
+    system.SetParticles(&record, 1);
+    object.SetActive(true);
+    ASSERT_EQ(system.GetParticleCount(), 1);
+    Frame(0.1f);
+    EXPECT_FALSE(system.IsProcedural());
+    ExpectBoundsContainParticles(system);
+    const ParticleSystemRunState& state = system.GetState();
+    EXPECT_LE(state.minAABB.y, -5.0f);
+    EXPECT_GE(state.maxAABB.y, 5.0f);
+}
+
 // A transform scaled to nothing (a model shrunk away to hide it) leaves a world-space system's
 // particles where they were and a local one's quads at full size on its pivot: the renderer's box
 // still holds them, though no box in the transform's own space can.
