@@ -330,9 +330,10 @@ void ParticleSystem::FinishLoad(int awakeMode) {
     GameObject* gameObject = GetGameObjectPtr();
     if (gameObject == nullptr || awakeMode == 0 || !gameObject->IsActive()) return;
     SampleTransform();
-    // An animated write changed a field, not the particles: the sizes they reached and how they
-    // are stepped stay.
-    if (awakeMode != ORVEX_FILE_ID::kAwakeFromAnimatedWrite) {
+    // An animated write changed a field, not the particles, and particles a script set while the
+    // object was inactive outlive its activation: the sizes they reached and how they are stepped
+    // stay.
+    if (awakeMode != ORVEX_FILE_ID::kAwakeFromAnimatedWrite && m_Particles.GetParticleCount() == 0) {
         m_State.maxSize = 0.0f;
         m_State.invalidateProcedural = false;
     }

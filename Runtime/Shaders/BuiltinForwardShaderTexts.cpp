@@ -265,12 +265,13 @@ std::string DiffuseShader() {
             "#else\nlight += glstate_lightmodel_ambient.rgb * 2.0;\n#endif\n"
             "gl_FragColor = vec4(albedo.rgb * light, albedo.a); }",
         {{}, {"HDR_LIGHT_PREPASS_ON"}, {"LIGHTMAP_ON"}, {"LIGHTMAP_ON", "HDR_LIGHT_PREPASS_ON"}});
+    // Each additive light fogs to black, so the fog colour is added once; normals are never fogged.
     return "Shader \"Diffuse\" {\nProperties {\n    _Color (\"Main Color\", Color) = (1, 1, 1, 1)\n"
            "    _MainTex (\"Base (RGB)\", 2D) = \"white\" {}\n}\nSubShader {\n    Tags { \"RenderType\" = \"Opaque\" }\n"
            "    LOD 200\n    Pass {\n        Tags { \"LIGHTMODE\" = \"FORWARDBASE\" }\n" +
-           base + "\n    }\n    Pass {\n        Tags { \"LIGHTMODE\" = \"FORWARDADD\" }\n        ZWrite Off Blend One One\n" +
+           base + "\n    }\n    Pass {\n        Tags { \"LIGHTMODE\" = \"FORWARDADD\" }\n        ZWrite Off Blend One One Fog { Color (0, 0, 0, 0) }\n" +
            additive + "\n    }\n    Pass {\n        Tags { \"LIGHTMODE\" = \"VERTEX\" }\n" + vertexLit +
-           "\n    }\n    Pass {\n        Tags { \"LIGHTMODE\" = \"VERTEXLM\" }\n" + vertexLightmapped + "\n    }\n" "    Pass {\n        Tags { \"LIGHTMODE\" = \"PREPASSBASE\" }\n" + prePassBase +
+           "\n    }\n    Pass {\n        Tags { \"LIGHTMODE\" = \"VERTEXLM\" }\n" + vertexLightmapped + "\n    }\n" "    Pass {\n        Tags { \"LIGHTMODE\" = \"PREPASSBASE\" }\n        Fog { Mode Off }\n" + prePassBase +
            "\n    }\n    Pass {\n        Tags { \"LIGHTMODE\" = \"PREPASSFINAL\" }\n" + prePassFinal + "\n    }\n" +
            ShadowCasterPass() + "}\n}\n";
 }

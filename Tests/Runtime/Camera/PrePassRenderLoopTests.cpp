@@ -2,10 +2,12 @@
 // without lights, objects the pre-pass cannot draw, and the stencil marks of the base pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/ImageBlit.h"
@@ -105,6 +107,52 @@ TEST_F(PrePassTest, AnHDRCameraLightsThePrePassFrameAsTheLowRangeOneDoes) {
     EXPECT_GT(frames[1][0][0], frames[1][1][0] + 40);
     for (int i = 0; i < 2; ++i)
         for (int c = 0; c < 3; ++c) EXPECT_NEAR(frames[1][size_t(i)][size_t(c)], frames[0][size_t(i)][size_t(c)], 4) << i << "," << c;
+}
+
+// Fog reaches the frame once whatever the path: the forward path's second light adds its light
+// fogged to black, not a second share of the fog colour, and the pre-pass keeps fog out of its
+// normals, which would turn the lighting of every fogged pixel.
+TEST_F(PrePassTest, AFoggedSceneOfOneOrTwoLightsLooksTheSameOnEveryPath) {
+    Material* material = MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName));
+    material->SetColor(Quillet::FastPropertyName("_Color").index, ColorRGBAf(0.5f, 0.5f, 0.5f, 1.0f));
+    const Vector3f tilted(0.48f, 0.36f, -0.8f);
+    MakeRenderer(MakeQuads({{-1.0f, tilted}, {0.0f, tilted}}), material, Vector3f(0, 0, 0));
+    Camera* camera = MakePrePassCamera();
+    if (camera == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    const ColorRGBAf colors[2] = {ColorRGBAf(0.6f, 0.4f, 0.2f, 1), ColorRGBAf(0.2f, 0.4f, 0.6f, 1)};
+    // A blue fog, a third or so of the colour at the quad's distance.
+    m_Settings->SetUseFog(true);
+    m_Settings->SetFogColor(ColorRGBAf(0.0f, 0.0f, 1.0f, 1.0f));
+    m_Settings->SetLinearFogRange(0.0f, 15.0f);
+    for (const auto& [fogMode, density] : {std::pair{kFogLinear, 0.0f}, std::pair{kFogExp, 0.08f}, std::pair{kFogExp2, 0.1f}}) {
+        m_Settings->SetFogMode(fogMode);
+        m_Settings->SetFogDensity(density);
+        m_Settings->ApplyFog();
+        for (int lights = 1; lights <= 2; ++lights) {
+            SCOPED_TRACE(testing::Message() << "fog mode " << fogMode << ", " << lights << " lights");
+            std::vector<Light*> made;
+            for (int i = 0; i < lights; ++i) {
+                made.push_back(&MakeLight(kLightDirectional, Vector3f(), Quaternionf(), colors[i]));
+                made.back()->SetRenderMode(kLightRenderImportant);
+            }
+            std::array<int, 4> frames[3];
+            const int paths[3] = {kRenderPathForwardLit, kRenderPathLightPrePass, kRenderPathVertexLit};
+            for (int p = 0; p < 3; ++p) {
+                camera->SetRenderingPath(paths[p]);
+                RenderFrame();
+                frames[p] = ReadPixel(32, 32);
+            }
+            for (int p = 1; p < 3; ++p)
+                for (int c = 0; c < 3; ++c) EXPECT_NEAR(frames[p][size_t(c)], frames[0][size_t(c)], 4) << "path " << paths[p] << ", channel " << c;
+            for (Light* light : made) {
+                m_Objects.erase(std::find(m_Objects.begin(), m_Objects.end(), &light->GetGameObject()));
+                DestroyObjectHighLevel(&light->GetGameObject());
+            }
+        }
+    }
+    // The scene's fog stays in the shaders' global values after the settings go.
+    m_Settings->SetUseFog(false);
+    m_Settings->ApplyFog();
 }
 
 // The forward passes light a point light per vertex; the pre-pass per pixel, at the position it

@@ -35,7 +35,17 @@ namespace { namespace ORVEX_FILE_ID {
 
 using namespace OrvexTest;
 
-class ParticleSystemTest : public ParticleTest {};
+class ParticleSystemTest : public ParticleTest {
+protected:
+    // A playing system of start size 1 that emits nothing of its own.
+    ParticleSystem& MakeQuietSystem() {
+        ParticleSystem& system = MakeSystem();
+        system.GetInitialModule().startSize.scalar = 1.0f;
+        system.GetEmissionModule().rate.scalar = 0.0f;
+        system.Play(false);
+        return system;
+    }
+};
 
 // Every particle position lies inside the system's box.
 void ExpectBoundsContainParticles(const ParticleSystem& system) {
@@ -47,6 +57,24 @@ void ExpectBoundsContainParticles(const ParticleSystem& system) {
                     p.y <= state.maxAABB.y && p.z <= state.maxAABB.z)
             << i;
     }
+}
+
+// One particle of size 10, far out along x for ten seconds, set by a script.
+void SetLargeFarParticle(ParticleSystem& system) {
+    ScriptParticle record{};
+    record.position = Vector3f(50, 0, 0);
+    record.size = 10.0f;
+    record.lifetime = record.startLifetime = 10.0f;
+    system.SetParticles(&record, 1);
+}
+
+// That particle stepped on its own and boxed with the margin of its size.
+void ExpectLargeParticleBoxed(const ParticleSystem& system) {
+    EXPECT_FALSE(system.IsProcedural());
+    ExpectBoundsContainParticles(system);
+    const ParticleSystemRunState& state = system.GetState();
+    EXPECT_LE(state.minAABB.y, -5.0f);
+    EXPECT_GE(state.maxAABB.y, 5.0f);
 }
 
 TEST_F(ParticleSystemTest, AFixedSeedGivesTheSameParticlesEveryRunAndASeedOfZeroDrawsFreshOnes) {
@@ -805,24 +833,30 @@ TEST_F(ParticleSystemTest, ParticlesAScriptSetBeforeARestartKeepTheirBoxAndSurvi
 // write: a large particle a script set keeps the margin of its size, and the system stays stepped
 // particle by particle, as before the write.
 TEST_F(ParticleSystemTest, AnAnimatedWriteLeavesTheMarginAndTheSteppingOfParticlesAScriptSet) {
-    ParticleSystem& system = MakeSystem();
-    system.GetInitialModule().startSize.scalar = 1.0f;
-    system.GetEmissionModule().rate.scalar = 0.0f;
-    system.Play(false);
-    ScriptParticle record{};
-    record.position = Vector3f(50, 0, 0);
-    record.size = 10.0f;
-    record.lifetime = record.startLifetime = 10.0f;
-    system.SetParticles(&record, 1);
+    ParticleSystem& system = MakeQuietSystem();
+    SetLargeFarParticle(system);
     for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
         system.FinishLoad(kAwakeAfterAnimatedWrite);
         Frame(0.1f);
-        EXPECT_FALSE(system.IsProcedural()) << frame;
-        ExpectBoundsContainParticles(system);
-        const ParticleSystemRunState& state = system.GetState();
-        EXPECT_LE(state.minAABB.y, -5.0f) << frame;
-        EXPECT_GE(state.maxAABB.y, 5.0f) << frame;
+        ExpectLargeParticleBoxed(system);
     }
+}
+
+// Particles a script sets while the system's object is inactive stay when the object is made
+// active again: they keep the margin of their size and are stepped and boxed one by one, not
+// boxed from the emitter's settings far from where they are.
+TEST_F(ParticleSystemTest, ParticlesAScriptSetWhileTheObjectIsInactiveKeepTheirMarginAndBoxOnActivation) {
+    ParticleSystem& system = MakeQuietSystem();
+    Frame(0.1f);
+    ASSERT_TRUE(system.IsProcedural());
+    GameObject& object = system.GetGameObject();
+    object.SetActive(false);
+    SetLargeFarParticle(system);
+    object.SetActive(true);
+    ASSERT_EQ(system.GetParticleCount(), 1);
+    Frame(0.1f);
+    ExpectLargeParticleBoxed(system);
 }
 
 // A transform scaled to nothing (a model shrunk away to hide it) leaves a world-space system's
