@@ -683,6 +683,105 @@ TEST_F(HUDControllerTest, FingersLiftedUnderThePauseMenuAreLetGoOnResumeAndHeldO
     DestroyObjectHighLevel(&gestureObject, true);
 }
 
+// Three fingers put down, moved, held still and lifted on the four targets, a plain box and nothing,
+// with the pause menu opening and closing among them, in the gesture library's order (a finger's up
+// before its drag end, and a tap after the up of a finger that never moved). A finger the display
+// heard arrive on the fire area keeps the weapon firing and one heard on a turn button keeps the
+// vehicle turning; once every finger has lifted nothing is held, the fire is up and no drag is left.
+// A finger whose arrival on a turn button went unheard (under the pause menu) releases that button
+// as it lifts, as any finger lifted over a turn button that neither fires nor turns does.
+TEST_F(HUDControllerTest, FingersInAnyOrderThroughPausesKeepWhatTheyHoldAndHoldNothingOnceLifted) {
+    GameObject& gestureObject = scene.Make("gestures", Vector3f(0, 0, 50), nullptr);
+    const ScriptRef<OrvexTest::HeldFingers> gestures =
+        Script<OrvexTest::HeldFingers>(scene.AddScript(gestureObject, ClassOf<OrvexTest::HeldFingers>()));
+    GameObject* const targets[] = {&fire, &left, &right, &mode, &plain, nullptr};
+    const char* const names[] = {"fire", "left", "right", "mode", "plain", "nothing"};
+    enum Target { kFire, kLeft, kRight, kTargets = 6 };
+    constexpr int kFingers = 3;
+    struct Held {
+        bool down = false, moved = false, heard = false;
+        int target = 0;
+    };
+    const auto at = [&](int target) { return targets[target] ? Over(*targets[target]) : Nowhere(); };
+    const auto onTurnButton = [](const Held& f) { return f.target == kLeft || f.target == kRight; };
+    for (uint32_t seed = 0; seed < 200; ++seed) {
+        uint32_t state = seed * 2654435761u + 1;
+        const auto pick = [&](int n) {
+            state = state * 1664525u + 1013904223u;
+            return static_cast<int>((state >> 8) % static_cast<uint32_t>(n));
+        };
+        Held held[kFingers];
+        bool paused = false, firing = false, excused = false;
+        std::string steps;
+        for (int step = 0; step < 60; ++step) {
+            Held& f = held[pick(kFingers)];
+            const int finger = static_cast<int>(&f - held);
+            const int action = pick(8);
+            if (action == 0) {
+                paused = !paused;
+                steps += paused ? "pause " : "resume ";
+                hud->SetMenuContext(paused ? Context::Paused : Context::Playing);
+            } else if (!f.down) {
+                f = Held{true, false, !paused, pick(kTargets)};
+                steps += std::to_string(finger) + " down on " + names[f.target] + ", ";
+                RaiseEvent(TouchGestures::FingerDown, finger, at(f.target));
+            } else if (action < 4) {
+                const int target = action == 1 ? f.target : pick(kTargets);
+                if (target != f.target) f.heard = !paused;
+                f.target = target;
+                f.moved = true;
+                steps += std::to_string(finger) + " to " + names[f.target] + ", ";
+                RaiseEvent(TouchGestures::FingerDragMove, finger, at(f.target), Vector2(1, 0));
+            } else if (action == 4) {
+                RaiseEvent(TouchGestures::FingerStationary, finger, at(f.target), 0.1f);
+            } else {
+                steps += std::to_string(finger) + " up, ";
+                if (!paused && !f.heard && onTurnButton(f)) excused = true;
+                f.down = false;
+                RaiseEvent(TouchGestures::FingerUp, finger, at(f.target), 0.2f);
+                if (f.moved) RaiseEvent(TouchGestures::FingerDragEnd, finger, at(f.target));
+                else RaiseEvent(TouchGestures::FingerTap, finger, at(f.target), 1);
+            }
+            // The gesture library's own fingers follow, so that Resume knows which are still down.
+            OrvexTest::HeldFingers::down.clear();
+            for (int k = 0; k < kFingers; ++k)
+                if (held[k].down) OrvexTest::HeldFingers::down.insert(k);
+            gestures->Update();
+            for (const std::string& line : TakeLines()) {
+                if (line == "FireAreaDown") firing = true;
+                if (line == "FireAreaUp") firing = false;
+            }
+            if (paused) continue;
+            const auto heardOn = [&](auto on) {
+                return std::any_of(std::begin(held), std::end(held), [&](const Held& h) { return h.down && h.heard && on(h); });
+            };
+            EXPECT_TRUE(firing || !heardOn([](const Held& h) { return h.target == kFire; })) << seed << ": " << steps;
+            EXPECT_TRUE(excused || hud->turningLeft + hud->turningRight > 0 || !heardOn(onTurnButton)) << seed << ": " << steps;
+            if (std::any_of(std::begin(held), std::end(held), [](const Held& h) { return h.down; })) continue;
+            EXPECT_FALSE(firing) << seed << ": " << steps;
+            EXPECT_EQ(hud->fireFinger, -1) << seed << ": " << steps;
+            EXPECT_EQ(hud->turnFinger, -1) << seed << ": " << steps;
+            EXPECT_EQ(hud->turningLeft + hud->turningRight, 0) << seed << ": " << steps;
+            EXPECT_EQ(hud->heldTurnFingers->get_Count() + hud->heldFireFingers->get_Count(), 0) << seed << ": " << steps;
+            EXPECT_FALSE(IsLive(hud->dragTarget)) << seed << ": " << steps;
+            if (testing::Test::HasFailure()) break;
+            steps.clear();
+            excused = false;
+        }
+        if (paused) hud->SetMenuContext(Context::Playing);
+        for (int k = 0; k < kFingers; ++k) {
+            if (!held[k].down) continue;
+            RaiseEvent(TouchGestures::FingerUp, k, at(held[k].target), 0.2f);
+            RaiseEvent(TouchGestures::FingerDragEnd, k, at(held[k].target));
+        }
+        OrvexTest::HeldFingers::down.clear();
+        gestures->Update();
+        TakeLines();
+        if (testing::Test::HasFailure()) break;
+    }
+    DestroyObjectHighLevel(&gestureObject, true);
+}
+
 // A finger dragged onto the fire area and lifted under the pause menu ended its drag for nobody: the
 // display still took the fire area as what the last drag was on, and a finger dragged onto it after
 // Resume fired nothing. So it was when the tap on Resume, under the same finger index, was still down
