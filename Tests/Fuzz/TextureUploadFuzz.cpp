@@ -1,25 +1,14 @@
 // Reads arbitrary bytes into a 2-D texture, a cube map or a volume texture as TextureRead does, on
-// the test context's device (ES 3.0, or ES 2.0 with ORVEX_GLES=2), so that what was read goes up
-// as a loaded texture does: finishing the load uploads it, then settings, script writes with their
-// upload, and a lost context that brings it back. The first byte picks the class and the steps.
+// the test context's device, so that what was read goes up as a loaded texture does: finishing
+// the load uploads it, then settings, script writes with their upload, and a lost context that
+// brings it back. The first byte picks the class and the steps.
 #include <cstdlib>
 
-#include "Runtime/GfxDevice/GraphicsResourceReload.h"
-#include "Runtime/Graphics/GraphicsResourceReloading.h"
 #include "Runtime/Graphics/Texture2D.h"
-#include "Tests/Fuzz/ObjectReadFuzzSupport.h"
-#include "Tests/Runtime/Core/Platform/LogCapture.h"
-#include "Tests/Support/GfxDeviceSetup.h"
+#include "Tests/Fuzz/DeviceFuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    OrvexFuzz::StartObjectModel();
-    static const bool device = [] {
-        OrvexTest::LogCapture started;
-        if (!OrvexTest::StartGfxDevice()) std::abort();
-        SetGraphicsResourceReloadFunction(&ReloadEngineGraphicsResources);
-        return true;
-    }();
-    (void)device;
+    OrvexFuzz::StartDevice();
     if (size == 0) return 0;
     OrvexTest::LogCapture quiet;
     const int classes[] = {kClassTexture2D, kClassCubemap, kClassTexture3D, kClassTexture2D};
