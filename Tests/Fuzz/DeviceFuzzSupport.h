@@ -1,0 +1,31 @@
+// Shared by the fuzz entries that draw: the object model and the test context's device (ES 3.0,
+// or ES 2.0 with ORVEX_GLES=2), started once per process, with the engine's resources reloaded
+// after a lost context as the player does. The program cache goes to a home folder of the run's
+// own, not the working folder.
+#pragma once
+#include <cstdlib>
+
+#include "Platform/Device/DeviceFolders.h"
+#include "Runtime/GfxDevice/GraphicsResourceReload.h"
+#include "Runtime/Graphics/GraphicsResourceReloading.h"
+#include "Tests/Fuzz/ObjectReadFuzzSupport.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Support/GfxDeviceSetup.h"
+#include "Tests/Support/TemporaryFolder.h"
+
+namespace OrvexFuzz {
+
+inline void StartDevice() {
+    StartObjectModel();
+    static const OrvexTest::TemporaryFolder home;
+    static const bool started = [] {
+        OrvexTest::LogCapture quiet;
+        SetDeviceHomeFolder(home.Path());
+        if (!OrvexTest::StartGfxDevice()) std::abort();
+        SetGraphicsResourceReloadFunction(&ReloadEngineGraphicsResources);
+        return true;
+    }();
+    (void)started;
+}
+
+}  // namespace OrvexFuzz
