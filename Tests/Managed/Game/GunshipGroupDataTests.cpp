@@ -189,6 +189,33 @@ protected:
         if (ship) ship->Spawn(0, nullptr, angle, 66.0f, 1, 0, "Gunships"_s, false);
         return ship;
     }
+    // The built boss prefab, with the battle's game pool holding the lone hatch, under which it
+    // adopts the boss's hatches; none when the build's prefabs do not load.
+    ScriptRef<OrvexEngine::GameObject> BossOverHatchPool() {
+        const ScriptRef<OrvexEngine::GameObject> prefab = BuiltPrefabs::Load(Built().bossPathID);
+        const ScriptRef<OrvexEngine::GameObject> lone = BuiltPrefabs::Load(Built().hatchPathID);
+        if (!prefab || !lone) return nullptr;
+        world.gamePool->CreatePrefabPool(New<Plugins::PrefabPool>(lone->get_transform()));
+        return prefab;
+    }
+    // A boss wave of the prefab at the angle, as the second planet's last wave brings it, begun as
+    // the director's only wave.
+    ScriptRef<MajorWave_Boss> BeginBossWave(const ScriptRef<OrvexEngine::GameObject>& prefab, float angle) {
+        const ScriptRef<MajorWave_Boss> wave = world.Add<MajorWave_Boss>(scene.Make("BossWave"));
+        wave->bossPrefab = prefab;
+        wave->bossAngle = angle;
+        world.director->waves->Clear();
+        world.director->waves->Add(ScriptRef<MajorWaveBase>(wave));
+        world.director->waveIndex = -1;
+        world.director->StartNextWave();
+        return wave;
+    }
+    // The battle controller's transform: the player's heading, which the boss waits for.
+    ScriptRef<OrvexEngine::Transform> BattleHeading() {
+        GameObject& battleObject = scene.Make("Battle");
+        world.Add<BattleController>(battleObject);
+        return StepPaths::Managed(battleObject)->get_transform();
+    }
     template <class T> int32_t PooledWith() {
         int32_t found = 0;
         for (int32_t i = 0; i < world.gamePool->get_Count(); ++i)
@@ -205,22 +232,12 @@ protected:
 };
 
 TEST_F(GunshipGroupDataTest, TheBuiltHatchBossFightsThroughItsStateMachineUntilItDiesAndItsHatchesGoBackToThePool) {
-    const ScriptRef<OrvexEngine::GameObject> prefab = BuiltPrefabs::Load(Built().bossPathID);
-    const ScriptRef<OrvexEngine::GameObject> lone = BuiltPrefabs::Load(Built().hatchPathID);
-    ASSERT_TRUE(prefab && lone);
-    // The battle's game pool holds the lone hatch, under which it adopts the boss's.
-    world.gamePool->CreatePrefabPool(New<Plugins::PrefabPool>(lone->get_transform()));
-    // The player's heading, which the boss waits for: first away from it.
-    GameObject& battleObject = scene.Make("Battle");
-    world.Add<BattleController>(battleObject);
-    const ScriptRef<OrvexEngine::Transform> heading = StepPaths::Managed(battleObject)->get_transform();
+    const ScriptRef<OrvexEngine::GameObject> prefab = BossOverHatchPool();
+    ASSERT_TRUE(prefab);
+    // First away from it.
+    const ScriptRef<OrvexEngine::Transform> heading = BattleHeading();
     heading->set_rotation(Quaternion::Euler(0.0f, 0.0f, 200.0f));
-    // As the second planet's last wave brings it.
-    const ScriptRef<MajorWave_Boss> wave = world.Add<MajorWave_Boss>(scene.Make("BossWave"));
-    wave->bossPrefab = prefab;
-    wave->bossAngle = 30.0f;
-    world.director->waves->Add(ScriptRef<MajorWaveBase>(wave));
-    world.director->StartNextWave();
+    const ScriptRef<MajorWave_Boss> wave = BeginBossWave(prefab, 30.0f);
     const ScriptRef<EnemyBehavior_HatchBoss> boss = as_cast<EnemyBehavior_HatchBoss>(wave->boss);
     ASSERT_TRUE(boss);
     const auto play = [&](int frames) {
@@ -328,13 +345,9 @@ TEST_F(GunshipGroupDataTest, TheBuiltHatchBossFightsThroughItsStateMachineUntilI
 // matches, only a shot after three matches costs it a point, and once every hold is let go a
 // player who faces it and strikes its keyed hatches always brings it down.
 TEST_F(GunshipGroupDataTest, TheBuiltHatchBossKeepsItsPuzzleThroughAnyOrderOfShotsTurnsAndHolds) {
-    const ScriptRef<OrvexEngine::GameObject> prefab = BuiltPrefabs::Load(Built().bossPathID);
-    const ScriptRef<OrvexEngine::GameObject> lone = BuiltPrefabs::Load(Built().hatchPathID);
-    ASSERT_TRUE(prefab && lone);
-    world.gamePool->CreatePrefabPool(New<Plugins::PrefabPool>(lone->get_transform()));
-    GameObject& battleObject = scene.Make("Battle");
-    world.Add<BattleController>(battleObject);
-    const ScriptRef<OrvexEngine::Transform> heading = StepPaths::Managed(battleObject)->get_transform();
+    const ScriptRef<OrvexEngine::GameObject> prefab = BossOverHatchPool();
+    ASSERT_TRUE(prefab);
+    const ScriptRef<OrvexEngine::Transform> heading = BattleHeading();
     const auto holdOrRelease = [](const ScriptRef<EnemyBehavior>& enemy, bool hold) {
         enemy->get_gameObject()->SendMessage(hold ? "OnEffectHold"_s : "OnEffectResume"_s, nullptr,
                                              OrvexEngine::SendMessageOptions::DontRequireReceiver);
@@ -344,13 +357,7 @@ TEST_F(GunshipGroupDataTest, TheBuiltHatchBossKeepsItsPuzzleThroughAnyOrderOfSho
         std::mt19937 pick(seed);
         OrvexEngine::Random::set_seed(int32_t(seed));
         heading->set_rotation(Quaternion::Euler(0.0f, 0.0f, 200.0f));
-        const ScriptRef<MajorWave_Boss> wave = world.Add<MajorWave_Boss>(scene.Make("BossWave"));
-        wave->bossPrefab = prefab;
-        wave->bossAngle = 30.0f;
-        world.director->waves->Clear();
-        world.director->waves->Add(ScriptRef<MajorWaveBase>(wave));
-        world.director->waveIndex = -1;
-        world.director->StartNextWave();
+        const ScriptRef<MajorWave_Boss> wave = BeginBossWave(prefab, 30.0f);
         const ScriptRef<EnemyBehavior_HatchBoss> boss = as_cast<EnemyBehavior_HatchBoss>(wave->boss);
         ASSERT_TRUE(boss);
         const auto ended = [&] { return !wave->boss; };
@@ -566,15 +573,10 @@ TEST_F(GunshipShieldPhysicsTest, TheBuiltGunshipsShieldStopsThreeBlasterShotsBef
 // tell the boss of every shot it stops, so the shot the standing shield takes would hurt a solved
 // boss as well.
 TEST_F(GunshipShieldPhysicsTest, TheBuiltHatchBossesStandingShieldTakesTheFirstShotAndOnlyTheNextHurtsTheSolvedBoss) {
-    const ScriptRef<OrvexEngine::GameObject> prefab = BuiltPrefabs::Load(Built().bossPathID);
-    const ScriptRef<OrvexEngine::GameObject> lone = BuiltPrefabs::Load(Built().hatchPathID);
+    const ScriptRef<OrvexEngine::GameObject> prefab = BossOverHatchPool();
     const ScriptRef<OrvexEngine::GameObject> blaster = BuiltPrefabs::Load(Built().blasterShotPathID);
-    ASSERT_TRUE(prefab && lone && blaster);
-    world.gamePool->CreatePrefabPool(New<Plugins::PrefabPool>(lone->get_transform()));
-    const ScriptRef<MajorWave_Boss> wave = world.Add<MajorWave_Boss>(scene.Make("BossWave"));
-    wave->bossPrefab = prefab;
-    world.director->waves->Add(ScriptRef<MajorWaveBase>(wave));
-    world.director->StartNextWave();
+    ASSERT_TRUE(prefab && blaster);
+    const ScriptRef<MajorWave_Boss> wave = BeginBossWave(prefab, 0.0f);
     const ScriptRef<EnemyBehavior_HatchBoss> boss = as_cast<EnemyBehavior_HatchBoss>(wave->boss);
     ASSERT_TRUE(boss);
     Frames(2);
