@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/Quaternion.h"
+#include "Managed/OrvexEngine/Random.h"
 #include "Managed/OrvexEngine/SphereCollider.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/PrefabPool.h"
@@ -187,6 +189,33 @@ protected:
         if (ship) ship->Spawn(0, nullptr, angle, 66.0f, 1, 0, "Gunships"_s, false);
         return ship;
     }
+    // The built boss prefab, with the battle's game pool holding the lone hatch, under which it
+    // adopts the boss's hatches; none when the build's prefabs do not load.
+    ScriptRef<OrvexEngine::GameObject> BossOverHatchPool() {
+        const ScriptRef<OrvexEngine::GameObject> prefab = BuiltPrefabs::Load(Built().bossPathID);
+        const ScriptRef<OrvexEngine::GameObject> lone = BuiltPrefabs::Load(Built().hatchPathID);
+        if (!prefab || !lone) return nullptr;
+        world.gamePool->CreatePrefabPool(New<Plugins::PrefabPool>(lone->get_transform()));
+        return prefab;
+    }
+    // A boss wave of the prefab at the angle, as the second planet's last wave brings it, begun as
+    // the director's only wave.
+    ScriptRef<MajorWave_Boss> BeginBossWave(const ScriptRef<OrvexEngine::GameObject>& prefab, float angle) {
+        const ScriptRef<MajorWave_Boss> wave = world.Add<MajorWave_Boss>(scene.Make("BossWave"));
+        wave->bossPrefab = prefab;
+        wave->bossAngle = angle;
+        world.director->waves->Clear();
+        world.director->waves->Add(ScriptRef<MajorWaveBase>(wave));
+        world.director->waveIndex = -1;
+        world.director->StartNextWave();
+        return wave;
+    }
+    // The battle controller's transform: the player's heading, which the boss waits for.
+    ScriptRef<OrvexEngine::Transform> BattleHeading() {
+        GameObject& battleObject = scene.Make("Battle");
+        world.Add<BattleController>(battleObject);
+        return StepPaths::Managed(battleObject)->get_transform();
+    }
     template <class T> int32_t PooledWith() {
         int32_t found = 0;
         for (int32_t i = 0; i < world.gamePool->get_Count(); ++i)
@@ -203,22 +232,12 @@ protected:
 };
 
 TEST_F(GunshipGroupDataTest, TheBuiltHatchBossFightsThroughItsStateMachineUntilItDiesAndItsHatchesGoBackToThePool) {
-    const ScriptRef<OrvexEngine::GameObject> prefab = BuiltPrefabs::Load(Built().bossPathID);
-    const ScriptRef<OrvexEngine::GameObject> lone = BuiltPrefabs::Load(Built().hatchPathID);
-    ASSERT_TRUE(prefab && lone);
-    // The battle's game pool holds the lone hatch, under which it adopts the boss's.
-    world.gamePool->CreatePrefabPool(New<Plugins::PrefabPool>(lone->get_transform()));
-    // The player's heading, which the boss waits for: first away from it.
-    GameObject& battleObject = scene.Make("Battle");
-    world.Add<BattleController>(battleObject);
-    const ScriptRef<OrvexEngine::Transform> heading = StepPaths::Managed(battleObject)->get_transform();
+    const ScriptRef<OrvexEngine::GameObject> prefab = BossOverHatchPool();
+    ASSERT_TRUE(prefab);
+    // First away from it.
+    const ScriptRef<OrvexEngine::Transform> heading = BattleHeading();
     heading->set_rotation(Quaternion::Euler(0.0f, 0.0f, 200.0f));
-    // As the second planet's last wave brings it.
-    const ScriptRef<MajorWave_Boss> wave = world.Add<MajorWave_Boss>(scene.Make("BossWave"));
-    wave->bossPrefab = prefab;
-    wave->bossAngle = 30.0f;
-    world.director->waves->Add(ScriptRef<MajorWaveBase>(wave));
-    world.director->StartNextWave();
+    const ScriptRef<MajorWave_Boss> wave = BeginBossWave(prefab, 30.0f);
     const ScriptRef<EnemyBehavior_HatchBoss> boss = as_cast<EnemyBehavior_HatchBoss>(wave->boss);
     ASSERT_TRUE(boss);
     const auto play = [&](int frames) {
@@ -318,6 +337,112 @@ TEST_F(GunshipGroupDataTest, TheBuiltHatchBossFightsThroughItsStateMachineUntilI
     EXPECT_FALSE(wave->boss);
     EXPECT_FALSE(IsLive(boss));
     EXPECT_FALSE(world.director->currentWave);
+}
+
+// Seeded fights of the built boss in any order of frames, turns of the player's heading, shots into
+// its open hatches, its shields and itself, and capture holds and releases on it and its hatches:
+// every puzzle opens all six hatches with its key on three or more, its dark lamps count its
+// matches, only a shot after three matches costs it a point, and once every hold is let go a
+// player who faces it and strikes its keyed hatches always brings it down.
+TEST_F(GunshipGroupDataTest, TheBuiltHatchBossKeepsItsPuzzleThroughAnyOrderOfShotsTurnsAndHolds) {
+    const ScriptRef<OrvexEngine::GameObject> prefab = BossOverHatchPool();
+    ASSERT_TRUE(prefab);
+    const ScriptRef<OrvexEngine::Transform> heading = BattleHeading();
+    const auto holdOrRelease = [](const ScriptRef<EnemyBehavior>& enemy, bool hold) {
+        enemy->get_gameObject()->SendMessage(hold ? "OnEffectHold"_s : "OnEffectResume"_s, nullptr,
+                                             OrvexEngine::SendMessageOptions::DontRequireReceiver);
+    };
+    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 12u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 pick(seed);
+        OrvexEngine::Random::set_seed(int32_t(seed));
+        heading->set_rotation(Quaternion::Euler(0.0f, 0.0f, 200.0f));
+        const ScriptRef<MajorWave_Boss> wave = BeginBossWave(prefab, 30.0f);
+        const ScriptRef<EnemyBehavior_HatchBoss> boss = as_cast<EnemyBehavior_HatchBoss>(wave->boss);
+        ASSERT_TRUE(boss);
+        const auto ended = [&] { return !wave->boss; };
+        const auto play = [&](int frames) {
+            for (int i = 0; i < frames && !ended(); ++i) {
+                world.Frames(1);
+                world.director->ContinueWave();
+            }
+        };
+        const auto shootBoss = [&] {
+            for (const ScriptRef<ProjectileBlocker>& shield : {boss->firstBlocker, boss->secondBlocker})
+                if (shield->get_collider()->get_enabled()) return ShootInto(shield->get_gameObject());
+            ShootInto(boss->get_gameObject());
+        };
+        const auto armed = [](const ScriptRef<EnemyBehavior_Hatch>& hatch) { return hatch->hitTrigger->get_collider()->get_enabled(); };
+        play(30);
+        ASSERT_EQ(boss->hatches->get_Count(), EnemyBehavior_HatchBoss::kHatchCount);
+        float health = boss->health;
+        EnemyFSM::FSMState state = boss->fsm->state;
+        const int steps = 50 + int(pick() % 350);
+        for (int step = 0; step < steps && !ended(); ++step) {
+            const int matchesBefore = boss->matches;
+            const int choice = int(pick() % 100);
+            const int which = int(pick() % 7);
+            const ScriptRef<EnemyBehavior_Hatch> hatch = boss->hatches->get_Count() > which % 6 ? boss->hatches->get_Item(which % 6) : nullptr;
+            if (choice < 35) {
+                play(int(pick() % 90) + 1);
+            } else if (choice < 45) {
+                heading->set_rotation(Quaternion::Euler(0.0f, 0.0f, pick() % 3 != 0 ? 30.0f + float(int(pick() % 50) - 25) : 200.0f));
+            } else if (choice < 75) {
+                // Two shots inside an armed trigger in one physics step both report their entry.
+                const int shots = hatch && armed(hatch) ? 1 + int(pick() % 4 == 0) : 0;
+                for (int shot = 0; shot < shots; ++shot) ShootInto(hatch->hitTrigger->get_gameObject());
+            } else if (choice < 90) {
+                shootBoss();
+            } else if (choice < 95) {
+                const ScriptRef<EnemyBehavior> held = which == 6 ? ScriptRef<EnemyBehavior>(boss) : ScriptRef<EnemyBehavior>(hatch);
+                if (held) holdOrRelease(held, pick() % 2 == 0);
+            } else {
+                play(1);
+            }
+            if (ended()) break;
+            SCOPED_TRACE("step " + std::to_string(step) + ", choice " + std::to_string(choice));
+            ASSERT_GE(boss->matches, 0);
+            ASSERT_LE(boss->matches, EnemyBehavior_HatchBoss::kMatchesToOpen);
+            if (boss->health != health) {
+                EXPECT_EQ(matchesBefore, EnemyBehavior_HatchBoss::kMatchesToOpen);
+                EXPECT_FLOAT_EQ(health - boss->health, 1.0f);
+                health = boss->health;
+            }
+            if (boss->fsm->state == EnemyFSM::FSMState::Engaged && state != EnemyFSM::FSMState::Engaged) {
+                int keyed = 0;
+                for (int32_t i = 0; i < boss->hatches->get_Count(); ++i) {
+                    EXPECT_NE(boss->hatches->get_Item(i)->get_Key(), EnemyBehavior_Hatch::kNoKey) << i;
+                    if (boss->hatches->get_Item(i)->get_Key() == boss->puzzleKey) ++keyed;
+                }
+                EXPECT_GE(keyed, EnemyBehavior_HatchBoss::kMatchesToOpen);
+                EXPECT_EQ(boss->matches, 0);
+            }
+            if (boss->fsm->state == EnemyFSM::FSMState::Engaged) {
+                EXPECT_EQ(int(Dark(boss->keyDisplay1)) + int(Dark(boss->keyDisplay2)) + int(Dark(boss->keyDisplay3)), boss->matches);
+            }
+            state = boss->fsm->state;
+            if (HasFailure()) return;
+        }
+        // Every hold let go, the player faces the boss and strikes its puzzle's hatches, then it.
+        if (!ended()) {
+            holdOrRelease(ScriptRef<EnemyBehavior>(boss), false);
+            for (int32_t i = 0; i < boss->hatches->get_Count(); ++i) holdOrRelease(ScriptRef<EnemyBehavior>(boss->hatches->get_Item(i)), false);
+            heading->set_rotation(Quaternion::Euler(0.0f, 0.0f, 30.0f));
+        }
+        for (int frame = 0; frame < 6000 && !ended(); ++frame) {
+            play(1);
+            if (ended() || boss->fsm->state != EnemyFSM::FSMState::Engaged) continue;
+            for (int32_t i = 0; i < boss->hatches->get_Count(); ++i) {
+                const ScriptRef<EnemyBehavior_Hatch> hatch = boss->hatches->get_Item(i);
+                if (armed(hatch) && hatch->get_Key() == boss->puzzleKey) ShootInto(hatch->hitTrigger->get_gameObject());
+            }
+            if (boss->matches == EnemyBehavior_HatchBoss::kMatchesToOpen) shootBoss();
+        }
+        EXPECT_TRUE(ended());
+        EXPECT_FALSE(world.director->currentWave);
+        scene.RunFrame();
+        EXPECT_FALSE(IsLive(boss));
+    }
 }
 
 TEST_F(GunshipGroupDataTest, TheBuiltGunshipsShieldBreaksAfterThreeHitsAndItsVolleysLeaveItsPods) {
@@ -448,15 +573,10 @@ TEST_F(GunshipShieldPhysicsTest, TheBuiltGunshipsShieldStopsThreeBlasterShotsBef
 // tell the boss of every shot it stops, so the shot the standing shield takes would hurt a solved
 // boss as well.
 TEST_F(GunshipShieldPhysicsTest, TheBuiltHatchBossesStandingShieldTakesTheFirstShotAndOnlyTheNextHurtsTheSolvedBoss) {
-    const ScriptRef<OrvexEngine::GameObject> prefab = BuiltPrefabs::Load(Built().bossPathID);
-    const ScriptRef<OrvexEngine::GameObject> lone = BuiltPrefabs::Load(Built().hatchPathID);
+    const ScriptRef<OrvexEngine::GameObject> prefab = BossOverHatchPool();
     const ScriptRef<OrvexEngine::GameObject> blaster = BuiltPrefabs::Load(Built().blasterShotPathID);
-    ASSERT_TRUE(prefab && lone && blaster);
-    world.gamePool->CreatePrefabPool(New<Plugins::PrefabPool>(lone->get_transform()));
-    const ScriptRef<MajorWave_Boss> wave = world.Add<MajorWave_Boss>(scene.Make("BossWave"));
-    wave->bossPrefab = prefab;
-    world.director->waves->Add(ScriptRef<MajorWaveBase>(wave));
-    world.director->StartNextWave();
+    ASSERT_TRUE(prefab && blaster);
+    const ScriptRef<MajorWave_Boss> wave = BeginBossWave(prefab, 0.0f);
     const ScriptRef<EnemyBehavior_HatchBoss> boss = as_cast<EnemyBehavior_HatchBoss>(wave->boss);
     ASSERT_TRUE(boss);
     Frames(2);
