@@ -115,6 +115,11 @@ bool Texture3D::InitTexture(int width, int height, int depth, int format, bool m
     return true;
 }
 
+// A device without volume textures keeps no copy for the settings to go to.
+void Texture3D::ApplySettings() {
+    if (HasVolumeTextureSupport()) Texture::ApplySettings();
+}
+
 void Texture3D::UpdateImageData(bool rebuildMipMaps) {
     if (rebuildMipMaps) RebuildMipMaps();
     UploadTexture(false);

@@ -28,6 +28,7 @@ public:
     int GetDataHeight() const override { return m_Height; }
     int GetDataDepth() const { return m_Depth; }
     bool HasMipMap() const override { return m_MipMap; }
+    void ApplySettings() override;
     int CountMipmaps() const override;
     void UnloadFromDevice(bool) override { DeleteDeviceTexture(); }
     void UploadToDevice() override { UploadTexture(true); }

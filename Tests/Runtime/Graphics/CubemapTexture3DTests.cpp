@@ -133,4 +133,16 @@ TEST_F(VolumeAndCubeTest, Texture3DMipChainSizeAndContents) {
     EXPECT_EQ(volume->IsUploaded(), HasVolumeTextureSupport());
 }
 
+// The OpenGL ES 2.0 device keeps no copy of a volume texture, so its settings go nowhere, silently.
+TEST_F(VolumeAndCubeTest, Texture3DSettingsOnADeviceWithoutVolumeTexturesLogNothing) {
+    Texture3D* volume = New<Texture3D>(kClassTexture3D);
+    ASSERT_TRUE(volume->InitTexture(4, 4, 2, kTexFormatRGBA32, false));
+    volume->UpdateImageData(false);
+    OrvexTest::LogCapture log;
+    volume->SetFilterMode(kTexFilterNearest);
+    volume->SetAnisoLevel(4);
+    volume->SetWrapMode(kTexWrapClamp);
+    EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
