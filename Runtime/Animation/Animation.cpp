@@ -324,10 +324,12 @@ void Animation::AddClip(AnimationClip& source, const std::string& name, int firs
     if (clip == nullptr) return;
     const bool whole = firstFrame == kWholeClipFirst && lastFrame == kWholeClipLast && !addLoopFrame;
     const float rate = source.GetSampleRate();
-    // Frames become times through the rate: without a positive one they would be no numbers.
-    if (!whole && !(rate > 0.0f && std::isfinite(rate))) {
-        ErrorStringObject(FormatString("The frames of AnimationClip '%s' cannot be added: its sample rate is not a positive number.",
-                                       source.GetName()),
+    const float first = static_cast<float>(firstFrame) / rate, last = static_cast<float>(lastFrame) / rate;
+    // Frames become times through the rate: without a positive one, or past the float range at a
+    // tiny one, the copy's keys would lie at no finite time.
+    if (!whole && !(rate > 0.0f && std::isfinite(rate) && ClipRangeTimesAreFinite(first, last, rate, addLoopFrame))) {
+        ErrorStringObject(FormatString("The frames of AnimationClip '%s' cannot be added: at its sample rate (%g) they are no finite times.",
+                                       source.GetName(), double(rate)),
                           GetInstanceID());
         return;
     }
@@ -337,8 +339,7 @@ void Animation::AddClip(AnimationClip& source, const std::string& name, int firs
         copy->SetName(name.c_str());
         if (!whole) {
             copy->ClearCurves();
-            CopyClipRange(source, *copy, static_cast<float>(firstFrame) / rate, static_cast<float>(lastFrame) / rate,
-                          addLoopFrame);
+            CopyClipRange(source, *copy, first, last, addLoopFrame);
             copy->ClipWasModified(true);
         }
         clip = copy;

@@ -68,6 +68,9 @@ bool CopyRange(const AnimationCurveTpl<T>& curve, float from, float to, float of
     return true;
 }
 
+// One sample after the end of the range, which the copy starts at 0.
+float LoopFrameTime(float from, float to, float sampleRate) { return (to - from) + 1.0f / sampleRate; }
+
 template <class Record>
 void CopyRecords(std::vector<Record>& from, std::vector<Record>& to, float a, float b, float loopTime, bool addLoopFrame) {
     for (const Record& record : from) {
@@ -81,9 +84,14 @@ void CopyRecords(std::vector<Record>& from, std::vector<Record>& to, float a, fl
 void CopyClipRange(AnimationClip& source, AnimationClip& destination, float a, float b, bool addLoopFrame) {
     using namespace ORVEX_FILE_ID;
     const float from = std::min(a, b), to = std::max(a, b);
-    const float loopTime = (to - from) + 1.0f / source.GetSampleRate();
+    const float loopTime = LoopFrameTime(from, to, source.GetSampleRate());
     CopyRecords(source.GetRotationCurves(), destination.GetRotationCurves(), from, to, loopTime, addLoopFrame);
     CopyRecords(source.GetPositionCurves(), destination.GetPositionCurves(), from, to, loopTime, addLoopFrame);
     CopyRecords(source.GetScaleCurves(), destination.GetScaleCurves(), from, to, loopTime, addLoopFrame);
     CopyRecords(source.GetFloatCurves(), destination.GetFloatCurves(), from, to, loopTime, addLoopFrame);
+}
+
+bool ClipRangeTimesAreFinite(float a, float b, float sampleRate, bool addLoopFrame) {
+    const float from = std::min(a, b), to = std::max(a, b);
+    return std::isfinite(addLoopFrame ? ORVEX_FILE_ID::LoopFrameTime(from, to, sampleRate) : to - from);
 }

@@ -5,3 +5,6 @@
 class AnimationClip;
 
 void CopyClipRange(AnimationClip& source, AnimationClip& destination, float a, float b, bool addLoopFrame);
+// Whether the copy of [a, b], shifted to start at 0, and its loop frame one sample after it, lie at
+// finite times.
+bool ClipRangeTimesAreFinite(float a, float b, float sampleRate, bool addLoopFrame);

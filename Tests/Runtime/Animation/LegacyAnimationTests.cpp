@@ -828,6 +828,40 @@ TEST_F(LegacyAnimationTest, AFrameRangeOfAClipWithoutASampleRateIsRefused) {
     EXPECT_EQ(part->GetRange(), std::make_pair(0.0f, 0.5f));
 }
 
+// At a tiny sample rate the frames' times pass the float range: the copy's keys were shifted to an
+// infinite time (and a loop frame put one sample past the end there), giving a clip of infinite
+// length. Such a range is refused as one without a rate is; one whose times stay finite is copied.
+TEST_F(LegacyAnimationTest, AFrameRangeWhoseTimesPassTheFloatRangeIsRefused) {
+    struct Case {
+        float rate;
+        int firstFrame, lastFrame;
+        bool loop;
+    };
+    const Case refused[] = {
+        {1e-30f, Animation::kWholeClipFirst, 30, false},
+        {1e-38f, 0, 30, false},
+        {1e-30f, 0, Animation::kWholeClipLast, true},
+        // The range ends in the float range, its loop frame one sample later does not.
+        {5e-39f, 0, 1, true},
+    };
+    AnimationClip& clip = MakeSlideClip("source");
+    Animation& animation = AddAnimation({&clip});
+    for (const Case& c : refused) {
+        SCOPED_TRACE(testing::Message() << "rate " << c.rate << " frames " << c.firstFrame << " to " << c.lastFrame << " loop " << c.loop);
+        clip.SetSampleRate(c.rate);
+        OrvexTest::LogCapture log;
+        animation.AddClip(clip, "part", c.firstFrame, c.lastFrame, c.loop);
+        EXPECT_EQ(animation.GetClipCount(), 1);
+        EXPECT_EQ(CountContaining(log, "sample rate"), 1);
+    }
+    clip.SetSampleRate(5e-39f);
+    animation.AddClip(clip, "part", 0, 1, false);
+    ASSERT_EQ(animation.GetClipCount(), 2);
+    AnimationClip* part = animation.GetState("part")->GetClip();
+    m_Clips.push_back(part);
+    EXPECT_EQ(part->GetRange(), std::make_pair(0.0f, 1.0f));
+}
+
 // A frame range cut inside a segment keeps the motion there: the key made at the cut of a float
 // curve (the material's alpha here) had flat slopes, so the copy eased in and out of its ends
 // where the source, and the copy's own position, ran straight on.
