@@ -286,8 +286,9 @@ bool p2PrismaticJoint::SolvePosition(const p2SolverContext& data) {
         const float maxCorrection = p2GetSolverTuning().maxLinearCorrection;
         float translation = p2Dot(g.axis, g.d);
         if (std::fabs(m_upperTranslation - m_lowerTranslation) < 2.0f * p2LinearSlop) {
-            C2 = p2Clamp(translation, -maxCorrection, maxCorrection);
-            linearError = p2MaxT(linearError, std::fabs(translation));
+            // Locked at its limits, not at the origin of the axis.
+            C2 = p2Clamp(translation - m_lowerTranslation, -maxCorrection, maxCorrection);
+            linearError = p2MaxT(linearError, std::fabs(translation - m_lowerTranslation));
             active = true;
         } else if (translation <= m_lowerTranslation) {
             C2 = p2Clamp(translation - m_lowerTranslation + p2LinearSlop, -maxCorrection, 0.0f);
