@@ -67,13 +67,23 @@ bool p2LosesFloatDigits33(const p2Mat33& m) {
 }
 
 p2Vec2 p2WideSym33::Solve22(const p2Vec2& b) const {
-    double det = k11 * k22 - k12 * k12;
-    if (det != 0.0)
-        det = 1.0 / det;
-    return p2Vec2(float(det * (k22 * b.x - k12 * b.y)), float(det * (k11 * b.y - k12 * b.x)));
+    const p2WideVec3 x = WideSolve22(b);
+    return p2Vec2(float(x.x), float(x.y));
 }
 
 p2Vec3 p2WideSym33::Solve33(const p2Vec3& b) const {
+    const p2WideVec3 x = WideSolve33(b);
+    return p2Vec3(float(x.x), float(x.y), float(x.z));
+}
+
+p2WideVec3 p2WideSym33::WideSolve22(const p2Vec2& b) const {
+    double det = k11 * k22 - k12 * k12;
+    if (det != 0.0)
+        det = 1.0 / det;
+    return p2WideVec3{det * (k22 * b.x - k12 * b.y), det * (k11 * b.y - k12 * b.x), 0.0};
+}
+
+p2WideVec3 p2WideSym33::WideSolve33(const p2Vec3& b) const {
     // Elimination with partial pivoting: its error grows with the block's condition, where Cramer's
     // rule loses the square of it to cancellation.
     double a[3][4] = {{k11, k12, k13, b.x}, {k12, k22, k23, b.y}, {k13, k23, k33, b.z}};
@@ -83,7 +93,7 @@ p2Vec3 p2WideSym33::Solve33(const p2Vec3& b) const {
             if (std::fabs(a[row][col]) > std::fabs(a[pivot][col]))
                 pivot = row;
         if (!(std::fabs(a[pivot][col]) > 0.0))
-            return p2Vec3(0.0f, 0.0f, 0.0f);
+            return p2WideVec3{0.0, 0.0, 0.0};
         for (int k = 0; k < 4; ++k)
             std::swap(a[col][k], a[pivot][k]);
         for (int row = col + 1; row < 3; ++row) {
@@ -99,7 +109,7 @@ p2Vec3 p2WideSym33::Solve33(const p2Vec3& b) const {
             sum -= a[row][k] * x[k];
         x[row] = sum / a[row][row];
     }
-    return p2Vec3(float(x[0]), float(x[1]), float(x[2]));
+    return p2WideVec3{x[0], x[1], x[2]};
 }
 
 p2Vec3 p2Mat33::Solve33(const p2Vec3& b) const {

@@ -103,10 +103,17 @@ bool p2LosesFloatDigits33(const p2Mat33& m);
 
 // A joint's symmetric constraint matrix built again in double from its terms, for a block whose float
 // entries keep nothing of the bodies' masses beside a long lever's inertia terms (k11 = m + i r^2).
+struct p2WideVec3 {
+    double x, y, z;
+};
+
 struct p2WideSym33 {
     double k11, k12, k13, k22, k23, k33;
     p2Vec2 Solve22(const p2Vec2& b) const;
     p2Vec3 Solve33(const p2Vec3& b) const;
+    // Unrounded, for callers whose sums of the solution's parts cancel (z is 0 from the 2 x 2 block).
+    p2WideVec3 WideSolve22(const p2Vec2& b) const;
+    p2WideVec3 WideSolve33(const p2Vec3& b) const;
 };
 
 struct p2Rotation {

@@ -61,6 +61,23 @@ p2WideSym33 Widen(float mA, float mB, float iA, float iB, float s1, float s2, fl
 
 bool LosesFloatDigits22(const p2Mat33& K) { return p2LosesFloatDigits22(K.ex.x, K.ey.x, K.ex.y, K.ey.y); }
 
+// An impulse (perpendicular, angular, axial) as the push on the bodies and the turn about each.
+struct SliderImpulse {
+    p2Vec2 P;
+    float LA, LB;
+};
+
+// From a block that lost its digits the perpendicular and angular parts are huge and of opposite
+// sense, and each body's turn, their sum, is what is left of them: summed in float it is rounding
+// alone, and a heavy body that cannot be turned cheaply was spun off its axis. Summed in double.
+SliderImpulse Applied(const p2WideVec3& x, const p2Vec2& perp, const p2Vec2& axis, float s1, float s2, float a1, float a2) {
+    SliderImpulse out;
+    out.P = p2Vec2(float(x.x * perp.x + x.z * axis.x), float(x.x * perp.y + x.z * axis.y));
+    out.LA = float(x.x * s1 + x.y + x.z * a1);
+    out.LB = float(x.x * s2 + x.y + x.z * a2);
+    return out;
+}
+
 }} // namespace
 
 p2PrismaticJoint::p2PrismaticJoint(const p2PrismaticJointDef* def) : p2Joint(def) {
@@ -199,6 +216,7 @@ void p2PrismaticJoint::SolveVelocity(const p2SolverContext& data) {
     const bool wide = LosesFloatDigits22(m_K);
     // Built only for a block that lost its digits.
     const auto k = [&] { return Widen(mA, mB, iA, iB, m_s1, m_s2, m_a1, m_a2); };
+    SliderImpulse applied;
     if (m_enableLimit && m_limitState != e_inactiveLimit) {
         float Cdot2 = p2Dot(m_axis, vB - vA) + m_a2 * wB - m_a1 * wA;
         p2Vec3 Cdot(Cdot1.x, Cdot1.y, Cdot2);
@@ -211,30 +229,37 @@ void p2PrismaticJoint::SolveVelocity(const p2SolverContext& data) {
             m_impulse.z = p2MinT(m_impulse.z, 0.0f);
 
         p2Vec2 b = -Cdot1 - (m_impulse.z - f1.z) * p2Vec2(m_K.ez.x, m_K.ez.y);
-        p2Vec2 f2r = (wide ? k().Solve22(b) : m_K.Solve22(b)) + p2Vec2(f1.x, f1.y);
-        m_impulse.x = f2r.x;
-        m_impulse.y = f2r.y;
-        df = m_impulse - f1;
-
-        p2Vec2 P = df.x * m_perp + df.z * m_axis;
-        float LA = df.x * m_s1 + df.y + df.z * m_a1;
-        float LB = df.x * m_s2 + df.y + df.z * m_a2;
-        vA -= mA * P;
-        wA -= iA * LA;
-        vB += mB * P;
-        wB += iB * LB;
+        if (wide) {
+            const p2WideVec3 r = k().WideSolve22(b);
+            m_impulse.x = float(r.x + f1.x);
+            m_impulse.y = float(r.y + f1.y);
+            applied = Applied(p2WideVec3{r.x, r.y, double(m_impulse.z - f1.z)}, m_perp, m_axis, m_s1, m_s2, m_a1, m_a2);
+        } else {
+            p2Vec2 f2r = m_K.Solve22(b) + p2Vec2(f1.x, f1.y);
+            m_impulse.x = f2r.x;
+            m_impulse.y = f2r.y;
+            df = m_impulse - f1;
+            applied.P = df.x * m_perp + df.z * m_axis;
+            applied.LA = df.x * m_s1 + df.y + df.z * m_a1;
+            applied.LB = df.x * m_s2 + df.y + df.z * m_a2;
+        }
+    } else if (wide) {
+        const p2WideVec3 df = k().WideSolve22(-Cdot1);
+        m_impulse.x = float(m_impulse.x + df.x);
+        m_impulse.y = float(m_impulse.y + df.y);
+        applied = Applied(df, m_perp, m_axis, m_s1, m_s2, m_a1, m_a2);
     } else {
-        p2Vec2 df = wide ? k().Solve22(-Cdot1) : m_K.Solve22(-Cdot1);
+        p2Vec2 df = m_K.Solve22(-Cdot1);
         m_impulse.x += df.x;
         m_impulse.y += df.y;
-        p2Vec2 P = df.x * m_perp;
-        float LA = df.x * m_s1 + df.y;
-        float LB = df.x * m_s2 + df.y;
-        vA -= mA * P;
-        wA -= iA * LA;
-        vB += mB * P;
-        wB += iB * LB;
+        applied.P = df.x * m_perp;
+        applied.LA = df.x * m_s1 + df.y;
+        applied.LB = df.x * m_s2 + df.y;
     }
+    vA -= mA * applied.P;
+    wA -= iA * applied.LA;
+    vB += mB * applied.P;
+    wB += iB * applied.LB;
     data.velocities[m_a.index].v = vA;
     data.velocities[m_a.index].w = wA;
     data.velocities[m_b.index].v = vB;
@@ -261,8 +286,9 @@ bool p2PrismaticJoint::SolvePosition(const p2SolverContext& data) {
         const float maxCorrection = p2GetSolverTuning().maxLinearCorrection;
         float translation = p2Dot(g.axis, g.d);
         if (std::fabs(m_upperTranslation - m_lowerTranslation) < 2.0f * p2LinearSlop) {
-            C2 = p2Clamp(translation, -maxCorrection, maxCorrection);
-            linearError = p2MaxT(linearError, std::fabs(translation));
+            // Locked at its limits, not at the origin of the axis.
+            C2 = p2Clamp(translation - m_lowerTranslation, -maxCorrection, maxCorrection);
+            linearError = p2MaxT(linearError, std::fabs(translation - m_lowerTranslation));
             active = true;
         } else if (translation <= m_lowerTranslation) {
             C2 = p2Clamp(translation - m_lowerTranslation + p2LinearSlop, -maxCorrection, 0.0f);
@@ -275,20 +301,26 @@ bool p2PrismaticJoint::SolvePosition(const p2SolverContext& data) {
         }
     }
 
-    const bool wide = LosesFloatDigits22(g.K);
-    const auto k = [&] { return Widen(mA, mB, iA, iB, g.s1, g.s2, g.a1, g.a2); };
-    p2Vec3 impulse;
-    if (active) {
-        const p2Vec3 C(-C1.x, -C1.y, -C2);
-        impulse = wide ? k().Solve33(C) : g.K.Solve33(C);
+    const p2Vec3 C(-C1.x, -C1.y, -C2);
+    SliderImpulse applied;
+    if (LosesFloatDigits22(g.K)) {
+        const p2WideSym33 K = Widen(mA, mB, iA, iB, g.s1, g.s2, g.a1, g.a2);
+        applied = Applied(active ? K.WideSolve33(C) : K.WideSolve22(p2Vec2(C.x, C.y)), g.perp, g.axis, g.s1, g.s2, g.a1, g.a2);
     } else {
-        p2Vec2 impulse1 = wide ? k().Solve22(-C1) : g.K.Solve22(-C1);
-        impulse.Set(impulse1.x, impulse1.y, 0.0f);
+        p2Vec3 impulse;
+        if (active) {
+            impulse = g.K.Solve33(C);
+        } else {
+            p2Vec2 impulse1 = g.K.Solve22(-C1);
+            impulse.Set(impulse1.x, impulse1.y, 0.0f);
+        }
+        applied.P = impulse.x * g.perp + impulse.z * g.axis;
+        applied.LA = impulse.x * g.s1 + impulse.y + impulse.z * g.a1;
+        applied.LB = impulse.x * g.s2 + impulse.y + impulse.z * g.a2;
     }
 
-    p2Vec2 P = impulse.x * g.perp + impulse.z * g.axis;
-    float LA = impulse.x * g.s1 + impulse.y + impulse.z * g.a1;
-    float LB = impulse.x * g.s2 + impulse.y + impulse.z * g.a2;
+    const p2Vec2 P = applied.P;
+    const float LA = applied.LA, LB = applied.LB;
     cA -= mA * P;
     aA -= iA * LA;
     cB += mB * P;

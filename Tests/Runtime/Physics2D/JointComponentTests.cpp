@@ -328,6 +328,43 @@ TEST_F(TwoBodies, AJointWithoutARigidBodyOrWithADestroyedComponentLeavesNoJoint)
     EXPECT_EQ(again.GetLibraryJoint(), nullptr);
 }
 
+// A heavy body without colliders turns at inertia 1, so its slider's matrix keeps nothing of its
+// mass beside the lever terms, and the pull back onto the slider's angle was summed from huge parts
+// of opposite sense: a script's near half or full turn slid the body 9 to 1,500 units along its axis,
+// or flung it off. Pulled back, it ends where a light body ends.
+TEST_F(TwoBodies, AHeavyBodyTurnedOffItsSliderEndsWhereALightOneDoes) {
+    struct Case {
+        float mass, turn, lever;
+    };
+    const Case cases[] = {{1e6f, 177.6f, 3}, {1e5f, 355.2f, 10}, {1e6f, 355.2f, 3}};
+    const auto turnOnSlider = [&](float mass, float turn, float lever) {
+        Rigidbody2D& body = Body(*own);
+        body.SetMass(mass);
+        own->GetTransformPtr()->SetPosition(Vector3f(0, 0, 0));
+        own->GetTransformPtr()->SetRotation(Quaternionf(0, 0, 0, 1));
+        SliderJoint2D& slider = AddJoint<SliderJoint2D>(kClassSliderJoint2D);
+        slider.SetAnchor(Vector2f(lever, 0));
+        slider.SetConnectedAnchor(Vector2f(lever, 0));
+        EXPECT_NE(slider.GetLibraryJoint(), nullptr);
+        const float half = turn * kDegrees / 2;
+        own->GetTransformPtr()->SetRotation(Quaternionf(0, 0, std::sin(half), std::cos(half)));
+        scene.Step(30);
+        const p2Body& moved = *body.GetBody();
+        const Vector3f pose(moved.GetPosition().x, moved.GetPosition().y, moved.GetAngle());
+        DestroyObjectHighLevel(&slider, false);
+        return pose;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mass << " " << c.turn << " " << c.lever);
+        const Vector3f light = turnOnSlider(1, c.turn, c.lever);
+        const Vector3f heavy = turnOnSlider(c.mass, c.turn, c.lever);
+        EXPECT_NEAR(heavy.x, light.x, 0.05f);
+        EXPECT_NEAR(heavy.y, light.y, 0.01f);
+        EXPECT_NEAR(heavy.z, light.z, 0.01f);
+        EXPECT_LT(std::fabs(light.y) + std::fabs(light.z), 0.01f);
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 // Eight bodies of the default mass, their shapes tiny to large, in a chain of hinges anchored near

@@ -281,6 +281,33 @@ TEST(P2Joints, PrismaticMotorStopsAtTheLimit) {
     EXPECT_NEAR(slider->GetAngle(), 0.0f, p2AngularSlop);
 }
 
+// Limits closer than two slops lock the slider where they lie; the position step drew the body to
+// translation 0 instead, out of its limits, against a velocity step that held it where it was.
+TEST(P2Joints, ASliderLockedByItsLimitsHoldsTheBodyAtThem) {
+    using namespace ORVEX_FILE_ID;
+    struct Case {
+        float start, lower, upper;
+    };
+    const Case cases[] = {{2.0f, 2.0f, 2.0f}, {-3.0f, -3.0f, -2.996f}, {5.0f, 4.8f, 4.805f}, {0.0f, 1.5f, 1.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << " " << c.lower << " " << c.upper);
+        p2World world(p2Vec2(0.0f, 0.0f));
+        p2BodyDef groundDef = BodyDef(p2_staticBody, p2Vec2(0.0f, 0.0f));
+        p2Body* ground = world.CreateBody(&groundDef);
+        p2Body* slider = AddBox(world, p2_dynamicBody, p2Vec2(c.start, 0.0f), 0.5f, 0.5f);
+        auto def = Def<p2PrismaticJointDef>(e_prismaticJoint, ground, slider);
+        def.localAxisA = p2Vec2(1.0f, 0.0f);
+        def.enableLimit = true;
+        def.lowerTranslation = c.lower;
+        def.upperTranslation = c.upper;
+        p2PrismaticJoint* joint = static_cast<p2PrismaticJoint*>(world.CreateJoint(&def));
+        RunSteps(world, 120);
+        EXPECT_EQ(joint->GetLimitState(), e_equalLimits);
+        EXPECT_NEAR(joint->GetJointTranslation(), c.lower, p2LinearSlop);
+        EXPECT_NEAR(slider->GetPosition().y, 0.0f, p2LinearSlop);
+    }
+}
+
 TEST(P2Joints, GearCouplesTwoRevoluteJoints) {
     using namespace ORVEX_FILE_ID;
     p2World world(p2Vec2(0.0f, 0.0f));
