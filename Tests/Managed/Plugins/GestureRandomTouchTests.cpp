@@ -1,0 +1,156 @@
+// The gesture object's static events under random touches of up to five fingers: began, moved,
+// stationary, ended and cancelled in any order, small and large steps, off the screen's edge too.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Tests/Managed/Plugins/GestureTestScripts.h"
+#include "Tests/Managed/Plugins/GestureWorld.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+struct Random {
+    uint32_t state;
+    uint32_t Next() {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return state;
+    }
+    int Below(int n) { return int(Next() % uint32_t(n)); }
+    float Between(float low, float high) { return low + (high - low) * float(Next() % 100000) / 100000.0f; }
+};
+
+// An event file of random touches, every finger lifted by its end.
+std::string RandomTouches(Random& random, int ticks) {
+    struct Finger { bool down = false; float x = 0, y = 0; };
+    Finger fingers[5];
+    const int count = 1 + random.Below(5);
+    std::string events;
+    char line[96];
+    auto write = [&](int tick, const char* phase, int i) {
+        std::snprintf(line, sizeof line, "%d touch %s %d %g %g\n", tick, phase, i, fingers[i].x, fingers[i].y);
+        events += line;
+    };
+    for (int tick = 0; tick < ticks; ++tick)
+        for (int i = 0; i < count; ++i) {
+            Finger& f = fingers[i];
+            const int roll = random.Below(100);
+            if (!f.down) {
+                if (roll >= 12) continue;
+                f = {true, random.Between(-20, 150), random.Between(0, 128)};
+                write(tick, "began", i);
+            } else if (roll < 8) {
+                f.down = false;
+                write(tick, roll < 6 ? "ended" : "cancelled", i);
+            } else if (roll < 30) {
+                write(tick, "stationary", i);
+            } else if (roll < 85) {
+                const float step = random.Below(4) == 0 ? 20.0f : random.Below(3) == 0 ? 0.5f : 4.0f;
+                f.x += random.Between(-step, step);
+                f.y += random.Between(-step, step);
+                write(tick, "moved", i);
+            }
+        }
+    for (int i = 0; i < count; ++i)
+        if (fingers[i].down) write(ticks, "ended", i);
+    return events;
+}
+
+// Each gesture's begin and end, the continuous event heard between them, and whether the gesture
+// is a finger's (the index follows the name) or global, which may fail without an end.
+struct Span { const char* begin; const char* during; const char* end; bool perFinger; };
+const Span kSpans[] = {
+    {"FingerDown", nullptr, "FingerUp", true},
+    {"FingerMoveBegin", "FingerMove", "FingerMoveEnd", true},
+    {"FingerStationaryBegin", "FingerStationary", "FingerStationaryEnd", true},
+    {"FingerDragBegin", "FingerDragMove", "FingerDragEnd", true},
+    {"DragBegin", "DragMove", "DragEnd", false},
+    {"TwoFingerDragBegin", "TwoFingerDragMove", "TwoFingerDragEnd", false},
+    {"PinchBegin", "PinchMove", "PinchEnd", false},
+    {"RotationBegin", "RotationMove", "RotationEnd", false},
+};
+
+struct Heard {
+    std::string name, finger;
+    std::vector<std::pair<double, double>> points;
+    std::string line;
+};
+
+Heard Parse(const std::string& line) {
+    Heard heard{{}, {}, {}, line};
+    std::istringstream words(line);
+    words >> heard.name;
+    if (heard.name.rfind("Finger", 0) == 0) words >> heard.finger;
+    for (size_t at = line.find('('); at != std::string::npos; at = line.find('(', at + 1)) {
+        double x = 0, y = 0;
+        if (std::sscanf(line.c_str() + at, "(%lf,%lf)", &x, &y) == 2) heard.points.push_back({x, y});
+    }
+    return heard;
+}
+
+// What breaks the gestures' order of events in what was heard, one line each.
+std::string Faults(const std::vector<std::string>& lines) {
+    std::string faults;
+    std::map<std::string, bool> open;                                 // span and finger: begun, not ended
+    std::map<std::string, std::pair<double, double>> dragAt;          // a drag's last reported position
+    for (const std::string& line : lines) {
+        if (line.find("nan") != std::string::npos || line.find("inf") != std::string::npos) faults += "not finite: " + line + "\n";
+        const Heard heard = Parse(line);
+        for (const Span& span : kSpans) {
+            const std::string key = std::string(span.begin) + heard.finger;
+            if (heard.name == span.begin) {
+                if (open[key] && span.perFinger) faults += "begun twice: " + line + "\n";
+                open[key] = true;
+                if (span.during && !heard.points.empty()) dragAt[key] = heard.points[0];
+            } else if (heard.name == span.end) {
+                if (!open[key]) faults += "ended unbegun: " + line + "\n";
+                open[key] = false;
+            } else if (span.during && heard.name == span.during) {
+                if (!open[key]) faults += "outside its gesture: " + line + "\n";
+                // A drag's step is its move from the position it reported last (to the 4 digits heard).
+                if (heard.name.find("DragMove") != std::string::npos && heard.points.size() == 2 && dragAt.count(key)) {
+                    const auto [x, y] = dragAt[key];
+                    if (std::fabs(heard.points[0].first - x - heard.points[1].first) > 0.12 ||
+                        std::fabs(heard.points[0].second - y - heard.points[1].second) > 0.12)
+                        faults += "step off its positions: " + line + "\n";
+                    dragAt[key] = heard.points[0];
+                }
+            }
+        }
+    }
+    for (const auto& [key, begun] : open)
+        if (begun && key.rfind("Finger", 0) == 0) faults += "never ended: " + key + "\n";
+    return faults;
+}
+
+class GestureRandomTouches : public OrvexTest::GestureWorld {};
+
+// Every finger's gestures begin and end in turn, their continuous events come only in between, a
+// drag's steps add up to its positions, nothing is logged, and once every finger has lifted no
+// finger's gesture is left open.
+TEST_F(GestureRandomTouches, KeepEachGesturesEventsInOrderAndFinite) {
+    StartGestures();
+    std::vector<std::string>& heard = TestScripts::GestureEventListener::Heard();
+    for (uint32_t seed = 0; seed < 40; ++seed) {
+        Random random{seed * 2654435761u + 7};
+        const int ticks = 20 + random.Below(150);
+        const std::string events = RandomTouches(random, ticks);
+        OrvexTest::LogCapture log;
+        heard.clear();
+        // A second and more after the last lift: every recognizer is idle again.
+        Run(events.c_str(), ticks + 80);
+        std::string faults = Faults(heard);
+        for (const auto& entry : log.Get()) faults += "logged: " + entry.message + "\n";
+        EXPECT_TRUE(faults.empty()) << "seed " << seed << "\n" << faults << "--- events\n" << events;
+    }
+}
+
+}}  // namespace ::ORVEX_FILE_ID
