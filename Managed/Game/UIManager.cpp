@@ -443,15 +443,30 @@ void UIManager::SelectPlanetByKey() {
 // ---- camera --------------------------------------------------------------------------------------
 
 // While the camera is at a planet or on its way to or from it, the tweens own it: a drag ended
-// meanwhile (a second finger) would have the follow take it back to the map's height.
+// meanwhile (a second finger) would have the follow take it back to the map's height. So does the
+// move back from the store, which runs on the clock of real time while the map's input comes back
+// on the game's: after a stalled frame the input came first, and a follow that arrived under the
+// move left the camera where the move ended while it took the camera to be at the target, so that
+// the next drag made the map jump. The follow takes its place from the camera until the move ends.
 void UIManager::UpdateCamera() {
-    if (!cameraEnabled || locked || cameraPosition == cameraTarget) return;
+    if (!cameraEnabled || locked) return;
+    if (IsCameraMoving()) {
+        FollowFromCamera();
+        return;
+    }
+    if (cameraPosition == cameraTarget) return;
     cameraPosition = Vector3::Lerp(cameraPosition, cameraTarget, OrvexEngine::Time::get_deltaTime() * followSpeed);
     if (Vector3::Distance(cameraPosition, cameraTarget) < ORVEX_FILE_ID::kFollowArrival) ArriveAtTarget();
     if (!IsLive(mapCamera)) return;
     const ScriptRef<OrvexEngine::Transform> camera = mapCamera->get_transform();
     camera->set_position(Vector3(cameraPosition.x, cameraHome.y, cameraHome.z));
     if (recordCameraPosition) lastCameraPosition = camera->get_position();
+}
+
+bool UIManager::IsCameraMoving() {
+    if (!IsLive(mapCamera)) return false;
+    const ScriptRef<UIToolkit::TweenPosition> tween = mapCamera->get_gameObject()->GetComponent<UIToolkit::TweenPosition>();
+    return IsLive(tween) && tween->get_enabled();
 }
 
 void UIManager::TweenCamera(Vector3 position, float seconds, int32_t easing) {
@@ -784,8 +799,11 @@ void UIManager::OnStoreRequested() {
     Invoke(Name<Names::kMapStoreShownMethod>(), storeTweenTime);
 }
 
+// The move back runs on the clock of real time and may outlast the input's return after a stalled
+// frame; while the map is free, a move under way is that one.
 bool UIManager::IsReturningFromStore() {
-    return IsInvoking(Name<Names::kMapStoreReturnMethod>()) || IsInvoking(Name<Names::kMapStoreReturnedMethod>());
+    return IsInvoking(Name<Names::kMapStoreReturnMethod>()) || IsInvoking(Name<Names::kMapStoreReturnedMethod>()) ||
+           (!locked && IsCameraMoving());
 }
 
 void UIManager::ShowStore() {

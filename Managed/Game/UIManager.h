@@ -196,6 +196,7 @@ private:
     void ShowNameTags(const ScriptRef<SectorMap_Planet>& except, bool shown);
     void TweenCamera(Vector3 position, float seconds, int32_t easing);
     bool IsReturningFromStore();
+    bool IsCameraMoving();
     void ArriveAtTarget();
     void FollowFromCamera();
     bool EndGlide();

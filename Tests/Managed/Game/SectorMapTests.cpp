@@ -720,6 +720,54 @@ TEST_F(SectorMapTest, ADragAsTheStoreClosesMovesTheMapOnceTheCameraIsBack) {
     EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0, 0, -10));
 }
 
+// A frame stalled as the camera starts back from the store: the move back runs on the clock of real
+// time, the map's input comes back on the game's, and so the input came back while the move still
+// carried the camera. A drag then had the follow arrive under the move, which left the camera where
+// it ended, so that the next drag made the map jump; the store asked for again, or a planet tapped,
+// kept a point on the way as the map's pose to come back to.
+class StalledStoreReturnTest : public SectorMapTest, public testing::WithParamInterface<int> {};
+
+TEST_P(StalledStoreReturnTest, TheMapTakesTheCameraBackOnceItsMoveFromTheStoreEnds) {
+    BuildScene();
+    ReportLoaded();
+    Menu()->OpenStore();
+    RunSeconds(1.0f);
+    map->OnStoreClosed();
+    RunSeconds(0.7f);
+    scene.RunFrame(20);   // a third of a second
+    for (int i = 0; i < 60 && !map->cameraEnabled; ++i) scene.RunFrame(2);
+    ASSERT_TRUE(map->cameraEnabled);
+    ASSERT_GT(map->mapCamera->get_transform()->get_position().y, 0.01f) << "the move back has ended already";
+    switch (GetParam()) {
+    case 0:
+        Drag(Vector2(-100, 0));
+        EndDrag();
+        scene.RunFrame(20);
+        RunSeconds(1.0f);
+        Settle();
+        ExpectMapRestingAt(*map, 2.0f);
+        break;
+    case 1:
+        Menu()->OpenStore();
+        RunSeconds(1.0f);
+        map->OnStoreClosed();
+        RunSeconds(2.0f);
+        Settle();
+        ExpectMapRestingAt(*map, 0.0f);
+        break;
+    default:
+        Tap(OnMap(*alpha), 1);
+        ASSERT_EQ(map->state, State::PlanetPanel);
+        RunSeconds(1.2f);
+        Panel()->OnCloseButton();
+        RunSeconds(1.2f);
+        ExpectMapRestingAt(*map, 0.0f);
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ADragTheStoreOrAPlanet, StalledStoreReturnTest, testing::Values(0, 1, 2));
+
 // A finger dragging the map past its edge as the store opens, lifted while the store is up: the
 // store takes the map's gestures away, so the drag's end never came, and the camera came back from
 // the store past the outermost planet and stayed there until some later drag ended. The store ends
