@@ -33,19 +33,25 @@ void PreloadLevelOperation::Finish(float progress) {
     m_Done.store(true, std::memory_order_release);
 }
 
+void PreloadLevelOperation::CopyPreloadList(const Object* object) {
+    if (object == nullptr || !object->IsDerivedFrom(kClassPreloadData)) return;
+    const PreloadData& preload = static_cast<const PreloadData&>(*object);
+    m_PreloadList.reserve(preload.m_Assets.size());
+    for (const PPtr<Object>& asset : preload.m_Assets) m_PreloadList.push_back(asset.GetInstanceID());
+}
+
 void PreloadLevelOperation::ReadPreloadList() {
     PersistentManager& manager = GetPersistentManager();
-    // Held until the list is copied: the main thread frees a file's object only after forgetting
-    // it, which takes the lock, and the ID asked for under the lock is a forgotten object's no more.
+    // The persistent manager's lock keeps a file's objects from being forgotten and freed; the
+    // object lock keeps a loaded one from being freed by a collection of unused assets, which
+    // destroys objects under that lock alone. A thread-loaded one is out of a collection's reach.
     manager.Lock();
     const int id = manager.IDForPathAndPathID(m_SharedAssetPath, ORVEX_FILE_ID::kPreloadDataPathID);
-    Object* object = Object::IDToPointer(id);
-    if (object == nullptr) object = manager.LoadObjectOnLoadingThread(id);
-    if (object != nullptr && object->IsDerivedFrom(kClassPreloadData)) {
-        const PreloadData& preload = static_cast<const PreloadData&>(*object);
-        m_PreloadList.reserve(preload.m_Assets.size());
-        for (const PPtr<Object>& asset : preload.m_Assets) m_PreloadList.push_back(asset.GetInstanceID());
-    }
+    Object::LockObjectMutex();
+    const Object* loaded = Object::IDToPointerNoLock(id);
+    CopyPreloadList(loaded);
+    Object::UnlockObjectMutex();
+    if (loaded == nullptr) CopyPreloadList(manager.LoadObjectOnLoadingThread(id));
     manager.Unlock();
 }
 

@@ -38,6 +38,7 @@ public:
 
 private:
     void ReadPreloadList();
+    void CopyPreloadList(const Object* object);
     // The path IDs of the level's objects that this mode loads, in table order.
     void SelectLevelObjects(std::vector<int>& pathIDs);
     void Finish(float progress);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
 #include "Runtime/Core/Objects/UnusedAssetCollection.h"
@@ -92,8 +94,8 @@ protected:
     }
 
     // level1: A (1), C (2), both referring to B; sharedassets1.assets: the preload data (1)
-    // naming B (2), or B at 1 when `withPreloadData` is false.
-    void WriteFiles(bool withPreloadData) {
+    // naming B (2) `preloadEntries` times, or B at 1 when `withPreloadData` is false.
+    void WriteFiles(bool withPreloadData, size_t preloadEntries = 1) {
         TestAsset* a = NewAsset("A");
         TestAsset* b = NewAsset("B");
         TestAsset* c = NewAsset("C");
@@ -105,7 +107,7 @@ protected:
         PreloadData* preload = nullptr;
         if (withPreloadData) {
             preload = static_cast<PreloadData*>(Object::Produce(kClassPreloadData, 0, kMemBaseObject, kCreateDefault));
-            preload->m_Assets.push_back(PPtr<Object>(b));
+            preload->m_Assets.assign(preloadEntries, PPtr<Object>(b));
             ASSERT_TRUE(table.Assign(*preload, kShared, 1));
         }
         ASSERT_TRUE(table.Assign(*b, kShared, withPreloadData ? 2 : 1));
@@ -214,6 +216,37 @@ TEST_F(PreloadManagerTest, AnAssetCollectedWhileALevelIsHeldIsReadAgainByTheAwak
         EXPECT_EQ(static_cast<TestAsset*>(b)->GetName(), std::string("B"));
     }
     EXPECT_EQ(sceneObjects.size(), 2u);
+}
+
+// The loading thread copies the preload list of a shared file's preload data already in memory
+// while a collection of unused assets frees it: the list, long enough to take a while, was read
+// from freed memory.
+TEST_F(PreloadManagerTest, ACollectionWhileTheLoadingThreadCopiesAPreloadListInMemoryWaitsForTheCopy) {
+    constexpr size_t kEntries = 1 << 18;
+    WriteFiles(true, kEntries);
+    m_Manager.SetWaitsForLoadingSteps(false);
+    PersistentManager& persistent = GetPersistentManager();
+    PPtr<Object> preload;
+    preload.SetInstanceID(persistent.IDForPathAndPathID(kShared, 1));
+    ASSERT_NE(static_cast<Object*>(preload), nullptr);
+    static std::atomic<bool> s_Started;
+    s_Started = false;
+    GetLevelLoadingServices().proceduralLoadStarted = [] { s_Started = true; };
+    PreloadLevelOperation* operation = m_Manager.LoadLevelAsync(kLevel, kShared, 1, false, false);
+    m_Manager.FrameUpdate();
+    // The look-up follows at once; the copy of the long list takes far longer than the pause.
+    while (!s_Started) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    UnloadUnusedAssets();
+    EXPECT_EQ(Object::IDToPointer(preload.GetInstanceID()), nullptr) << "nothing keeps the preload data";
+    EXPECT_LT(FramesUntilDone(*operation), kMaxFrames);
+    operation->Release();
+    EXPECT_EQ(s_HandOver.objectCount, 2u);
+    for (TestAsset* asset : SceneObjects()) {
+        Object* b = asset->m_Strong;
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(static_cast<TestAsset*>(b)->GetName(), std::string("B"));
+    }
 }
 
 TEST_F(PreloadManagerTest, SynchronousLoadsFinishWithinTheFrameUnlessActivationIsHeld) {
