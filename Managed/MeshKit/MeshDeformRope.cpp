@@ -148,6 +148,10 @@ void MeshDeformRope::BuildFromShape(const ScriptRef<MeshDeformShape>& source) {
         OrvexEngine::Debug::LogError("MeshDeformRope: a radius of 0 or less gives a shape's rope no mass count; the chain is kept"_s);
         return;
     }
+    if (source->splines->get_Count() == 0) {
+        OrvexEngine::Debug::LogError("MeshDeformRope: the shape has no spline to lay the rope along; the chain is kept"_s);
+        return;
+    }
     const float length = source->splines->get_Item(0)->length;
     if (MeshDeformBuilder::RefusesVertexCount(0.75 * length / radius + 1, "MeshDeformRope")) return;
     const int32_t n = ScriptFloatToInt32(0.75f * length / radius) + 1;

@@ -21,6 +21,7 @@
 #include "Tests/Managed/Game/ScopedPhysicsManager.h"
 #include "Tests/Managed/MeshKit/MeshKitLogging.h"
 #include "Tests/Managed/MeshKit/RopeTestSupport.h"
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -82,6 +83,22 @@ TEST_F(RopeTest, ARopeOnAShapeSizesItsMassesAndDampingFromItsRadius) {
         EXPECT_EQ(rope->masses->get_Count(), 9) << radius;
         EXPECT_TRUE(Logged(log, "radius")) << radius;
     }
+}
+
+// A shape whose splines were all removed has no first spline: the build raised the list's index
+// error to whoever rebuilt the rope.
+TEST_F(RopeTest, AShapeWithoutASplineIsReportedAndKeepsTheChain) {
+    BuildBetweenAnchors();
+    ASSERT_EQ(rope->masses->get_Count(), 11);
+    const ScriptRef<MeshDeformShape> shape = AddBehaviour<MeshDeformShape>(m_Scene, m_Scene.Make("path"));
+    shape->splines->Clear();
+    rope->shape = shape;
+    OrvexTest::LogCapture log;
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { rope->Rebuild(); }), "");
+    EXPECT_EQ(rope->masses->get_Count(), 11);
+    EXPECT_TRUE(Logged(log, "no spline"));
+    m_Scene.RunFrame();
+    EXPECT_EQ(rope->masses->get_Count(), 11);
 }
 
 TEST_F(RopeTest, ASegmentCountBelowOneBuildsOneSegmentBetweenTheAnchors) {
