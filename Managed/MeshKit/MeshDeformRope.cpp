@@ -2,6 +2,7 @@
 
 #include "Managed/MeshKit/FlatCurve.h"
 #include "Managed/MeshKit/MeshDeformBuilder.h"
+#include "Managed/MeshKit/MeshDeformLayer.h"
 #include "Managed/MeshKit/MeshDeformRopeEulerIntegrator.h"
 #include "Managed/MeshKit/MeshDeformRopeLinkVisual.h"
 #include "Managed/MeshKit/MeshDeformRopeMass.h"
@@ -146,6 +147,10 @@ void MeshDeformRope::BuildBetweenAnchors() {
 void MeshDeformRope::BuildFromShape(const ScriptRef<MeshDeformShape>& source) {
     if (!(radius > 0)) {
         OrvexEngine::Debug::LogError("MeshDeformRope: a radius of 0 or less gives a shape's rope no mass count; the chain is kept"_s);
+        return;
+    }
+    if (source->splines->get_Count() == 0 || !MeshDeformLayer::HasFirstKnot(source->splines->get_Item(0))) {
+        OrvexEngine::Debug::LogError("MeshDeformRope: the shape has no spline with a knot to lay the rope along; the chain is kept"_s);
         return;
     }
     const float length = source->splines->get_Item(0)->length;

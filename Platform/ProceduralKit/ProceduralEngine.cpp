@@ -45,6 +45,13 @@ int SideLog2(float value) {
     return value < float(kMaxOutputSizeLog2) ? int(value) : kMaxOutputSizeLog2;
 }
 
+// The seed the noise hashes: integers wrap into 32 bits, the largest of them being held as 2^31,
+// past the signed range the conversion once went through.
+uint32_t SeedOf(float value) { return std::fabs(value) < 9.2e18f ? uint32_t(int64_t(value)) : 0; }
+
+// The checker cell of a coordinate; past any count a texture could show, cell 0.
+int64_t CellOf(float x) { return std::fabs(x) < 9.2e18f ? int64_t(x) : 0; }
+
 std::atomic<uint64_t> s_ComputeCount{0};
 
 using Color = std::array<float, 4>;
@@ -114,12 +121,12 @@ ORVEX_FILE_ID::Color PkHandle::Evaluate(uint32_t graph, uint32_t nodeIndex, floa
             return Mix(node.colorA, node.colorB, u);
         case kNodeChecker: {
             const float cells = std::max(1.0f, node.cells);
-            const int cx = int(u * cells), cy = int(v * cells);
+            const int64_t cx = CellOf(u * cells), cy = CellOf(v * cells);
             return ((cx + cy) & 1) == 0 ? node.colorA : node.colorB;
         }
         case kNodeNoise: {
             const float cells = std::clamp(node.cells, 1.0f, 4096.0f);
-            const uint32_t seed = uint32_t(int32_t(Named(graph, "$randomseed", 0, 0.0f)));
+            const uint32_t seed = SeedOf(Named(graph, "$randomseed", 0, 0.0f));
             const float x = u * cells, y = v * cells;
             const uint32_t x0 = uint32_t(x), y0 = uint32_t(y);
             const float fx = x - float(x0), fy = y - float(y0);

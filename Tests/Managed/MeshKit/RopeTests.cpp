@@ -21,6 +21,7 @@
 #include "Tests/Managed/Game/ScopedPhysicsManager.h"
 #include "Tests/Managed/MeshKit/MeshKitLogging.h"
 #include "Tests/Managed/MeshKit/RopeTestSupport.h"
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -81,6 +82,31 @@ TEST_F(RopeTest, ARopeOnAShapeSizesItsMassesAndDampingFromItsRadius) {
         rope->Rebuild();
         EXPECT_EQ(rope->masses->get_Count(), 9) << radius;
         EXPECT_TRUE(Logged(log, "radius")) << radius;
+    }
+}
+
+// A shape whose splines were all removed, or whose first spline has no knot yet, has no curve to
+// lay the rope along: the build raised the list's index error to whoever rebuilt the rope, the
+// second after it had cleared the chain.
+TEST_F(RopeTest, AShapeWithoutASplineIsReportedAndKeepsTheChain) {
+    BuildBetweenAnchors();
+    ASSERT_EQ(rope->masses->get_Count(), 11);
+    const ScriptRef<MeshDeformShape> shape = AddBehaviour<MeshDeformShape>(m_Scene, m_Scene.Make("path"));
+    rope->shape = shape;
+    for (const int32_t knots : {-1, 0}) {
+        shape->splines->Clear();
+        if (knots >= 0) {
+            const ScriptRef<MeshDeformSpline> spline = New<MeshDeformSpline>();
+            for (int32_t i = 0; i < knots; ++i) spline->AddPoint(Vector3(1, 2, 3), Vector3(1, 2, 3), Vector3(1, 2, 3));
+            spline->UpdateLengths();
+            shape->splines->Add(spline);
+        }
+        OrvexTest::LogCapture log;
+        EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { rope->Rebuild(); }), "") << knots;
+        EXPECT_EQ(rope->masses->get_Count(), 11) << knots;
+        EXPECT_TRUE(Logged(log, "MeshDeformRope:")) << knots;
+        m_Scene.RunFrame();
+        EXPECT_EQ(rope->masses->get_Count(), 11) << knots;
     }
 }
 

@@ -217,6 +217,32 @@ TEST_F(ProceduralKitTest, NoiseFollowsTheSeedInput) {
     EXPECT_NE(std::vector<uint8_t>(s_Images.at(noise).pixels, s_Images.at(noise).pixels + 64), first);
 }
 
+// The largest pushed integers are held as floats of 2^31: a seed there went through a conversion
+// out of range, and so did a checker's cell for more cells than any int counts.
+TEST_F(ProceduralKitTest, TheLargestSeedsAndCheckerCellsStillRender) {
+    ProceduralPackage package = CheckerAndNoise();
+    package.graphs[0].nodes[0].cells = 1e30f;
+    Push(package);
+    const uint32_t checker = Shuffle(Plain(100), 1), noise = Shuffle(Plain(101), 1);
+    Link({100, 101});
+    PkInputDesc desc = {};
+    uint32_t seedIndex = 0;
+    for (uint32_t i = 0; PkHandleGetInputDesc(m_Handle, i, &desc) == kPkOk; ++i)
+        if (desc.uid == 2) seedIndex = i;
+    std::vector<std::vector<uint8_t>> noises;
+    for (const int32_t value : {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}) {
+        const int32_t seed[4] = {value, 0, 0, 0};
+        ASSERT_EQ(PkHandlePushInput(m_Handle, 0, seedIndex, kPkInputInteger1, seed, 0), kPkOk);
+        Compute({checker, noise});
+        noises.emplace_back(s_Images.at(noise).pixels, s_Images.at(noise).pixels + 64);
+    }
+    // Both seeds are held as the same float, so they draw the same noise.
+    EXPECT_EQ(noises[0], noises[1]);
+    // Cells finer than the texels leave every texel in the first colour.
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(Pixel(checker, x, y)[0], 0) << x << "," << y;
+}
+
 // Sides past the largest are drawn at the largest: the largest pushed integers, held as floats of
 // 2^31, converted out of range and came out as the smallest side.
 TEST_F(ProceduralKitTest, OutputSizesPastTheLargestAreDrawnAtTheLargest) {
