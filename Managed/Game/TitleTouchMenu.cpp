@@ -107,6 +107,8 @@ void TitleTouchMenu::Activate(const ScriptRef<GameObject>& button) {
         return;
     }
     if (!PrefsStore::HasKey(Name<Names::kFirstPlayKey>())) {
+        // Both marks reach the disk in one save: a kill between two saves kept the first alone.
+        PrefsStore::Batch firstPlay;
         PrefsStore::SetString(Name<Names::kFirstPlayKey>(), Name<Names::kFirstPlayValue>());
         PrefsStore::SetInt(Name<Names::kPlayedOnceKey>(), 1);
         sceneChanger->targetScene = GameConstants::get_FirstPlayScene();

@@ -27,6 +27,7 @@
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Game/FreshInstall.h"
+#include "Tests/Managed/Game/KilledAtSpend.h"
 #include "Tests/Managed/Game/StandInQuality.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Physics/PhysicsScene.h"
@@ -165,6 +166,16 @@ TEST_F(TitleTouchMenuTest, TheFirstPlayGoesToTheFirstPlaySceneAndStoresBothPrefe
     ScriptRef<SceneLoadCarrier> next = Carrier();
     ASSERT_TRUE(next);
     EXPECT_EQ(ToUtf8(next->targetScene), "Hangar");
+}
+
+// The game killed as the first play's first write reaches the disk: the relaunch finds both
+// preferences of the first play, where it had the first alone.
+TEST_F(TitleTouchMenuTest, TheFirstPlayKilledAsItsPreferencesAreSavedKeepsBothTogether) {
+    OrvexTest::KilledAtSpend::ArmAtFirstSave();
+    Up(Over(play));
+    ASSERT_TRUE(OrvexTest::KilledAtSpend::Relaunch());
+    EXPECT_EQ(ToUtf8(PrefsStore::GetString(Name<Names::kFirstPlayKey>())), Names::kFirstPlayValue);
+    EXPECT_EQ(PrefsStore::GetInt(Name<Names::kPlayedOnceKey>()), 1);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
