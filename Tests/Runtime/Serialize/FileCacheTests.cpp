@@ -11,6 +11,7 @@
 #include "Runtime/Serialize/MemoryCacheReader.h"
 #include "Runtime/Serialize/MemoryCacheWriter.h"
 #include "Runtime/Serialize/StreamReadCursor.h"
+#include "Runtime/Serialize/StreamWriteCursor.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Support/TemporaryFolder.h"
 
@@ -222,6 +223,33 @@ TEST(MemoryCaches, WriterCompletedWithZeroLeavesNoCapacity) {
     EXPECT_TRUE(writer.CompleteWriting(0));
     EXPECT_EQ(bytes.size(), 0u);
     EXPECT_EQ(bytes.capacity(), 0u);
+}
+
+// A long stream written block by block: the array grew to each block's end alone, so every
+// block copied all that came before it, and a file of millions of references took seconds.
+TEST(MemoryCaches, WriterMovesALongStreamOnlyAsItsCapacityDoubles) {
+    using namespace ORVEX_FILE_ID;
+    constexpr uint32_t kWords = 1 << 18;
+    dynamic_array<uint8_t> bytes(kMemSerialization);
+    MemoryCacheWriter writer(bytes);
+    StreamWriteCursor cursor;
+    cursor.Init(writer);
+    int moves = 0;
+    const uint8_t* data = bytes.data();
+    for (uint32_t word = 0; word < kWords; ++word) {
+        cursor.Write(word);
+        if (bytes.data() != data) ++moves;
+        data = bytes.data();
+    }
+    EXPECT_LE(moves, 24);
+    EXPECT_TRUE(cursor.FinishWriting());
+    ASSERT_EQ(bytes.size(), kWords * sizeof(uint32_t));
+    EXPECT_EQ(bytes.capacity(), bytes.size());
+    for (uint32_t word = 0; word < kWords; ++word) {
+        uint32_t read;
+        std::memcpy(&read, bytes.data() + word * sizeof(uint32_t), sizeof(read));
+        ASSERT_EQ(read, word);
+    }
 }
 
 TEST(MemoryCaches, ReaderLockPastTheEndGivesNull) {
