@@ -365,6 +365,52 @@ TEST_F(TwoBodies, AHeavyBodyTurnedOffItsSliderEndsWhereALightOneDoes) {
     }
 }
 
+
+// A rotation written back as read took the body's angle into (-2 pi, 2 pi], dropping the whole
+// double turns a spinning pair had taken together; the slider between them, holding the angle it
+// was built at, wound the pair back by those turns, shared by their inertias, and both bodies
+// jumped by a part of a turn.
+TEST_F(TwoBodies, ASpinningPairOnASliderKeepsItsPoseWhenAScriptRewritesARotation) {
+    struct Case {
+        float spin, lever;
+    };
+    const Case cases[] = {{10, 0}, {10, 2}, {-25, 0.5f}, {30, 10}};
+    // Twice the inertia on the connected body: a wind-back is not shared in whole turns.
+    std::string error;
+    auto* wheel = static_cast<CircleCollider2D*>(AddComponent(*other, kClassCircleCollider2D, nullptr, &error));
+    ASSERT_NE(wheel, nullptr) << error;
+    wheel->SetRadius(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.spin << " " << c.lever);
+        for (GameObject* object : {own, other}) {
+            object->GetTransformPtr()->SetPosition(Vector3f(0, 0, 0));
+            object->GetTransformPtr()->SetRotation(Quaternionf(0, 0, 0, 1));
+        }
+        SliderJoint2D& slider = AddJoint<SliderJoint2D>(kClassSliderJoint2D);
+        slider.SetConnectedBody(&Body(*other));
+        slider.SetAnchor(Vector2f(0, c.lever));
+        slider.SetConnectedAnchor(Vector2f(0, c.lever));
+        p2Body& a = *Body(*own).GetBody();
+        p2Body& b = *Body(*other).GetBody();
+        for (p2Body* body : {&a, &b}) {
+            body->SetLinearVelocity(p2Vec2(0, 0));
+            body->SetAngularVelocity(c.spin);
+        }
+        scene.Step(100);
+        ASSERT_GT(std::fabs(a.GetAngle()), 3.5f);
+        const float turned = a.GetAngle(), step = a.GetAngularVelocity() * 0.02f;
+        const p2Vec2 nextA = a.GetPosition() + 0.02f * a.GetLinearVelocity();
+        const p2Vec2 nextB = b.GetPosition() + 0.02f * b.GetLinearVelocity();
+        own->GetTransformPtr()->SetRotation(own->GetTransformPtr()->GetRotation());
+        scene.Step(1);
+        const float kTurn = 6.2831855f;
+        for (const p2Body* body : {&a, &b}) EXPECT_NEAR(std::remainder(body->GetAngle() - turned - step, kTurn), 0.0f, 0.01f);
+        EXPECT_LT(p2Distance(a.GetPosition(), nextA), 0.05f);
+        EXPECT_LT(p2Distance(b.GetPosition(), nextB), 0.05f);
+        DestroyObjectHighLevel(&slider, false);
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 // Eight bodies of the default mass, their shapes tiny to large, in a chain of hinges anchored near
