@@ -41,9 +41,9 @@ float TakenAngle(float angle, float kept) { return std::isfinite(angle) ? angle 
 // body's, so that a rotation written back as read leaves the angle, and every joint holding it, as
 // it was, where a pair that had spun was wound back by those turns through its joint.
 float AngleNearBody(float written, float current) {
-    constexpr float kDoubleTurn = 12.566371f;
-    const float turns = std::round((current - written) / kDoubleTurn);
-    return turns == 0.0f || !std::isfinite(turns) ? written : written + turns * kDoubleTurn;
+    constexpr double kDoubleTurn = 12.566370614359172;
+    const double turns = std::round((double(current) - written) / kDoubleTurn);
+    return turns == 0.0 || !std::isfinite(turns) ? written : float(written + turns * kDoubleTurn);
 }
 
 void HandleTransformChanged(void* receiver, int, MessageData& data) {
