@@ -36,16 +36,6 @@ p2Vec2 TakenPosition(float x, float y, const p2Vec2& kept) {
 }
 float TakenAngle(float angle, float kept) { return std::isfinite(angle) ? angle : kept; }
 
-// A rotation gives the angle 2 atan2(z, w), which repeats every two turns, while the body's angle
-// counts every turn it took: the written angle is moved by whole double turns to lie nearest the
-// body's, so that a rotation written back as read leaves the angle, and every joint holding it, as
-// it was, where a pair that had spun was wound back by those turns through its joint.
-float AngleNearBody(float written, float current) {
-    constexpr double kDoubleTurn = 12.566370614359172;
-    const double turns = std::round((double(current) - written) / kDoubleTurn);
-    return turns == 0.0 || !std::isfinite(turns) ? written : float(written + turns * kDoubleTurn);
-}
-
 void HandleTransformChanged(void* receiver, int, MessageData& data) {
     static_cast<Rigidbody2D*>(receiver)->TransformChanged(data.GetInt());
 }
@@ -362,8 +352,7 @@ void Rigidbody2D::TransformChanged(int changeMask) {
         m_PhysicsPose = m_TransformPose = Pose2D{position, rotation};
         const p2Vec2 kept = m_Body->GetPosition();
         const p2Vec2 bodyPosition = moved ? TakenPosition(position.x, position.y, kept) : kept;
-        const float current = m_Body->GetAngle();
-        const float angle = rotated ? AngleNearBody(TakenAngle(AngleAboutZ(rotation), current), current) : current;
+        const float angle = rotated ? TakenAngle(AngleAboutZ(rotation), m_Body->GetAngle()) : m_Body->GetAngle();
         if (moved || rotated) {
             m_Body->SetTransform(bodyPosition, angle);
             m_Body->SetAwake(true);
