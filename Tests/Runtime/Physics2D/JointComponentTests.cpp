@@ -365,6 +365,75 @@ TEST_F(TwoBodies, AHeavyBodyTurnedOffItsSliderEndsWhereALightOneDoes) {
     }
 }
 
+
+// A body takes its angle from its rotation, within two turns of zero, when a script writes the
+// rotation back as read or its object is activated again (as a pool does), dropping the double
+// turns a spinning pair had taken together; the slider between them, holding the angle it was
+// first built at, wound the pair back by those turns, shared by their inertias, and both bodies
+// jumped by a part of a turn.
+TEST_F(TwoBodies, ASpinningPairOnASliderKeepsItsPoseWhenABodyTakesItsRotationAgain) {
+    enum Action { kRewriteOwnRotation, kReactivateOwn, kReactivateOther };
+    struct Case {
+        float spin, lever;
+        Action action;
+    };
+    const Case cases[] = {{10, 0, kRewriteOwnRotation}, {10, 2, kRewriteOwnRotation}, {-25, 0.5f, kRewriteOwnRotation},
+                          {30, 10, kRewriteOwnRotation}, {10, 0, kReactivateOther}, {-25, 2, kReactivateOwn}};
+    // Twice the inertia on the connected body: a wind-back is not shared in whole turns.
+    std::string error;
+    auto* wheel = static_cast<CircleCollider2D*>(AddComponent(*other, kClassCircleCollider2D, nullptr, &error));
+    ASSERT_NE(wheel, nullptr) << error;
+    wheel->SetRadius(2);
+    const float kTurn = 6.2831855f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.spin << " " << c.lever << " " << c.action);
+        for (GameObject* object : {own, other}) {
+            object->GetTransformPtr()->SetPosition(Vector3f(0, 0, 0));
+            object->GetTransformPtr()->SetRotation(Quaternionf(0, 0, 0, 1));
+            Body(*object).GetBody()->SetTransform(p2Vec2(0, 0), 0);
+        }
+        SliderJoint2D& slider = AddJoint<SliderJoint2D>(kClassSliderJoint2D);
+        slider.SetConnectedBody(&Body(*other));
+        slider.SetAnchor(Vector2f(0, c.lever));
+        slider.SetConnectedAnchor(Vector2f(0, c.lever));
+        for (GameObject* object : {own, other}) {
+            Body(*object).GetBody()->SetLinearVelocity(p2Vec2(0, 0));
+            Body(*object).GetBody()->SetAngularVelocity(c.spin);
+        }
+        scene.Step(100);
+        ASSERT_GT(std::fabs(Body(*own).GetBody()->GetAngle()), kTurn);
+        struct Pose {
+            p2Vec2 next, velocity;
+            float angle, spin;
+        };
+        Pose poses[2];
+        for (int i = 0; i < 2; ++i) {
+            const p2Body& body = *Body(i == 0 ? *own : *other).GetBody();
+            poses[i] = {body.GetPosition() + 0.02f * body.GetLinearVelocity(), body.GetLinearVelocity(),
+                        body.GetAngle() + 0.02f * body.GetAngularVelocity(), body.GetAngularVelocity()};
+        }
+        if (c.action == kRewriteOwnRotation) {
+            own->GetTransformPtr()->SetRotation(own->GetTransformPtr()->GetRotation());
+        } else {
+            GameObject& object = c.action == kReactivateOwn ? *own : *other;
+            object.SetActive(false);
+            object.SetActive(true);
+            // A body built again starts at rest.
+            const Pose& pose = poses[c.action == kReactivateOwn ? 0 : 1];
+            Body(object).GetBody()->SetLinearVelocity(pose.velocity);
+            Body(object).GetBody()->SetAngularVelocity(pose.spin);
+        }
+        ASSERT_NE(slider.GetLibraryJoint(), nullptr);
+        scene.Step(1);
+        for (int i = 0; i < 2; ++i) {
+            const p2Body& body = *Body(i == 0 ? *own : *other).GetBody();
+            EXPECT_NEAR(std::remainder(body.GetAngle() - poses[i].angle, kTurn), 0.0f, 0.01f) << i;
+            EXPECT_LT(p2Distance(body.GetPosition(), poses[i].next), 0.05f) << i;
+        }
+        DestroyObjectHighLevel(&slider, false);
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 // Eight bodies of the default mass, their shapes tiny to large, in a chain of hinges anchored near
