@@ -179,18 +179,47 @@ AngularRange AngularRangeOf(const SixDofJointDesc& d, int axis) {
 bool Soft(const SoftLimit& limit) { return limit.spring > 0.0f; }
 
 // What the library keeps of an angular axis: a soft end is left open to it (the kit's own pass,
-// ApplyAngularLimits, keeps that end), and it keeps the middle rotation inside a quarter turn.
+// ApplyAngularLimits, keeps that end).
 struct LibraryRange {
     Motion motion;
     float low, high;
 };
 
-LibraryRange LibraryRangeOf(const SixDofJointDesc& d, int axis) {
+LibraryRange OpenRangeOf(const SixDofJointDesc& d, int axis) {
     const AngularRange range = AngularRangeOf(d, axis);
     const bool softLow = Soft(*range.lowLimit), softHigh = Soft(*range.highLimit);
-    LibraryRange out{range.motion == kMotionLimited && softLow && softHigh ? kMotionFree : range.motion,
-                     softLow ? -kPi : range.low, softHigh ? kPi : range.high};
-    if (axis == 1) out.low = std::max(out.low, -kPi * 0.5f + 1e-3f), out.high = std::min(out.high, kPi * 0.5f - 1e-3f);
+    return {range.motion == kMotionLimited && softLow && softHigh ? kMotionFree : range.motion, softLow ? -kPi : range.low,
+            softHigh ? kPi : range.high};
+}
+
+constexpr float kQuarterTurn = kPi * 0.5f - 1e-3f;
+
+// The library reads the turn as three angles, the middle one inside a quarter turn: a middle axis
+// that turns past it folds the other two by half a turn, and locked or limited ones are then thrown
+// back through that half turn at each step, and near it the three angles lose their axes. The
+// middle is the first locked axis, else the first limited inside the quarter turn, else the first
+// limited (its range cut to the quarter turn), swing 1 first. A swing 1 range without an end stays
+// in the middle, where the cut gives it ends.
+int MiddleAxisOf(const SixDofJointDesc& d) {
+    auto holds = [&](int axis, int tier) {
+        const LibraryRange range = OpenRangeOf(d, axis);
+        const bool finite = std::isfinite(range.low) && std::isfinite(range.high);
+        if (tier == 0) return range.motion == kMotionLocked || (axis == 1 && range.motion == kMotionLimited && !finite);
+        return range.motion == kMotionLimited && finite && (tier == 2 || (range.low >= -kQuarterTurn && range.high <= kQuarterTurn));
+    };
+    for (int tier = 0; tier < 3; ++tier)
+        for (int axis : {1, 2, 0})
+            if (holds(axis, tier)) return axis;
+    return 1;
+}
+
+// The library's order of the three angles that puts the axis in the middle.
+RotateOrder OrderWithMiddle(int axis) { return axis == 0 ? RO_YXZ : axis == 2 ? RO_XZY : RO_XYZ; }
+
+// What the library keeps of an angular axis, the middle one inside a quarter turn.
+LibraryRange LibraryRangeOf(const SixDofJointDesc& d, int axis) {
+    LibraryRange out = OpenRangeOf(d, axis);
+    if (axis == MiddleAxisOf(d)) out.low = std::max(out.low, -kQuarterTurn), out.high = std::min(out.high, kQuarterTurn);
     return out;
 }
 
@@ -295,7 +324,7 @@ void Joint::Build() {
     } else if (m_Type == kJointSixDof) {
         btTransform frameA = EndFrame(a, ActorFrame(m_Common, 0, false));
         btTransform frameB = EndFrame(b, ActorFrame(m_Common, 1, false));
-        auto six = std::make_unique<btGeneric6DofSpring2Constraint>(bodyA, bodyB, frameA, frameB, RO_XYZ);
+        auto six = std::make_unique<btGeneric6DofSpring2Constraint>(bodyA, bodyB, frameA, frameB, OrderWithMiddle(MiddleAxisOf(m_SixDof)));
         const SixDofJointDesc& d = m_SixDof;
         // Limited linear axes share one spherical limit, kept by the kit's own pass (ApplyLinearLimit).
         const Motion linearMotions[3] = {d.xMotion, d.yMotion, d.zMotion};
