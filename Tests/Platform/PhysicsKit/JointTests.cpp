@@ -334,16 +334,17 @@ TEST_F(JointTest, SphericalLimitBouncesByItsRestitution) {
 }
 
 TEST_F(JointTest, BodyTurningAboutSwingOnePastAQuarterTurnKeepsItsSpinAndItsLockedAxes) {
-    // A box spinning about the swing 1 axis (y) with the other angular axes locked, or the twist
+    // A box spinning about the swing 1 axis (y) with the other angular axes locked, or one of them
     // free: its spin passes the quarter turn many times and must stay as it was, about y alone.
     struct Case {
-        Motion twist, swing1;
+        Motion twist, swing1, swing2;
         float swing1Limit;
     };
     const Case cases[] = {
-        {kMotionLocked, kMotionFree, 0.0f},
-        {kMotionFree, kMotionFree, 0.0f},
-        {kMotionLocked, kMotionLimited, 3.0f},
+        {kMotionLocked, kMotionFree, kMotionLocked, 0.0f},
+        {kMotionFree, kMotionFree, kMotionLocked, 0.0f},
+        {kMotionLocked, kMotionFree, kMotionFree, 0.0f},
+        {kMotionLocked, kMotionLimited, kMotionLocked, 3.0f},
     };
     for (const Case& c : cases) {
         Actor* box = Dynamic(Box(Vector3f(0.3f, 0.2f, 0.4f)), Vector3f(0, 5, 0), 1.0f, kBodyDisableGravity);
@@ -351,19 +352,19 @@ TEST_F(JointTest, BodyTurningAboutSwingOnePastAQuarterTurnKeepsItsSpinAndItsLock
         desc.xMotion = desc.yMotion = desc.zMotion = kMotionLocked;
         desc.twistMotion = c.twist;
         desc.swing1Motion = c.swing1;
-        desc.swing2Motion = kMotionLocked;
+        desc.swing2Motion = c.swing2;
         desc.swing1Limit.value = c.swing1Limit;
         ASSERT_NE(scene->CreateJoint(desc), nullptr);
         box->SetAngularVelocity(Vector3f(0, 2, 0));
         for (int i = 0; i < 150; ++i) {
             Step(1);
             const Vector3f spin = box->GetAngularVelocity();
-            ASSERT_LT(std::fabs(spin.x) + std::fabs(spin.z), 0.05f) << "step " << i << " twist " << c.twist << " swing 1 " << c.swing1;
-            ASSERT_LT(std::fabs(spin.y), 2.05f) << "step " << i << " twist " << c.twist << " swing 1 " << c.swing1;
+            ASSERT_LT(std::fabs(spin.x) + std::fabs(spin.z), 0.05f) << "step " << i << " motions " << c.twist << c.swing1 << c.swing2;
+            ASSERT_LT(std::fabs(spin.y), 2.05f) << "step " << i << " motions " << c.twist << c.swing1 << c.swing2;
         }
         if (c.swing1 == kMotionFree) {
             // Only the default angular damping slows it.
-            EXPECT_NEAR(box->GetAngularVelocity().y, 2.0f * std::pow(1.0f - 0.05f * 0.02f, 150.0f), 0.05f) << c.twist;
+            EXPECT_NEAR(box->GetAngularVelocity().y, 2.0f * std::pow(1.0f - 0.05f * 0.02f, 150.0f), 0.05f) << c.twist << c.swing2;
         }
         scene->ReleaseActor(*box);
     }
