@@ -161,6 +161,89 @@ void SetDrive(btGeneric6DofSpring2Constraint& c, int axis, const JointDrive& dri
     }
 }
 
+// The library's six-degree joint with its linear rows made exact, and the hard spherical limit of
+// the limited linear axes solved among them. The library measures the linear axes in the first frame
+// and shares the two levers of each row out by the bodies' masses: against the world (or any end
+// that cannot move) the first body's lever stopped at its own anchor, short by the distance slid
+// along a free axis, and a body turning while it slid was pushed harder at each step. The rows' axes
+// turn with the first frame, so both levers reach the second anchor.
+struct SixDofConstraint : public btGeneric6DofSpring2Constraint {
+    using btGeneric6DofSpring2Constraint::btGeneric6DofSpring2Constraint;
+
+    // The limited axes (of the second frame) bound the first anchor to a sphere, a disc or a segment
+    // about the second; off when none is limited or the limit is soft.
+    bool limited[3] = {false, false, false};
+    float limit = 0.0f;
+    float restitution = 0.0f;
+
+    // The anchors' offset along the limited axes, and whether it lies beyond the limit.
+    bool Beyond(btVector3& offset) const {
+        const btTransform& frameA = getCalculatedTransformA();
+        const btTransform& frameB = getCalculatedTransformB();
+        const btVector3 between = frameA.getOrigin() - frameB.getOrigin();
+        offset.setZero();
+        for (int i = 0; i < 3; ++i)
+            if (limited[i]) offset += frameB.getBasis().getColumn(i) * frameB.getBasis().getColumn(i).dot(between);
+        const float distance = offset.length();
+        return distance > limit && distance >= 1e-6f;
+    }
+    void getInfo1(btConstraintInfo1* info) override {
+        btGeneric6DofSpring2Constraint::getInfo1(info);
+        btVector3 offset;
+        if (Beyond(offset)) ++info->m_numConstraintRows;
+    }
+    void getInfo2(btConstraintInfo2* info) override {
+        btGeneric6DofSpring2Constraint::getInfo2(info);
+        btConstraintInfo1 rows;
+        btGeneric6DofSpring2Constraint::getInfo1(&rows);
+        btRigidBody& a = getRigidBodyA();
+        btRigidBody& b = getRigidBodyB();
+        const btVector3 pivotA = getCalculatedTransformA().getOrigin(), pivotB = getCalculatedTransformB().getOrigin();
+        const btVector3 leverA = pivotB - a.getCenterOfMassPosition(), leverB = pivotB - b.getCenterOfMassPosition();
+        for (int row = 0; row < rows.m_numConstraintRows; ++row) {
+            btScalar* linear = info->m_J1linearAxis + row * info->rowskip;
+            const btVector3 axis(linear[0], linear[1], linear[2]);
+            if (axis.isZero()) continue;
+            SetAngular(info, row, leverA.cross(axis), -leverB.cross(axis));
+        }
+        btVector3 offset;
+        if (!Beyond(offset)) return;
+        // Pushes only inwards: back by the restitution of the outward speed, and at least by the
+        // share of the error the library's own limits correct.
+        const int row = rows.m_numConstraintRows;
+        const float distance = offset.length();
+        const btVector3 n = offset / distance;
+        const btVector3 armA = pivotA - a.getCenterOfMassPosition(), armB = pivotB - b.getCenterOfMassPosition();
+        for (int k = 0; k < 3; ++k) {
+            info->m_J1linearAxis[row * info->rowskip + k] = n[k];
+            if (info->m_J2linearAxis) info->m_J2linearAxis[row * info->rowskip + k] = -n[k];
+        }
+        // The limited axes turn with the second body: its turn moves the offset along them too.
+        const btVector3 between = pivotA - pivotB;
+        btVector3 turnB = -armB.cross(n);
+        for (int i = 0; i < 3; ++i) {
+            if (!limited[i]) continue;
+            const btVector3 axis = getCalculatedTransformB().getBasis().getColumn(i);
+            turnB += axis.cross(n) * axis.dot(between) + axis.cross(between) * axis.dot(n);
+        }
+        SetAngular(info, row, armA.cross(n), turnB);
+        const float outward = (a.getLinearVelocity() - b.getLinearVelocity()).dot(n) + a.getAngularVelocity().dot(armA.cross(n)) +
+                              b.getAngularVelocity().dot(turnB);
+        const float correction = info->erp * info->fps * (distance - limit);
+        info->m_constraintError[row * info->rowskip] = -std::max(std::max(outward, 0.0f) * restitution, correction);
+        info->m_lowerLimit[row * info->rowskip] = -SIMD_INFINITY;
+        info->m_upperLimit[row * info->rowskip] = 0.0f;
+    }
+
+private:
+    static void SetAngular(btConstraintInfo2* info, int row, const btVector3& angularA, const btVector3& angularB) {
+        for (int k = 0; k < 3; ++k) {
+            info->m_J1angularAxis[row * info->rowskip + k] = angularA[k];
+            if (info->m_J2angularAxis) info->m_J2angularAxis[row * info->rowskip + k] = angularB[k];
+        }
+    }
+};
+
 // One angular axis of a six-degree joint (0 twist, 1 swing 1, 2 swing 2): its motion, its range
 // and the limit of each end. A limit with a spring is soft: the kit's own pass keeps it.
 struct AngularRange {
@@ -324,11 +407,18 @@ void Joint::Build() {
     } else if (m_Type == kJointSixDof) {
         btTransform frameA = EndFrame(a, ActorFrame(m_Common, 0, false));
         btTransform frameB = EndFrame(b, ActorFrame(m_Common, 1, false));
-        auto six = std::make_unique<btGeneric6DofSpring2Constraint>(bodyA, bodyB, frameA, frameB, OrderWithMiddle(MiddleAxisOf(m_SixDof)));
+        auto six = std::make_unique<SixDofConstraint>(bodyA, bodyB, frameA, frameB, OrderWithMiddle(MiddleAxisOf(m_SixDof)));
         const SixDofJointDesc& d = m_SixDof;
-        // Limited linear axes share one spherical limit, kept by the kit's own pass (ApplyLinearLimit).
+        // Limited linear axes share one spherical limit: a hard one among the rows (SixDofConstraint),
+        // a soft one pulled by the kit's own spring (ApplyLinearLimit).
         const Motion linearMotions[3] = {d.xMotion, d.yMotion, d.zMotion};
-        for (int i = 0; i < 3; ++i) SetAxisLimit(*six, i, linearMotions[i] == kMotionLimited ? kMotionFree : linearMotions[i], 0.0f, 0.0f);
+        for (int i = 0; i < 3; ++i) {
+            SetAxisLimit(*six, i, linearMotions[i] == kMotionLimited ? kMotionFree : linearMotions[i], 0.0f, 0.0f);
+            six->limited[i] = linearMotions[i] == kMotionLimited && !(d.linearLimit.spring > 0.0f);
+        }
+        six->limit = d.linearLimit.value;
+        // As the angular limits' bounce: more than all of the speed back would gain energy at each bounce.
+        six->restitution = std::clamp(d.linearLimit.restitution, 0.0f, 1.0f);
         // The library folds each end into half a turn either way, and a range whose folded ends cross
         // is free: ends beyond half a turn are held there.
         for (int i = 0; i < 3; ++i) {
@@ -506,6 +596,7 @@ void Joint::ApplyDistance(float dt) {
 void Joint::ApplyLinearLimit(float dt) {
     using namespace ORVEX_FILE_ID;
     const SixDofJointDesc& d = m_SixDof;
+    if (!(d.linearLimit.spring > 0.0f)) return;
     const Motion motions[3] = {d.xMotion, d.yMotion, d.zMotion};
     btTransform frameA = WorldFrame(m_Common, 0), frameB = WorldFrame(m_Common, 1);
     // The limited axes together bound the anchor to a sphere (or a disc, or a segment) about the other.
@@ -523,8 +614,6 @@ void Joint::ApplyLinearLimit(float dt) {
     LimitResponse response;
     response.spring = d.linearLimit.spring;
     response.damper = d.linearLimit.damping;
-    // As the angular limits' bounce: more than all of the speed back would gain energy at each bounce.
-    response.restitution = std::clamp(d.linearLimit.restitution, 0.0f, 1.0f);
     float force = ResolveLimit(Simulated(m_Common.actors[0]), Simulated(m_Common.actors[1]), frameA.getOrigin(), frameB.getOrigin(),
                                limited / distance, distance - d.linearLimit.value, response, dt);
     m_OwnForce = std::max(m_OwnForce, force);

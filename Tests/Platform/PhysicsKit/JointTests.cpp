@@ -1,6 +1,7 @@
 #include <cfloat>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "Platform/PhysicsKit/Joint.h"
 #include "Tests/Platform/PhysicsKit/PhysicsKitTestSupport.h"
@@ -367,6 +368,89 @@ TEST_F(JointTest, BodyTurningAboutSwingOnePastAQuarterTurnKeepsItsSpinAndItsLock
             EXPECT_NEAR(box->GetAngularVelocity().y, 2.0f * std::pow(1.0f - 0.05f * 0.02f, 150.0f), 0.05f) << c.twist << c.swing2;
         }
         scene->ReleaseActor(*box);
+    }
+}
+
+// Kinetic and potential energy of a body under gravity along -y.
+float Energy(const Actor* body, float gravity) {
+    const Vector3f v = body->GetLinearVelocity();
+    const Quaternionf frame = body->GetGlobalPose().rotation * body->GetCMassLocalPose().rotation;
+    const Vector3f w = RotateVectorByQuat(Inverse(frame), body->GetAngularVelocity()), inertia = body->GetMassSpaceInertiaTensor();
+    return 0.5f * body->GetMass() * (v.x * v.x + v.y * v.y + v.z * v.z) +
+           0.5f * (inertia.x * w.x * w.x + inertia.y * w.y * w.y + inertia.z * w.z * w.z) + body->GetMass() * gravity * body->GetCMassGlobalPosition().y;
+}
+
+TEST_F(JointTest, BodiesSlidingOrHeldByTheirLinearLimitWhileTheyTurnGainNoEnergy) {
+    // Boxes on six-degree joints whose anchors lie off their centres, turning as they slide along a
+    // free axis or press on the limit of limited ones: the joint may take energy out, never put it in,
+    // and a hard limit holds.
+    struct Case {
+        const char* name;
+        Motion linear[3];
+        float limit;
+        bool chained;  // a second box hangs from the first by the same joint
+        bool gravity;
+    };
+    const Motion L = kMotionLocked, M = kMotionLimited, F = kMotionFree;
+    const Case cases[] = {
+        {"slides along y", {L, F, L}, 0.0f, false, false},
+        {"slides in the xy plane", {F, F, L}, 0.0f, false, false},
+        {"sphere", {M, M, M}, 0.2f, false, true},
+        {"disc", {M, M, L}, 0.2f, false, true},
+        {"segment", {L, M, L}, 0.2f, false, true},
+        {"segment of a second box", {F, F, M}, 0.3f, true, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<Actor*> boxes;
+        std::vector<SixDofJointDesc> joints;
+        for (int i = 0; i < (c.chained ? 2 : 1); ++i) {
+            Actor* box = Dynamic(Box(Vector3f(0.3f, 0.2f, 0.1f)), Vector3f(0.4f * float(i), 5.0f - 0.8f * float(i), 0), 0.5f + float(i),
+                                 c.gravity ? 0u : uint32_t(kBodyDisableGravity));
+            SixDofJointDesc desc = BallJoint(box);
+            desc.localAnchor[0] = Vector3f(0.5f, 0.4f, 0.3f);
+            desc.localAnchor[1] = box->GetGlobalPose().position + desc.localAnchor[0];
+            desc.xMotion = c.linear[0], desc.yMotion = c.linear[1], desc.zMotion = c.linear[2];
+            desc.twistMotion = kMotionFree;
+            desc.swing1Motion = desc.swing2Motion = kMotionLocked;
+            desc.linearLimit.value = c.limit;
+            if (!boxes.empty()) {
+                desc.actors[1] = boxes.back();
+                desc.localAnchor[1] = box->GetGlobalPose().position + desc.localAnchor[0] - boxes.back()->GetGlobalPose().position;
+            }
+            ASSERT_NE(scene->CreateJoint(desc), nullptr) << c.name;
+            box->SetAngularVelocity(Vector3f(3, 0, 0));
+            box->SetLinearVelocity(Vector3f(0, 1, 1));
+            boxes.push_back(box);
+            joints.push_back(desc);
+        }
+        // The anchor's reach along the limited axes of the joint's second frame.
+        auto reach = [&](const SixDofJointDesc& joint) {
+            const Pose other = joint.actors[1] ? joint.actors[1]->GetGlobalPose() : Pose();
+            const Vector3f offset = FromPose(joint.actors[0], joint.localAnchor[0]) - (other.position + RotateVectorByQuat(other.rotation, joint.localAnchor[1]));
+            const Motion motions[3] = {joint.xMotion, joint.yMotion, joint.zMotion};
+            const Vector3f axes[3] = {Vector3f(1, 0, 0), Vector3f(0, 1, 0), Vector3f(0, 0, 1)};
+            float squared = 0.0f;
+            for (int i = 0; i < 3; ++i) {
+                if (motions[i] != kMotionLimited) continue;
+                const Vector3f axis = RotateVectorByQuat(other.rotation, axes[i]);
+                const float along = offset.x * axis.x + offset.y * axis.y + offset.z * axis.z;
+                squared += along * along;
+            }
+            return std::sqrt(squared);
+        };
+        const float gravity = c.gravity ? 9.81f : 0.0f;
+        auto total = [&] {
+            float sum = 0.0f;
+            for (const Actor* box : boxes) sum += Energy(box, gravity);
+            return sum;
+        };
+        const float start = total();
+        for (int i = 0; i < 300; ++i) {
+            Step(1);
+            ASSERT_LT(total(), start + 0.05f) << c.name << " step " << i;
+            for (const SixDofJointDesc& joint : joints) ASSERT_LT(reach(joint), c.limit + 0.05f) << c.name << " step " << i;
+        }
+        for (Actor* box : boxes) scene->ReleaseActor(*box);
     }
 }
 
