@@ -86,6 +86,23 @@ float InverseMassAlong(btRigidBody* body, const btVector3& arm, const btVector3&
     return body->getInvMass() + rn.dot(body->getInvInertiaTensorWorld() * rn);
 }
 
+// Inverse inertia of the relative turn of two bodies (either may be none).
+btMatrix3x3 InverseInertiaOfTurn(btRigidBody* a, btRigidBody* b) {
+    btMatrix3x3 sum(0, 0, 0, 0, 0, 0, 0, 0, 0);
+    if (a) sum = sum + a->getInvInertiaTensorWorld();
+    if (b) sum = sum + b->getInvInertiaTensorWorld();
+    return sum;
+}
+
+// The force of a spring and damper on a coordinate `error` past its target, moving at `speed`, taken
+// at the end of the step (the coordinate's inverse mass tells how far the force itself moves it):
+// held for the step, a stiff spring on a light body overshoots further at each swing, and a strong
+// damper reverses the motion it brakes. This one never does; for a soft spring it is the plain force.
+float ImplicitSpringForce(float spring, float damper, float error, float speed, float inverseMass, float dt) {
+    const float damping = damper + dt * spring;
+    return -(spring * error + damping * speed) / (1.0f + dt * damping * inverseMass);
+}
+
 btTransform WorldFrame(const JointDesc& desc, int index) {
     btTransform frame = ActorFrame(desc, index, false);
     const Actor* actor = desc.actors[index];
@@ -107,15 +124,17 @@ float ResolveLimit(btRigidBody* a, btRigidBody* b, const btVector3& pa, const bt
     btVector3 va = a ? a->getVelocityInLocalPoint(ra) : btVector3(0, 0, 0);
     btVector3 vb = b ? b->getVelocityInLocalPoint(rb) : btVector3(0, 0, 0);
     float relative = (va - vb).dot(n);
+    const float effective = InverseMassAlong(a, ra, n) + InverseMassAlong(b, rb, n);
     if (response.spring > 0.0f) {
-        float force = -(response.spring * error + response.damper * relative);
+        // Gravity, which the solve adds over the step, moves the ends too.
+        const btVector3 fall = ((a ? a->getGravity() : btVector3(0, 0, 0)) - (b ? b->getGravity() : btVector3(0, 0, 0))) * dt;
+        float force = ImplicitSpringForce(response.spring, response.damper, error, relative + fall.dot(n), effective, dt);
         if (a) a->applyForce(n * force, ra);
         if (b) b->applyForce(n * -force, rb);
         return std::fabs(force);
     }
     // Hard limit: remove (or reflect, by the restitution) the velocity that widens the violation and
     // correct part of the error.
-    float effective = InverseMassAlong(a, ra, n) + InverseMassAlong(b, rb, n);
     if (effective <= 0.0f) return 0.0f;
     float sign = error > 0.0f ? 1.0f : -1.0f;
     float widening = sign * relative;
@@ -563,10 +582,13 @@ void Joint::ApplyRevoluteSpring(float dt) {
     } else {
         target = btNormalizeAngle(target);
     }
-    float torque = m_Revolute.spring.spring * (target - angle) - m_Revolute.spring.damper * GetVelocity();
     btVector3 axis = WorldAxis(m_Common);
-    if (btRigidBody* a = Simulated(m_Common.actors[0])) a->applyTorque(axis * torque);
-    if (btRigidBody* b = Simulated(m_Common.actors[1])) b->applyTorque(axis * -torque);
+    btRigidBody* a = Simulated(m_Common.actors[0]);
+    btRigidBody* b = Simulated(m_Common.actors[1]);
+    const float inverse = axis.dot(InverseInertiaOfTurn(a, b) * axis);
+    float torque = ImplicitSpringForce(m_Revolute.spring.spring, m_Revolute.spring.damper, angle - target, GetVelocity(), inverse, dt);
+    if (a) a->applyTorque(axis * torque);
+    if (b) b->applyTorque(axis * -torque);
     m_OwnTorque = m_OwnTorque + FromBt(axis * torque);
 }
 
@@ -619,7 +641,7 @@ void Joint::ApplyLinearLimit(float dt) {
     m_OwnForce = std::max(m_OwnForce, force);
 }
 
-void Joint::ApplyAngularLimits() {
+void Joint::ApplyAngularLimits(float dt) {
     using namespace ORVEX_FILE_ID;
     btRigidBody* a = Simulated(m_Common.actors[0]);
     btRigidBody* b = Simulated(m_Common.actors[1]);
@@ -639,7 +661,8 @@ void Joint::ApplyAngularLimits() {
         if (!limit) continue;
         btVector3 axis = six->getAxis(i);
         btVector3 spin = (a ? a->getAngularVelocity() : btVector3(0, 0, 0)) - (b ? b->getAngularVelocity() : btVector3(0, 0, 0));
-        float torque = -(limit->spring * error + limit->damping * spin.dot(axis));
+        const float inverse = axis.dot(InverseInertiaOfTurn(a, b) * axis);
+        float torque = ImplicitSpringForce(limit->spring, limit->damping, error, spin.dot(axis), inverse, dt);
         if (a) a->applyTorque(axis * torque);
         if (b) b->applyTorque(axis * -torque);
         m_OwnTorque = m_OwnTorque + FromBt(axis * torque);
@@ -694,7 +717,7 @@ void Joint::Project() {
     m_Scene.GetWorld().world.UpdateBounds(*body);
 }
 
-void Joint::ApplySlerpDrive() {
+void Joint::ApplySlerpDrive(float dt) {
     using namespace ORVEX_FILE_ID;
     const SixDofJointDesc& d = m_SixDof;
     const JointDrive& drive = d.slerpDrive;
@@ -705,14 +728,17 @@ void Joint::ApplySlerpDrive() {
     // drive orientation, and one towards the drive angular velocity (given in the first frame).
     btQuaternion rotationA = WorldFrame(m_Common, 0).getRotation();
     btQuaternion relative = rotationA.inverse() * WorldFrame(m_Common, 1).getRotation();
+    const float spring = (drive.driveType & 1) ? drive.spring : 0.0f;
     btVector3 torque(0, 0, 0);
-    if (drive.driveType & 1) {
-        btVector3 error = RotationVector(ToBt(d.driveOrientation).normalized() * relative.inverse());
-        torque += quatRotate(rotationA, error) * drive.spring;
-    }
+    if (spring > 0.0f) torque += quatRotate(rotationA, RotationVector(ToBt(d.driveOrientation).normalized() * relative.inverse())) * spring;
     btVector3 spin = (b ? b->getAngularVelocity() : btVector3(0, 0, 0)) - (a ? a->getAngularVelocity() : btVector3(0, 0, 0));
     btVector3 targetSpin = (drive.driveType & 2) ? quatRotate(rotationA, ToBt(d.driveAngularVelocity)) : btVector3(0, 0, 0);
-    torque += (targetSpin - spin) * drive.damping;
+    // Taken at the end of the step, as ImplicitSpringForce, with the bodies' inertia about each axis.
+    const float damping = drive.damping + dt * spring;
+    torque += targetSpin * drive.damping - spin * damping;
+    btMatrix3x3 response = InverseInertiaOfTurn(a, b) * (dt * damping);
+    for (int i = 0; i < 3; ++i) response[i][i] += 1.0f;
+    torque = response.inverse() * torque;
     float size = torque.length();
     if (size > drive.forceLimit) torque *= drive.forceLimit / size;
     if (b) b->applyTorque(torque);
@@ -730,8 +756,8 @@ void Joint::PrepareStep(float dt) {
         ApplyRevoluteSpring(dt);
     } else {
         ApplyLinearLimit(dt);
-        ApplyAngularLimits();
-        ApplySlerpDrive();
+        ApplyAngularLimits(dt);
+        ApplySlerpDrive(dt);
     }
 }
 

@@ -454,6 +454,92 @@ TEST_F(JointTest, BodiesSlidingOrHeldByTheirLinearLimitWhileTheyTurnGainNoEnergy
     }
 }
 
+TEST_F(JointTest, StiffSpringsAndDampersOnALightBodyNeverAddEnergy) {
+    // A 0.2 kg box of 0.2 m, held off its target by a spring of 100 or a damper of 10: taken over
+    // the step as plain forces these overshoot further at each swing. Each case gives the spring
+    // energy it starts with; the box may never move with more than that.
+    struct Case {
+        const char* name;
+        std::function<Joint*(Actor*)> make;
+        float springEnergy;
+    };
+    const Vector3f corner(0.1f, 0.1f, 0.1f);
+    auto six = [&](Actor* box, const std::function<void(SixDofJointDesc&)>& set) {
+        SixDofJointDesc desc = BallJoint(box);
+        desc.xMotion = desc.yMotion = desc.zMotion = kMotionLocked;
+        desc.twistMotion = desc.swing1Motion = desc.swing2Motion = kMotionLocked;
+        set(desc);
+        return scene->CreateJoint(desc);
+    };
+    const Case cases[] = {
+        {"hinge spring",
+         [&](Actor* box) {
+             RevoluteJointDesc desc;
+             desc.actors[0] = box;
+             desc.localAnchor[1] = box->GetGlobalPose().position;
+             desc.spring = {100.0f, 1.0f, 1.0f};
+             desc.flags = kRevoluteSpringEnabled;
+             return scene->CreateJoint(desc);
+         },
+         50.0f},
+        {"soft twist limit",
+         [&](Actor* box) {
+             box->SetAngularVelocity(Vector3f(40, 0, 0));
+             return six(box, [](SixDofJointDesc& d) {
+                 d.twistMotion = kMotionLimited;
+                 d.twistLimitLow = {-0.2f, 0.0f, 100.0f, 1.0f};
+                 d.twistLimitHigh = {0.2f, 0.0f, 100.0f, 1.0f};
+             });
+         },
+         0.0f},
+        {"slerp drive",
+         [&](Actor* box) {
+             return six(box, [](SixDofJointDesc& d) {
+                 d.twistMotion = d.swing1Motion = d.swing2Motion = kMotionFree;
+                 d.slerpDrive = {1, 100.0f, 1.0f, FLT_MAX};
+                 d.driveOrientation = Quaternionf(std::sin(0.5f), 0.0f, 0.0f, std::cos(0.5f));
+                 d.flags = kSixDofSlerpDrive;
+             });
+         },
+         50.0f},
+        {"distance spring and damper",
+         [&](Actor* box) {
+             DistanceJointDesc desc;
+             desc.actors[0] = box;
+             desc.localAnchor[0] = corner;
+             desc.localAnchor[1] = box->GetGlobalPose().position + corner + Vector3f(0, 1, 0);
+             desc.minDistance = desc.maxDistance = 0.5f;
+             desc.spring = {100.0f, 10.0f, 0.0f};
+             desc.flags = kDistanceMaxEnabled | kDistanceMinEnabled | kDistanceSpringEnabled;
+             return scene->CreateJoint(desc);
+         },
+         12.5f},
+        {"soft spherical limit",
+         [&](Actor* box) {
+             box->SetLinearVelocity(Vector3f(4, 0, 0));
+             return six(box, [&](SixDofJointDesc& d) {
+                 d.localAnchor[0] = corner;
+                 d.localAnchor[1] = box->GetGlobalPose().position + corner;
+                 d.xMotion = d.yMotion = d.zMotion = kMotionLimited;
+                 d.twistMotion = d.swing1Motion = d.swing2Motion = kMotionFree;
+                 d.linearLimit = {0.1f, 0.0f, 100.0f, 10.0f};
+             });
+         },
+         0.0f},
+    };
+    for (const Case& c : cases) {
+        Actor* box = Dynamic(Box(Vector3f(0.1f, 0.1f, 0.1f)), Vector3f(0, 5, 0), 0.2f, kBodyDisableGravity);
+        box->SetMaxAngularVelocity(1000.0f);
+        ASSERT_NE(c.make(box), nullptr) << c.name;
+        const float start = Energy(box, 0.0f) + c.springEnergy;
+        for (int i = 0; i < 200; ++i) {
+            Step(1);
+            ASSERT_LT(Energy(box, 0.0f), start * 1.01f + 1e-3f) << c.name << " step " << i;
+        }
+        scene->ReleaseActor(*box);
+    }
+}
+
 TEST_F(JointTest, SlerpDriveTurnsTheBodyAboutOneAxisToTheDriveOrientation) {
     // The drive orientation is the second frame (here the world) relative to the first (the body's),
     // so the body settles at its inverse.
