@@ -190,66 +190,84 @@ struct SixDofConstraint : public btGeneric6DofSpring2Constraint {
     using btGeneric6DofSpring2Constraint::btGeneric6DofSpring2Constraint;
 
     // The limited axes (of the second frame) bound the first anchor to a sphere, a disc or a segment
-    // about the second; off when none is limited or the limit is soft.
+    // about the second. A hard limit is a row of the solve; a soft one the kit's own spring, which
+    // pulls along the same row (ApplyLinearLimit).
     bool limited[3] = {false, false, false};
+    bool hard = false;
     float limit = 0.0f;
     float restitution = 0.0f;
 
-    // The anchors' offset along the limited axes, and whether it lies beyond the limit.
-    bool Beyond(btVector3& offset) const {
+    // The limit's row when the first anchor lies beyond it: its direction, the two bodies' turning
+    // parts and how far beyond it lies. The limited axes turn with the second body, so its turn
+    // moves the offset along them too.
+    struct LimitRow {
+        btVector3 n, angularA, angularB;
+        float error;
+    };
+    bool Beyond(LimitRow& row) const {
         const btTransform& frameA = getCalculatedTransformA();
         const btTransform& frameB = getCalculatedTransformB();
         const btVector3 between = frameA.getOrigin() - frameB.getOrigin();
-        offset.setZero();
+        btVector3 offset(0, 0, 0);
         for (int i = 0; i < 3; ++i)
             if (limited[i]) offset += frameB.getBasis().getColumn(i) * frameB.getBasis().getColumn(i).dot(between);
         const float distance = offset.length();
-        return distance > limit && distance >= 1e-6f;
+        if (!(distance > limit && distance >= 1e-6f)) return false;
+        row.n = offset / distance;
+        row.error = distance - limit;
+        row.angularA = (frameA.getOrigin() - getRigidBodyA().getCenterOfMassPosition()).cross(row.n);
+        row.angularB = -(frameB.getOrigin() - getRigidBodyB().getCenterOfMassPosition()).cross(row.n);
+        for (int i = 0; i < 3; ++i) {
+            if (!limited[i]) continue;
+            const btVector3 axis = frameB.getBasis().getColumn(i);
+            row.angularB += axis.cross(row.n) * axis.dot(between) + axis.cross(between) * axis.dot(row.n);
+        }
+        return true;
     }
+    // How fast the row's error grows, and its inverse mass.
+    float Speed(const LimitRow& row) const {
+        const btRigidBody& a = getRigidBodyA();
+        const btRigidBody& b = getRigidBodyB();
+        return (a.getLinearVelocity() - b.getLinearVelocity()).dot(row.n) + a.getAngularVelocity().dot(row.angularA) +
+               b.getAngularVelocity().dot(row.angularB);
+    }
+    float InverseMass(const LimitRow& row) const {
+        const btRigidBody& a = getRigidBodyA();
+        const btRigidBody& b = getRigidBodyB();
+        return a.getInvMass() + b.getInvMass() + row.angularA.dot(a.getInvInertiaTensorWorld() * row.angularA) +
+               row.angularB.dot(b.getInvInertiaTensorWorld() * row.angularB);
+    }
+
     void getInfo1(btConstraintInfo1* info) override {
         btGeneric6DofSpring2Constraint::getInfo1(info);
-        btVector3 offset;
-        if (Beyond(offset)) ++info->m_numConstraintRows;
+        LimitRow limitRow;
+        if (hard && Beyond(limitRow)) ++info->m_numConstraintRows;
     }
     void getInfo2(btConstraintInfo2* info) override {
         btGeneric6DofSpring2Constraint::getInfo2(info);
         btConstraintInfo1 rows;
         btGeneric6DofSpring2Constraint::getInfo1(&rows);
-        btRigidBody& a = getRigidBodyA();
-        btRigidBody& b = getRigidBodyB();
-        const btVector3 pivotA = getCalculatedTransformA().getOrigin(), pivotB = getCalculatedTransformB().getOrigin();
-        const btVector3 leverA = pivotB - a.getCenterOfMassPosition(), leverB = pivotB - b.getCenterOfMassPosition();
+        const btVector3 pivotB = getCalculatedTransformB().getOrigin();
+        const btVector3 leverA = pivotB - getRigidBodyA().getCenterOfMassPosition();
+        const btVector3 leverB = pivotB - getRigidBodyB().getCenterOfMassPosition();
         for (int row = 0; row < rows.m_numConstraintRows; ++row) {
             btScalar* linear = info->m_J1linearAxis + row * info->rowskip;
             const btVector3 axis(linear[0], linear[1], linear[2]);
             if (axis.isZero()) continue;
             SetAngular(info, row, leverA.cross(axis), -leverB.cross(axis));
         }
-        btVector3 offset;
-        if (!Beyond(offset)) return;
+        LimitRow limitRow;
+        if (!hard || !Beyond(limitRow)) return;
         // Pushes only inwards: back by the restitution of the outward speed, and at least by the
         // share of the error the library's own limits correct.
         const int row = rows.m_numConstraintRows;
-        const float distance = offset.length();
-        const btVector3 n = offset / distance;
-        const btVector3 armA = pivotA - a.getCenterOfMassPosition(), armB = pivotB - b.getCenterOfMassPosition();
         for (int k = 0; k < 3; ++k) {
-            info->m_J1linearAxis[row * info->rowskip + k] = n[k];
-            if (info->m_J2linearAxis) info->m_J2linearAxis[row * info->rowskip + k] = -n[k];
+            info->m_J1linearAxis[row * info->rowskip + k] = limitRow.n[k];
+            if (info->m_J2linearAxis) info->m_J2linearAxis[row * info->rowskip + k] = -limitRow.n[k];
         }
-        // The limited axes turn with the second body: its turn moves the offset along them too.
-        const btVector3 between = pivotA - pivotB;
-        btVector3 turnB = -armB.cross(n);
-        for (int i = 0; i < 3; ++i) {
-            if (!limited[i]) continue;
-            const btVector3 axis = getCalculatedTransformB().getBasis().getColumn(i);
-            turnB += axis.cross(n) * axis.dot(between) + axis.cross(between) * axis.dot(n);
-        }
-        SetAngular(info, row, armA.cross(n), turnB);
-        const float outward = (a.getLinearVelocity() - b.getLinearVelocity()).dot(n) + a.getAngularVelocity().dot(armA.cross(n)) +
-                              b.getAngularVelocity().dot(turnB);
-        const float correction = info->erp * info->fps * (distance - limit);
-        info->m_constraintError[row * info->rowskip] = -std::max(std::max(outward, 0.0f) * restitution, correction);
+        SetAngular(info, row, limitRow.angularA, limitRow.angularB);
+        const float correction = info->erp * info->fps * limitRow.error;
+        info->m_constraintError[row * info->rowskip] = -std::max(std::max(Speed(limitRow), 0.0f) * restitution, correction);
         info->m_lowerLimit[row * info->rowskip] = -SIMD_INFINITY;
         info->m_upperLimit[row * info->rowskip] = 0.0f;
     }
@@ -433,8 +451,9 @@ void Joint::Build() {
         const Motion linearMotions[3] = {d.xMotion, d.yMotion, d.zMotion};
         for (int i = 0; i < 3; ++i) {
             SetAxisLimit(*six, i, linearMotions[i] == kMotionLimited ? kMotionFree : linearMotions[i], 0.0f, 0.0f);
-            six->limited[i] = linearMotions[i] == kMotionLimited && !(d.linearLimit.spring > 0.0f);
+            six->limited[i] = linearMotions[i] == kMotionLimited;
         }
+        six->hard = !(d.linearLimit.spring > 0.0f);
         six->limit = d.linearLimit.value;
         // As the angular limits' bounce: more than all of the speed back would gain energy at each bounce.
         six->restitution = std::clamp(d.linearLimit.restitution, 0.0f, 1.0f);
@@ -618,27 +637,20 @@ void Joint::ApplyDistance(float dt) {
 void Joint::ApplyLinearLimit(float dt) {
     using namespace ORVEX_FILE_ID;
     const SixDofJointDesc& d = m_SixDof;
-    if (!(d.linearLimit.spring > 0.0f)) return;
-    const Motion motions[3] = {d.xMotion, d.yMotion, d.zMotion};
-    btTransform frameA = WorldFrame(m_Common, 0), frameB = WorldFrame(m_Common, 1);
-    // The limited axes together bound the anchor to a sphere (or a disc, or a segment) about the other.
-    btVector3 offset = frameA.getOrigin() - frameB.getOrigin();
-    btVector3 limited(0, 0, 0);
-    bool any = false;
-    for (int i = 0; i < 3; ++i) {
-        if (motions[i] != kMotionLimited) continue;
-        btVector3 axis = frameB.getBasis().getColumn(i);
-        limited += axis * axis.dot(offset);
-        any = true;
-    }
-    float distance = limited.length();
-    if (!any || distance <= d.linearLimit.value || distance < 1e-6f) return;
-    LimitResponse response;
-    response.spring = d.linearLimit.spring;
-    response.damper = d.linearLimit.damping;
-    float force = ResolveLimit(Simulated(m_Common.actors[0]), Simulated(m_Common.actors[1]), frameA.getOrigin(), frameB.getOrigin(),
-                               limited / distance, distance - d.linearLimit.value, response, dt);
-    m_OwnForce = std::max(m_OwnForce, force);
+    auto* six = static_cast<SixDofConstraint*>(m_Constraint.get());
+    SixDofConstraint::LimitRow row;
+    if (six->hard) return;
+    six->calculateTransforms();
+    if (!six->Beyond(row)) return;
+    btRigidBody* a = Simulated(m_Common.actors[0]);
+    btRigidBody* b = Simulated(m_Common.actors[1]);
+    // Gravity, which the solve adds over the step, moves the ends too.
+    const btVector3 fall = ((a ? a->getGravity() : btVector3(0, 0, 0)) - (b ? b->getGravity() : btVector3(0, 0, 0))) * dt;
+    const float force = ImplicitSpringForce(d.linearLimit.spring, d.linearLimit.damping, row.error, six->Speed(row) + fall.dot(row.n),
+                                            six->InverseMass(row), dt);
+    if (a) a->applyCentralForce(row.n * force), a->applyTorque(row.angularA * force);
+    if (b) b->applyCentralForce(row.n * -force), b->applyTorque(row.angularB * force);
+    m_OwnForce = std::max(m_OwnForce, std::fabs(force));
 }
 
 void Joint::ApplyAngularLimits(float dt) {

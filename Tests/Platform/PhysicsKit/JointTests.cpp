@@ -390,6 +390,7 @@ TEST_F(JointTest, BodiesSlidingOrHeldByTheirLinearLimitWhileTheyTurnGainNoEnergy
         float limit;
         bool chained;  // a second box hangs from the first by the same joint
         bool gravity;
+        float spring = 0.0f;  // a soft limit's
     };
     const Motion L = kMotionLocked, M = kMotionLimited, F = kMotionFree;
     const Case cases[] = {
@@ -399,6 +400,7 @@ TEST_F(JointTest, BodiesSlidingOrHeldByTheirLinearLimitWhileTheyTurnGainNoEnergy
         {"disc", {M, M, L}, 0.2f, false, true},
         {"segment", {L, M, L}, 0.2f, false, true},
         {"segment of a second box", {F, F, M}, 0.3f, true, true},
+        {"soft disc of a second box", {M, M, F}, 0.1f, true, true, 100.0f},
     };
     for (const Case& c : cases) {
         std::vector<Actor*> boxes;
@@ -413,6 +415,7 @@ TEST_F(JointTest, BodiesSlidingOrHeldByTheirLinearLimitWhileTheyTurnGainNoEnergy
             desc.twistMotion = kMotionFree;
             desc.swing1Motion = desc.swing2Motion = kMotionLocked;
             desc.linearLimit.value = c.limit;
+            desc.linearLimit.spring = c.spring;
             if (!boxes.empty()) {
                 desc.actors[1] = boxes.back();
                 desc.localAnchor[1] = box->GetGlobalPose().position + desc.localAnchor[0] - boxes.back()->GetGlobalPose().position;
@@ -448,6 +451,7 @@ TEST_F(JointTest, BodiesSlidingOrHeldByTheirLinearLimitWhileTheyTurnGainNoEnergy
         for (int i = 0; i < 300; ++i) {
             Step(1);
             ASSERT_LT(total(), start + 0.05f) << c.name << " step " << i;
+            if (c.spring > 0.0f) continue;
             for (const SixDofJointDesc& joint : joints) ASSERT_LT(reach(joint), c.limit + 0.05f) << c.name << " step " << i;
         }
         for (Actor* box : boxes) scene->ReleaseActor(*box);
