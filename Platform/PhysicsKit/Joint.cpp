@@ -592,20 +592,20 @@ void Joint::ApplyRevoluteSpring(float dt) {
     if (!(m_Revolute.flags & kRevoluteSpringEnabled)) return;
     // The spring pulls the hinge angle towards its target, the damper against the relative spin. The
     // library's angle lives in one turn: a limited hinge reads it around the middle of its limits, so
-    // that the limits' whole range is reached, and a free one folds its target into that turn, so that
-    // a target beyond half a turn is not chased round for ever.
-    float angle = GetAngle(), target = m_Revolute.spring.target;
+    // that the limits' whole range is reached, and a free one pulls the shorter way round, so that a
+    // target beyond half a turn is not chased round for ever, and its pull does not jump where the
+    // angle wraps (which pushed a body turning that way on at each turn).
+    const float angle = GetAngle(), target = m_Revolute.spring.target;
+    float error = btNormalizeAngle(angle - target);
     if (m_Revolute.flags & kRevoluteLimitEnabled) {
         const float middle = 0.5f * (m_Revolute.low.value + m_Revolute.high.value);
-        angle = middle + btNormalizeAngle(angle - middle);
-    } else {
-        target = btNormalizeAngle(target);
+        error = middle + btNormalizeAngle(angle - middle) - target;
     }
     btVector3 axis = WorldAxis(m_Common);
     btRigidBody* a = Simulated(m_Common.actors[0]);
     btRigidBody* b = Simulated(m_Common.actors[1]);
     const float inverse = axis.dot(InverseInertiaOfTurn(a, b) * axis);
-    float torque = ImplicitSpringForce(m_Revolute.spring.spring, m_Revolute.spring.damper, angle - target, GetVelocity(), inverse, dt);
+    float torque = ImplicitSpringForce(m_Revolute.spring.spring, m_Revolute.spring.damper, error, GetVelocity(), inverse, dt);
     if (a) a->applyTorque(axis * torque);
     if (b) b->applyTorque(axis * -torque);
     m_OwnTorque = m_OwnTorque + FromBt(axis * torque);

@@ -151,6 +151,33 @@ TEST_F(JointTest, HingeSpringSettlesOnATargetBeyondHalfATurn) {
     }
 }
 
+TEST_F(JointTest, FreeHingeSpringTurnedRoundAndRoundSlowsDown) {
+    // A free hinge with a spring towards 1 rad, spun either way about its top fast enough to turn past
+    // the far side of its target again and again: the spring may swap speed for stretch but never add
+    // any, so the damper slows the bar down.
+    for (float spin : {8.0f, -8.0f}) {
+        Actor* bar = Bar(Vector3f(0, 5, 0));
+        bar->RaiseBodyFlag(kBodyDisableGravity);
+        bar->SetMaxAngularVelocity(100.0f);
+        RevoluteJointDesc desc = HingeAtTop(bar);
+        desc.spring = {5.0f, 0.2f, 1.0f};
+        desc.flags = kRevoluteSpringEnabled;
+        Joint* joint = scene->CreateJoint(desc);
+        ASSERT_NE(joint, nullptr);
+        bar->SetAngularVelocity(Vector3f(0, 0, spin));
+        bar->SetLinearVelocity(Vector3f(spin, 0, 0));
+        float fastest = 0.0f;
+        for (int i = 0; i < 300; ++i) {
+            Step(1);
+            fastest = std::max(fastest, std::fabs(joint->GetVelocity()));
+        }
+        // The spring holds at most 5 x pi^2 / 2 beyond the start, for the bar's inertia of 1.35 about its top.
+        EXPECT_LT(fastest, 8.9f) << spin;
+        EXPECT_LT(std::fabs(joint->GetVelocity()), 8.0f) << spin;
+        scene->ReleaseActor(*bar);
+    }
+}
+
 TEST_F(JointTest, JointBreaksAtItsForceLimitAndIsReleasedWhenTheReportSaysSo) {
     BreakRecorder recorder;
     scene->SetJointBreakReport(&recorder);
