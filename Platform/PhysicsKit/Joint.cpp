@@ -691,7 +691,9 @@ void Joint::Project() {
     if (!body) return;
     btTransform frameMoved = WorldFrame(m_Common, moved), frameOther = WorldFrame(m_Common, 1 - moved);
     btMatrix3x3 axes = WorldFrame(m_Common, 1).getBasis();
-    // Linear error: the offset along locked axes, and the part of the limited offset beyond the limit.
+    // Linear error: the offset along locked axes, and the part of the limited offset beyond a hard
+    // limit. A soft limit's stretch is its spring's to take back: moved back at once, the body lost
+    // the stretch the spring held and kept the speed it had gained against it.
     btVector3 offset = frameMoved.getOrigin() - frameOther.getOrigin();
     btVector3 linearError(0, 0, 0), limited(0, 0, 0);
     const Motion motions[3] = {d.xMotion, d.yMotion, d.zMotion};
@@ -701,8 +703,8 @@ void Joint::Project() {
         if (motions[i] == kMotionLimited) limited += axis * axis.dot(offset);
     }
     float reach = limited.length();
-    if (reach > d.linearLimit.value) linearError += limited * (1.0f - d.linearLimit.value / reach);
-    // Angular error: the angle outside each locked or limited range.
+    if (reach > d.linearLimit.value && !Soft(d.linearLimit)) linearError += limited * (1.0f - d.linearLimit.value / reach);
+    // Angular error: the angle outside each locked range or past a hard end of a limited one.
     auto* six = static_cast<btGeneric6DofSpring2Constraint*>(m_Constraint.get());
     six->calculateTransforms();
     btQuaternion turn = btQuaternion::getIdentity();
@@ -712,7 +714,9 @@ void Joint::Project() {
         if (range.motion == kMotionFree) continue;
         float low = range.motion == kMotionLocked ? 0.0f : range.low, high = range.motion == kMotionLocked ? 0.0f : range.high;
         float angle = six->getAngle(i);
-        float error = angle > high ? angle - high : angle < low ? angle - low : 0.0f;
+        const bool softHigh = range.motion == kMotionLimited && Soft(*range.highLimit);
+        const bool softLow = range.motion == kMotionLimited && Soft(*range.lowLimit);
+        float error = angle > high && !softHigh ? angle - high : angle < low && !softLow ? angle - low : 0.0f;
         if (error == 0.0f) continue;
         angularError = std::max(angularError, std::fabs(error));
         // The angle is the first frame's turn relative to the second: undo it on the moved side.

@@ -571,6 +571,38 @@ TEST_F(JointTest, StiffSpringsAndDampersOnALightBodyNeverAddEnergy) {
     }
 }
 
+TEST_F(JointTest, ProjectionLeavesASoftLimitsStretchToItsSpring) {
+    // Projection on, with a small distance and angle: a box hanging on a soft spherical limit settles
+    // where the spring holds its weight, and one turned against a soft twist end where that spring
+    // holds the torque, as without projection; snapped back each step, each kept the speed it gained.
+    for (bool linear : {true, false}) {
+        Actor* box = Dynamic(Box(Vector3f(0.2f, 0.2f, 0.2f)), Vector3f(0, 5, 0), 1.0f, linear ? 0u : uint32_t(kBodyDisableGravity));
+        SixDofJointDesc desc = BallJoint(box);
+        desc.xMotion = desc.yMotion = desc.zMotion = linear ? kMotionLimited : kMotionLocked;
+        desc.twistMotion = linear ? kMotionFree : kMotionLimited;
+        desc.swing1Motion = desc.swing2Motion = linear ? kMotionFree : kMotionLocked;
+        desc.linearLimit = {0.1f, 0.0f, 50.0f, 5.0f};
+        desc.twistLimitLow = {-0.2f, 0.0f, 50.0f, 5.0f};
+        desc.twistLimitHigh = {0.2f, 0.0f, 50.0f, 5.0f};
+        desc.projectionMode = 1;
+        desc.projectionDistance = 0.01f;
+        desc.projectionAngle = 0.01f;
+        ASSERT_NE(scene->CreateJoint(desc), nullptr);
+        for (int i = 0; i < 200; ++i) {
+            if (!linear) box->AddTorque(Vector3f(5, 0, 0));
+            Step(1);
+        }
+        const Pose pose = box->GetGlobalPose();
+        if (linear) {
+            EXPECT_NEAR(pose.position.y, 5.0f - 0.1f - 9.81f / 50.0f, 0.02f);
+        } else {
+            EXPECT_NEAR(2.0f * std::atan2(pose.rotation.x, pose.rotation.w), 0.3f, 0.02f);
+        }
+        EXPECT_LT(std::sqrt(Dot(box->GetLinearVelocity(), box->GetLinearVelocity())), 0.05f) << linear;
+        scene->ReleaseActor(*box);
+    }
+}
+
 TEST_F(JointTest, SlerpDriveTurnsTheBodyAboutOneAxisToTheDriveOrientation) {
     // The drive orientation is the second frame (here the world) relative to the first (the body's),
     // so the body settles at its inverse.
