@@ -86,6 +86,23 @@ float InverseMassAlong(btRigidBody* body, const btVector3& arm, const btVector3&
     return body->getInvMass() + rn.dot(body->getInvInertiaTensorWorld() * rn);
 }
 
+// Inverse inertia of the relative turn of two bodies (either may be none).
+btMatrix3x3 InverseInertiaOfTurn(btRigidBody* a, btRigidBody* b) {
+    btMatrix3x3 sum(0, 0, 0, 0, 0, 0, 0, 0, 0);
+    if (a) sum = sum + a->getInvInertiaTensorWorld();
+    if (b) sum = sum + b->getInvInertiaTensorWorld();
+    return sum;
+}
+
+// The force of a spring and damper on a coordinate `error` past its target, moving at `speed`, taken
+// at the end of the step (the coordinate's inverse mass tells how far the force itself moves it):
+// held for the step, a stiff spring on a light body overshoots further at each swing, and a strong
+// damper reverses the motion it brakes. This one never does; for a soft spring it is the plain force.
+float ImplicitSpringForce(float spring, float damper, float error, float speed, float inverseMass, float dt) {
+    const float damping = damper + dt * spring;
+    return -(spring * error + damping * speed) / (1.0f + dt * damping * inverseMass);
+}
+
 btTransform WorldFrame(const JointDesc& desc, int index) {
     btTransform frame = ActorFrame(desc, index, false);
     const Actor* actor = desc.actors[index];
@@ -107,15 +124,17 @@ float ResolveLimit(btRigidBody* a, btRigidBody* b, const btVector3& pa, const bt
     btVector3 va = a ? a->getVelocityInLocalPoint(ra) : btVector3(0, 0, 0);
     btVector3 vb = b ? b->getVelocityInLocalPoint(rb) : btVector3(0, 0, 0);
     float relative = (va - vb).dot(n);
+    const float effective = InverseMassAlong(a, ra, n) + InverseMassAlong(b, rb, n);
     if (response.spring > 0.0f) {
-        float force = -(response.spring * error + response.damper * relative);
+        // Gravity, which the solve adds over the step, moves the ends too.
+        const btVector3 fall = ((a ? a->getGravity() : btVector3(0, 0, 0)) - (b ? b->getGravity() : btVector3(0, 0, 0))) * dt;
+        float force = ImplicitSpringForce(response.spring, response.damper, error, relative + fall.dot(n), effective, dt);
         if (a) a->applyForce(n * force, ra);
         if (b) b->applyForce(n * -force, rb);
         return std::fabs(force);
     }
     // Hard limit: remove (or reflect, by the restitution) the velocity that widens the violation and
     // correct part of the error.
-    float effective = InverseMassAlong(a, ra, n) + InverseMassAlong(b, rb, n);
     if (effective <= 0.0f) return 0.0f;
     float sign = error > 0.0f ? 1.0f : -1.0f;
     float widening = sign * relative;
@@ -161,6 +180,107 @@ void SetDrive(btGeneric6DofSpring2Constraint& c, int axis, const JointDrive& dri
     }
 }
 
+// The library's six-degree joint with its linear rows made exact, and the hard spherical limit of
+// the limited linear axes solved among them. The library measures the linear axes in the first frame
+// and shares the two levers of each row out by the bodies' masses: against the world (or any end
+// that cannot move) the first body's lever stopped at its own anchor, short by the distance slid
+// along a free axis, and a body turning while it slid was pushed harder at each step. The rows' axes
+// turn with the first frame, so both levers reach the second anchor.
+struct SixDofConstraint : public btGeneric6DofSpring2Constraint {
+    using btGeneric6DofSpring2Constraint::btGeneric6DofSpring2Constraint;
+
+    // The limited axes (of the second frame) bound the first anchor to a sphere, a disc or a segment
+    // about the second. A hard limit is a row of the solve; a soft one the kit's own spring, which
+    // pulls along the same row (ApplyLinearLimit).
+    bool limited[3] = {false, false, false};
+    bool hard = false;
+    float limit = 0.0f;
+    float restitution = 0.0f;
+
+    // The limit's row when the first anchor lies beyond it: its direction, the two bodies' turning
+    // parts and how far beyond it lies. The limited axes turn with the second body, so its turn
+    // moves the offset along them too.
+    struct LimitRow {
+        btVector3 n, angularA, angularB;
+        float error;
+    };
+    bool Beyond(LimitRow& row) const {
+        const btTransform& frameA = getCalculatedTransformA();
+        const btTransform& frameB = getCalculatedTransformB();
+        const btVector3 between = frameA.getOrigin() - frameB.getOrigin();
+        btVector3 offset(0, 0, 0);
+        for (int i = 0; i < 3; ++i)
+            if (limited[i]) offset += frameB.getBasis().getColumn(i) * frameB.getBasis().getColumn(i).dot(between);
+        const float distance = offset.length();
+        if (!(distance > limit && distance >= 1e-6f)) return false;
+        row.n = offset / distance;
+        row.error = distance - limit;
+        row.angularA = (frameA.getOrigin() - getRigidBodyA().getCenterOfMassPosition()).cross(row.n);
+        row.angularB = -(frameB.getOrigin() - getRigidBodyB().getCenterOfMassPosition()).cross(row.n);
+        for (int i = 0; i < 3; ++i) {
+            if (!limited[i]) continue;
+            const btVector3 axis = frameB.getBasis().getColumn(i);
+            row.angularB += axis.cross(row.n) * axis.dot(between) + axis.cross(between) * axis.dot(row.n);
+        }
+        return true;
+    }
+    // How fast the row's error grows, and its inverse mass.
+    float Speed(const LimitRow& row) const {
+        const btRigidBody& a = getRigidBodyA();
+        const btRigidBody& b = getRigidBodyB();
+        return (a.getLinearVelocity() - b.getLinearVelocity()).dot(row.n) + a.getAngularVelocity().dot(row.angularA) +
+               b.getAngularVelocity().dot(row.angularB);
+    }
+    float InverseMass(const LimitRow& row) const {
+        const btRigidBody& a = getRigidBodyA();
+        const btRigidBody& b = getRigidBodyB();
+        return a.getInvMass() + b.getInvMass() + row.angularA.dot(a.getInvInertiaTensorWorld() * row.angularA) +
+               row.angularB.dot(b.getInvInertiaTensorWorld() * row.angularB);
+    }
+
+    void getInfo1(btConstraintInfo1* info) override {
+        btGeneric6DofSpring2Constraint::getInfo1(info);
+        LimitRow limitRow;
+        if (hard && Beyond(limitRow)) ++info->m_numConstraintRows;
+    }
+    void getInfo2(btConstraintInfo2* info) override {
+        btGeneric6DofSpring2Constraint::getInfo2(info);
+        btConstraintInfo1 rows;
+        btGeneric6DofSpring2Constraint::getInfo1(&rows);
+        const btVector3 pivotB = getCalculatedTransformB().getOrigin();
+        const btVector3 leverA = pivotB - getRigidBodyA().getCenterOfMassPosition();
+        const btVector3 leverB = pivotB - getRigidBodyB().getCenterOfMassPosition();
+        for (int row = 0; row < rows.m_numConstraintRows; ++row) {
+            btScalar* linear = info->m_J1linearAxis + row * info->rowskip;
+            const btVector3 axis(linear[0], linear[1], linear[2]);
+            if (axis.isZero()) continue;
+            SetAngular(info, row, leverA.cross(axis), -leverB.cross(axis));
+        }
+        LimitRow limitRow;
+        if (!hard || !Beyond(limitRow)) return;
+        // Pushes only inwards: back by the restitution of the outward speed, and at least by the
+        // share of the error the library's own limits correct.
+        const int row = rows.m_numConstraintRows;
+        for (int k = 0; k < 3; ++k) {
+            info->m_J1linearAxis[row * info->rowskip + k] = limitRow.n[k];
+            if (info->m_J2linearAxis) info->m_J2linearAxis[row * info->rowskip + k] = -limitRow.n[k];
+        }
+        SetAngular(info, row, limitRow.angularA, limitRow.angularB);
+        const float correction = info->erp * info->fps * limitRow.error;
+        info->m_constraintError[row * info->rowskip] = -std::max(std::max(Speed(limitRow), 0.0f) * restitution, correction);
+        info->m_lowerLimit[row * info->rowskip] = -SIMD_INFINITY;
+        info->m_upperLimit[row * info->rowskip] = 0.0f;
+    }
+
+private:
+    static void SetAngular(btConstraintInfo2* info, int row, const btVector3& angularA, const btVector3& angularB) {
+        for (int k = 0; k < 3; ++k) {
+            info->m_J1angularAxis[row * info->rowskip + k] = angularA[k];
+            if (info->m_J2angularAxis) info->m_J2angularAxis[row * info->rowskip + k] = angularB[k];
+        }
+    }
+};
+
 // One angular axis of a six-degree joint (0 twist, 1 swing 1, 2 swing 2): its motion, its range
 // and the limit of each end. A limit with a spring is soft: the kit's own pass keeps it.
 struct AngularRange {
@@ -179,18 +299,47 @@ AngularRange AngularRangeOf(const SixDofJointDesc& d, int axis) {
 bool Soft(const SoftLimit& limit) { return limit.spring > 0.0f; }
 
 // What the library keeps of an angular axis: a soft end is left open to it (the kit's own pass,
-// ApplyAngularLimits, keeps that end), and it keeps the middle rotation inside a quarter turn.
+// ApplyAngularLimits, keeps that end).
 struct LibraryRange {
     Motion motion;
     float low, high;
 };
 
-LibraryRange LibraryRangeOf(const SixDofJointDesc& d, int axis) {
+LibraryRange OpenRangeOf(const SixDofJointDesc& d, int axis) {
     const AngularRange range = AngularRangeOf(d, axis);
     const bool softLow = Soft(*range.lowLimit), softHigh = Soft(*range.highLimit);
-    LibraryRange out{range.motion == kMotionLimited && softLow && softHigh ? kMotionFree : range.motion,
-                     softLow ? -kPi : range.low, softHigh ? kPi : range.high};
-    if (axis == 1) out.low = std::max(out.low, -kPi * 0.5f + 1e-3f), out.high = std::min(out.high, kPi * 0.5f - 1e-3f);
+    return {range.motion == kMotionLimited && softLow && softHigh ? kMotionFree : range.motion, softLow ? -kPi : range.low,
+            softHigh ? kPi : range.high};
+}
+
+constexpr float kQuarterTurn = kPi * 0.5f - 1e-3f;
+
+// The library reads the turn as three angles, the middle one inside a quarter turn: a middle axis
+// that turns past it folds the other two by half a turn, and locked or limited ones are then thrown
+// back through that half turn at each step, and near it the three angles lose their axes. The
+// middle is the first locked axis, else the first limited inside the quarter turn, else the first
+// limited (its range cut to the quarter turn), swing 1 first. A swing 1 range without an end stays
+// in the middle, where the cut gives it ends.
+int MiddleAxisOf(const SixDofJointDesc& d) {
+    auto holds = [&](int axis, int tier) {
+        const LibraryRange range = OpenRangeOf(d, axis);
+        const bool finite = std::isfinite(range.low) && std::isfinite(range.high);
+        if (tier == 0) return range.motion == kMotionLocked || (axis == 1 && range.motion == kMotionLimited && !finite);
+        return range.motion == kMotionLimited && finite && (tier == 2 || (range.low >= -kQuarterTurn && range.high <= kQuarterTurn));
+    };
+    for (int tier = 0; tier < 3; ++tier)
+        for (int axis : {1, 2, 0})
+            if (holds(axis, tier)) return axis;
+    return 1;
+}
+
+// The library's order of the three angles that puts the axis in the middle.
+RotateOrder OrderWithMiddle(int axis) { return axis == 0 ? RO_YXZ : axis == 2 ? RO_XZY : RO_XYZ; }
+
+// What the library keeps of an angular axis, the middle one inside a quarter turn.
+LibraryRange LibraryRangeOf(const SixDofJointDesc& d, int axis) {
+    LibraryRange out = OpenRangeOf(d, axis);
+    if (axis == MiddleAxisOf(d)) out.low = std::max(out.low, -kQuarterTurn), out.high = std::min(out.high, kQuarterTurn);
     return out;
 }
 
@@ -295,11 +444,19 @@ void Joint::Build() {
     } else if (m_Type == kJointSixDof) {
         btTransform frameA = EndFrame(a, ActorFrame(m_Common, 0, false));
         btTransform frameB = EndFrame(b, ActorFrame(m_Common, 1, false));
-        auto six = std::make_unique<btGeneric6DofSpring2Constraint>(bodyA, bodyB, frameA, frameB, RO_XYZ);
+        auto six = std::make_unique<SixDofConstraint>(bodyA, bodyB, frameA, frameB, OrderWithMiddle(MiddleAxisOf(m_SixDof)));
         const SixDofJointDesc& d = m_SixDof;
-        // Limited linear axes share one spherical limit, kept by the kit's own pass (ApplyLinearLimit).
+        // Limited linear axes share one spherical limit: a hard one among the rows (SixDofConstraint),
+        // a soft one pulled by the kit's own spring (ApplyLinearLimit).
         const Motion linearMotions[3] = {d.xMotion, d.yMotion, d.zMotion};
-        for (int i = 0; i < 3; ++i) SetAxisLimit(*six, i, linearMotions[i] == kMotionLimited ? kMotionFree : linearMotions[i], 0.0f, 0.0f);
+        for (int i = 0; i < 3; ++i) {
+            SetAxisLimit(*six, i, linearMotions[i] == kMotionLimited ? kMotionFree : linearMotions[i], 0.0f, 0.0f);
+            six->limited[i] = linearMotions[i] == kMotionLimited;
+        }
+        six->hard = !(d.linearLimit.spring > 0.0f);
+        six->limit = d.linearLimit.value;
+        // As the angular limits' bounce: more than all of the speed back would gain energy at each bounce.
+        six->restitution = std::clamp(d.linearLimit.restitution, 0.0f, 1.0f);
         // The library folds each end into half a turn either way, and a range whose folded ends cross
         // is free: ends beyond half a turn are held there.
         for (int i = 0; i < 3; ++i) {
@@ -435,19 +592,22 @@ void Joint::ApplyRevoluteSpring(float dt) {
     if (!(m_Revolute.flags & kRevoluteSpringEnabled)) return;
     // The spring pulls the hinge angle towards its target, the damper against the relative spin. The
     // library's angle lives in one turn: a limited hinge reads it around the middle of its limits, so
-    // that the limits' whole range is reached, and a free one folds its target into that turn, so that
-    // a target beyond half a turn is not chased round for ever.
-    float angle = GetAngle(), target = m_Revolute.spring.target;
+    // that the limits' whole range is reached, and a free one pulls the shorter way round, so that a
+    // target beyond half a turn is not chased round for ever, and its pull does not jump where the
+    // angle wraps (which pushed a body turning that way on at each turn).
+    const float angle = GetAngle(), target = m_Revolute.spring.target;
+    float error = btNormalizeAngle(angle - target);
     if (m_Revolute.flags & kRevoluteLimitEnabled) {
         const float middle = 0.5f * (m_Revolute.low.value + m_Revolute.high.value);
-        angle = middle + btNormalizeAngle(angle - middle);
-    } else {
-        target = btNormalizeAngle(target);
+        error = middle + btNormalizeAngle(angle - middle) - target;
     }
-    float torque = m_Revolute.spring.spring * (target - angle) - m_Revolute.spring.damper * GetVelocity();
     btVector3 axis = WorldAxis(m_Common);
-    if (btRigidBody* a = Simulated(m_Common.actors[0])) a->applyTorque(axis * torque);
-    if (btRigidBody* b = Simulated(m_Common.actors[1])) b->applyTorque(axis * -torque);
+    btRigidBody* a = Simulated(m_Common.actors[0]);
+    btRigidBody* b = Simulated(m_Common.actors[1]);
+    const float inverse = axis.dot(InverseInertiaOfTurn(a, b) * axis);
+    float torque = ImplicitSpringForce(m_Revolute.spring.spring, m_Revolute.spring.damper, error, GetVelocity(), inverse, dt);
+    if (a) a->applyTorque(axis * torque);
+    if (b) b->applyTorque(axis * -torque);
     m_OwnTorque = m_OwnTorque + FromBt(axis * torque);
 }
 
@@ -477,31 +637,23 @@ void Joint::ApplyDistance(float dt) {
 void Joint::ApplyLinearLimit(float dt) {
     using namespace ORVEX_FILE_ID;
     const SixDofJointDesc& d = m_SixDof;
-    const Motion motions[3] = {d.xMotion, d.yMotion, d.zMotion};
-    btTransform frameA = WorldFrame(m_Common, 0), frameB = WorldFrame(m_Common, 1);
-    // The limited axes together bound the anchor to a sphere (or a disc, or a segment) about the other.
-    btVector3 offset = frameA.getOrigin() - frameB.getOrigin();
-    btVector3 limited(0, 0, 0);
-    bool any = false;
-    for (int i = 0; i < 3; ++i) {
-        if (motions[i] != kMotionLimited) continue;
-        btVector3 axis = frameB.getBasis().getColumn(i);
-        limited += axis * axis.dot(offset);
-        any = true;
-    }
-    float distance = limited.length();
-    if (!any || distance <= d.linearLimit.value || distance < 1e-6f) return;
-    LimitResponse response;
-    response.spring = d.linearLimit.spring;
-    response.damper = d.linearLimit.damping;
-    // As the angular limits' bounce: more than all of the speed back would gain energy at each bounce.
-    response.restitution = std::clamp(d.linearLimit.restitution, 0.0f, 1.0f);
-    float force = ResolveLimit(Simulated(m_Common.actors[0]), Simulated(m_Common.actors[1]), frameA.getOrigin(), frameB.getOrigin(),
-                               limited / distance, distance - d.linearLimit.value, response, dt);
-    m_OwnForce = std::max(m_OwnForce, force);
+    auto* six = static_cast<SixDofConstraint*>(m_Constraint.get());
+    SixDofConstraint::LimitRow row;
+    if (six->hard) return;
+    six->calculateTransforms();
+    if (!six->Beyond(row)) return;
+    btRigidBody* a = Simulated(m_Common.actors[0]);
+    btRigidBody* b = Simulated(m_Common.actors[1]);
+    // Gravity, which the solve adds over the step, moves the ends too.
+    const btVector3 fall = ((a ? a->getGravity() : btVector3(0, 0, 0)) - (b ? b->getGravity() : btVector3(0, 0, 0))) * dt;
+    const float force = ImplicitSpringForce(d.linearLimit.spring, d.linearLimit.damping, row.error, six->Speed(row) + fall.dot(row.n),
+                                            six->InverseMass(row), dt);
+    if (a) a->applyCentralForce(row.n * force), a->applyTorque(row.angularA * force);
+    if (b) b->applyCentralForce(row.n * -force), b->applyTorque(row.angularB * force);
+    m_OwnForce = std::max(m_OwnForce, std::fabs(force));
 }
 
-void Joint::ApplyAngularLimits() {
+void Joint::ApplyAngularLimits(float dt) {
     using namespace ORVEX_FILE_ID;
     btRigidBody* a = Simulated(m_Common.actors[0]);
     btRigidBody* b = Simulated(m_Common.actors[1]);
@@ -521,7 +673,8 @@ void Joint::ApplyAngularLimits() {
         if (!limit) continue;
         btVector3 axis = six->getAxis(i);
         btVector3 spin = (a ? a->getAngularVelocity() : btVector3(0, 0, 0)) - (b ? b->getAngularVelocity() : btVector3(0, 0, 0));
-        float torque = -(limit->spring * error + limit->damping * spin.dot(axis));
+        const float inverse = axis.dot(InverseInertiaOfTurn(a, b) * axis);
+        float torque = ImplicitSpringForce(limit->spring, limit->damping, error, spin.dot(axis), inverse, dt);
         if (a) a->applyTorque(axis * torque);
         if (b) b->applyTorque(axis * -torque);
         m_OwnTorque = m_OwnTorque + FromBt(axis * torque);
@@ -538,7 +691,9 @@ void Joint::Project() {
     if (!body) return;
     btTransform frameMoved = WorldFrame(m_Common, moved), frameOther = WorldFrame(m_Common, 1 - moved);
     btMatrix3x3 axes = WorldFrame(m_Common, 1).getBasis();
-    // Linear error: the offset along locked axes, and the part of the limited offset beyond the limit.
+    // Linear error: the offset along locked axes, and the part of the limited offset beyond a hard
+    // limit. A soft limit's stretch is its spring's to take back: moved back at once, the body lost
+    // the stretch the spring held and kept the speed it had gained against it.
     btVector3 offset = frameMoved.getOrigin() - frameOther.getOrigin();
     btVector3 linearError(0, 0, 0), limited(0, 0, 0);
     const Motion motions[3] = {d.xMotion, d.yMotion, d.zMotion};
@@ -548,8 +703,8 @@ void Joint::Project() {
         if (motions[i] == kMotionLimited) limited += axis * axis.dot(offset);
     }
     float reach = limited.length();
-    if (reach > d.linearLimit.value) linearError += limited * (1.0f - d.linearLimit.value / reach);
-    // Angular error: the angle outside each locked or limited range.
+    if (reach > d.linearLimit.value && !Soft(d.linearLimit)) linearError += limited * (1.0f - d.linearLimit.value / reach);
+    // Angular error: the angle outside each locked range or past a hard end of a limited one.
     auto* six = static_cast<btGeneric6DofSpring2Constraint*>(m_Constraint.get());
     six->calculateTransforms();
     btQuaternion turn = btQuaternion::getIdentity();
@@ -559,7 +714,9 @@ void Joint::Project() {
         if (range.motion == kMotionFree) continue;
         float low = range.motion == kMotionLocked ? 0.0f : range.low, high = range.motion == kMotionLocked ? 0.0f : range.high;
         float angle = six->getAngle(i);
-        float error = angle > high ? angle - high : angle < low ? angle - low : 0.0f;
+        const bool softHigh = range.motion == kMotionLimited && Soft(*range.highLimit);
+        const bool softLow = range.motion == kMotionLimited && Soft(*range.lowLimit);
+        float error = angle > high && !softHigh ? angle - high : angle < low && !softLow ? angle - low : 0.0f;
         if (error == 0.0f) continue;
         angularError = std::max(angularError, std::fabs(error));
         // The angle is the first frame's turn relative to the second: undo it on the moved side.
@@ -576,7 +733,7 @@ void Joint::Project() {
     m_Scene.GetWorld().world.UpdateBounds(*body);
 }
 
-void Joint::ApplySlerpDrive() {
+void Joint::ApplySlerpDrive(float dt) {
     using namespace ORVEX_FILE_ID;
     const SixDofJointDesc& d = m_SixDof;
     const JointDrive& drive = d.slerpDrive;
@@ -587,14 +744,17 @@ void Joint::ApplySlerpDrive() {
     // drive orientation, and one towards the drive angular velocity (given in the first frame).
     btQuaternion rotationA = WorldFrame(m_Common, 0).getRotation();
     btQuaternion relative = rotationA.inverse() * WorldFrame(m_Common, 1).getRotation();
+    const float spring = (drive.driveType & 1) ? drive.spring : 0.0f;
     btVector3 torque(0, 0, 0);
-    if (drive.driveType & 1) {
-        btVector3 error = RotationVector(ToBt(d.driveOrientation).normalized() * relative.inverse());
-        torque += quatRotate(rotationA, error) * drive.spring;
-    }
+    if (spring > 0.0f) torque += quatRotate(rotationA, RotationVector(ToBt(d.driveOrientation).normalized() * relative.inverse())) * spring;
     btVector3 spin = (b ? b->getAngularVelocity() : btVector3(0, 0, 0)) - (a ? a->getAngularVelocity() : btVector3(0, 0, 0));
     btVector3 targetSpin = (drive.driveType & 2) ? quatRotate(rotationA, ToBt(d.driveAngularVelocity)) : btVector3(0, 0, 0);
-    torque += (targetSpin - spin) * drive.damping;
+    // Taken at the end of the step, as ImplicitSpringForce, with the bodies' inertia about each axis.
+    const float damping = drive.damping + dt * spring;
+    torque += targetSpin * drive.damping - spin * damping;
+    btMatrix3x3 response = InverseInertiaOfTurn(a, b) * (dt * damping);
+    for (int i = 0; i < 3; ++i) response[i][i] += 1.0f;
+    torque = response.inverse() * torque;
     float size = torque.length();
     if (size > drive.forceLimit) torque *= drive.forceLimit / size;
     if (b) b->applyTorque(torque);
@@ -612,8 +772,8 @@ void Joint::PrepareStep(float dt) {
         ApplyRevoluteSpring(dt);
     } else {
         ApplyLinearLimit(dt);
-        ApplyAngularLimits();
-        ApplySlerpDrive();
+        ApplyAngularLimits(dt);
+        ApplySlerpDrive(dt);
     }
 }
 

@@ -61,8 +61,8 @@ private:
     void ApplyDistance(float dt);
     void ApplyRevoluteSpring(float dt);
     void ApplyLinearLimit(float dt);
-    void ApplyAngularLimits();
-    void ApplySlerpDrive();
+    void ApplyAngularLimits(float dt);
+    void ApplySlerpDrive(float dt);
 
     Scene& m_Scene;
     JointType m_Type;

@@ -416,9 +416,10 @@ void Scene::StepOnce(float dt, float fraction) {
         actor->PrepareStep(dt, fraction);
         iterations = std::max(iterations, actor->GetSolverIterationCount());
     }
-    for (const std::unique_ptr<Joint>& joint : m_Joints) joint->PrepareStep(dt);
     for (const std::unique_ptr<Cloth>& cloth : m_Cloths) cloth->PrepareStep(dt);
     for (const std::unique_ptr<Actor>& actor : m_Actors) actor->ApplyPushes(dt);
+    // After the pushes: the joints' springs take the step's end, which they move towards.
+    for (const std::unique_ptr<Joint>& joint : m_Joints) joint->PrepareStep(dt);
     btContactSolverInfo& info = m_World->world.getSolverInfo();
     info.m_numIterations = std::max(iterations, 4) * 2;
     // Anisotropic contacts set their own two friction directions (see ContactSolver).

@@ -1,6 +1,7 @@
 #include <cfloat>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "Platform/PhysicsKit/Joint.h"
 #include "Tests/Platform/PhysicsKit/PhysicsKitTestSupport.h"
@@ -146,6 +147,33 @@ TEST_F(JointTest, HingeSpringSettlesOnATargetBeyondHalfATurn) {
         Step(400);
         EXPECT_NEAR(joint->GetAngle(), c.settled, 0.05f) << c.limited << " " << c.target;
         EXPECT_NEAR(joint->GetVelocity(), 0.0f, 0.05f) << c.limited << " " << c.target;
+        scene->ReleaseActor(*bar);
+    }
+}
+
+TEST_F(JointTest, FreeHingeSpringTurnedRoundAndRoundSlowsDown) {
+    // A free hinge with a spring towards 1 rad, spun either way about its top fast enough to turn past
+    // the far side of its target again and again: the spring may swap speed for stretch but never add
+    // any, so the damper slows the bar down.
+    for (float spin : {8.0f, -8.0f}) {
+        Actor* bar = Bar(Vector3f(0, 5, 0));
+        bar->RaiseBodyFlag(kBodyDisableGravity);
+        bar->SetMaxAngularVelocity(100.0f);
+        RevoluteJointDesc desc = HingeAtTop(bar);
+        desc.spring = {5.0f, 0.2f, 1.0f};
+        desc.flags = kRevoluteSpringEnabled;
+        Joint* joint = scene->CreateJoint(desc);
+        ASSERT_NE(joint, nullptr);
+        bar->SetAngularVelocity(Vector3f(0, 0, spin));
+        bar->SetLinearVelocity(Vector3f(spin, 0, 0));
+        float fastest = 0.0f;
+        for (int i = 0; i < 300; ++i) {
+            Step(1);
+            fastest = std::max(fastest, std::fabs(joint->GetVelocity()));
+        }
+        // The spring holds at most 5 x pi^2 / 2 beyond the start, for the bar's inertia of 1.35 about its top.
+        EXPECT_LT(fastest, 8.9f) << spin;
+        EXPECT_LT(std::fabs(joint->GetVelocity()), 8.0f) << spin;
         scene->ReleaseActor(*bar);
     }
 }
@@ -331,6 +359,248 @@ TEST_F(JointTest, SphericalLimitBouncesByItsRestitution) {
     }
     EXPECT_LT(std::fabs(speeds[0]), 0.3f);
     EXPECT_GT(speeds[1], 1.5f);  // coming back
+}
+
+TEST_F(JointTest, BodyTurningAboutSwingOnePastAQuarterTurnKeepsItsSpinAndItsLockedAxes) {
+    // A box spinning about the swing 1 axis (y) with the other angular axes locked, or one of them
+    // free: its spin passes the quarter turn many times and must stay as it was, about y alone.
+    struct Case {
+        Motion twist, swing1, swing2;
+        float swing1Limit;
+    };
+    const Case cases[] = {
+        {kMotionLocked, kMotionFree, kMotionLocked, 0.0f},
+        {kMotionFree, kMotionFree, kMotionLocked, 0.0f},
+        {kMotionLocked, kMotionFree, kMotionFree, 0.0f},
+        {kMotionLocked, kMotionLimited, kMotionLocked, 3.0f},
+    };
+    for (const Case& c : cases) {
+        Actor* box = Dynamic(Box(Vector3f(0.3f, 0.2f, 0.4f)), Vector3f(0, 5, 0), 1.0f, kBodyDisableGravity);
+        SixDofJointDesc desc = BallJoint(box);
+        desc.xMotion = desc.yMotion = desc.zMotion = kMotionLocked;
+        desc.twistMotion = c.twist;
+        desc.swing1Motion = c.swing1;
+        desc.swing2Motion = c.swing2;
+        desc.swing1Limit.value = c.swing1Limit;
+        ASSERT_NE(scene->CreateJoint(desc), nullptr);
+        box->SetAngularVelocity(Vector3f(0, 2, 0));
+        for (int i = 0; i < 150; ++i) {
+            Step(1);
+            const Vector3f spin = box->GetAngularVelocity();
+            ASSERT_LT(std::fabs(spin.x) + std::fabs(spin.z), 0.05f) << "step " << i << " motions " << c.twist << c.swing1 << c.swing2;
+            ASSERT_LT(std::fabs(spin.y), 2.05f) << "step " << i << " motions " << c.twist << c.swing1 << c.swing2;
+        }
+        if (c.swing1 == kMotionFree) {
+            // Only the default angular damping slows it.
+            EXPECT_NEAR(box->GetAngularVelocity().y, 2.0f * std::pow(1.0f - 0.05f * 0.02f, 150.0f), 0.05f) << c.twist << c.swing2;
+        }
+        scene->ReleaseActor(*box);
+    }
+}
+
+// Kinetic and potential energy of a body under gravity along -y.
+float Energy(const Actor* body, float gravity) {
+    const Vector3f v = body->GetLinearVelocity();
+    const Quaternionf frame = body->GetGlobalPose().rotation * body->GetCMassLocalPose().rotation;
+    const Vector3f w = RotateVectorByQuat(Inverse(frame), body->GetAngularVelocity()), inertia = body->GetMassSpaceInertiaTensor();
+    return 0.5f * body->GetMass() * (v.x * v.x + v.y * v.y + v.z * v.z) +
+           0.5f * (inertia.x * w.x * w.x + inertia.y * w.y * w.y + inertia.z * w.z * w.z) + body->GetMass() * gravity * body->GetCMassGlobalPosition().y;
+}
+
+TEST_F(JointTest, BodiesSlidingOrHeldByTheirLinearLimitWhileTheyTurnGainNoEnergy) {
+    // Boxes on six-degree joints whose anchors lie off their centres, turning as they slide along a
+    // free axis or press on the limit of limited ones: the joint may take energy out, never put it in,
+    // and a hard limit holds.
+    struct Case {
+        const char* name;
+        Motion linear[3];
+        float limit;
+        bool chained;  // a second box hangs from the first by the same joint
+        bool gravity;
+        float spring = 0.0f;  // a soft limit's
+    };
+    const Motion L = kMotionLocked, M = kMotionLimited, F = kMotionFree;
+    const Case cases[] = {
+        {"slides along y", {L, F, L}, 0.0f, false, false},
+        {"slides in the xy plane", {F, F, L}, 0.0f, false, false},
+        {"sphere", {M, M, M}, 0.2f, false, true},
+        {"disc", {M, M, L}, 0.2f, false, true},
+        {"segment", {L, M, L}, 0.2f, false, true},
+        {"segment of a second box", {F, F, M}, 0.3f, true, true},
+        {"soft disc of a second box", {M, M, F}, 0.1f, true, true, 100.0f},
+    };
+    for (const Case& c : cases) {
+        std::vector<Actor*> boxes;
+        std::vector<SixDofJointDesc> joints;
+        for (int i = 0; i < (c.chained ? 2 : 1); ++i) {
+            Actor* box = Dynamic(Box(Vector3f(0.3f, 0.2f, 0.1f)), Vector3f(0.4f * float(i), 5.0f - 0.8f * float(i), 0), 0.5f + float(i),
+                                 c.gravity ? 0u : uint32_t(kBodyDisableGravity));
+            SixDofJointDesc desc = BallJoint(box);
+            desc.localAnchor[0] = Vector3f(0.5f, 0.4f, 0.3f);
+            desc.localAnchor[1] = box->GetGlobalPose().position + desc.localAnchor[0];
+            desc.xMotion = c.linear[0], desc.yMotion = c.linear[1], desc.zMotion = c.linear[2];
+            desc.twistMotion = kMotionFree;
+            desc.swing1Motion = desc.swing2Motion = kMotionLocked;
+            desc.linearLimit.value = c.limit;
+            desc.linearLimit.spring = c.spring;
+            if (!boxes.empty()) {
+                desc.actors[1] = boxes.back();
+                desc.localAnchor[1] = box->GetGlobalPose().position + desc.localAnchor[0] - boxes.back()->GetGlobalPose().position;
+            }
+            ASSERT_NE(scene->CreateJoint(desc), nullptr) << c.name;
+            box->SetAngularVelocity(Vector3f(3, 0, 0));
+            box->SetLinearVelocity(Vector3f(0, 1, 1));
+            boxes.push_back(box);
+            joints.push_back(desc);
+        }
+        // The anchor's reach along the limited axes of the joint's second frame.
+        auto reach = [&](const SixDofJointDesc& joint) {
+            const Pose other = joint.actors[1] ? joint.actors[1]->GetGlobalPose() : Pose();
+            const Vector3f offset = FromPose(joint.actors[0], joint.localAnchor[0]) - (other.position + RotateVectorByQuat(other.rotation, joint.localAnchor[1]));
+            const Motion motions[3] = {joint.xMotion, joint.yMotion, joint.zMotion};
+            const Vector3f axes[3] = {Vector3f(1, 0, 0), Vector3f(0, 1, 0), Vector3f(0, 0, 1)};
+            float squared = 0.0f;
+            for (int i = 0; i < 3; ++i) {
+                if (motions[i] != kMotionLimited) continue;
+                const Vector3f axis = RotateVectorByQuat(other.rotation, axes[i]);
+                const float along = offset.x * axis.x + offset.y * axis.y + offset.z * axis.z;
+                squared += along * along;
+            }
+            return std::sqrt(squared);
+        };
+        const float gravity = c.gravity ? 9.81f : 0.0f;
+        auto total = [&] {
+            float sum = 0.0f;
+            for (const Actor* box : boxes) sum += Energy(box, gravity);
+            return sum;
+        };
+        const float start = total();
+        for (int i = 0; i < 300; ++i) {
+            Step(1);
+            ASSERT_LT(total(), start + 0.05f) << c.name << " step " << i;
+            if (c.spring > 0.0f) continue;
+            for (const SixDofJointDesc& joint : joints) ASSERT_LT(reach(joint), c.limit + 0.05f) << c.name << " step " << i;
+        }
+        for (Actor* box : boxes) scene->ReleaseActor(*box);
+    }
+}
+
+TEST_F(JointTest, StiffSpringsAndDampersOnALightBodyNeverAddEnergy) {
+    // A 0.2 kg box of 0.2 m, held off its target by a spring of 100 or a damper of 10: taken over
+    // the step as plain forces these overshoot further at each swing. Each case gives the spring
+    // energy it starts with; the box may never move with more than that.
+    struct Case {
+        const char* name;
+        std::function<Joint*(Actor*)> make;
+        float springEnergy;
+    };
+    const Vector3f corner(0.1f, 0.1f, 0.1f);
+    auto six = [&](Actor* box, const std::function<void(SixDofJointDesc&)>& set) {
+        SixDofJointDesc desc = BallJoint(box);
+        desc.xMotion = desc.yMotion = desc.zMotion = kMotionLocked;
+        desc.twistMotion = desc.swing1Motion = desc.swing2Motion = kMotionLocked;
+        set(desc);
+        return scene->CreateJoint(desc);
+    };
+    const Case cases[] = {
+        {"hinge spring",
+         [&](Actor* box) {
+             RevoluteJointDesc desc;
+             desc.actors[0] = box;
+             desc.localAnchor[1] = box->GetGlobalPose().position;
+             desc.spring = {100.0f, 1.0f, 1.0f};
+             desc.flags = kRevoluteSpringEnabled;
+             return scene->CreateJoint(desc);
+         },
+         50.0f},
+        {"soft twist limit",
+         [&](Actor* box) {
+             box->SetAngularVelocity(Vector3f(40, 0, 0));
+             return six(box, [](SixDofJointDesc& d) {
+                 d.twistMotion = kMotionLimited;
+                 d.twistLimitLow = {-0.2f, 0.0f, 100.0f, 1.0f};
+                 d.twistLimitHigh = {0.2f, 0.0f, 100.0f, 1.0f};
+             });
+         },
+         0.0f},
+        {"slerp drive",
+         [&](Actor* box) {
+             return six(box, [](SixDofJointDesc& d) {
+                 d.twistMotion = d.swing1Motion = d.swing2Motion = kMotionFree;
+                 d.slerpDrive = {1, 100.0f, 1.0f, FLT_MAX};
+                 d.driveOrientation = Quaternionf(std::sin(0.5f), 0.0f, 0.0f, std::cos(0.5f));
+                 d.flags = kSixDofSlerpDrive;
+             });
+         },
+         50.0f},
+        {"distance spring and damper",
+         [&](Actor* box) {
+             DistanceJointDesc desc;
+             desc.actors[0] = box;
+             desc.localAnchor[0] = corner;
+             desc.localAnchor[1] = box->GetGlobalPose().position + corner + Vector3f(0, 1, 0);
+             desc.minDistance = desc.maxDistance = 0.5f;
+             desc.spring = {100.0f, 10.0f, 0.0f};
+             desc.flags = kDistanceMaxEnabled | kDistanceMinEnabled | kDistanceSpringEnabled;
+             return scene->CreateJoint(desc);
+         },
+         12.5f},
+        {"soft spherical limit",
+         [&](Actor* box) {
+             box->SetLinearVelocity(Vector3f(4, 0, 0));
+             return six(box, [&](SixDofJointDesc& d) {
+                 d.localAnchor[0] = corner;
+                 d.localAnchor[1] = box->GetGlobalPose().position + corner;
+                 d.xMotion = d.yMotion = d.zMotion = kMotionLimited;
+                 d.twistMotion = d.swing1Motion = d.swing2Motion = kMotionFree;
+                 d.linearLimit = {0.1f, 0.0f, 100.0f, 10.0f};
+             });
+         },
+         0.0f},
+    };
+    for (const Case& c : cases) {
+        Actor* box = Dynamic(Box(Vector3f(0.1f, 0.1f, 0.1f)), Vector3f(0, 5, 0), 0.2f, kBodyDisableGravity);
+        box->SetMaxAngularVelocity(1000.0f);
+        ASSERT_NE(c.make(box), nullptr) << c.name;
+        const float start = Energy(box, 0.0f) + c.springEnergy;
+        for (int i = 0; i < 200; ++i) {
+            Step(1);
+            ASSERT_LT(Energy(box, 0.0f), start * 1.01f + 1e-3f) << c.name << " step " << i;
+        }
+        scene->ReleaseActor(*box);
+    }
+}
+
+TEST_F(JointTest, ProjectionLeavesASoftLimitsStretchToItsSpring) {
+    // Projection on, with a small distance and angle: a box hanging on a soft spherical limit settles
+    // where the spring holds its weight, and one turned against a soft twist end where that spring
+    // holds the torque, as without projection; snapped back each step, each kept the speed it gained.
+    for (bool linear : {true, false}) {
+        Actor* box = Dynamic(Box(Vector3f(0.2f, 0.2f, 0.2f)), Vector3f(0, 5, 0), 1.0f, linear ? 0u : uint32_t(kBodyDisableGravity));
+        SixDofJointDesc desc = BallJoint(box);
+        desc.xMotion = desc.yMotion = desc.zMotion = linear ? kMotionLimited : kMotionLocked;
+        desc.twistMotion = linear ? kMotionFree : kMotionLimited;
+        desc.swing1Motion = desc.swing2Motion = linear ? kMotionFree : kMotionLocked;
+        desc.linearLimit = {0.1f, 0.0f, 50.0f, 5.0f};
+        desc.twistLimitLow = {-0.2f, 0.0f, 50.0f, 5.0f};
+        desc.twistLimitHigh = {0.2f, 0.0f, 50.0f, 5.0f};
+        desc.projectionMode = 1;
+        desc.projectionDistance = 0.01f;
+        desc.projectionAngle = 0.01f;
+        ASSERT_NE(scene->CreateJoint(desc), nullptr);
+        for (int i = 0; i < 200; ++i) {
+            if (!linear) box->AddTorque(Vector3f(5, 0, 0));
+            Step(1);
+        }
+        const Pose pose = box->GetGlobalPose();
+        if (linear) {
+            EXPECT_NEAR(pose.position.y, 5.0f - 0.1f - 9.81f / 50.0f, 0.02f);
+        } else {
+            EXPECT_NEAR(2.0f * std::atan2(pose.rotation.x, pose.rotation.w), 0.3f, 0.02f);
+        }
+        EXPECT_LT(std::sqrt(Dot(box->GetLinearVelocity(), box->GetLinearVelocity())), 0.05f) << linear;
+        scene->ReleaseActor(*box);
+    }
 }
 
 TEST_F(JointTest, SlerpDriveTurnsTheBodyAboutOneAxisToTheDriveOrientation) {
