@@ -787,11 +787,7 @@ void HUDController::StopTurningIfHeld() {
 // With two fingers on the turn buttons, lifting the one that turns hands the turn to the one still
 // held, and lifting the held one leaves the turn to the other.
 bool HUDController::ReleaseTurnFinger(int32_t finger) {
-    const int32_t index = heldTurnFingers->IndexOf(finger);
-    if (index >= 0) {
-        ForgetHeldTurn(index);
-        return true;
-    }
+    if (StopWaitingForTurn(finger)) return true;
     if (finger != turnFinger) return false;
     turnFinger = -1;
     const int32_t waiting = heldTurnFingers->get_Count();
@@ -812,8 +808,7 @@ bool HUDController::ReleaseTurnFinger(int32_t finger) {
 // A finger waiting on a button that takes the turn waits no more: left in the list, its lift found
 // it there and let the turn it held run on with no finger down.
 void HUDController::TakeTurn(int32_t finger, int32_t side) {
-    const int32_t index = heldTurnFingers->IndexOf(finger);
-    if (index >= 0) ForgetHeldTurn(index);
+    StopWaitingForTurn(finger);
     if (turnFinger != -1 && turnFinger != finger && (turningLeft >= 1 || turningRight >= 1))
         HoldTurn(turnFinger, turningLeft >= 1 ? 0 : 1);
     StartTurning(side, 1.0f);
@@ -821,8 +816,7 @@ void HUDController::TakeTurn(int32_t finger, int32_t side) {
 }
 
 void HUDController::HoldTurn(int32_t finger, int32_t side) {
-    const int32_t index = heldTurnFingers->IndexOf(finger);
-    if (index >= 0) ForgetHeldTurn(index);
+    StopWaitingForTurn(finger);
     heldTurnFingers->Add(finger);
     heldTurnSides->Add(side);
 }
@@ -830,6 +824,13 @@ void HUDController::HoldTurn(int32_t finger, int32_t side) {
 void HUDController::ForgetHeldTurn(int32_t index) {
     heldTurnFingers->RemoveAt(index);
     heldTurnSides->RemoveAt(index);
+}
+
+bool HUDController::StopWaitingForTurn(int32_t finger) {
+    const int32_t index = heldTurnFingers->IndexOf(finger);
+    if (index < 0) return false;
+    ForgetHeldTurn(index);
+    return true;
 }
 
 void HUDController::ReleaseTurnButtonUnder(Vector2 position) {

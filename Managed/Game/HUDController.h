@@ -209,6 +209,8 @@ private:
     void TakeTurn(int32_t finger, int32_t side);
     void HoldTurn(int32_t finger, int32_t side);
     void ForgetHeldTurn(int32_t index);
+    // Whether the finger was waiting on a turn button; it waits no more.
+    bool StopWaitingForTurn(int32_t finger);
     void EndDrag();
     void ReleaseTurnButtonUnder(OrvexEngine::Vector2 position);
     void RaiseScreenTouched(OrvexEngine::Vector2 position);

@@ -78,6 +78,11 @@ SliderImpulse Applied(const p2WideVec3& x, const p2Vec2& perp, const p2Vec2& axi
     return out;
 }
 
+// The same in float, for a block that keeps its digits.
+SliderImpulse Applied(const p2Vec3& x, const p2Vec2& perp, const p2Vec2& axis, float s1, float s2, float a1, float a2) {
+    return SliderImpulse{x.x * perp + x.z * axis, x.x * s1 + x.y + x.z * a1, x.x * s2 + x.y + x.z * a2};
+}
+
 }} // namespace
 
 p2PrismaticJoint::p2PrismaticJoint(const p2PrismaticJointDef* def) : p2Joint(def) {
@@ -239,9 +244,7 @@ void p2PrismaticJoint::SolveVelocity(const p2SolverContext& data) {
             m_impulse.x = f2r.x;
             m_impulse.y = f2r.y;
             df = m_impulse - f1;
-            applied.P = df.x * m_perp + df.z * m_axis;
-            applied.LA = df.x * m_s1 + df.y + df.z * m_a1;
-            applied.LB = df.x * m_s2 + df.y + df.z * m_a2;
+            applied = Applied(df, m_perp, m_axis, m_s1, m_s2, m_a1, m_a2);
         }
     } else if (wide) {
         const p2WideVec3 df = k().WideSolve22(-Cdot1);
@@ -314,9 +317,7 @@ bool p2PrismaticJoint::SolvePosition(const p2SolverContext& data) {
             p2Vec2 impulse1 = g.K.Solve22(-C1);
             impulse.Set(impulse1.x, impulse1.y, 0.0f);
         }
-        applied.P = impulse.x * g.perp + impulse.z * g.axis;
-        applied.LA = impulse.x * g.s1 + impulse.y + impulse.z * g.a1;
-        applied.LB = impulse.x * g.s2 + impulse.y + impulse.z * g.a2;
+        applied = Applied(impulse, g.perp, g.axis, g.s1, g.s2, g.a1, g.a2);
     }
 
     const p2Vec2 P = applied.P;
