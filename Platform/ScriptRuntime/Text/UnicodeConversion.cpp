@@ -33,13 +33,14 @@ bool IsLegalSequence(const uint8_t* s, int length) {
         case 4: if ((a = *--p) < 0x80 || a > 0xBF) return false; [[fallthrough]];
         case 3: if ((a = *--p) < 0x80 || a > 0xBF) return false; [[fallthrough]];
         case 2:
-            if ((a = *--p) > 0xBF) return false;
+            // The second byte is a trailing byte first; some leads narrow its range further.
+            if ((a = *--p) < 0x80 || a > 0xBF) return false;
             switch (*s) {
                 case 0xE0: if (a < 0xA0) return false; break;
                 case 0xED: if (a > 0x9F) return false; break;
                 case 0xF0: if (a < 0x90) return false; break;
                 case 0xF4: if (a > 0x8F) return false; break;
-                default: if (a < 0x80) return false;
+                default: break;
             }
             [[fallthrough]];
         case 1:
