@@ -156,6 +156,28 @@ btVector3 RotationVector(btQuaternion q) {
     return axis * (2.0f * std::atan2(sine, q.w()) / sine);
 }
 
+// A body moved back onto its joint against an end that cannot move (the world, a static or a kinematic
+// body) also loses what it moves out at, relative to that end: its centre's speed along the linear
+// error, and its spin about the turn that undid the angular one (by an impulse, so that it never gains
+// energy). Kept, a pull the joint could not hold (a second joint, say) added to that speed at each step
+// while the body stayed in place, and the body flew off at the speed gathered once released.
+void StopLeaving(btRigidBody& body, const btRigidBody* other, const btVector3& anchor, const btVector3& linearError,
+                 const btVector3& angularError) {
+    const btVector3 zero(0, 0, 0);
+    if (linearError.length2() > 0.0f) {
+        const btVector3 n = linearError.normalized();
+        const btVector3 otherSpeed = other ? other->getVelocityInLocalPoint(anchor - other->getCenterOfMassPosition()) : zero;
+        const float out = (body.getLinearVelocity() - otherSpeed).dot(n);
+        if (out > 0.0f) body.setLinearVelocity(body.getLinearVelocity() - n * out);
+    }
+    if (angularError.length2() > 0.0f) {
+        const btVector3 n = angularError.normalized();
+        const float out = (body.getAngularVelocity() - (other ? other->getAngularVelocity() : zero)).dot(n);
+        const float inverse = n.dot(body.getInvInertiaTensorWorld() * n);
+        if (out > 0.0f && inverse > 0.0f) body.applyTorqueImpulse(n * (-out / inverse));
+    }
+}
+
 void SetAxisLimit(btGeneric6DofSpring2Constraint& c, int axis, Motion motion, float low, float high) {
     if (motion == kMotionLocked)
         c.setLimit(axis, 0.0f, 0.0f);
@@ -728,6 +750,8 @@ void Joint::Project() {
     btVector3 pivot = frameMoved.getOrigin();
     pose.setOrigin(pivot + quatRotate(turn, pose.getOrigin() - pivot) - linearError);
     pose.setRotation((turn * pose.getRotation()).normalized());
+    const Actor* other = m_Common.actors[1 - moved];
+    if (!Simulated(other)) StopLeaving(*body, other ? other->GetBody() : nullptr, pivot, linearError, -RotationVector(turn));
     body->setCenterOfMassTransform(pose);
     body->setInterpolationWorldTransform(pose);
     m_Scene.GetWorld().world.UpdateBounds(*body);

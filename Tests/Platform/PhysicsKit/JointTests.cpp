@@ -603,6 +603,36 @@ TEST_F(JointTest, ProjectionLeavesASoftLimitsStretchToItsSpring) {
     }
 }
 
+TEST_F(JointTest, ProjectedBodyHeldByConflictingJointsGathersNoSpeed) {
+    // A box locked to the world and to a kinematic box moving away cannot be held by both: projection
+    // moves it back each step. It kept the speed the joints gave it towards their places, which grew at
+    // each step (past 150 m/s in 4 s while it moved at 2 m/s), and flew off at that speed once released.
+    Actor* box = Dynamic(Box(Vector3f(0.2f, 0.2f, 0.2f)), Vector3f(0, 5, 0));
+    Actor* mover = Dynamic(Box(Vector3f(0.2f, 0.2f, 0.2f)), Vector3f(1, 5, 0), 1.0f, kBodyKinematic);
+    SixDofJointDesc world = BallJoint(box);
+    SixDofJointDesc dragged = BallJoint(box);
+    dragged.actors[1] = mover;
+    dragged.localAnchor[1] = Vector3f(-1, 0, 0);
+    Joint* joints[2] = {nullptr, nullptr};
+    int index = 0;
+    for (SixDofJointDesc* desc : {&world, &dragged}) {
+        desc->xMotion = desc->yMotion = desc->zMotion = kMotionLocked;
+        desc->projectionMode = 1;
+        joints[index] = scene->CreateJoint(*desc);
+        ASSERT_NE(joints[index++], nullptr);
+    }
+    float fastest = 0.0f;
+    for (int i = 0; i < 200; ++i) {
+        mover->MoveGlobalPosition(Vector3f(1.0f + 0.04f * float(i + 1), 5, 0));
+        Step(1);
+        fastest = std::max(fastest, Magnitude(box->GetLinearVelocity()));
+    }
+    EXPECT_LT(fastest, 20.0f);
+    for (Joint* joint : joints) scene->ReleaseJoint(*joint);
+    Step(1);
+    EXPECT_LT(Magnitude(box->GetLinearVelocity()), 20.0f);
+}
+
 TEST_F(JointTest, SlerpDriveTurnsTheBodyAboutOneAxisToTheDriveOrientation) {
     // The drive orientation is the second frame (here the world) relative to the first (the body's),
     // so the body settles at its inverse.
