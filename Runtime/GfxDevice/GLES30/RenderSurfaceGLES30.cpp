@@ -20,6 +20,12 @@ void BindSurfaceTexture(TextureID texture, int dimension) {
     device.SetTexture(kShaderFragment, 0, 0, texture, dimension, std::numeric_limits<float>::infinity());
 }
 
+bool IsIntegerFormat(uint32_t internalFormat) {
+    uint32_t format = 0, type = 0;
+    PixelFormatOfInternalFormat(internalFormat, format, type);
+    return format == GL_RGBA_INTEGER || format == GL_RG_INTEGER || format == GL_RED_INTEGER;
+}
+
 void AttachTexture(GLenum attachment, GLenum target, TextureID texture) {
     gGL.FramebufferTexture2D(GL_FRAMEBUFFER, attachment, target, TextureIdMap::QueryNativeTexture(texture), 0);
 }
@@ -37,6 +43,8 @@ RenderSurfaceGLES30::RenderSurfaceGLES30(int kind, uint32_t internalFormat, int 
 
 void RenderSurfaceGLES30::GenerateMipmaps() {
     if (textureID == 0 || (m_Kind != kSurfaceTexture2D && m_Kind != kSurfaceTextureCube)) return;
+    // GL makes no mip maps of integer pixels (they cannot be filtered).
+    if (ORVEX_FILE_ID::IsIntegerFormat(m_InternalFormat)) return;
     const bool cube = m_Kind == kSurfaceTextureCube;
     ORVEX_FILE_ID::BindSurfaceTexture(textureID, cube ? kTexDimCUBE : kTexDim2D);
     gGL.GenerateMipmap(cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D);

@@ -367,6 +367,28 @@ TEST_F(RenderTextureTest, AMipmappedTextureTurnedIntoADepthTextureHasNoMips) {
     });
 }
 
+// A texture of one of the integer formats with mip maps (as a file may give) is drawn into and left
+// without a GL error: GL makes no mip maps of integer pixels, and the ES 3.0 device asked it to at
+// the texture's creation and each time it was left.
+TEST_F(RenderTextureTest, AnIntegerTextureWithMipsIsDrawnIntoWithoutGLErrors) {
+    GfxDevice& device = GetGfxDevice();
+    device.BeginFrame();
+    // The four-, two- and one-channel 32-bit integer formats.
+    for (int format : {17, 18, 19}) {
+        if (!gGraphicsCaps.renderableFormats[format]) continue;
+        SCOPED_TRACE(testing::Message() << "format " << format);
+        RenderTexture& texture = Make(16, 16);
+        texture.SetColorFormat(format);
+        texture.SetMipMap(true);
+        texture.FinishLoad(kAwakeFromInstantiate);
+        LogCapture log;
+        ASSERT_TRUE(texture.Create());
+        EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
+        ExpectDrawnIntoWithoutGLErrors(texture);
+    }
+    device.EndFrame();
+}
+
 class TemporaryPoolTest : public DrawingTest {
 protected:
     void SetUp() override {
