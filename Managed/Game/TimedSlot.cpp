@@ -27,6 +27,12 @@ void SetColour(const ScriptRef<UIToolkit::UIWidget>& widget, OrvexEngine::Color 
     if (IsLive(widget)) widget->set_color(colour);
 }
 
+void StopColourTween(const ScriptRef<UIToolkit::UIWidget>& widget) {
+    if (!IsLive(widget)) return;
+    const ScriptRef<UIToolkit::TweenColor> tween = widget->get_gameObject()->GetComponent<UIToolkit::TweenColor>();
+    if (IsLive(tween)) tween->set_enabled(false);
+}
+
 void EaseFill(const ScriptRef<UIToolkit::UISprite>& fill, Ease& ease) {
     ease.share += ease.rate * OrvexEngine::Time::get_deltaTime();
     SetFill(fill, OrvexEngine::Mathf::Lerp(ease.from, 1.0f, ease.share));

@@ -17,6 +17,8 @@ void SetFill(const ScriptRef<UIToolkit::UISprite>& fill, float amount);
 float FillAmount(const ScriptRef<UIToolkit::UISprite>& fill);
 void TweenColour(const ScriptRef<UIToolkit::UIWidget>& widget, float seconds, OrvexEngine::Color colour);
 void SetColour(const ScriptRef<UIToolkit::UIWidget>& widget, OrvexEngine::Color colour);
+// Stops a colour tween still running on the widget, which would otherwise paint over a set colour.
+void StopColourTween(const ScriptRef<UIToolkit::UIWidget>& widget);
 
 // Share of the way from `beginTime` over `span`; a zero span counts as done.
 inline bool Running(float beginTime, float span, float& share) {
@@ -26,6 +28,7 @@ inline bool Running(float beginTime, float span, float& share) {
 
 template <class Slot> void ShowIdle(Slot& slot) {
     Enable(slot.iconWidget, true);
+    StopColourTween(slot.iconWidget);
     SetColour(slot.iconWidget, slot.idleColour);
     Enable(slot.fillSprite, false);
     Enable(slot.overlayWidget, false);
@@ -73,8 +76,9 @@ template <class Slot> float RefillSpan(Slot& slot) {
 }
 
 // One frame of the refill; false once it is full, and then the slot is back in its idle look and free.
-// The refill is measured from the slot's begin time, so a slot let go late refills at once. It waits
-// one more frame after it.
+// The idle look takes the idle colour back from the taken colour the icon was tweened to, or a free
+// slot would show as taken for the rest of the level. The refill is measured from the slot's begin
+// time, so a slot let go late refills at once. It waits one more frame after it.
 template <class Slot> bool RefillFrame(Slot& slot, float span) {
     float share = 0.0f;
     if (Running(slot.beginTime, span, share)) {
@@ -82,9 +86,7 @@ template <class Slot> bool RefillFrame(Slot& slot, float span) {
         return true;
     }
     SetFill(slot.fillSprite, 1.0f);
-    Enable(slot.iconWidget, true);
-    Enable(slot.fillSprite, false);
-    Enable(slot.overlayWidget, false);
+    ShowIdle(slot);
     slot.busy = false;
     return false;
 }
@@ -113,10 +115,7 @@ template <class Slot> bool EaseFrame(Slot& slot, Ease& ease) {
     }
     SetFill(slot.fillSprite, 1.0f);
     slot.busy = false;
-    Enable(slot.fillSprite, false);
-    Enable(slot.overlayWidget, false);
-    Enable(slot.iconWidget, true);
-    SetColour(slot.iconWidget, slot.idleColour);
+    ShowIdle(slot);
     slot.PlayIntro();
     return false;
 }

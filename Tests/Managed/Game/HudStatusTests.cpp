@@ -248,6 +248,31 @@ TEST_F(UnitStatusRowTest, AnIconComesBackWhenItsUnitTakesTheBuilding) {
     for (int32_t i = 0; i < 3; ++i) EXPECT_FALSE(Icon(i)->IsBusy()) << i;
 }
 
+// A taken icon tweens to the taken colour while it is hidden under its fill; given back, it shows
+// its idle colour again, whether it was let go before that tween ended or long after, and keeps it.
+TEST_F(UnitStatusRowTest, AnIconGivenBackShowsItsIdleColourNotTheTakenOne) {
+    const Color idle(0.2f, 0.4f, 0.6f, 1.0f);
+    row->takenColour = Color(1.0f, 0.0f, 0.0f, 1.0f);
+    for (int32_t i = 0; i < 3; ++i) Icon(i)->idleColour = idle;
+    RunFrames(300);   // past the row's intros
+    const struct { const char* how; int framesHeld; bool taken; } cases[] = {
+        {"released half a second in", 30, false}, {"building taken after nine seconds", 540, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        Busy("lifter");
+        RunFrames(c.framesHeld);
+        if (c.taken) RaiseEvent(BuildingPullModule::BuildingTaken, ScriptRef<ScriptString>("lifter"_s));
+        else Free("lifter");
+        RunFrames(150);
+        scene.RunFrame();
+        ASSERT_FALSE(Icon(2)->IsBusy());
+        EXPECT_TRUE(Icon(2)->iconWidget->get_enabled());
+        OrvexTest::ExpectNear(Icon(2)->iconWidget->get_color(), idle);
+        RunFrames(60);
+        OrvexTest::ExpectNear(Icon(2)->iconWidget->get_color(), idle);
+    }
+}
+
 // An icon's fill routines stepped by hand, one game frame apart, from a start set up here.
 class IconFillTest : public UnitStatusRowTest {
 protected:

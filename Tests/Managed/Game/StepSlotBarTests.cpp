@@ -134,6 +134,26 @@ TEST_F(StepSlotBarTest, DeliveryStepsTakeAndFreeSlotsWhileTheBarIsEnabled) {
     EXPECT_EQ(bar->busySlots->get_Count(), 0);
 }
 
+// A taken slot's icon tweens to the taken colour under its fill; once the delivery has arrived or
+// was cancelled, early or late, the refilled slot shows its idle colour again and keeps it.
+TEST_F(StepSlotBarTest, ASlotBackFromItsStepShowsItsIdleColourNotTheTakenOne) {
+    Build(1);
+    const struct { const char* how; float held; ScriptRef<DeliveryStep::Named>* ended; } cases[] = {
+        {"arrived after half a second", 0.5f, &DeliveryStep::DeliveryArrived}, {"cancelled after nine seconds", 9.0f, &DeliveryStep::DeliveryCancelled}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        RaiseEvent(DeliveryStep::DeliveryStarted, "A"_s);
+        Seconds(c.held);
+        RaiseEvent(*c.ended, "A"_s);
+        Seconds(2.5f);
+        ASSERT_FALSE(Slot(0)->IsBusy());
+        EXPECT_TRUE(Slot(0)->iconWidget->get_enabled());
+        OrvexTest::ExpectNear(Slot(0)->iconWidget->get_color(), Slot(0)->idleColour);
+        Seconds(1.0f);
+        OrvexTest::ExpectNear(Slot(0)->iconWidget->get_color(), Slot(0)->idleColour);
+    }
+}
+
 TEST_F(StepSlotBarTest, TheCountdownEmptiesTheFillOverTheStepAndTheSlotStaysBusyUntilTheStepEnds) {
     Build(1);
     bar->OnStepStarted("A"_s);
