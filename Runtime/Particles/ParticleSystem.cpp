@@ -327,6 +327,7 @@ void ParticleSystem::FinishLoad(int awakeMode) {
     Component::FinishLoad(awakeMode);
     m_Initial.AwakeFromLoad(m_Settings);
     m_Shape.AwakeFromLoad(m_Settings);
+    if (awakeMode == ORVEX_FILE_ID::kAwakeFromAnimatedWrite) FollowAnimatedSettings();
     GameObject* gameObject = GetGameObjectPtr();
     if (gameObject == nullptr || awakeMode == 0 || !gameObject->IsActive()) return;
     SampleTransform();
@@ -339,6 +340,15 @@ void ParticleSystem::FinishLoad(int awakeMode) {
     }
     if (IsWorldPlaying() && m_Settings.playOnAwake && awakeMode != ORVEX_FILE_ID::kAwakeFromAnimatedWrite) Play(true);
     if (m_Particles.GetParticleCount() > 0 || m_State.playing) AddToActiveList();
+}
+
+void ParticleSystem::FollowAnimatedSettings() {
+    // A clip may turn the simulation space to the world, which the closed form cannot follow: the
+    // system is stepped from then on. One that can be followed again keeps stepping what it holds
+    // until a restart finds none.
+    const bool supports = CheckSupportsProcedural();
+    if (supports && !m_State.supportsProcedural) m_State.invalidateProcedural = true;
+    m_State.supportsProcedural = supports;
 }
 
 void ParticleSystem::Deactivate(int operation) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Runtime/Animation/AnimationBoundProperty.h"
+#include "Runtime/Animation/PropertyBinder.h"
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
@@ -841,6 +842,47 @@ TEST_F(ParticleSystemTest, AnAnimatedWriteLeavesTheMarginAndTheSteppingOfParticl
         Frame(0.1f);
         ExpectLargeParticleBoxed(system);
     }
+}
+
+// A clip that turns a closed-form system's simulation space to the world, as its curve writes the
+// field: its particles are stepped and boxed where they are from then on, not followed along with
+// the emitter as the closed form of a local system would. Turned back, it keeps stepping what it
+// holds and takes the closed form again at a restart without particles.
+TEST_F(ParticleSystemTest, AnimatingTheSimulationSpaceToTheWorldStepsAndBoxesTheParticlesWhereTheyAre) {
+    ParticleSystem& system = MakeSystem();
+    system.GetShapeModule().enabled = false;
+    system.GetEmissionModule().rate.scalar = 50.0f;
+    system.GetInitialModule().startLifetime.scalar = 2.0f;
+    system.GetInitialModule().startSpeed.scalar = 1.0f;
+    RoundTrip(system);
+    system.Play(false);
+    for (int frame = 0; frame < 10; ++frame) Frame(0.05f);
+    ASSERT_TRUE(system.IsProcedural());
+    CurveTarget space;
+    ASSERT_TRUE(ResolveCurveTarget(kClassParticleSystem, system, "moveWithTransform", space));
+    const auto write = [&](float value) {
+        ASSERT_TRUE(SetCurveFloatValue(space, value));
+        system.FinishLoad(kAwakeAfterAnimatedWrite);
+    };
+    write(0.0f);
+    EXPECT_FALSE(system.IsProcedural());
+    Transform& transform = *system.GetGameObject().GetTransformPtr();
+    for (int frame = 1; frame <= 10; ++frame) {
+        SCOPED_TRACE(frame);
+        transform.SetPosition(Vector3f(float(frame), 0.0f, 0.0f));
+        Frame(0.05f);
+        ExpectBoundsContainParticles(system);
+    }
+    write(1.0f);
+    Frame(0.05f);
+    EXPECT_FALSE(system.IsProcedural());
+    ExpectBoundsContainParticles(system);
+    system.Stop();
+    for (int frame = 0; frame < 50 && system.GetParticleCount() > 0; ++frame) Frame(0.05f);
+    ASSERT_EQ(system.GetParticleCount(), 0);
+    system.Play(false);
+    Frame(0.05f);
+    EXPECT_TRUE(system.IsProcedural());
 }
 
 // Particles a script sets while the system's object is inactive stay when the object is made
