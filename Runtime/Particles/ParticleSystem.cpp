@@ -343,7 +343,11 @@ void ParticleSystem::FinishLoad(int awakeMode) {
 }
 
 void ParticleSystem::FollowAnimatedSettings() {
-    // A clip may turn the simulation space to the world, which the closed form cannot follow: the
+    // A clip may write the multiplier of a curve, whose fast form holds it: both are built again as
+    // a read builds them.
+    m_Initial.CheckConsistency();
+    m_Emission.CheckConsistency();
+    // It may turn the simulation space to the world, which the closed form cannot follow: the
     // system is stepped from then on. One that can be followed again keeps stepping what it holds
     // until a restart finds none.
     const bool supports = CheckSupportsProcedural();

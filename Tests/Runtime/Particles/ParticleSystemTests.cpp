@@ -18,6 +18,7 @@
 #include "Runtime/Particles/CollisionModule.h"
 #include "Runtime/Particles/EmissionModule.h"
 #include "Runtime/Particles/ForceModule.h"
+#include "Runtime/Particles/MinMaxCurve.h"
 #include "Runtime/Particles/ParticleQuads.h"
 #include "Runtime/Particles/ParticleRenderData.h"
 #include "Runtime/Particles/ParticleSystem.h"
@@ -883,6 +884,41 @@ TEST_F(ParticleSystemTest, AnimatingTheSimulationSpaceToTheWorldStepsAndBoxesThe
     system.Play(false);
     Frame(0.05f);
     EXPECT_TRUE(system.IsProcedural());
+}
+
+// A clip that writes the multiplier of a curve (of the emission rate or the start size) changes
+// what the curve gives from the next step on, as the curve's fast form is built again with it.
+TEST_F(ParticleSystemTest, AnAnimatedMultiplierOfACurveTakesEffect) {
+    struct Case {
+        const char* attribute;
+        MinMaxCurve& (*curve)(ParticleSystem&);
+        bool ofTheRate;
+    };
+    const Case cases[] = {
+        {"EmissionModule.rate.scalar", [](ParticleSystem& s) -> MinMaxCurve& { return s.GetEmissionModule().rate; }, true},
+        {"InitialModule.startSize.scalar", [](ParticleSystem& s) -> MinMaxCurve& { return s.GetInitialModule().startSize; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attribute);
+        ParticleSystem& system = MakeSystem();
+        system.GetShapeModule().enabled = false;
+        system.GetEmissionModule().rate.scalar = 10.0f;
+        MinMaxCurve& curve = c.curve(system);
+        curve.minMaxState = kMinMaxCurve;
+        curve.maxCurve.AddKey(Keyframe(0.0f, 1.0f));
+        curve.maxCurve.AddKey(Keyframe(1.0f, 1.0f));
+        RoundTrip(system);
+        ASSERT_TRUE(c.curve(system).isOptimized);
+        system.Play(false);
+        CurveTarget multiplier;
+        ASSERT_TRUE(ResolveCurveTarget(kClassParticleSystem, system, c.attribute, multiplier));
+        ASSERT_TRUE(SetCurveFloatValue(multiplier, 40.0f));
+        system.FinishLoad(kAwakeAfterAnimatedWrite);
+        for (int frame = 0; frame < 10; ++frame) Frame(0.05f);
+        EXPECT_NEAR(c.curve(system).Evaluate(0.5f, 1.0f), 40.0f, 1e-3f);
+        if (c.ofTheRate) EXPECT_NEAR(system.GetParticleCount(), 20, 1);
+        else EXPECT_NEAR(system.GetParticles().size[0], 40.0f, 1e-3f);
+    }
 }
 
 // Particles a script sets while the system's object is inactive stay when the object is made
