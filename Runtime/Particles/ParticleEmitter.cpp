@@ -236,7 +236,8 @@ void ParticleEmitter::FinishLoad(int awakeMode) {
     Component::FinishLoad(awakeMode);
     const bool active = ORVEX_FILE_ID::IsActive(*this);
     if (active) ResetEmitterPosition();
-    if (oneShot) ClearParticles();
+    // A clip writing a field each frame would clear a one-shot burst each frame, and it fires anew.
+    if (oneShot && awakeMode != kAwakeFromAnimatedWrite) ClearParticles();
     UpdateListMembership(active);
 }
 

@@ -29,7 +29,6 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr float kDefaultFixedTimeStep = 0.02f;
 constexpr float kPrewarmWindowEpsilon = 0.0001f;
-constexpr int kAwakeFromAnimatedWrite = 16;
 
 ParticleSystem& Receiver(void* receiver) { return *static_cast<ParticleSystem*>(receiver); }
 // A script may change or destroy the shape's mesh while the jobs, which read its cache, run.
@@ -327,18 +326,18 @@ void ParticleSystem::FinishLoad(int awakeMode) {
     Component::FinishLoad(awakeMode);
     m_Initial.AwakeFromLoad(m_Settings);
     m_Shape.AwakeFromLoad(m_Settings);
-    if (awakeMode == ORVEX_FILE_ID::kAwakeFromAnimatedWrite) FollowAnimatedSettings();
+    if (awakeMode == kAwakeFromAnimatedWrite) FollowAnimatedSettings();
     GameObject* gameObject = GetGameObjectPtr();
     if (gameObject == nullptr || awakeMode == 0 || !gameObject->IsActive()) return;
     SampleTransform();
     // An animated write changed a field, not the particles, and particles a script set while the
     // object was inactive outlive its activation: the sizes they reached and how they are stepped
     // stay.
-    if (awakeMode != ORVEX_FILE_ID::kAwakeFromAnimatedWrite && m_Particles.GetParticleCount() == 0) {
+    if (awakeMode != kAwakeFromAnimatedWrite && m_Particles.GetParticleCount() == 0) {
         m_State.maxSize = 0.0f;
         m_State.invalidateProcedural = false;
     }
-    if (IsWorldPlaying() && m_Settings.playOnAwake && awakeMode != ORVEX_FILE_ID::kAwakeFromAnimatedWrite) Play(true);
+    if (IsWorldPlaying() && m_Settings.playOnAwake && awakeMode != kAwakeFromAnimatedWrite) Play(true);
     if (m_Particles.GetParticleCount() > 0 || m_State.playing) AddToActiveList();
 }
 

@@ -7,6 +7,8 @@
 #include <limits>
 #include <vector>
 
+#include "Runtime/Animation/AnimationBoundProperty.h"
+#include "Runtime/Animation/PropertyBinder.h"
 #include "Runtime/Core/Memory/CallbackArray.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DelayedCallManager.h"
@@ -103,6 +105,27 @@ TEST_F(LegacyParticleTest, TimedEmissionCarriesItsFractionAndReservesRateTimesLi
     burst.ClearParticles();
     burst.EmitForFrame(0.02f);
     EXPECT_EQ(burst.GetParticles().size(), 10u);
+}
+
+// A clip that animates a one-shot emitter (its emit switch, its sizes) writes a field at every frame:
+// the burst it fired lives on and ages instead of being cleared and fired again at each write.
+TEST_F(LegacyParticleTest, AnAnimatedOneShotEmitterKeepsItsBurst) {
+    EllipsoidParticleEmitter& burst = Emitter(MakeLegacy(false, false));
+    burst.oneShot = true;
+    burst.minEmission = burst.maxEmission = 10.0f;
+    burst.EmitForFrame(0.02f);
+    ASSERT_EQ(burst.GetParticles().size(), 10u);
+    burst.GetParticles()[0].size = 7.0f;
+    CurveTarget emit;
+    ASSERT_TRUE(ResolveCurveTarget(kClassEllipsoidParticleEmitter, burst, "m_Emit", emit));
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        ASSERT_TRUE(SetCurveFloatValue(emit, 1.0f));
+        burst.FinishLoad(kAwakeAfterAnimatedWrite);
+        burst.EmitForFrame(0.02f);
+        ASSERT_EQ(burst.GetParticles().size(), 10u);
+        EXPECT_EQ(burst.GetParticles()[0].size, 7.0f);
+    }
 }
 
 // A frame whose rate was no number carries no fraction of no number into every later frame.
