@@ -128,6 +128,29 @@ TEST_F(LegacyParticleTest, AnAnimatedOneShotEmitterKeepsItsBurst) {
     }
 }
 
+// A world-space emitter that moves while a clip animates one of its fields keeps the move it made
+// since its last frame: its new particles take on its speed by the velocity scale.
+TEST_F(LegacyParticleTest, AMovingEmitterAnimatedByAClipHandsItsSpeedOn) {
+    GameObject& object = MakeLegacy(false, false);
+    EllipsoidParticleEmitter& emitter = Emitter(object);
+    emitter.minEmission = emitter.maxEmission = 100.0f;
+    emitter.emitterVelocityScale = 1.0f;
+    CurveTarget size;
+    ASSERT_TRUE(ResolveCurveTarget(kClassEllipsoidParticleEmitter, emitter, "minSize", size));
+    Transform& transform = *object.GetTransformPtr();
+    emitter.EmitForFrame(0.1f);
+    for (int frame = 1; frame <= 3; ++frame) {
+        SCOPED_TRACE(frame);
+        transform.SetPosition(Vector3f(float(frame), 0.0f, 0.0f));
+        ASSERT_TRUE(SetCurveFloatValue(size, 0.5f));
+        emitter.FinishLoad(kAwakeAfterAnimatedWrite);
+        const size_t before = emitter.GetParticles().size();
+        emitter.EmitForFrame(0.1f);
+        ASSERT_GT(emitter.GetParticles().size(), before);
+        EXPECT_NEAR(emitter.GetParticles().back().velocity.x, 10.0f, 1e-3f);
+    }
+}
+
 // A frame whose rate was no number carries no fraction of no number into every later frame.
 TEST_F(LegacyParticleTest, ARateOfNoNumberLeavesLaterFramesEmittingAtTheirRate) {
     for (float ParticleEmitter::*range : {&ParticleEmitter::minEmission, &ParticleEmitter::maxEmission}) {
