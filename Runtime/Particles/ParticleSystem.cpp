@@ -324,9 +324,14 @@ void ParticleSystem::SetEmissionRate(float rate) {
 
 void ParticleSystem::FinishLoad(int awakeMode) {
     Component::FinishLoad(awakeMode);
-    m_Initial.AwakeFromLoad(m_Settings);
-    m_Shape.AwakeFromLoad(m_Settings);
-    if (awakeMode == kAwakeFromAnimatedWrite) FollowAnimatedSettings();
+    // A clip writes at every frame: starting the random sequences over there would give each
+    // frame's particles those of the frame before.
+    if (awakeMode == kAwakeFromAnimatedWrite) {
+        FollowAnimatedSettings();
+    } else {
+        m_Initial.AwakeFromLoad(m_Settings);
+        m_Shape.AwakeFromLoad(m_Settings);
+    }
     GameObject* gameObject = GetGameObjectPtr();
     if (gameObject == nullptr || awakeMode == 0 || !gameObject->IsActive()) return;
     SampleTransform();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <set>
 #include <vector>
 
 #include "Runtime/Animation/AnimationBoundProperty.h"
@@ -919,6 +920,28 @@ TEST_F(ParticleSystemTest, AnAnimatedMultiplierOfACurveTakesEffect) {
         if (c.ofTheRate) EXPECT_NEAR(system.GetParticleCount(), 20, 1);
         else EXPECT_NEAR(system.GetParticles().size[0], 40.0f, 1e-3f);
     }
+}
+
+// A system of a fixed seed whose emission a clip animates draws on through its random sequence: the
+// writes at every frame do not start it over, which would give each frame's particles the seeds,
+// sizes and places of the frame before.
+TEST_F(ParticleSystemTest, AnAnimatedSystemOfAFixedSeedDrawsFreshParticlesEveryFrame) {
+    ParticleSystem& system = MakeSystem();
+    system.GetSettings().randomSeed = 1234;
+    system.GetEmissionModule().rate.scalar = 100.0f;
+    RoundTrip(system);
+    system.Play(false);
+    CurveTarget rate;
+    ASSERT_TRUE(ResolveCurveTarget(kClassParticleSystem, system, "EmissionModule.rate.scalar", rate));
+    for (int frame = 0; frame < 3; ++frame) {
+        ASSERT_TRUE(SetCurveFloatValue(rate, 100.0f));
+        system.FinishLoad(kAwakeAfterAnimatedWrite);
+        Frame(0.05f);
+    }
+    const ParticleBuffer& particles = system.GetParticles();
+    ASSERT_GE(particles.GetParticleCount(), 10u);
+    const std::set<uint32_t> seeds(particles.randomSeed.begin(), particles.randomSeed.begin() + particles.GetParticleCount());
+    EXPECT_EQ(seeds.size(), particles.GetParticleCount());
 }
 
 // Particles a script sets while the system's object is inactive stay when the object is made
