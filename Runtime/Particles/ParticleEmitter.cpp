@@ -235,8 +235,13 @@ void ParticleEmitter::UpdateListMembership(bool active) {
 void ParticleEmitter::FinishLoad(int awakeMode) {
     Component::FinishLoad(awakeMode);
     const bool active = ORVEX_FILE_ID::IsActive(*this);
-    if (active) ResetEmitterPosition();
-    if (oneShot) ClearParticles();
+    // A clip writes a field at every frame: the emitter keeps its move since its last frame, which
+    // its new particles are spread along and take their speed from, and a one-shot emitter keeps
+    // its burst, which would be cleared and fired anew at each write.
+    if (awakeMode != kAwakeFromAnimatedWrite) {
+        if (active) ResetEmitterPosition();
+        if (oneShot) ClearParticles();
+    }
     UpdateListMembership(active);
 }
 

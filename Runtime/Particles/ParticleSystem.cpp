@@ -29,7 +29,6 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr float kDefaultFixedTimeStep = 0.02f;
 constexpr float kPrewarmWindowEpsilon = 0.0001f;
-constexpr int kAwakeFromAnimatedWrite = 16;
 
 ParticleSystem& Receiver(void* receiver) { return *static_cast<ParticleSystem*>(receiver); }
 // A script may change or destroy the shape's mesh while the jobs, which read its cache, run.
@@ -325,20 +324,39 @@ void ParticleSystem::SetEmissionRate(float rate) {
 
 void ParticleSystem::FinishLoad(int awakeMode) {
     Component::FinishLoad(awakeMode);
-    m_Initial.AwakeFromLoad(m_Settings);
-    m_Shape.AwakeFromLoad(m_Settings);
+    // A clip writes at every frame: starting the random sequences over there would give each
+    // frame's particles those of the frame before.
+    if (awakeMode == kAwakeFromAnimatedWrite) {
+        FollowAnimatedSettings();
+    } else {
+        m_Initial.AwakeFromLoad(m_Settings);
+        m_Shape.AwakeFromLoad(m_Settings);
+    }
     GameObject* gameObject = GetGameObjectPtr();
     if (gameObject == nullptr || awakeMode == 0 || !gameObject->IsActive()) return;
     SampleTransform();
     // An animated write changed a field, not the particles, and particles a script set while the
     // object was inactive outlive its activation: the sizes they reached and how they are stepped
     // stay.
-    if (awakeMode != ORVEX_FILE_ID::kAwakeFromAnimatedWrite && m_Particles.GetParticleCount() == 0) {
+    if (awakeMode != kAwakeFromAnimatedWrite && m_Particles.GetParticleCount() == 0) {
         m_State.maxSize = 0.0f;
         m_State.invalidateProcedural = false;
     }
-    if (IsWorldPlaying() && m_Settings.playOnAwake && awakeMode != ORVEX_FILE_ID::kAwakeFromAnimatedWrite) Play(true);
+    if (IsWorldPlaying() && m_Settings.playOnAwake && awakeMode != kAwakeFromAnimatedWrite) Play(true);
     if (m_Particles.GetParticleCount() > 0 || m_State.playing) AddToActiveList();
+}
+
+void ParticleSystem::FollowAnimatedSettings() {
+    // A clip may write the multiplier of a curve, whose fast form holds it: both are built again as
+    // a read builds them.
+    m_Initial.CheckConsistency();
+    m_Emission.CheckConsistency();
+    // It may turn the simulation space to the world, which the closed form cannot follow: the
+    // system is stepped from then on. One that can be followed again keeps stepping what it holds
+    // until a restart finds none.
+    const bool supports = CheckSupportsProcedural();
+    if (supports && !m_State.supportsProcedural) m_State.invalidateProcedural = true;
+    m_State.supportsProcedural = supports;
 }
 
 void ParticleSystem::Deactivate(int operation) {

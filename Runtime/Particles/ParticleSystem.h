@@ -146,6 +146,8 @@ private:
     void StartIfStopped();
     void AutoPrewarm();
     bool CalculatePrewarmTime(float time, float& outTime);
+    // After a clip wrote one of its fields: whether the closed form still applies.
+    void FollowAnimatedSettings();
     float SubEmitterMaxLifetimeOnPath(float base, const ParticleSystem** path, int depth) const;
     void UpdateImmediate(float dt, bool fixedStep, bool procedural);
 

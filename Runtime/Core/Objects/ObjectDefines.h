@@ -33,6 +33,7 @@ enum AwakeMode {
     kAwakeFromReadThreaded = 2,
     kAwakeFromInstantiate = 4,
     kAwakeFromActivation = 8,
+    kAwakeFromAnimatedWrite = 16,  // an animation wrote one of the object's fields
 };
 
 #define ORVEX_DECLARE_OBJECT_SERIALIZE(ClassName)                          \

@@ -7,6 +7,8 @@
 #include <limits>
 #include <vector>
 
+#include "Runtime/Animation/AnimationBoundProperty.h"
+#include "Runtime/Animation/PropertyBinder.h"
 #include "Runtime/Core/Memory/CallbackArray.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DelayedCallManager.h"
@@ -103,6 +105,50 @@ TEST_F(LegacyParticleTest, TimedEmissionCarriesItsFractionAndReservesRateTimesLi
     burst.ClearParticles();
     burst.EmitForFrame(0.02f);
     EXPECT_EQ(burst.GetParticles().size(), 10u);
+}
+
+// A clip that animates a one-shot emitter (its emit switch, its sizes) writes a field at every frame:
+// the burst it fired lives on and ages instead of being cleared and fired again at each write.
+TEST_F(LegacyParticleTest, AnAnimatedOneShotEmitterKeepsItsBurst) {
+    EllipsoidParticleEmitter& burst = Emitter(MakeLegacy(false, false));
+    burst.oneShot = true;
+    burst.minEmission = burst.maxEmission = 10.0f;
+    burst.EmitForFrame(0.02f);
+    ASSERT_EQ(burst.GetParticles().size(), 10u);
+    burst.GetParticles()[0].size = 7.0f;
+    CurveTarget emit;
+    ASSERT_TRUE(ResolveCurveTarget(kClassEllipsoidParticleEmitter, burst, "m_Emit", emit));
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        ASSERT_TRUE(SetCurveFloatValue(emit, 1.0f));
+        burst.FinishLoad(kAwakeAfterAnimatedWrite);
+        burst.EmitForFrame(0.02f);
+        ASSERT_EQ(burst.GetParticles().size(), 10u);
+        EXPECT_EQ(burst.GetParticles()[0].size, 7.0f);
+    }
+}
+
+// A world-space emitter that moves while a clip animates one of its fields keeps the move it made
+// since its last frame: its new particles take on its speed by the velocity scale.
+TEST_F(LegacyParticleTest, AMovingEmitterAnimatedByAClipHandsItsSpeedOn) {
+    GameObject& object = MakeLegacy(false, false);
+    EllipsoidParticleEmitter& emitter = Emitter(object);
+    emitter.minEmission = emitter.maxEmission = 100.0f;
+    emitter.emitterVelocityScale = 1.0f;
+    CurveTarget size;
+    ASSERT_TRUE(ResolveCurveTarget(kClassEllipsoidParticleEmitter, emitter, "minSize", size));
+    Transform& transform = *object.GetTransformPtr();
+    emitter.EmitForFrame(0.1f);
+    for (int frame = 1; frame <= 3; ++frame) {
+        SCOPED_TRACE(frame);
+        transform.SetPosition(Vector3f(float(frame), 0.0f, 0.0f));
+        ASSERT_TRUE(SetCurveFloatValue(size, 0.5f));
+        emitter.FinishLoad(kAwakeAfterAnimatedWrite);
+        const size_t before = emitter.GetParticles().size();
+        emitter.EmitForFrame(0.1f);
+        ASSERT_GT(emitter.GetParticles().size(), before);
+        EXPECT_NEAR(emitter.GetParticles().back().velocity.x, 10.0f, 1e-3f);
+    }
 }
 
 // A frame whose rate was no number carries no fraction of no number into every later frame.

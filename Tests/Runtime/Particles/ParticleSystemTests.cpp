@@ -5,9 +5,11 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <set>
 #include <vector>
 
 #include "Runtime/Animation/AnimationBoundProperty.h"
+#include "Runtime/Animation/PropertyBinder.h"
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
@@ -17,6 +19,7 @@
 #include "Runtime/Particles/CollisionModule.h"
 #include "Runtime/Particles/EmissionModule.h"
 #include "Runtime/Particles/ForceModule.h"
+#include "Runtime/Particles/MinMaxCurve.h"
 #include "Runtime/Particles/ParticleQuads.h"
 #include "Runtime/Particles/ParticleRenderData.h"
 #include "Runtime/Particles/ParticleSystem.h"
@@ -841,6 +844,104 @@ TEST_F(ParticleSystemTest, AnAnimatedWriteLeavesTheMarginAndTheSteppingOfParticl
         Frame(0.1f);
         ExpectLargeParticleBoxed(system);
     }
+}
+
+// A clip that turns a closed-form system's simulation space to the world, as its curve writes the
+// field: its particles are stepped and boxed where they are from then on, not followed along with
+// the emitter as the closed form of a local system would. Turned back, it keeps stepping what it
+// holds and takes the closed form again at a restart without particles.
+TEST_F(ParticleSystemTest, AnimatingTheSimulationSpaceToTheWorldStepsAndBoxesTheParticlesWhereTheyAre) {
+    ParticleSystem& system = MakeSystem();
+    system.GetShapeModule().enabled = false;
+    system.GetEmissionModule().rate.scalar = 50.0f;
+    system.GetInitialModule().startLifetime.scalar = 2.0f;
+    system.GetInitialModule().startSpeed.scalar = 1.0f;
+    RoundTrip(system);
+    system.Play(false);
+    for (int frame = 0; frame < 10; ++frame) Frame(0.05f);
+    ASSERT_TRUE(system.IsProcedural());
+    CurveTarget space;
+    ASSERT_TRUE(ResolveCurveTarget(kClassParticleSystem, system, "moveWithTransform", space));
+    const auto write = [&](float value) {
+        ASSERT_TRUE(SetCurveFloatValue(space, value));
+        system.FinishLoad(kAwakeAfterAnimatedWrite);
+    };
+    write(0.0f);
+    EXPECT_FALSE(system.IsProcedural());
+    Transform& transform = *system.GetGameObject().GetTransformPtr();
+    for (int frame = 1; frame <= 10; ++frame) {
+        SCOPED_TRACE(frame);
+        transform.SetPosition(Vector3f(float(frame), 0.0f, 0.0f));
+        Frame(0.05f);
+        ExpectBoundsContainParticles(system);
+    }
+    write(1.0f);
+    Frame(0.05f);
+    EXPECT_FALSE(system.IsProcedural());
+    ExpectBoundsContainParticles(system);
+    system.Stop();
+    for (int frame = 0; frame < 50 && system.GetParticleCount() > 0; ++frame) Frame(0.05f);
+    ASSERT_EQ(system.GetParticleCount(), 0);
+    system.Play(false);
+    Frame(0.05f);
+    EXPECT_TRUE(system.IsProcedural());
+}
+
+// A clip that writes the multiplier of a curve (of the emission rate or the start size) changes
+// what the curve gives from the next step on, as the curve's fast form is built again with it.
+TEST_F(ParticleSystemTest, AnAnimatedMultiplierOfACurveTakesEffect) {
+    struct Case {
+        const char* attribute;
+        MinMaxCurve& (*curve)(ParticleSystem&);
+        bool ofTheRate;
+    };
+    const Case cases[] = {
+        {"EmissionModule.rate.scalar", [](ParticleSystem& s) -> MinMaxCurve& { return s.GetEmissionModule().rate; }, true},
+        {"InitialModule.startSize.scalar", [](ParticleSystem& s) -> MinMaxCurve& { return s.GetInitialModule().startSize; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attribute);
+        ParticleSystem& system = MakeSystem();
+        system.GetShapeModule().enabled = false;
+        system.GetEmissionModule().rate.scalar = 10.0f;
+        MinMaxCurve& curve = c.curve(system);
+        curve.minMaxState = kMinMaxCurve;
+        curve.maxCurve.AddKey(Keyframe(0.0f, 1.0f));
+        curve.maxCurve.AddKey(Keyframe(1.0f, 1.0f));
+        RoundTrip(system);
+        ASSERT_TRUE(c.curve(system).isOptimized);
+        system.Play(false);
+        CurveTarget multiplier;
+        ASSERT_TRUE(ResolveCurveTarget(kClassParticleSystem, system, c.attribute, multiplier));
+        ASSERT_TRUE(SetCurveFloatValue(multiplier, 40.0f));
+        system.FinishLoad(kAwakeAfterAnimatedWrite);
+        for (int frame = 0; frame < 10; ++frame) Frame(0.05f);
+        EXPECT_NEAR(c.curve(system).Evaluate(0.5f, 1.0f), 40.0f, 1e-3f);
+        if (c.ofTheRate) EXPECT_NEAR(system.GetParticleCount(), 20, 1);
+        else EXPECT_NEAR(system.GetParticles().size[0], 40.0f, 1e-3f);
+    }
+}
+
+// A system of a fixed seed whose emission a clip animates draws on through its random sequence: the
+// writes at every frame do not start it over, which would give each frame's particles the seeds,
+// sizes and places of the frame before.
+TEST_F(ParticleSystemTest, AnAnimatedSystemOfAFixedSeedDrawsFreshParticlesEveryFrame) {
+    ParticleSystem& system = MakeSystem();
+    system.GetSettings().randomSeed = 1234;
+    system.GetEmissionModule().rate.scalar = 100.0f;
+    RoundTrip(system);
+    system.Play(false);
+    CurveTarget rate;
+    ASSERT_TRUE(ResolveCurveTarget(kClassParticleSystem, system, "EmissionModule.rate.scalar", rate));
+    for (int frame = 0; frame < 3; ++frame) {
+        ASSERT_TRUE(SetCurveFloatValue(rate, 100.0f));
+        system.FinishLoad(kAwakeAfterAnimatedWrite);
+        Frame(0.05f);
+    }
+    const ParticleBuffer& particles = system.GetParticles();
+    ASSERT_GE(particles.GetParticleCount(), 10u);
+    const std::set<uint32_t> seeds(particles.randomSeed.begin(), particles.randomSeed.begin() + particles.GetParticleCount());
+    EXPECT_EQ(seeds.size(), particles.GetParticleCount());
 }
 
 // Particles a script sets while the system's object is inactive stay when the object is made
