@@ -39,5 +39,3 @@ bool IsBoundGenericField(const BoundProperty& bound);
 // removal frees every table and takes the flush out again.
 void InstallAnimationPropertyTables();
 void RemoveAnimationPropertyTables();
-// The load mode of a plain field's change notice after animation wrote it.
-constexpr int kAwakeAfterAnimatedWrite = 16;

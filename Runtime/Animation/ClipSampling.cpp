@@ -52,7 +52,7 @@ void SampleAnimationClip(GameObject& gameObject, AnimationClip& clip, float time
             !Bind(*root, record.path, record.classID, record.attribute.c_str(), record.script.Get(), target))
             continue;
         deferred.Write(target, record.curve.EvaluateClamped(at));
-        if (target.IsField()) deferred.FinishLoad(*target.targetObject, kAwakeAfterAnimatedWrite);
+        if (target.IsField()) deferred.FinishLoad(*target.targetObject, kAwakeFromAnimatedWrite);
     }
     deferred.Run();
 }

@@ -514,10 +514,10 @@ void WriteFloatValues(const AnimatorGenericBindings& bindings, const kinemar::Va
         if (target.bindKind == kUnboundProperty) continue;
         deferred.Write(target, values.m_FloatValues[i]);
         if (!IsBoundGenericField(target)) continue;
-        if (pending != nullptr && pending != target.targetObject) deferred.FinishLoad(*pending, kAwakeAfterAnimatedWrite);
+        if (pending != nullptr && pending != target.targetObject) deferred.FinishLoad(*pending, kAwakeFromAnimatedWrite);
         pending = target.targetObject;
     }
-    if (pending != nullptr) deferred.FinishLoad(*pending, kAwakeAfterAnimatedWrite);
+    if (pending != nullptr) deferred.FinishLoad(*pending, kAwakeFromAnimatedWrite);
 }
 
 void WritePPtrValues(const AnimatorGenericBindings& bindings, const kinemar::ValueArray& values) {

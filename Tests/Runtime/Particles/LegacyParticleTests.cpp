@@ -121,7 +121,7 @@ TEST_F(LegacyParticleTest, AnAnimatedOneShotEmitterKeepsItsBurst) {
     for (int frame = 0; frame < 3; ++frame) {
         SCOPED_TRACE(frame);
         ASSERT_TRUE(SetCurveFloatValue(emit, 1.0f));
-        burst.FinishLoad(kAwakeAfterAnimatedWrite);
+        burst.FinishLoad(kAwakeFromAnimatedWrite);
         burst.EmitForFrame(0.02f);
         ASSERT_EQ(burst.GetParticles().size(), 10u);
         EXPECT_EQ(burst.GetParticles()[0].size, 7.0f);
@@ -143,7 +143,7 @@ TEST_F(LegacyParticleTest, AMovingEmitterAnimatedByAClipHandsItsSpeedOn) {
         SCOPED_TRACE(frame);
         transform.SetPosition(Vector3f(float(frame), 0.0f, 0.0f));
         ASSERT_TRUE(SetCurveFloatValue(size, 0.5f));
-        emitter.FinishLoad(kAwakeAfterAnimatedWrite);
+        emitter.FinishLoad(kAwakeFromAnimatedWrite);
         const size_t before = emitter.GetParticles().size();
         emitter.EmitForFrame(0.1f);
         ASSERT_GT(emitter.GetParticles().size(), before);

@@ -840,7 +840,7 @@ TEST_F(ParticleSystemTest, AnAnimatedWriteLeavesTheMarginAndTheSteppingOfParticl
     SetLargeFarParticle(system);
     for (int frame = 0; frame < 2; ++frame) {
         SCOPED_TRACE(frame);
-        system.FinishLoad(kAwakeAfterAnimatedWrite);
+        system.FinishLoad(kAwakeFromAnimatedWrite);
         Frame(0.1f);
         ExpectLargeParticleBoxed(system);
     }
@@ -864,7 +864,7 @@ TEST_F(ParticleSystemTest, AnimatingTheSimulationSpaceToTheWorldStepsAndBoxesThe
     ASSERT_TRUE(ResolveCurveTarget(kClassParticleSystem, system, "moveWithTransform", space));
     const auto write = [&](float value) {
         ASSERT_TRUE(SetCurveFloatValue(space, value));
-        system.FinishLoad(kAwakeAfterAnimatedWrite);
+        system.FinishLoad(kAwakeFromAnimatedWrite);
     };
     write(0.0f);
     EXPECT_FALSE(system.IsProcedural());
@@ -914,7 +914,7 @@ TEST_F(ParticleSystemTest, AnAnimatedMultiplierOfACurveTakesEffect) {
         CurveTarget multiplier;
         ASSERT_TRUE(ResolveCurveTarget(kClassParticleSystem, system, c.attribute, multiplier));
         ASSERT_TRUE(SetCurveFloatValue(multiplier, 40.0f));
-        system.FinishLoad(kAwakeAfterAnimatedWrite);
+        system.FinishLoad(kAwakeFromAnimatedWrite);
         for (int frame = 0; frame < 10; ++frame) Frame(0.05f);
         EXPECT_NEAR(c.curve(system).Evaluate(0.5f, 1.0f), 40.0f, 1e-3f);
         if (c.ofTheRate) EXPECT_NEAR(system.GetParticleCount(), 20, 1);
@@ -935,7 +935,7 @@ TEST_F(ParticleSystemTest, AnAnimatedSystemOfAFixedSeedDrawsFreshParticlesEveryF
     ASSERT_TRUE(ResolveCurveTarget(kClassParticleSystem, system, "EmissionModule.rate.scalar", rate));
     for (int frame = 0; frame < 3; ++frame) {
         ASSERT_TRUE(SetCurveFloatValue(rate, 100.0f));
-        system.FinishLoad(kAwakeAfterAnimatedWrite);
+        system.FinishLoad(kAwakeFromAnimatedWrite);
         Frame(0.05f);
     }
     const ParticleBuffer& particles = system.GetParticles();
