@@ -8,6 +8,9 @@
 
 class ViewIDAllocator {
 public:
+    // What a server cuts its batches to; a client takes its server's.
+    static constexpr uint32_t kDefaultBatchSize = 50;
+
     struct Range {
         uint32_t first;
         uint32_t count;
@@ -44,7 +47,7 @@ private:
     std::vector<uint32_t> m_BatchOwners;
     std::vector<uint32_t> m_OwnBatches;
     std::vector<Range> m_AvailableRanges;
-    uint32_t m_BatchSize = 50;
+    uint32_t m_BatchSize = kDefaultBatchSize;
     uint32_t m_MinimumAvailable = 100;
     int m_RequestsInFlight = 0;
     int m_OwnPlayerID = -1;
