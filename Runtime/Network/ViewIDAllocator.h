@@ -2,6 +2,7 @@
 // handed and answers who owns any view ID.
 #pragma once
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "Runtime/Network/NetworkViewID.h"
@@ -45,6 +46,7 @@ public:
 
 private:
     std::vector<uint32_t> m_BatchOwners;
+    std::unordered_map<int, int> m_BatchCounts;  // by player, of the batch owners
     std::vector<uint32_t> m_OwnBatches;
     std::vector<Range> m_AvailableRanges;
     uint32_t m_BatchSize = kDefaultBatchSize;
