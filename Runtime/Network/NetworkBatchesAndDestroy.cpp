@@ -48,7 +48,7 @@ void NetworkManager::ReceiveBatchRequest(const NetKit::RemoteCallInfo& call) {
     // A client takes new IDs for every clone all session long: it may hold its share of the IDs the
     // wire can carry, and no more, so that it leaves the others theirs.
     const uint32_t batchSize = m_Allocator.GetBatchSize();
-    const int share = int(NetworkMessages::BatchesThatFitViewIDs(batchSize) / uint32_t(std::max(m_MaxConnections, 0) + 1));
+    const int share = int(NetworkMessages::BatchesThatFitViewIDs(batchSize) / (uint32_t(std::max(m_MaxConnections, 0)) + 1u));
     const int cap = std::min(m_MaxClientBatches, share);
     if (m_Allocator.CountBatchesOf(playerID) >= cap || !NetworkMessages::BatchFitsViewIDs(m_Allocator.GetBatchCount(), batchSize)) {
         NET_ERROR("Player %d already holds %d view-ID batches; the request was refused.", playerID, m_Allocator.CountBatchesOf(playerID));
