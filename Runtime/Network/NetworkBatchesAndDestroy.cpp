@@ -1,4 +1,6 @@
 // The internal calls that hand out view-ID batches and destroy views on every peer, and their registration.
+#include <algorithm>
+
 #include "Platform/NetKit/BitStream.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Network/NetworkLog.h"
@@ -43,8 +45,13 @@ void NetworkManager::ReceiveBatchRequest(const NetKit::RemoteCallInfo& call) {
         NET_ERROR("Failed to send RPC batch to because he is not in the player list!");
         return;
     }
-    if (m_Allocator.CountBatchesOf(playerID) >= m_MaxClientBatches) {
-        NET_ERROR("Player %d already holds %d view-ID batches; the request was refused.", playerID, m_MaxClientBatches);
+    // A client takes new IDs for every clone all session long: it may hold its share of the IDs the
+    // wire can carry, and no more, so that it leaves the others theirs.
+    const uint32_t batchSize = m_Allocator.GetBatchSize();
+    const int share = int(NetworkMessages::BatchesThatFitViewIDs(batchSize) / (uint32_t(std::max(m_MaxConnections, 0)) + 1u));
+    const int cap = std::min(m_MaxClientBatches, share);
+    if (m_Allocator.CountBatchesOf(playerID) >= cap || !NetworkMessages::BatchFitsViewIDs(m_Allocator.GetBatchCount(), batchSize)) {
+        NET_ERROR("Player %d already holds %d view-ID batches; the request was refused.", playerID, m_Allocator.CountBatchesOf(playerID));
         return;
     }
     const uint32_t batch = m_Allocator.AllocateBatch(playerID);

@@ -209,7 +209,8 @@ int NetworkManager::InitializeServer(int connections, uint16_t port, const char*
     m_PeerType = kServer;
     m_PlayerID = 0;
     m_SendGroups = ~0u;
-    m_Allocator.Initialize(m_Allocator.GetBatchSize(), uint32_t(m_MinimumAllocatableViewIDs), 0, 0);
+    // Its own size, not one a server this engine joined before handed out.
+    m_Allocator.Initialize(ViewIDAllocator::kDefaultBatchSize, uint32_t(m_MinimumAllocatableViewIDs), 0, 0);
     // A server behind NAT waits at the facilitator for punch-through; one behind the proxy asks it for a relay.
     if (m_UseNat) {
         AttachNatPlugin();

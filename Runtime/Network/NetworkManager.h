@@ -355,8 +355,9 @@ private:
     std::vector<BufferedCall> m_CallBuffer;
     std::vector<std::string> m_RemoteCallNames;
     CallInvoker m_CallInvoker;
-    // A client asking for batches without end would exhaust the ID space and wrap batch × size.
-    int m_MaxClientBatches = 64;
+    // Below each client's share of the ID space (a client asking for batches without end would
+    // exhaust it); a lower cap for tests.
+    int m_MaxClientBatches = INT32_MAX;
     // Every buffered call is kept until removed and replayed to each player who joins: a client
     // buffering without end would grow the server's memory and every join without bound.
     int m_MaxClientBufferedCalls = 1024;

@@ -75,7 +75,9 @@ uint32_t BatchCountFor(int minimumIDs, uint32_t batchSize) {
     return uint32_t(std::max(minimumIDs - 1, 0)) / batchSize + 1;
 }
 
-bool BatchFitsViewIDs(uint32_t batch, uint32_t batchSize) { return (uint64_t(batch) + 1) * batchSize <= 536870912ull; }
+uint32_t BatchesThatFitViewIDs(uint32_t batchSize) { return batchSize == 0 ? 0 : 536870912u / batchSize; }
+
+bool BatchFitsViewIDs(uint32_t batch, uint32_t batchSize) { return batch < BatchesThatFitViewIDs(batchSize); }
 
 void WriteJoinRequest(NetKit::BitStream& stream) {
     stream.WriteU8(kJoinRequest);

@@ -73,7 +73,9 @@ bool ReadMessageNumber(NetKit::BitStream& stream, uint8_t& number, double* times
 bool IsKitReport(uint8_t number);
 // Enough batches that a new peer holds at least `minimumIDs` IDs.
 uint32_t BatchCountFor(int minimumIDs, uint32_t batchSize);
-// Every ID of the batch is one the view-ID encoding can carry (the largest is 536870911).
+// How many batches the view-ID encoding can carry (its largest ID is 536870911).
+uint32_t BatchesThatFitViewIDs(uint32_t batchSize);
+// Every ID of the batch is one the view-ID encoding can carry.
 bool BatchFitsViewIDs(uint32_t batch, uint32_t batchSize);
 
 void WriteJoinRequest(NetKit::BitStream& stream);

@@ -8,6 +8,7 @@ void ViewIDAllocator::Initialize(uint32_t batchSize, uint32_t minimumAvailable, 
     m_ServerPlayerID = serverPlayerID;
     m_OwnPlayerID = ownPlayerID;
     m_BatchOwners.clear();
+    m_BatchCounts.clear();
     m_OwnBatches.clear();
     m_AvailableRanges.clear();
     m_RequestsInFlight = 0;
@@ -15,6 +16,7 @@ void ViewIDAllocator::Initialize(uint32_t batchSize, uint32_t minimumAvailable, 
 
 uint32_t ViewIDAllocator::AllocateBatch(int playerID) {
     m_BatchOwners.push_back(uint32_t(playerID));
+    ++m_BatchCounts[playerID];
     return uint32_t(m_BatchOwners.size() - 1);
 }
 
@@ -52,5 +54,6 @@ uint32_t ViewIDAllocator::GetAvailableCount() const {
 }
 
 int ViewIDAllocator::CountBatchesOf(int playerID) const {
-    return int(std::count(m_BatchOwners.begin(), m_BatchOwners.end(), uint32_t(playerID)));
+    const auto found = m_BatchCounts.find(playerID);
+    return found != m_BatchCounts.end() ? found->second : 0;
 }

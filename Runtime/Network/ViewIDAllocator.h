@@ -2,12 +2,16 @@
 // handed and answers who owns any view ID.
 #pragma once
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "Runtime/Network/NetworkViewID.h"
 
 class ViewIDAllocator {
 public:
+    // What a server cuts its batches to; a client takes its server's.
+    static constexpr uint32_t kDefaultBatchSize = 50;
+
     struct Range {
         uint32_t first;
         uint32_t count;
@@ -42,9 +46,10 @@ public:
 
 private:
     std::vector<uint32_t> m_BatchOwners;
+    std::unordered_map<int, int> m_BatchCounts;  // by player, of the batch owners
     std::vector<uint32_t> m_OwnBatches;
     std::vector<Range> m_AvailableRanges;
-    uint32_t m_BatchSize = 50;
+    uint32_t m_BatchSize = kDefaultBatchSize;
     uint32_t m_MinimumAvailable = 100;
     int m_RequestsInFlight = 0;
     int m_OwnPlayerID = -1;

@@ -202,4 +202,58 @@ TEST_F(ClientStateTest, AClientInitFromTheServerAfterTheConnectionWasLostIsRefus
     EXPECT_TRUE(Logged("which is not the server we connected to, refused."));
 }
 
+// A server's batch size is its own: one its engine took from a server it joined before (any size a
+// client accepts) cut this server's batches past the view IDs a wire can carry, and every client
+// refused the init of its join.
+TEST_F(ClientStateTest, AServerCutsItsOwnBatchesWhateverTheServerItJoinedBeforeUsed) {
+    const uint16_t port = m_Server->GetMyBoundAddress().port;
+    m_Manager.Disconnect(0);
+    ASSERT_EQ(m_Manager.Connect("127.0.0.1", port, nullptr, "127.0.0.2"), 0);
+    for (int round = 0; round < 2000 && !m_Manager.IsClient(); ++round) {
+        m_Server->Step();
+        m_Manager.GetPeer().Step();
+        while (NetKit::PacketPtr packet = m_Server->Receive()) {
+            if (packet->Length() == 0 || packet->data[0] != NetworkMessages::kJoinRequest) continue;
+            NetKit::BitStream init;
+            NetworkMessages::WriteClientInit(init, {1, 0, 1, 1u << 29, {0}});
+            m_Server->Send(init, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, packet->sender, false);
+        }
+        m_Manager.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        m_ClockMs += 10;
+    }
+    ASSERT_TRUE(m_Manager.IsClient());
+    m_Manager.Disconnect(0);
+
+    ASSERT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0);
+    NetKit::Peer joining(Manual());
+    ASSERT_TRUE(joining.Startup(1, 0, 0, "127.0.0.3"));
+    NetKit::Address server;
+    server.SetDotted("127.0.0.1", m_Manager.GetPort());
+    joining.Connect("127.0.0.1", server.port, nullptr, 0);
+    NetworkMessages::ClientInitMessage received;
+    bool sentJoin = false, gotInit = false, readable = false;
+    for (int round = 0; round < 2000 && !gotInit; ++round) {
+        m_Manager.GetPeer().Step();
+        joining.Step();
+        while (NetKit::PacketPtr packet = joining.Receive()) {
+            if (packet->data[0] == NetKit::kMessageConnectionAccepted && !sentJoin) {
+                NetKit::BitStream join;
+                NetworkMessages::WriteJoinRequest(join);
+                joining.Send(join, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, server, false);
+                sentJoin = true;
+            } else if (NetworkMessages::MessageNumber(packet->Data(), packet->Length()) == NetworkMessages::kClientInit) {
+                gotInit = true;
+                readable = NetworkMessages::ReadClientInit(packet->Data(), packet->Length(), received);
+            }
+        }
+        m_Manager.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        m_ClockMs += 10;
+    }
+    ASSERT_TRUE(gotInit);
+    EXPECT_TRUE(readable);
+    EXPECT_EQ(received.batchSize, 50u);
+    EXPECT_EQ(received.batches, (std::vector<uint32_t>{2, 3}));
+    EXPECT_EQ(m_Manager.GetViewIDAllocator().FindOwner(NetworkViewID::Allocated(120)), int(received.clientPlayerID));
+}
+
 }  // namespace

@@ -577,6 +577,7 @@ TEST_F(StateSyncTest, AViewWithoutAnIDSendsNoStateAndTakesNoCall) {
 }
 
 TEST_F(StateSyncTest, BatchRequestsAreAnsweredUpToTheCap) {
+    const int cap = m_Manager.GetMaxClientBatches();
     m_Manager.SetMaxClientBatches(3);
     Client a;
     ASSERT_TRUE(Join(a, 2));
@@ -591,7 +592,20 @@ TEST_F(StateSyncTest, BatchRequestsAreAnsweredUpToTheCap) {
     request();
     ASSERT_TRUE(RunUntil([] { return Logged("already holds 3 view-ID batches"); }));
     EXPECT_EQ(a.batches.size(), 1u);
-    m_Manager.SetMaxClientBatches(64);
+    m_Manager.SetMaxClientBatches(cap);
+}
+
+// A client that network-instantiates all session long takes new IDs for every clone: its batch
+// requests are answered past a few thousand IDs, up to its share of the IDs the wire can carry.
+TEST_F(StateSyncTest, AClientKeepsGettingBatchesAllSessionLong) {
+    Client a;
+    ASSERT_TRUE(Join(a, 2));
+    for (int i = 0; i < 100; ++i)
+        a.peer->Call("__RPCRequestViewIDBatch", nullptr, 0, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0,
+                     ServerAddress(), false, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return a.batches.size() == 100; }));
+    EXPECT_FALSE(Logged("view-ID batches; the request was refused"));
+    EXPECT_EQ(m_Manager.GetViewIDAllocator().FindOwner(NetworkViewID::Allocated(a.batches.back() * 50)), 1);
 }
 
 TEST_F(StateSyncTest, ClientsDestroyOnlyTheirOwnViews) {
