@@ -59,6 +59,9 @@ Components<T> SteppedMask(const KeyframeTpl<T>& left, const KeyframeTpl<T>& righ
 template <class T>
 T EvaluateCache(const typename AnimationCurveTpl<T>::Cache& cache, float time) {
     const float u = time - cache.time;
+    // At the segment's start the cubic is its key's value, even where huge slopes overflowed a
+    // coefficient and the products would be 0 times infinity.
+    if (u == 0.0f) return cache.d;
     return cache.d + (cache.c + (cache.b + cache.a * u) * u) * u;
 }
 
