@@ -383,7 +383,9 @@ T AnimationCurveTpl<T>::EvaluateUncached(float time) const requires std::is_same
     FindSegment(m_Cache, wrapped, leftIndex, rightIndex);
     const KeyframeType& left = m_Curve[static_cast<size_t>(leftIndex)];
     const KeyframeType& right = m_Curve[static_cast<size_t>(rightIndex)];
-    if (left.outSlope == ORVEX_FILE_ID::kInfinity || right.inSlope == ORVEX_FILE_ID::kInfinity) return left.value;
+    // At the key itself the Hermite is its value; a slope times the length may have overflowed.
+    if (left.outSlope == ORVEX_FILE_ID::kInfinity || right.inSlope == ORVEX_FILE_ID::kInfinity || wrapped == left.time)
+        return left.value;
 
     const float dx = right.time - left.time;
     float s = 0.0f, m1 = 0.0f, m2 = 0.0f;

@@ -119,6 +119,11 @@ TEST(AnimationCurve, ASegmentWhoseCubicOverflowsGivesItsKeyValueAtItsStart) {
         EXPECT_EQ(curve.EvaluateClamped(0.0f), 0.0f) << c.inner;
         EXPECT_EQ(curve.Evaluate(1e-30f), 4.0f) << c.inner;
     }
+    // Ping-pong reads without the cache; 4 mirrors onto the first key, whose slope times the
+    // segment's length is infinite.
+    const AnimationCurve mirrored = MakeCurve({Key(0.0f, 0.0f, 0.0f, 3e38f), Key(2.0f, 1.0f)}, 4, 4);
+    EXPECT_EQ(mirrored.Evaluate(4.0f), 0.0f);
+    EXPECT_EQ(mirrored.Evaluate(-4.0f), 0.0f);
 }
 
 TEST(AnimationCurve, ClampedEnds) {
