@@ -59,6 +59,9 @@ Components<T> SteppedMask(const KeyframeTpl<T>& left, const KeyframeTpl<T>& righ
 template <class T>
 T EvaluateCache(const typename AnimationCurveTpl<T>::Cache& cache, float time) {
     const float u = time - cache.time;
+    // At the segment's start the cubic is its key's value, even where huge slopes overflowed a
+    // coefficient and the products would be 0 times infinity.
+    if (u == 0.0f) return cache.d;
     return cache.d + (cache.c + (cache.b + cache.a * u) * u) * u;
 }
 
@@ -380,7 +383,9 @@ T AnimationCurveTpl<T>::EvaluateUncached(float time) const requires std::is_same
     FindSegment(m_Cache, wrapped, leftIndex, rightIndex);
     const KeyframeType& left = m_Curve[static_cast<size_t>(leftIndex)];
     const KeyframeType& right = m_Curve[static_cast<size_t>(rightIndex)];
-    if (left.outSlope == ORVEX_FILE_ID::kInfinity || right.inSlope == ORVEX_FILE_ID::kInfinity) return left.value;
+    // At the key itself the Hermite is its value; a slope times the length may have overflowed.
+    if (left.outSlope == ORVEX_FILE_ID::kInfinity || right.inSlope == ORVEX_FILE_ID::kInfinity || wrapped == left.time)
+        return left.value;
 
     const float dx = right.time - left.time;
     float s = 0.0f, m1 = 0.0f, m2 = 0.0f;

@@ -63,6 +63,14 @@ TEST(ManagedAnimationCurve, TheBuildersMakeASlopedAndAFlatPairOfKeys) {
     EXPECT_TRUE(std::isinf(upright->get_Item(0).m_OutSlope));
 }
 
+TEST(ManagedAnimationCurve, AStraightLineTooSteepForItsCubicReadsItsValuesAtItsKeys) {
+    using namespace ORVEX_FILE_ID;
+    // A rise of 10 over 1e-30 s: the cached cubic's coefficients overflow.
+    ScriptRef<Curve> steep = Curve::StraightLine(0, 0, 1e-30f, 10);
+    EXPECT_EQ(steep->Evaluate(0.0f), 0.0f);
+    EXPECT_EQ(steep->Evaluate(1e-30f), 10.0f);
+}
+
 TEST(ManagedAnimationCurve, KeysGivenOutOfOrderAreSortedAndCopiedOut) {
     using namespace ORVEX_FILE_ID;
     ScriptRef<Curve> curve = New<Curve>(Keys({Key(2, 20), Key(0, 0), Key(1, 10)}));

@@ -108,6 +108,24 @@ TEST(AnimationCurve, CachedAndUncachedPathsOnATinySegment) {
     EXPECT_NEAR(curve.Evaluate(0.000075f), 0.5f, 1e-3f);  // ping-pong back to 0.000025
 }
 
+TEST(AnimationCurve, ASegmentWhoseCubicOverflowsGivesItsKeyValueAtItsStart) {
+    // Keys 1e-30 s apart with the slopes of their rise: the widened segment's cubic overflows,
+    // and a read at the key's time must not meet 0 times infinity.
+    struct Case { float inner, outer; } const cases[] = {{4e30f, 4e30f}, {3e38f, 0.0f}, {-kInf, 0.0f}};
+    for (const Case& c : cases) {
+        const AnimationCurve curve =
+            MakeCurve({Key(0.0f, 0.0f, 0.0f, c.inner), Key(1e-30f, 4.0f, c.inner, c.outer), Key(1.0f, 5.0f)});
+        EXPECT_EQ(curve.Evaluate(0.0f), 0.0f) << c.inner;
+        EXPECT_EQ(curve.EvaluateClamped(0.0f), 0.0f) << c.inner;
+        EXPECT_EQ(curve.Evaluate(1e-30f), 4.0f) << c.inner;
+    }
+    // Ping-pong reads without the cache; 4 mirrors onto the first key, whose slope times the
+    // segment's length is infinite.
+    const AnimationCurve mirrored = MakeCurve({Key(0.0f, 0.0f, 0.0f, 3e38f), Key(2.0f, 1.0f)}, 4, 4);
+    EXPECT_EQ(mirrored.Evaluate(4.0f), 0.0f);
+    EXPECT_EQ(mirrored.Evaluate(-4.0f), 0.0f);
+}
+
 TEST(AnimationCurve, ClampedEnds) {
     const AnimationCurve curve = WavyCurve(8, 8);
     EXPECT_EQ(curve.Evaluate(3.0f), 0.5f);
