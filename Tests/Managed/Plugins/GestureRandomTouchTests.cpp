@@ -64,6 +64,53 @@ std::string RandomTouches(Random& random, int ticks) {
     return events;
 }
 
+// Two fingers touching and lifting at random while moving against each other, as in a pinch, or
+// round their middle, as in a twist; some frames stationary.
+std::string RandomPairTouches(Random& random, int ticks) {
+    struct Finger { bool down = false; float x = 0, y = 0, vx = 0, vy = 0; };
+    Finger fingers[2];
+    const bool twist = random.Below(2) == 0;
+    std::string events;
+    char line[96];
+    auto write = [&](int tick, const char* phase, int i) {
+        std::snprintf(line, sizeof line, "%d touch %s %d %g %g\n", tick, phase, i, fingers[i].x, fingers[i].y);
+        events += line;
+    };
+    for (int tick = 0; tick < ticks; ++tick) {
+        if (random.Below(10) == 0) {
+            fingers[0].vx = random.Between(-4, 4);
+            fingers[0].vy = random.Between(-4, 4);
+        }
+        const float w = random.Between(-0.1f, 0.1f);
+        const float cx = (fingers[0].x + fingers[1].x) / 2, cy = (fingers[0].y + fingers[1].y) / 2;
+        for (int i = 0; i < 2; ++i) {
+            Finger& f = fingers[i];
+            if (twist) f.vx = (cy - f.y) * w, f.vy = (f.x - cx) * w;
+            else if (i == 1) f.vx = -fingers[0].vx, f.vy = -fingers[0].vy;
+            const int roll = random.Below(100);
+            if (!f.down) {
+                if (roll >= 10) continue;
+                f.down = true;
+                f.x = random.Between(0, 128);
+                f.y = random.Between(0, 128);
+                write(tick, "began", i);
+            } else if (roll < 2) {
+                f.down = false;
+                write(tick, "ended", i);
+            } else if (roll < 12) {
+                write(tick, "stationary", i);
+            } else {
+                f.x += f.vx + random.Between(-0.2f, 0.2f);
+                f.y += f.vy + random.Between(-0.2f, 0.2f);
+                write(tick, "moved", i);
+            }
+        }
+    }
+    for (int i = 0; i < 2; ++i)
+        if (fingers[i].down) write(ticks, "ended", i);
+    return events;
+}
+
 // Each gesture's begin and end, the continuous event heard between them, and whether the gesture
 // is a finger's (the index follows the name) or global, which may fail without an end.
 struct Span { const char* begin; const char* during; const char* end; bool perFinger; };
@@ -131,6 +178,49 @@ std::string Faults(const std::vector<std::string>& lines) {
     return faults;
 }
 
+// What breaks the gestures' values, told by the frame each line was heard in (60 a second): a
+// finger's held time, a long press before a second's hold or of a lifted finger, more taps than
+// lifts, a swipe of no single direction or slower than a pixel a second, and a twist's total other
+// than its steps added to the degree it took to begin.
+std::string ValueFaults(const std::vector<std::pair<int, std::string>>& lines) {
+    std::string faults;
+    std::map<std::string, int> downAt, liftsSinceTap;
+    double turned = 0;
+    bool begun = false;  // the next step is a twist's first; its total also holds the degree it took to begin
+    for (const auto& [tick, line] : lines) {
+        const Heard heard = Parse(line);
+        std::istringstream words(line.substr(line.rfind(' ') + 1));
+        double last = 0;
+        words >> last;
+        auto fault = [&, tick = tick](const char* what) { faults += std::string(what) + " at " + std::to_string(tick) + ": " + line + "\n"; };
+        if (heard.name == "FingerDown") {
+            downAt[heard.finger] = tick;
+        } else if (heard.name == "FingerUp") {
+            if (std::fabs(last - (tick - downAt[heard.finger]) / 60.0) > 0.02) fault("held time off");
+            downAt.erase(heard.finger);
+            ++liftsSinceTap[heard.finger];
+        } else if (heard.name == "FingerLongPress") {
+            if (!downAt.count(heard.finger) || tick - downAt[heard.finger] < 59) fault("long press too soon");
+        } else if (heard.name == "FingerTap") {
+            if (last < 1 || last > liftsSinceTap[heard.finger]) fault("taps not lifts");
+            liftsSinceTap[heard.finger] = 0;
+        } else if (heard.name.find("Swipe") != std::string::npos) {
+            const std::string direction = line.substr(line.find(')') + 2, 2);
+            if (direction != "1 " && direction != "2 " && direction != "4 " && direction != "8 ") fault("no single direction");
+            if (last < 1) fault("swipe too slow");
+        } else if (heard.name == "RotationBegin") {
+            turned = 0;
+            begun = true;
+        } else if (heard.name == "RotationMove") {
+            turned += begun ? last + (last > 0 ? 1 : last < 0 ? -1 : 0) : last;
+            begun = false;
+        } else if (heard.name == "RotationEnd") {
+            if (std::fabs(last - turned) > 0.05 + 0.001 * std::fabs(turned)) fault("twist total off its steps");
+        }
+    }
+    return faults;
+}
+
 class GestureRandomTouches : public OrvexTest::GestureWorld {};
 
 // Every finger's gestures begin and end in turn, their continuous events come only in between, a
@@ -150,6 +240,24 @@ TEST_F(GestureRandomTouches, KeepEachGesturesEventsInOrderAndFinite) {
         std::string faults = Faults(heard);
         for (const auto& entry : log.Get()) faults += "logged: " + entry.message + "\n";
         EXPECT_TRUE(faults.empty()) << "seed " << seed << "\n" << faults << "--- events\n" << events;
+    }
+}
+
+// The values the gestures report agree with the touches and with each other, for touches of up
+// to five fingers and for two fingers pinching or twisting.
+TEST_F(GestureRandomTouches, ReportValuesTheTouchesBear) {
+    StartGestures();
+    std::vector<std::string>& heard = TestScripts::GestureEventListener::Heard();
+    for (uint32_t seed = 0; seed < 40; ++seed) {
+        Random random{seed * 2246822519u + 3};
+        const int ticks = 60 + random.Below(240);
+        const std::string events = seed % 2 ? RandomPairTouches(random, ticks) : RandomTouches(random, ticks);
+        heard.clear();
+        std::vector<std::pair<int, std::string>> lines;
+        Run(events.c_str(), ticks + 80, [&](int tick) {
+            for (size_t i = lines.size(); i < heard.size(); ++i) lines.push_back({tick, heard[i]});
+        });
+        EXPECT_EQ(ValueFaults(lines), "") << "seed " << seed << "\n--- events\n" << events;
     }
 }
 
