@@ -1,12 +1,20 @@
 // The relative angle a hinge or slider measured at its first build, kept across rebuilds.
 #pragma once
+#include <algorithm>
+
 #include "Runtime/Physics2D/Library/p2Body.h"
+#include "Runtime/Physics2D/Rigidbody2D.h"
 
 class ReferenceAngle2D {
 public:
-    // The kept angle, or the bodies' current angle difference.
-    float Resolve(const p2Body& bodyA, const p2Body& bodyB) const {
-        return m_Valid ? m_Angle : bodyB.GetAngle() - bodyA.GetAngle();
+    // The kept angle, or the bodies' current angle difference. A body built again takes its angle
+    // from its rotation, within two turns of zero; the kept angle follows it by whole double turns,
+    // the same pose, where the joint angle would otherwise lie that far outside [lower, upper] and
+    // wind the pair back by them.
+    float Resolve(const p2Body& bodyA, const p2Body& bodyB, float lower, float upper) const {
+        const float difference = bodyB.GetAngle() - bodyA.GetAngle();
+        if (!m_Valid) return difference;
+        return AngleAboutZNear(m_Angle, difference - std::clamp(difference - m_Angle, lower, upper));
     }
     void Keep(float angle) {
         m_Angle = angle;
