@@ -450,15 +450,14 @@ TEST_F(SpinningPair, ASpinningPairOnASliderKeepsItsPoseWhenABodyTakesItsRotation
 TEST_F(SpinningPair, ASpinningPairOnALimitedHingeKeepsItsPoseWhenABodyTakesItsRotationAgain) {
     const Case cases[] = {{10, 0, kRewriteOwnRotation}, {-25, 1, kRewriteOwnRotation}, {30, 3, kRewriteOwnRotation},
                           {10, 0, kReactivateOther}, {-25, 2, kReactivateOwn}};
-    for (const float lower : {-30.0f, 10.0f, -400.0f}) {
-        SCOPED_TRACE(lower);
+    // Limits of more than a turn, too: the joint angle off them by fewer turns than it was wound.
+    const JointAngleLimits2D ranges[] = {{-30, 30}, {10, 70}, {-400, -340}, {-100, 500}, {-500, 100}};
+    for (const JointAngleLimits2D& range : ranges) {
+        SCOPED_TRACE(range.m_LowerAngle);
         for (const Case& c : cases) {
             ExpectPoseKept(c, [&]() -> AnchoredJoint2D& {
                 HingeJoint2D& hinge = AddJoint<HingeJoint2D>(kClassHingeJoint2D);
-                JointAngleLimits2D limits;
-                limits.m_LowerAngle = lower;
-                limits.m_UpperAngle = lower + 60;
-                hinge.SetLimits(limits);
+                hinge.SetLimits(range);
                 hinge.SetUseLimits(true);
                 return hinge;
             });
