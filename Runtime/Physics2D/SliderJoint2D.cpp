@@ -7,7 +7,6 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Physics2D/Library/p2PrismaticJoint.h"
-#include "Runtime/Physics2D/Rigidbody2D.h"
 
 void SliderJoint2D::Reset() {
     AnchoredJoint2D::Reset();
