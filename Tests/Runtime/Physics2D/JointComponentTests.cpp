@@ -497,3 +497,37 @@ TEST(HingeChain2D, HingesAnchoredFarFromTinyShapesLeaveNoBodyAtTheOrigin) {
     }
     EXPECT_TRUE(away);
 }
+
+// A kinematic turntable a script turns by its transform, with a flap hinged on it within limits:
+// each time the table's rotation passed two turns its angle fell back by them, and the hinge's
+// limits wound the flap round through two turns on the table.
+TEST(HingeChain2D, AFlapHingedWithinLimitsOnATurntableTurnedByItsTransformIsNeverWoundRoundIt) {
+    using namespace ORVEX_FILE_ID;
+    Physics2DScene scene;
+    GameObject& table = scene.Make("table", Vector3f(0, 0, 0), "Rigidbody2D", "CircleCollider2D", nullptr);
+    GameObject& flap = scene.Make("flap", Vector3f(2, 0, 0), "Rigidbody2D", "BoxCollider2D", nullptr);
+    Rigidbody2D& tableBody = scene.Get<Rigidbody2D>(table, kClassRigidbody2D);
+    Rigidbody2D& flapBody = scene.Get<Rigidbody2D>(flap, kClassRigidbody2D);
+    tableBody.SetIsKinematic(true);
+    flapBody.SetGravityScale(0);
+    auto* hinge = static_cast<HingeJoint2D*>(AddComponent(flap, kClassHingeJoint2D, nullptr, nullptr));
+    ASSERT_NE(hinge, nullptr);
+    hinge->SetLimits(JointAngleLimits2D{-20, 20});
+    hinge->SetUseLimits(true);
+    hinge->SetConnectedBody(&tableBody);
+    hinge->SetAnchor(Vector2f(-1, 0));
+    hinge->SetConnectedAnchor(Vector2f(1, 0));
+    const float kTurn = 6.2831855f;
+    float previous = 0.0f, turned = 0.0f, farthest = 0.0f;
+    for (int frame = 1; frame <= 600; ++frame) {
+        const float half = 0.0125f * frame;
+        table.GetTransformPtr()->SetRotation(Quaternionf(0, 0, std::sin(half), std::cos(half)));
+        scene.Step();
+        const float relative = flapBody.GetBody()->GetAngle() - tableBody.GetBody()->GetAngle();
+        turned += std::remainder(relative - previous, kTurn);
+        previous = relative;
+        farthest = std::fmax(farthest, std::fabs(turned));
+    }
+    ASSERT_LT(tableBody.GetBody()->GetAngle(), 14.0f);  // it fell back past two turns
+    EXPECT_LT(farthest, 1.0f) << turned;
+}
