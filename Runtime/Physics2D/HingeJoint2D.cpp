@@ -1,6 +1,7 @@
 #include "Runtime/Physics2D/HingeJoint2D.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Runtime/Core/Math/NumberClamps.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
@@ -38,12 +39,15 @@ void HingeJoint2D::BuildLibraryJoint() {
     def.type = e_revoluteJoint;
     def.localAnchorA = p2Vec2(a.x, a.y);
     def.localAnchorB = p2Vec2(b.x, b.y);
-    def.referenceAngle = m_ReferenceAngle.Resolve(*bodyA, *bodyB);
     def.enableLimit = m_UseLimits;
     const float lower = m_AngleLimits.m_LowerAngle * kJointDegreesToRadians;
     const float upper = m_AngleLimits.m_UpperAngle * kJointDegreesToRadians;
     def.lowerAngle = std::min(lower, upper);
     def.upperAngle = std::max(lower, upper);
+    // Without limits the joint angle holds nothing, and the kept angle is used as stored.
+    constexpr float kAny = std::numeric_limits<float>::infinity();
+    def.referenceAngle = m_UseLimits ? m_ReferenceAngle.Resolve(*bodyA, *bodyB, def.lowerAngle, def.upperAngle)
+                                     : m_ReferenceAngle.Resolve(*bodyA, *bodyB, -kAny, kAny);
     def.enableMotor = m_UseMotor;
     def.motorSpeed = m_Motor.m_MotorSpeed * kJointDegreesToRadians;
     def.maxMotorTorque = m_Motor.m_MaximumMotorForce;

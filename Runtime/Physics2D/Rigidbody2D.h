@@ -141,12 +141,3 @@ private:
 
 // The angle about Z of a rotation, in radians.
 inline float AngleAboutZ(const Quaternionf& q) { return 2.0f * std::atan2(q.z, q.w); }
-
-// That angle repeats every two turns, while a body's angle counts every turn it took: the angle
-// moved by whole double turns to lie nearest `near`, where a pair that had spun together would
-// otherwise be wound back through its joints by the turns a rotation cannot name.
-inline float AngleAboutZNear(float angle, float near) {
-    constexpr double kDoubleTurn = 12.566370614359172;
-    const double turns = std::round((double(near) - angle) / kDoubleTurn);
-    return turns == 0.0 || !std::isfinite(turns) ? angle : float(angle + turns * kDoubleTurn);
-}

@@ -7,7 +7,6 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Physics2D/Library/p2PrismaticJoint.h"
-#include "Runtime/Physics2D/Rigidbody2D.h"
 
 void SliderJoint2D::Reset() {
     AnchoredJoint2D::Reset();
@@ -46,9 +45,7 @@ void SliderJoint2D::BuildLibraryJoint() {
     def.localAnchorA = p2Vec2(a.x, a.y);
     def.localAnchorB = p2Vec2(b.x, b.y);
     def.localAxisA = p2Vec2(std::cos(angle), std::sin(angle));
-    // A body built again takes its angle from its rotation, within two turns of zero; the kept angle
-    // follows it by whole double turns, the same pose, rather than wind the pair back by them.
-    def.referenceAngle = AngleAboutZNear(m_ReferenceAngle.Resolve(*bodyA, *bodyB), bodyB->GetAngle() - bodyA->GetAngle());
+    def.referenceAngle = m_ReferenceAngle.Resolve(*bodyA, *bodyB, 0.0f, 0.0f);
     def.enableLimit = m_UseLimits;
     def.lowerTranslation = m_TranslationLimits.m_LowerTranslation;
     def.upperTranslation = m_TranslationLimits.m_UpperTranslation;

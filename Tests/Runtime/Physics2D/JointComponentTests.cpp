@@ -368,34 +368,37 @@ TEST_F(TwoBodies, AHeavyBodyTurnedOffItsSliderEndsWhereALightOneDoes) {
 
 // A body takes its angle from its rotation, within two turns of zero, when a script writes the
 // rotation back as read or its object is activated again (as a pool does), dropping the double
-// turns a spinning pair had taken together; the slider between them, holding the angle it was
-// first built at, wound the pair back by those turns, shared by their inertias, and both bodies
-// jumped by a part of a turn.
-TEST_F(TwoBodies, ASpinningPairOnASliderKeepsItsPoseWhenABodyTakesItsRotationAgain) {
+// turns a spinning pair had taken together.
+class SpinningPair : public TwoBodies {
+protected:
     enum Action { kRewriteOwnRotation, kReactivateOwn, kReactivateOther };
     struct Case {
         float spin, lever;
         Action action;
     };
-    const Case cases[] = {{10, 0, kRewriteOwnRotation}, {10, 2, kRewriteOwnRotation}, {-25, 0.5f, kRewriteOwnRotation},
-                          {30, 10, kRewriteOwnRotation}, {10, 0, kReactivateOther}, {-25, 2, kReactivateOwn}};
-    // Twice the inertia on the connected body: a wind-back is not shared in whole turns.
-    std::string error;
-    auto* wheel = static_cast<CircleCollider2D*>(AddComponent(*other, kClassCircleCollider2D, nullptr, &error));
-    ASSERT_NE(wheel, nullptr) << error;
-    wheel->SetRadius(2);
-    const float kTurn = 6.2831855f;
-    for (const Case& c : cases) {
+    void SetUp() override {
+        TwoBodies::SetUp();
+        // Twice the inertia on the connected body: a wind-back is not shared in whole turns.
+        std::string error;
+        auto* wheel = static_cast<CircleCollider2D*>(AddComponent(*other, kClassCircleCollider2D, nullptr, &error));
+        ASSERT_NE(wheel, nullptr) << error;
+        wheel->SetRadius(2);
+    }
+    // Spins the pair on the joint `build` adds, anchored at the lever given, lets a body take its
+    // rotation again and expects both to go on from where they were.
+    template <class Build>
+    void ExpectPoseKept(const Case& c, Build build) {
         SCOPED_TRACE(testing::Message() << c.spin << " " << c.lever << " " << c.action);
+        const float kTurn = 6.2831855f;
         for (GameObject* object : {own, other}) {
             object->GetTransformPtr()->SetPosition(Vector3f(0, 0, 0));
             object->GetTransformPtr()->SetRotation(Quaternionf(0, 0, 0, 1));
             Body(*object).GetBody()->SetTransform(p2Vec2(0, 0), 0);
         }
-        SliderJoint2D& slider = AddJoint<SliderJoint2D>(kClassSliderJoint2D);
-        slider.SetConnectedBody(&Body(*other));
-        slider.SetAnchor(Vector2f(0, c.lever));
-        slider.SetConnectedAnchor(Vector2f(0, c.lever));
+        AnchoredJoint2D& joint = build();
+        joint.SetConnectedBody(&Body(*other));
+        joint.SetAnchor(Vector2f(0, c.lever));
+        joint.SetConnectedAnchor(Vector2f(0, c.lever));
         for (GameObject* object : {own, other}) {
             Body(*object).GetBody()->SetLinearVelocity(p2Vec2(0, 0));
             Body(*object).GetBody()->SetAngularVelocity(c.spin);
@@ -423,14 +426,42 @@ TEST_F(TwoBodies, ASpinningPairOnASliderKeepsItsPoseWhenABodyTakesItsRotationAga
             Body(object).GetBody()->SetLinearVelocity(pose.velocity);
             Body(object).GetBody()->SetAngularVelocity(pose.spin);
         }
-        ASSERT_NE(slider.GetLibraryJoint(), nullptr);
+        ASSERT_NE(joint.GetLibraryJoint(), nullptr);
         scene.Step(1);
         for (int i = 0; i < 2; ++i) {
             const p2Body& body = *Body(i == 0 ? *own : *other).GetBody();
             EXPECT_NEAR(std::remainder(body.GetAngle() - poses[i].angle, kTurn), 0.0f, 0.01f) << i;
             EXPECT_LT(p2Distance(body.GetPosition(), poses[i].next), 0.05f) << i;
         }
-        DestroyObjectHighLevel(&slider, false);
+        DestroyObjectHighLevel(&joint, false);
+    }
+};
+
+// The slider between them, holding the angle it was first built at, wound the pair back by those
+// turns, shared by their inertias, and both bodies jumped by a part of a turn.
+TEST_F(SpinningPair, ASpinningPairOnASliderKeepsItsPoseWhenABodyTakesItsRotationAgain) {
+    const Case cases[] = {{10, 0, kRewriteOwnRotation}, {10, 2, kRewriteOwnRotation}, {-25, 0.5f, kRewriteOwnRotation},
+                          {30, 10, kRewriteOwnRotation}, {10, 0, kReactivateOther}, {-25, 2, kReactivateOwn}};
+    for (const Case& c : cases) ExpectPoseKept(c, [&]() -> AnchoredJoint2D& { return AddJoint<SliderJoint2D>(kClassSliderJoint2D); });
+}
+
+// The same for a hinge with limits: its joint angle, off by the dropped double turns, lay far
+// outside them, and the limit wound the pair back through the turns.
+TEST_F(SpinningPair, ASpinningPairOnALimitedHingeKeepsItsPoseWhenABodyTakesItsRotationAgain) {
+    const Case cases[] = {{10, 0, kRewriteOwnRotation}, {-25, 1, kRewriteOwnRotation}, {30, 3, kRewriteOwnRotation},
+                          {10, 0, kReactivateOther}, {-25, 2, kReactivateOwn}};
+    // Limits of more than a turn, too: the joint angle off them by fewer turns than it was wound.
+    const JointAngleLimits2D ranges[] = {{-30, 30}, {10, 70}, {-400, -340}, {-100, 500}, {-500, 100}};
+    for (const JointAngleLimits2D& range : ranges) {
+        SCOPED_TRACE(range.m_LowerAngle);
+        for (const Case& c : cases) {
+            ExpectPoseKept(c, [&]() -> AnchoredJoint2D& {
+                HingeJoint2D& hinge = AddJoint<HingeJoint2D>(kClassHingeJoint2D);
+                hinge.SetLimits(range);
+                hinge.SetUseLimits(true);
+                return hinge;
+            });
+        }
     }
 }
 
@@ -465,4 +496,38 @@ TEST(HingeChain2D, HingesAnchoredFarFromTinyShapesLeaveNoBodyAtTheOrigin) {
         for (Rigidbody2D* body : bodies) away = away && body->GetBody()->GetPosition() != p2Vec2(0, 0);
     }
     EXPECT_TRUE(away);
+}
+
+// A kinematic turntable a script turns by its transform, with a flap hinged on it within limits:
+// each time the table's rotation passed two turns its angle fell back by them, and the hinge's
+// limits wound the flap round through two turns on the table.
+TEST(HingeChain2D, AFlapHingedWithinLimitsOnATurntableTurnedByItsTransformIsNeverWoundRoundIt) {
+    using namespace ORVEX_FILE_ID;
+    Physics2DScene scene;
+    GameObject& table = scene.Make("table", Vector3f(0, 0, 0), "Rigidbody2D", "CircleCollider2D", nullptr);
+    GameObject& flap = scene.Make("flap", Vector3f(2, 0, 0), "Rigidbody2D", "BoxCollider2D", nullptr);
+    Rigidbody2D& tableBody = scene.Get<Rigidbody2D>(table, kClassRigidbody2D);
+    Rigidbody2D& flapBody = scene.Get<Rigidbody2D>(flap, kClassRigidbody2D);
+    tableBody.SetIsKinematic(true);
+    flapBody.SetGravityScale(0);
+    auto* hinge = static_cast<HingeJoint2D*>(AddComponent(flap, kClassHingeJoint2D, nullptr, nullptr));
+    ASSERT_NE(hinge, nullptr);
+    hinge->SetLimits(JointAngleLimits2D{-20, 20});
+    hinge->SetUseLimits(true);
+    hinge->SetConnectedBody(&tableBody);
+    hinge->SetAnchor(Vector2f(-1, 0));
+    hinge->SetConnectedAnchor(Vector2f(1, 0));
+    const float kTurn = 6.2831855f;
+    float previous = 0.0f, turned = 0.0f, farthest = 0.0f;
+    for (int frame = 1; frame <= 600; ++frame) {
+        const float half = 0.0125f * frame;
+        table.GetTransformPtr()->SetRotation(Quaternionf(0, 0, std::sin(half), std::cos(half)));
+        scene.Step();
+        const float relative = flapBody.GetBody()->GetAngle() - tableBody.GetBody()->GetAngle();
+        turned += std::remainder(relative - previous, kTurn);
+        previous = relative;
+        farthest = std::fmax(farthest, std::fabs(turned));
+    }
+    ASSERT_LT(tableBody.GetBody()->GetAngle(), 14.0f);  // it fell back past two turns
+    EXPECT_LT(farthest, 1.0f) << turned;
 }
