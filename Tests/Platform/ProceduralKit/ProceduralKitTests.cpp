@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -260,6 +261,32 @@ TEST_F(ProceduralKitTest, OutputSizesPastTheLargestAreDrawnAtTheLargest) {
         EXPECT_EQ(s_Images.at(checker).width, 1u << kMaxOutputSizeLog2) << side;
         EXPECT_EQ(s_Images.at(checker).height, 2u) << side;
     }
+}
+
+// Blends that each mix the one before with itself: evaluated from the top, every level doubled the
+// work, so a package of a few dozen of them never finished its first texel.
+TEST_F(ProceduralKitTest, BlendsSharingTheirSourcesAreEachEvaluatedOncePerTexel) {
+    ProceduralPackage package = CheckerAndNoise();
+    ProceduralGraph& graph = package.graphs[0];
+    const uint32_t first = uint32_t(graph.nodes.size());
+    for (uint32_t n = first; n < 4096; ++n) {
+        ProceduralNode blend = Node(kNodeBlend);
+        blend.sources[0] = n == first ? 0 : n - 1;
+        blend.sources[1] = n == first ? 1 : n - 1;
+        blend.factor = 0.25f;
+        graph.nodes.push_back(blend);
+    }
+    graph.outputs.push_back({103, 4, 4095});
+    Push(package);
+    const uint32_t chain = Shuffle(Plain(103), 1), checker = Shuffle(Plain(100), 1), noise = Shuffle(Plain(101), 1);
+    Link({103, 100, 101});
+    Compute({chain, checker, noise});
+    // The first blend mixes the checker and the noise by a quarter; the ones after it keep that.
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const int expected = int(std::lround(Pixel(checker, x, y)[0] * 0.75f + Pixel(noise, x, y)[0] * 0.25f));
+            EXPECT_NEAR(Pixel(chain, x, y)[0], expected, 1) << x << "," << y;
+        }
 }
 
 TEST_F(ProceduralKitTest, InputPushesAreCheckedAndHintsCarryNoValue) {
