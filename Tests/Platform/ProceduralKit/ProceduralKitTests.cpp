@@ -355,6 +355,26 @@ TEST_F(ProceduralKitTest, ASecondCopyOfAPackageGetsNewUIDsAndReportsThem) {
     EXPECT_EQ(Pixel(shuffled, 2, 0)[0], 255);
 }
 
+// A package holding the largest UID: the next free one was counted past it and wrapped to 0, the
+// same for every rename after, so copies' inputs and the shuffled outputs shared one UID.
+TEST_F(ProceduralKitTest, UIDsStayUniqueWhenAPackageHoldsTheLargestOne) {
+    ProceduralPackage package = CheckerAndNoise();
+    package.graphs[0].outputs[2].uid = std::numeric_limits<uint32_t>::max();
+    Push(package);
+    Push(package);
+    ASSERT_EQ(s_Renamed.size(), 6u);
+    std::vector<uint32_t> seen = {1, 2, 3, 100, 101, std::numeric_limits<uint32_t>::max()};
+    for (const Renamed& r : s_Renamed) {
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), r.to), 0) << r.from << " to " << r.to;
+        EXPECT_NE(r.to, 0u) << r.from;
+        seen.push_back(r.to);
+    }
+    const uint32_t first = Shuffle(Plain(100)), second = Shuffle(Plain(s_Renamed[3].to));
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), first), 0) << first;
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), second), 0) << second;
+    EXPECT_NE(first, second);
+}
+
 TEST_F(ProceduralKitTest, ConstantInputsLeaveTheHandleAndFixTheValue) {
     Push(CheckerAndNoise());
     const int32_t size[4] = {3, 1, 0, 0};
