@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <new>
+#include <vector>
 
 #include "Platform/ProceduralKit/ProceduralKit.h"
 #include "Platform/ProceduralKit/ProceduralLinkedData.h"
@@ -97,7 +98,10 @@ struct PkHandle {
 
     const ProceduralGraph& Graph(uint32_t index) const { return linked.graphs.graphs[index]; }
     float Named(uint32_t graph, const char* name, int component, float fallback) const;
-    ORVEX_FILE_ID::Color Evaluate(uint32_t graph, uint32_t node, float u, float v, int width, int height) const;
+    // A node's colour at a texel; a blend mixes its sources' colours, already in `done`.
+    ORVEX_FILE_ID::Color Evaluate(uint32_t graph, uint32_t node, float u, float v,
+                                  const std::vector<ORVEX_FILE_ID::Color>& done) const;
+    std::vector<uint32_t> NodesReached(uint32_t graph, uint32_t node) const;
     void RequestImages(uint32_t graph, int width, int height);
     bool Render(const PkHandleOutput& output);
 };
@@ -109,8 +113,8 @@ float PkHandle::Named(uint32_t graph, const char* name, int component, float fal
     return fallback;
 }
 
-ORVEX_FILE_ID::Color PkHandle::Evaluate(uint32_t graph, uint32_t nodeIndex, float u, float v, int width,
-                                        int height) const {
+ORVEX_FILE_ID::Color PkHandle::Evaluate(uint32_t graph, uint32_t nodeIndex, float u, float v,
+                                        const std::vector<ORVEX_FILE_ID::Color>& done) const {
     using namespace ORVEX_FILE_ID;
     const ProceduralNode& node = Graph(graph).nodes[nodeIndex];
     const bool hasInput = node.input != kNoReference;
@@ -140,8 +144,7 @@ ORVEX_FILE_ID::Color PkHandle::Evaluate(uint32_t graph, uint32_t nodeIndex, floa
         }
         case kNodeBlend: {
             const float t = hasInput ? values[graph][node.input][0] : node.factor;
-            return Mix(Evaluate(graph, node.sources[0], u, v, width, height),
-                       Evaluate(graph, node.sources[1], u, v, width, height), std::clamp(t, 0.0f, 1.0f));
+            return Mix(done[node.sources[0]], done[node.sources[1]], std::clamp(t, 0.0f, 1.0f));
         }
         case kNodeTime:
             return Mix(node.colorA, node.colorB, Fraction(Named(graph, "$time", 0, 0.0f) * node.factor));
@@ -162,6 +165,23 @@ ORVEX_FILE_ID::Color PkHandle::Evaluate(uint32_t graph, uint32_t nodeIndex, floa
         default:
             return {0, 0, 0, 1};
     }
+}
+
+// The nodes a node reads, itself last, in their order in the graph: a blend's sources come before
+// it, so that order evaluates each once, however many blends share it.
+std::vector<uint32_t> PkHandle::NodesReached(uint32_t graph, uint32_t node) const {
+    const std::vector<ProceduralNode>& nodes = Graph(graph).nodes;
+    std::vector<bool> reached(nodes.size(), false);
+    reached[node] = true;
+    std::vector<uint32_t> order;
+    for (uint32_t n = node + 1; n-- > 0;) {
+        if (!reached[n]) continue;
+        order.push_back(n);
+        if (nodes[n].kind == kNodeBlend)
+            for (uint32_t source : nodes[n].sources) reached[source] = true;
+    }
+    std::reverse(order.begin(), order.end());
+    return order;
 }
 
 void PkHandle::RequestImages(uint32_t graph, int width, int height) {
@@ -212,16 +232,32 @@ bool PkHandle::Render(const PkHandleOutput& output) {
                 if (o.uid == uid) return std::pair<uint32_t, uint32_t>(uint32_t(&other - linked.graphs.graphs.data()), o.node);
         return std::pair<uint32_t, uint32_t>(graph, 0);
     };
-    std::pair<uint32_t, uint32_t> sources[4];
-    for (int c = 0; c < 4; ++c)
-        sources[c] = output.shuffled != nullptr ? nodeOf(output.shuffled->descriptor.channels[c].sourceUID)
-                                                : nodeOf(output.uid);
+    struct Source {
+        uint32_t graph, node;
+        std::vector<uint32_t> order;
+        std::vector<Color> done;
+    };
+    std::vector<Source> sources;
+    int sourceOf[4];
+    for (int c = 0; c < 4; ++c) {
+        const auto [graphIndex, node] = output.shuffled != nullptr ? nodeOf(output.shuffled->descriptor.channels[c].sourceUID)
+                                                                   : nodeOf(output.uid);
+        auto same = std::find_if(sources.begin(), sources.end(),
+                                 [&](const Source& s) { return s.graph == graphIndex && s.node == node; });
+        if (same == sources.end())
+            same = sources.insert(sources.end(), {graphIndex, node, NodesReached(graphIndex, node),
+                                                  std::vector<Color>(Graph(graphIndex).nodes.size())});
+        sourceOf[c] = int(same - sources.begin());
+    }
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const float u = (float(x) + 0.5f) / float(width), v = (float(y) + 0.5f) / float(height);
+            for (Source& s : sources)
+                for (uint32_t n : s.order) s.done[n] = Evaluate(s.graph, n, u, v, s.done);
             uint8_t* p = pixels + (size_t(y) * size_t(width) + size_t(x)) * 4;
             for (int c = 0; c < 4; ++c) {
-                const Color color = Evaluate(sources[c].first, sources[c].second, u, v, width, height);
+                const Source& s = sources[sourceOf[c]];
+                const Color& color = s.done[s.node];
                 float value = color[c];
                 if (output.shuffled != nullptr) {
                     const PkShuffleEntry& entry = output.shuffled->descriptor.channels[c];

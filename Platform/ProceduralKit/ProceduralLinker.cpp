@@ -2,6 +2,7 @@
 // are unique (a repeated UID is renamed and the owner told through callback 4), shuffled outputs
 // are made from graph outputs, and linking writes the linked binary.
 #include <algorithm>
+#include <limits>
 #include <new>
 #include <set>
 
@@ -23,7 +24,14 @@ struct PkLinkerHandle {
 
 namespace { namespace ORVEX_FILE_ID {
 
-uint32_t NextFreeUID(const PkLinkerHandle& handle) { return handle.used.empty() ? 1 : *handle.used.rbegin() + 1; }
+// One past the largest UID; when the largest is taken, the first gap from 1 (0 is never handed out).
+uint32_t NextFreeUID(const PkLinkerHandle& handle) {
+    if (handle.used.empty()) return 1;
+    if (*handle.used.rbegin() != std::numeric_limits<uint32_t>::max()) return *handle.used.rbegin() + 1;
+    uint32_t uid = 1;
+    for (auto it = handle.used.lower_bound(1); it != handle.used.end() && *it == uid; ++it) ++uid;
+    return uid;
+}
 
 uint32_t ClaimUID(PkLinkerHandle& handle, uint32_t uid, int kind) {
     if (handle.used.insert(uid).second) return uid;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -262,6 +263,32 @@ TEST_F(ProceduralKitTest, OutputSizesPastTheLargestAreDrawnAtTheLargest) {
     }
 }
 
+// Blends that each mix the one before with itself: evaluated from the top, every level doubled the
+// work, so a package of a few dozen of them never finished its first texel.
+TEST_F(ProceduralKitTest, BlendsSharingTheirSourcesAreEachEvaluatedOncePerTexel) {
+    ProceduralPackage package = CheckerAndNoise();
+    ProceduralGraph& graph = package.graphs[0];
+    const uint32_t first = uint32_t(graph.nodes.size());
+    for (uint32_t n = first; n < 4096; ++n) {
+        ProceduralNode blend = Node(kNodeBlend);
+        blend.sources[0] = n == first ? 0 : n - 1;
+        blend.sources[1] = n == first ? 1 : n - 1;
+        blend.factor = 0.25f;
+        graph.nodes.push_back(blend);
+    }
+    graph.outputs.push_back({103, 4, 4095});
+    Push(package);
+    const uint32_t chain = Shuffle(Plain(103), 1), checker = Shuffle(Plain(100), 1), noise = Shuffle(Plain(101), 1);
+    Link({103, 100, 101});
+    Compute({chain, checker, noise});
+    // The first blend mixes the checker and the noise by a quarter; the ones after it keep that.
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const int expected = int(std::lround(Pixel(checker, x, y)[0] * 0.75f + Pixel(noise, x, y)[0] * 0.25f));
+            EXPECT_NEAR(Pixel(chain, x, y)[0], expected, 1) << x << "," << y;
+        }
+}
+
 TEST_F(ProceduralKitTest, InputPushesAreCheckedAndHintsCarryNoValue) {
     Push(CheckerAndNoise());
     const uint32_t tint = Shuffle(Plain(102), 1);
@@ -326,6 +353,26 @@ TEST_F(ProceduralKitTest, ASecondCopyOfAPackageGetsNewUIDsAndReportsThem) {
     EXPECT_EQ(inputs, 6u);
     Compute({shuffled});
     EXPECT_EQ(Pixel(shuffled, 2, 0)[0], 255);
+}
+
+// A package holding the largest UID: the next free one was counted past it and wrapped to 0, the
+// same for every rename after, so copies' inputs and the shuffled outputs shared one UID.
+TEST_F(ProceduralKitTest, UIDsStayUniqueWhenAPackageHoldsTheLargestOne) {
+    ProceduralPackage package = CheckerAndNoise();
+    package.graphs[0].outputs[2].uid = std::numeric_limits<uint32_t>::max();
+    Push(package);
+    Push(package);
+    ASSERT_EQ(s_Renamed.size(), 6u);
+    std::vector<uint32_t> seen = {1, 2, 3, 100, 101, std::numeric_limits<uint32_t>::max()};
+    for (const Renamed& r : s_Renamed) {
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), r.to), 0) << r.from << " to " << r.to;
+        EXPECT_NE(r.to, 0u) << r.from;
+        seen.push_back(r.to);
+    }
+    const uint32_t first = Shuffle(Plain(100)), second = Shuffle(Plain(s_Renamed[3].to));
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), first), 0) << first;
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), second), 0) << second;
+    EXPECT_NE(first, second);
 }
 
 TEST_F(ProceduralKitTest, ConstantInputsLeaveTheHandleAndFixTheValue) {
