@@ -1,5 +1,7 @@
 #include "Managed/Game/AchievementTracker.h"
 
+#include <limits>
+
 #include "Managed/Game/AchievementDefinition.h"
 #include "Managed/Game/AchievementManager.h"
 #include "Managed/Game/GameImage.h"
@@ -43,8 +45,11 @@ int32_t AchievementTracker::get_Count() { return count; }
 void AchievementTracker::set_Count(int32_t value) { count = value; }
 double AchievementTracker::get_Progress() { return progress; }
 
+// A count at the largest integer (only a damaged or edited save holds one) stays there: one more
+// would wrap it to the most negative and save that.
 int32_t AchievementTracker::NextSavedCount() {
-    const int32_t next = SaveStateManager::GetCounter(kind) + 1;
+    const int32_t saved = SaveStateManager::GetCounter(kind);
+    const int32_t next = saved < std::numeric_limits<int32_t>::max() ? saved + 1 : saved;
     SaveStateManager::SetCounter(kind, next);
     return next;
 }

@@ -2,6 +2,7 @@
 // open achievement, progress reports, completion, and counters kept in the preferences.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,20 @@ TEST_F(AchievementTest, CounterTrackersCountOnlyTheirEventsAndContinueTheSavedCo
     EXPECT_EQ(wrecks->savedCount, 1);
     EXPECT_EQ(wrecks->count, 0);   // the flag counter keeps its count to itself
     EXPECT_DOUBLE_EQ(wrecks->progress, 1.0);
+}
+
+// A damaged or edited save can hold a counter at the largest integer: one more event wrapped it to
+// the most negative, saved, and the count started over some four billion events short.
+TEST_F(AchievementTest, ACounterSavedAtTheLargestIntegerStaysThereOnTheNextEvent) {
+    constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
+    SaveStateManager::SetCounter(Kind(14), kLargest);
+    ScriptRef<EventCountTracker> timed = Track<EventCountTracker>("overtime", 14);
+    RaiseEvent(GameplayManager::TimedActionStarted);
+    EXPECT_EQ(timed->savedCount, kLargest);
+    EXPECT_EQ(SaveStateManager::GetCounter(Kind(14)), kLargest);
+    EXPECT_GT(timed->progress, 100.0);
+    ASSERT_TRUE(Restart());
+    EXPECT_EQ(SaveStateManager::GetCounter(Kind(14)), kLargest);
 }
 
 TEST_F(AchievementTest, TheRatioTrackersReportTheirPercentagesAndNothingForAZeroTotal) {
