@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Classes/PreferencesStore.h"
 #include "Managed/OrvexEngine/PlayerPrefs.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
@@ -68,6 +69,22 @@ TEST_F(PreferencesApiTest, ValuesKeepTheirTypeAndAnotherTypesGetterGivesTheDefau
     EXPECT_EQ(PlayerPrefs::GetInt(Text("name"), 9), 9);
     EXPECT_EQ(ScriptingStringToCpp(PlayerPrefs::GetString(Text("missing")).Get()), "");
     EXPECT_EQ(PlayerPrefs::GetInt(Text("missing")), 0);
+}
+
+// A damaged or edited file can hold bytes no managed string can; the script is told through the
+// log and gets its default, not an empty text it would take for a stored one.
+TEST_F(PreferencesApiTest, StoredTextThatIsNotUtf8GivesTheDefaultWithAWarning) {
+    PrefsSetString("best", "\xED\x41\x80");
+    OrvexTest::LogCapture log;
+    EXPECT_EQ(ScriptingStringToCpp(PlayerPrefs::GetString(Text("best"), Text("4150,2")).Get()), "4150,2");
+    EXPECT_EQ(ScriptingStringToCpp(PlayerPrefs::GetString(Text("best")).Get()), "");
+    ASSERT_EQ(log.Get().size(), 2u);
+    EXPECT_EQ(log.Get()[0].message, "The preference 'best' holds text that is not UTF-8; its default is used");
+    // A stored text that is UTF-8 reads as it stands, and a missing key quietly gives the default.
+    PrefsSetString("name", "Zo\xC3\xAB");
+    EXPECT_EQ(ScriptingStringToCpp(PlayerPrefs::GetString(Text("name")).Get()), "Zo\xC3\xAB");
+    EXPECT_EQ(ScriptingStringToCpp(PlayerPrefs::GetString(Text("missing"), Text("none")).Get()), "none");
+    EXPECT_EQ(log.Get().size(), 2u);
 }
 
 TEST_F(PreferencesApiTest, AtSignsAndUnderscoresNameOneKey) {
