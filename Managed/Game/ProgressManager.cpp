@@ -246,10 +246,14 @@ bool ProgressManager::BuyWeapon(const ScriptRef<WeaponDataVO>& w) {
         CurrencyNotice::Show(price - LevelManager::get_Coins());
         return false;
     }
-    PrefsStore::Batch purchase;
-    if (price != LevelManager::kFreePrice) LevelManager::Spend(price);
-    w->Upgrade();
-    AddOwned(w);
+    {
+        // On disk before anyone hears of it: a listener's report (an achievement's, saved by its
+        // own service) must not outlive a purchase lost to a kill.
+        PrefsStore::Batch purchase;
+        if (price != LevelManager::kFreePrice) LevelManager::Spend(price);
+        w->Upgrade();
+        AddOwned(w);
+    }
     RaiseEvent(WeaponBought);
     AnalyticsManager::LogEvent("WeaponBought"_s, w->levelId, ScriptString::FromUtf8(std::to_string(w->level)));
     return true;

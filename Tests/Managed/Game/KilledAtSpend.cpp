@@ -29,7 +29,10 @@ void KilledAtSpend::ArmAtFirstSave() {
     ORVEX_FILE_ID::SaveCall().function = reinterpret_cast<Orvex::Script::AnyFunction>(&SaveThenKeep);
 }
 
+void KilledAtSpend::ArmForListener() { s_OnDisk.clear(); }
+
 void KilledAtSpend::OnCoinsChanged(int32_t) { Keep(); }
+void KilledAtSpend::OnAnnounced() { Keep(); }
 
 void KilledAtSpend::SaveThenKeep() {
     reinterpret_cast<void (*)()>(s_Save)();
@@ -51,5 +54,5 @@ bool KilledAtSpend::Relaunch() {
 }  // namespace OrvexTest
 
 ORVEX_REGISTER(OrvexTest::KilledAtSpend, Game::kGameImage, "GameTests", "KilledAtSpend") {
-    c.method(ORVEX_STATIC_METHOD(Public, OnCoinsChanged), {"coins"});
+    c.method(ORVEX_STATIC_METHOD(Public, OnCoinsChanged), {"coins"}).method(ORVEX_STATIC_METHOD(Public, OnAnnounced));
 }

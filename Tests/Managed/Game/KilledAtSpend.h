@@ -1,6 +1,7 @@
 // Keeps the preferences file as it stood on disk at one moment: what a kill then would leave.
 // Arm before the call to keep it as the coins changed first, ArmAtFirstSave to keep it as the
-// first save after arming wrote it; then Relaunch puts that file back and reads it anew.
+// first save after arming wrote it, or ArmForListener and bind OnAnnounced to keep it as an event
+// found it; then Relaunch puts that file back and reads it anew.
 #pragma once
 #include <string>
 
@@ -14,6 +15,8 @@ class KilledAtSpend final : public ScriptObject {
 public:
     static void Arm();
     static void ArmAtFirstSave();
+    static void ArmForListener();
+    static void OnAnnounced();
     // False when the moment never came or the file cannot be put back.
     static bool Relaunch();
     static void OnCoinsChanged(int32_t coins);

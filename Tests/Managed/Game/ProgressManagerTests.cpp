@@ -314,4 +314,24 @@ TEST_F(ProgressManagerTest, APurchaseKilledAsItsPriceIsTakenKeepsTheCoins) {
     }
 }
 
+// A bought weapon is announced to the achievements, whose service saves its own store: the game
+// killed as that store is written must find the purchase already saved beside it.
+TEST_F(ProgressManagerTest, AWeaponBoughtIsSavedBeforeItIsAnnounced) {
+    ScriptRef<ProgressManager> progress = Start();
+    LevelManager::set_Coins(5000);
+    const int32_t gun = Weapon("gun")->GetLevel();
+    const int32_t price = Weapon("gun")->NextLevelCost();
+    auto announced = BindStaticDelegate<System::Action<>, OrvexTest::KilledAtSpend>("OnAnnounced");
+    ProgressManager::add_WeaponBought(announced);
+    OrvexTest::KilledAtSpend::ArmForListener();
+    const bool bought = progress->BuyWeapon(Weapon("gun"));
+    ProgressManager::remove_WeaponBought(announced);
+    ASSERT_TRUE(bought);
+    ClearManagers();
+    ASSERT_TRUE(OrvexTest::KilledAtSpend::Relaunch());
+    Start();
+    EXPECT_EQ(LevelManager::get_Coins(), 5000 - price);
+    EXPECT_EQ(Weapon("gun")->GetLevel(), gun + 1);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
