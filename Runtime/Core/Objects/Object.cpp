@@ -65,12 +65,10 @@ __attribute__((noinline)) Object* ProducePooledInsideFactory(int classID, int in
     return Object::ProducePooled(classID, instanceID, label, mode);
 }
 
-Mutex& ObjectMutex() {
-    static Mutex mutex;
-    return mutex;
-}
-// Created by static initialisation so that it exists before any thread can lock it.
-Mutex& s_ObjectMutexAtStart = ObjectMutex();
+// Constructed ahead of the library's other static objects, so before any of their initialisers
+// or any thread can lock it; a plain object spares every lock a guard check.
+__attribute__((init_priority(101))) Mutex s_ObjectMutex;
+inline Mutex& ObjectMutex() { return s_ObjectMutex; }
 
 // How many objects ahead a batch registration asks for an object's map slot.
 constexpr size_t kRegisterLookahead = 32;

@@ -72,8 +72,6 @@ void Thread::Sleep(double seconds) {
 
 pthread_t Thread::GetCurrentThreadID() { return pthread_self(); }
 
-bool Thread::CurrentThreadIsMainThread() { return pthread_equal(GetCurrentThreadID(), mainThreadId) != 0; }
-
 void PlatformThread::Create(Thread* thread, size_t stackSize, int processor) {
     using namespace ORVEX_FILE_ID;
     m_DefaultPriority = 0;

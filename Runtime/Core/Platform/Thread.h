@@ -52,7 +52,8 @@ public:
     // microsecond resolution.
     static timespec SleepInterval(double seconds);
     static pthread_t GetCurrentThreadID();
-    static bool CurrentThreadIsMainThread();
+    // Inline: the load asks it per object.
+    static bool CurrentThreadIsMainThread() { return pthread_equal(pthread_self(), mainThreadId) != 0; }
 
     // Recorded at program load on the loading thread, and again by engine initialisation.
     static pthread_t mainThreadId;
