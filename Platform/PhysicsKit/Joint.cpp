@@ -156,25 +156,37 @@ btVector3 RotationVector(btQuaternion q) {
     return axis * (2.0f * std::atan2(sine, q.w()) / sine);
 }
 
-// A body moved back onto its joint against an end that cannot move (the world, a static or a kinematic
-// body) also loses what it moves out at, relative to that end: its centre's speed along the linear
-// error, and its spin about the turn that undid the angular one (by an impulse, so that it never gains
-// energy). Kept, a pull the joint could not hold (a second joint, say) added to that speed at each step
-// while the body stayed in place, and the body flew off at the speed gathered once released.
-void StopLeaving(btRigidBody& body, const btRigidBody* other, const btVector3& anchor, const btVector3& linearError,
-                 const btVector3& angularError) {
+// A body moved back onto its joint also loses what it moves out at, relative to the other end: kept,
+// a pull the joint could not hold (a second joint, say) added to that speed at each step while the
+// body stayed in place, and the body flew off at the speed gathered once released. Along a locked
+// axis all the relative motion goes, past a hard limit what widens it. The motion is taken by an
+// impulse shared with the other end by their inverse masses (none for an end that cannot move: the
+// world, a static or kinematic body), so the pair keeps its momentum and never gains energy.
+struct LeavingRow {
+    btVector3 n;
+    bool whole;  // a locked axis: all the relative motion along n, else only what is outward
+};
+
+void StopLeaving(btRigidBody& body, const Actor* end, const btVector3& anchor, const btVector3& otherAnchor,
+                 const LeavingRow& row, bool turning) {
     const btVector3 zero(0, 0, 0);
-    if (linearError.length2() > 0.0f) {
-        const btVector3 n = linearError.normalized();
-        const btVector3 otherSpeed = other ? other->getVelocityInLocalPoint(anchor - other->getCenterOfMassPosition()) : zero;
-        const float out = (body.getLinearVelocity() - otherSpeed).dot(n);
-        if (out > 0.0f) body.setLinearVelocity(body.getLinearVelocity() - n * out);
-    }
-    if (angularError.length2() > 0.0f) {
-        const btVector3 n = angularError.normalized();
-        const float out = (body.getAngularVelocity() - (other ? other->getAngularVelocity() : zero)).dot(n);
-        const float inverse = n.dot(body.getInvInertiaTensorWorld() * n);
-        if (out > 0.0f && inverse > 0.0f) body.applyTorqueImpulse(n * (-out / inverse));
+    const btRigidBody* other = end ? end->GetBody() : nullptr;
+    btRigidBody* pushed = Simulated(end);
+    const btVector3 arm = turning ? zero : anchor - body.getCenterOfMassPosition();
+    const btVector3 otherArm = other && !turning ? otherAnchor - other->getCenterOfMassPosition() : zero;
+    const btVector3 otherMotion = !other ? zero : turning ? other->getAngularVelocity() : other->getVelocityInLocalPoint(otherArm);
+    const btVector3 motion = turning ? body.getAngularVelocity() : body.getVelocityInLocalPoint(arm);
+    const float out = (motion - otherMotion).dot(row.n);
+    const float inverse = turning ? row.n.dot(InverseInertiaOfTurn(&body, pushed) * row.n)
+                                  : InverseMassAlong(&body, arm, row.n) + InverseMassAlong(pushed, otherArm, row.n);
+    if ((out <= 0.0f && !row.whole) || out == 0.0f || inverse <= 0.0f) return;
+    const btVector3 impulse = row.n * (out / inverse);
+    if (turning) {
+        body.applyTorqueImpulse(-impulse);
+        if (pushed) pushed->applyTorqueImpulse(impulse);
+    } else {
+        body.applyImpulse(-impulse, arm);
+        if (pushed) pushed->applyImpulse(impulse, otherArm);
     }
 }
 
@@ -718,14 +730,22 @@ void Joint::Project() {
     // the stretch the spring held and kept the speed it had gained against it.
     btVector3 offset = frameMoved.getOrigin() - frameOther.getOrigin();
     btVector3 linearError(0, 0, 0), limited(0, 0, 0);
+    LeavingRow slides[4], turns[3];
+    int slideCount = 0, turnCount = 0;
     const Motion motions[3] = {d.xMotion, d.yMotion, d.zMotion};
     for (int i = 0; i < 3; ++i) {
         btVector3 axis = axes.getColumn(i);
-        if (motions[i] == kMotionLocked) linearError += axis * axis.dot(offset);
+        if (motions[i] == kMotionLocked) {
+            linearError += axis * axis.dot(offset);
+            slides[slideCount++] = {axis, true};
+        }
         if (motions[i] == kMotionLimited) limited += axis * axis.dot(offset);
     }
     float reach = limited.length();
-    if (reach > d.linearLimit.value && !Soft(d.linearLimit)) linearError += limited * (1.0f - d.linearLimit.value / reach);
+    if (reach > d.linearLimit.value && !Soft(d.linearLimit)) {
+        linearError += limited * (1.0f - d.linearLimit.value / reach);
+        slides[slideCount++] = {limited / reach, false};
+    }
     // Angular error: the angle outside each locked range or past a hard end of a limited one.
     auto* six = static_cast<btGeneric6DofSpring2Constraint*>(m_Constraint.get());
     six->calculateTransforms();
@@ -736,6 +756,7 @@ void Joint::Project() {
         if (range.motion == kMotionFree) continue;
         float low = range.motion == kMotionLocked ? 0.0f : range.low, high = range.motion == kMotionLocked ? 0.0f : range.high;
         float angle = six->getAngle(i);
+        if (range.motion == kMotionLocked) turns[turnCount++] = {six->getAxis(i), true};
         const bool softHigh = range.motion == kMotionLimited && Soft(*range.highLimit);
         const bool softLow = range.motion == kMotionLimited && Soft(*range.lowLimit);
         float error = angle > high && !softHigh ? angle - high : angle < low && !softLow ? angle - low : 0.0f;
@@ -743,6 +764,8 @@ void Joint::Project() {
         angularError = std::max(angularError, std::fabs(error));
         // The angle is the first frame's turn relative to the second: undo it on the moved side.
         turn = btQuaternion(six->getAxis(i), moved == 1 ? error : -error) * turn;
+        // The moved body widens the error turning against the undoing turn.
+        if (range.motion == kMotionLimited) turns[turnCount++] = {six->getAxis(i) * ((moved == 1) == (error > 0.0f) ? -1.0f : 1.0f), false};
     }
     if (linearError.length() <= d.projectionDistance && angularError <= d.projectionAngle) return;
     // Turn about the moved anchor, then shift the anchor back.
@@ -751,7 +774,8 @@ void Joint::Project() {
     pose.setOrigin(pivot + quatRotate(turn, pose.getOrigin() - pivot) - linearError);
     pose.setRotation((turn * pose.getRotation()).normalized());
     const Actor* other = m_Common.actors[1 - moved];
-    if (!Simulated(other)) StopLeaving(*body, other ? other->GetBody() : nullptr, pivot, linearError, -RotationVector(turn));
+    for (int i = 0; i < slideCount; ++i) StopLeaving(*body, other, pivot, frameOther.getOrigin(), slides[i], false);
+    for (int i = 0; i < turnCount; ++i) StopLeaving(*body, other, pivot, frameOther.getOrigin(), turns[i], true);
     body->setCenterOfMassTransform(pose);
     body->setInterpolationWorldTransform(pose);
     m_Scene.GetWorld().world.UpdateBounds(*body);

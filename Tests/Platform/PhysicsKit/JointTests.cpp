@@ -633,6 +633,37 @@ TEST_F(JointTest, ProjectedBodyHeldByConflictingJointsGathersNoSpeed) {
     EXPECT_LT(Magnitude(box->GetLinearVelocity()), 20.0f);
 }
 
+TEST_F(JointTest, BodyProjectedOntoADynamicBodyGathersNoSpeed) {
+    // A box locked to the world and to a carrier that a kinematic box drags away cannot be held by
+    // both: projection moves it onto the carrier each step. It kept the speed the world's joint gave
+    // it, and that speed grew with the distance dragged (past 100 m/s in 4 s while the carrier moved
+    // at 2 m/s); taken back it goes in part to the carrier, so the pair keeps its momentum.
+    Actor* box = Dynamic(Box(Vector3f(0.2f, 0.2f, 0.2f)), Vector3f(0, 5, 0));
+    Actor* carrier = Dynamic(Box(Vector3f(0.2f, 0.2f, 0.2f)), Vector3f(1, 5, 0));
+    Actor* mover = Dynamic(Box(Vector3f(0.2f, 0.2f, 0.2f)), Vector3f(2, 5, 0), 1.0f, kBodyKinematic);
+    SixDofJointDesc world = BallJoint(box);
+    SixDofJointDesc carried = BallJoint(box);
+    carried.actors[0] = carrier;
+    carried.actors[1] = box;
+    carried.localAnchor[0] = Vector3f(-1, 0, 0);
+    carried.localAnchor[1] = Vector3f(0, 0, 0);
+    SixDofJointDesc dragged = BallJoint(carrier);
+    dragged.actors[1] = mover;
+    dragged.localAnchor[1] = Vector3f(-1, 0, 0);
+    for (SixDofJointDesc* desc : {&world, &carried, &dragged}) {
+        desc->xMotion = desc->yMotion = desc->zMotion = kMotionLocked;
+        desc->projectionMode = 1;
+        ASSERT_NE(scene->CreateJoint(*desc), nullptr);
+    }
+    float fastest = 0.0f;
+    for (int i = 0; i < 200; ++i) {
+        mover->MoveGlobalPosition(Vector3f(2.0f + 0.04f * float(i + 1), 5, 0));
+        Step(1);
+        fastest = std::max(fastest, Magnitude(box->GetLinearVelocity()));
+    }
+    EXPECT_LT(fastest, 60.0f);
+}
+
 TEST_F(JointTest, SlerpDriveTurnsTheBodyAboutOneAxisToTheDriveOrientation) {
     // The drive orientation is the second frame (here the world) relative to the first (the body's),
     // so the body settles at its inverse.
