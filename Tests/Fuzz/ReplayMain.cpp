@@ -14,7 +14,10 @@ int RunFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) { std::fprintf(stderr, "cannot read %s\n", path.c_str()); return 1; }
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+    // An empty file still comes as a valid pointer, as the fuzzing engine gives it: entries hand
+    // their input to memcmp and memcpy, which take no null pointer even for no bytes.
+    static const uint8_t none = 0;
+    LLVMFuzzerTestOneInput(bytes.empty() ? &none : bytes.data(), bytes.size());
     return 0;
 }
 
