@@ -240,8 +240,10 @@ bool PkHandle::Render(const PkHandleOutput& output) {
     std::vector<Source> sources;
     int sourceOf[4];
     for (int c = 0; c < 4; ++c) {
-        const auto [graphIndex, node] = output.shuffled != nullptr ? nodeOf(output.shuffled->descriptor.channels[c].sourceUID)
-                                                                   : nodeOf(output.uid);
+        // Named copies, not a structured binding: clang 14 cannot capture a binding in the lambda below.
+        const std::pair<uint32_t, uint32_t> at =
+            nodeOf(output.shuffled != nullptr ? output.shuffled->descriptor.channels[c].sourceUID : output.uid);
+        const uint32_t graphIndex = at.first, node = at.second;
         auto same = std::find_if(sources.begin(), sources.end(),
                                  [&](const Source& s) { return s.graph == graphIndex && s.node == node; });
         if (same == sources.end())
