@@ -243,7 +243,7 @@ bool PkHandle::Render(const PkHandleOutput& output) {
         const auto [graphIndex, node] = output.shuffled != nullptr ? nodeOf(output.shuffled->descriptor.channels[c].sourceUID)
                                                                    : nodeOf(output.uid);
         auto same = std::find_if(sources.begin(), sources.end(),
-                                 [&](const Source& s) { return s.graph == graphIndex && s.node == node; });
+                                 [graph = graphIndex, at = node](const Source& s) { return s.graph == graph && s.node == at; });
         if (same == sources.end())
             same = sources.insert(sources.end(), {graphIndex, node, NodesReached(graphIndex, node),
                                                   std::vector<Color>(Graph(graphIndex).nodes.size())});
