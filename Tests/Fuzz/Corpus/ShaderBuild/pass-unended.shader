@@ -1,0 +1,1 @@
+Shader "E" { SubShader { Pass { Name "a"

@@ -1,0 +1,1 @@
+Shader "" { SubShader { Pass { } } Fallback "" Dependency "" = "" CustomEditor "" }

@@ -1,0 +1,1 @@
+Shader "E" { SubShader { } SubShader { Tags { } } SubShader { UsePass "" } }
