@@ -245,7 +245,7 @@ bool PkHandle::Render(const PkHandleOutput& output) {
             nodeOf(output.shuffled != nullptr ? output.shuffled->descriptor.channels[c].sourceUID : output.uid);
         const uint32_t graphIndex = at.first, node = at.second;
         auto same = std::find_if(sources.begin(), sources.end(),
-                                 [graph = graphIndex, at = node](const Source& s) { return s.graph == graph && s.node == at; });
+                                 [&](const Source& s) { return s.graph == graphIndex && s.node == node; });
         if (same == sources.end())
             same = sources.insert(sources.end(), {graphIndex, node, NodesReached(graphIndex, node),
                                                   std::vector<Color>(Graph(graphIndex).nodes.size())});
