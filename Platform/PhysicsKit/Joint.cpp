@@ -94,6 +94,12 @@ btMatrix3x3 InverseInertiaOfTurn(btRigidBody* a, btRigidBody* b) {
     return sum;
 }
 
+// How fast gravity, which the solve adds over the step, moves the first end from the second along n.
+float RelativeFall(const btRigidBody* a, const btRigidBody* b, const btVector3& n, float dt) {
+    const btVector3 zero(0, 0, 0);
+    return ((a ? a->getGravity() : zero) - (b ? b->getGravity() : zero)).dot(n) * dt;
+}
+
 // The force of a spring and damper on a coordinate `error` past its target, moving at `speed`, taken
 // at the end of the step (the coordinate's inverse mass tells how far the force itself moves it):
 // held for the step, a stiff spring on a light body overshoots further at each swing, and a strong
@@ -126,9 +132,7 @@ float ResolveLimit(btRigidBody* a, btRigidBody* b, const btVector3& pa, const bt
     float relative = (va - vb).dot(n);
     const float effective = InverseMassAlong(a, ra, n) + InverseMassAlong(b, rb, n);
     if (response.spring > 0.0f) {
-        // Gravity, which the solve adds over the step, moves the ends too.
-        const btVector3 fall = ((a ? a->getGravity() : btVector3(0, 0, 0)) - (b ? b->getGravity() : btVector3(0, 0, 0))) * dt;
-        float force = ImplicitSpringForce(response.spring, response.damper, error, relative + fall.dot(n), effective, dt);
+        float force = ImplicitSpringForce(response.spring, response.damper, error, relative + RelativeFall(a, b, n, dt), effective, dt);
         if (a) a->applyForce(n * force, ra);
         if (b) b->applyForce(n * -force, rb);
         return std::fabs(force);
@@ -678,10 +682,8 @@ void Joint::ApplyLinearLimit(float dt) {
     if (!six->Beyond(row)) return;
     btRigidBody* a = Simulated(m_Common.actors[0]);
     btRigidBody* b = Simulated(m_Common.actors[1]);
-    // Gravity, which the solve adds over the step, moves the ends too.
-    const btVector3 fall = ((a ? a->getGravity() : btVector3(0, 0, 0)) - (b ? b->getGravity() : btVector3(0, 0, 0))) * dt;
-    const float force = ImplicitSpringForce(d.linearLimit.spring, d.linearLimit.damping, row.error, six->Speed(row) + fall.dot(row.n),
-                                            six->InverseMass(row), dt);
+    const float force = ImplicitSpringForce(d.linearLimit.spring, d.linearLimit.damping, row.error,
+                                            six->Speed(row) + RelativeFall(a, b, row.n, dt), six->InverseMass(row), dt);
     if (a) a->applyCentralForce(row.n * force), a->applyTorque(row.angularA * force);
     if (b) b->applyCentralForce(row.n * -force), b->applyTorque(row.angularB * force);
     m_OwnForce = std::max(m_OwnForce, std::fabs(force));
