@@ -25,6 +25,9 @@ int FrameCount() {
 // The next due time of a repetition that ran at `time`.
 float NextRepeatTime(float time, float rate, float now) {
     const float next = time + rate;
+    // A negative rate is a poll: it stays due even while game time stands, and the next-frame
+    // bit spaces its runs.
+    if (rate < 0.0f) return next;
     if (next > now) return next;
     // Still due: catch up one run per elapsed rate, unless that makes no progress (a rate below
     // the float step at this time) or the backlog is too long.

@@ -226,6 +226,19 @@ TEST_F(CallWhenDoneTest, ACallbackThatCancelsAndAsksAgainGetsItsNewCall) {
     EXPECT_EQ(managers.delayed.GetPendingCount(), 0u);
 }
 
+// A pause menu stops game time, yet the download it waits for still calls back.
+TEST_F(CallWhenDoneTest, CallsBackWhileGameTimeStands) {
+    managers.time.SetTimeScale(0.0f);
+    DoneProbe probe;
+    TestDownload* download = Request(probe);
+    RunFrames(2);
+    download->Receive({'o', 'k'}, true);
+    RunFrames(2);
+    EXPECT_EQ(probe.runFrames, std::vector<int>{s_Frame - 1});
+    EXPECT_EQ(probe.cleanups, 1);
+    EXPECT_EQ(managers.delayed.GetPendingCount(), 0u);
+}
+
 TEST(EstimateTimeLeftTest, UsesAtLeastATenthOfASecond) {
     const double now = GetTimeSinceStartup();
     EXPECT_NEAR(EstimateTimeLeft(1000, 5000, now - 0.05), 0.4, 1e-9);
