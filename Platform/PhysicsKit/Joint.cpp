@@ -726,7 +726,11 @@ void Joint::Project() {
     btRigidBody* body = Simulated(m_Common.actors[moved]);
     if (!body) return;
     btTransform frameMoved = WorldFrame(m_Common, moved), frameOther = WorldFrame(m_Common, 1 - moved);
-    btMatrix3x3 axes = WorldFrame(m_Common, 1).getBasis();
+    // Each axis as the solver measures it: a locked one turns with the first frame, a limited one
+    // with the second (SixDofConstraint). Measured in the second frame, a body whose first frame had
+    // turned was pulled back along a locked axis of that frame that the solver left free, and the
+    // solver then pushed it out again along the axis it did lock, gaining speed each time.
+    const btMatrix3x3 lockedAxes = WorldFrame(m_Common, 0).getBasis(), limitedAxes = WorldFrame(m_Common, 1).getBasis();
     // Linear error: the offset along locked axes, and the part of the limited offset beyond a hard
     // limit. A soft limit's stretch is its spring's to take back: moved back at once, the body lost
     // the stretch the spring held and kept the speed it had gained against it.
@@ -736,12 +740,12 @@ void Joint::Project() {
     int slideCount = 0, turnCount = 0;
     const Motion motions[3] = {d.xMotion, d.yMotion, d.zMotion};
     for (int i = 0; i < 3; ++i) {
-        btVector3 axis = axes.getColumn(i);
         if (motions[i] == kMotionLocked) {
+            const btVector3 axis = lockedAxes.getColumn(i);
             linearError += axis * axis.dot(offset);
             slides[slideCount++] = {axis, true};
         }
-        if (motions[i] == kMotionLimited) limited += axis * axis.dot(offset);
+        if (motions[i] == kMotionLimited) limited += limitedAxes.getColumn(i) * limitedAxes.getColumn(i).dot(offset);
     }
     float reach = limited.length();
     if (reach > d.linearLimit.value && !Soft(d.linearLimit)) {

@@ -633,6 +633,32 @@ TEST_F(JointTest, ProjectedBodyHeldByConflictingJointsGathersNoSpeed) {
     EXPECT_LT(Magnitude(box->GetLinearVelocity()), 20.0f);
 }
 
+TEST_F(JointTest, ProjectionHoldsABodyTurnedOnItsJointOnlyAlongTheAxisItLocks) {
+    // A box locked along its own x and free otherwise, turned a quarter turn: the joint lets it slide
+    // along the world's x, now across its locked axis. Projection had measured the locked axis in the
+    // world's frame and pulled the box back along it each step, against the solver, which then pushed
+    // it along the axis it did lock: a tumbling body gained speed from every projection.
+    for (int projection : {0, 1}) {
+        SCOPED_TRACE(projection);
+        Actor* box = Dynamic(Box(Vector3f(0.5f, 0.5f, 0.5f)), Vector3f(0, 5, 0), 1.0f, kBodyDisableGravity);
+        SixDofJointDesc desc = BallJoint(box);
+        desc.xMotion = kMotionLocked;
+        desc.projectionMode = projection;
+        Joint* joint = scene->CreateJoint(desc);
+        ASSERT_NE(joint, nullptr);
+        box->SetAngularVelocity(Vector3f(0, 0, 0.5f * 3.1415927f));
+        Step(50);
+        box->SetAngularVelocity(Vector3f(0, 0, 0));
+        box->SetLinearVelocity(Vector3f(1, 0, 0));
+        Step(25);
+        EXPECT_NEAR(box->GetGlobalPose().position.x, 0.5f, 0.02f);
+        EXPECT_NEAR(box->GetLinearVelocity().x, 1.0f, 0.01f);
+        EXPECT_NEAR(box->GetGlobalPose().position.y, 5.0f, 0.03f);
+        scene->ReleaseJoint(*joint);
+        scene->ReleaseActor(*box);
+    }
+}
+
 TEST_F(JointTest, BodyProjectedOntoADynamicBodyGathersNoSpeed) {
     // A box locked to the world and to a carrier that a kinematic box drags away cannot be held by
     // both: projection moves it onto the carrier each step. It kept the speed the world's joint gave
