@@ -218,15 +218,19 @@ void SetDrive(btGeneric6DofSpring2Constraint& c, int axis, const JointDrive& dri
     }
 }
 
-// The library's six-degree joint with its linear rows made exact, and the hard spherical limit of
-// the limited linear axes solved among them. The library measures the linear axes in the first frame
-// and shares the two levers of each row out by the bodies' masses: against the world (or any end
-// that cannot move) the first body's lever stopped at its own anchor, short by the distance slid
-// along a free axis, and a body turning while it slid was pushed harder at each step. The rows' axes
-// turn with the first frame, so both levers reach the second anchor.
+// The library's six-degree joint with its linear rows made exact, and the locked linear axes and the
+// hard spherical limit of the limited ones solved among them, all measured in the second frame. The
+// library measures its linear axes in the first frame and shares the two levers of each row out by
+// the bodies' masses: against the world (or any end that cannot move) the first body's lever stopped
+// at its own anchor, short by the distance slid along a free axis, and a body turning while it slid
+// was pushed harder at each step; its drive rows' axes turn with the first frame, so both levers
+// reach the second anchor. Locked in the first frame and limited in the second, a turned body slid
+// unbounded along the line its locked axes left it, which the limited axis no longer crossed.
 struct SixDofConstraint : public btGeneric6DofSpring2Constraint {
     using btGeneric6DofSpring2Constraint::btGeneric6DofSpring2Constraint;
 
+    // Each locked axis (of the second frame) holds the first anchor on the second's plane across it.
+    bool locked[3] = {false, false, false};
     // The limited axes (of the second frame) bound the first anchor to a sphere, a disc or a segment
     // about the second. A hard limit is a row of the solve; a soft one the kit's own spring, which
     // pulls along the same row (ApplyLinearLimit).
@@ -278,6 +282,7 @@ struct SixDofConstraint : public btGeneric6DofSpring2Constraint {
 
     void getInfo1(btConstraintInfo1* info) override {
         btGeneric6DofSpring2Constraint::getInfo1(info);
+        info->m_numConstraintRows += int(locked[0]) + int(locked[1]) + int(locked[2]);
         LimitRow limitRow;
         if (hard && Beyond(limitRow)) ++info->m_numConstraintRows;
     }
@@ -294,15 +299,26 @@ struct SixDofConstraint : public btGeneric6DofSpring2Constraint {
             if (axis.isZero()) continue;
             SetAngular(info, row, leverA.cross(axis), -leverB.cross(axis));
         }
+        int row = rows.m_numConstraintRows;
+        // A locked axis turns with the second body, so its turn moves the first anchor's offset
+        // along it too: both levers reach the first anchor.
+        const btVector3 pivotA = getCalculatedTransformA().getOrigin();
+        for (int i = 0; i < 3; ++i) {
+            if (!locked[i]) continue;
+            const btVector3 n = getCalculatedTransformB().getBasis().getColumn(i);
+            SetLinear(info, row, n);
+            SetAngular(info, row, (pivotA - getRigidBodyA().getCenterOfMassPosition()).cross(n),
+                       -(pivotA - getRigidBodyB().getCenterOfMassPosition()).cross(n));
+            info->m_constraintError[row * info->rowskip] = info->erp * info->fps * n.dot(pivotB - pivotA);
+            info->m_lowerLimit[row * info->rowskip] = -SIMD_INFINITY;
+            info->m_upperLimit[row * info->rowskip] = SIMD_INFINITY;
+            ++row;
+        }
         LimitRow limitRow;
         if (!hard || !Beyond(limitRow)) return;
         // Pushes only inwards: back by the restitution of the outward speed, and at least by the
         // share of the error the library's own limits correct.
-        const int row = rows.m_numConstraintRows;
-        for (int k = 0; k < 3; ++k) {
-            info->m_J1linearAxis[row * info->rowskip + k] = limitRow.n[k];
-            if (info->m_J2linearAxis) info->m_J2linearAxis[row * info->rowskip + k] = -limitRow.n[k];
-        }
+        SetLinear(info, row, limitRow.n);
         SetAngular(info, row, limitRow.angularA, limitRow.angularB);
         const float correction = info->erp * info->fps * limitRow.error;
         info->m_constraintError[row * info->rowskip] = -std::max(std::max(Speed(limitRow), 0.0f) * restitution, correction);
@@ -311,6 +327,12 @@ struct SixDofConstraint : public btGeneric6DofSpring2Constraint {
     }
 
 private:
+    static void SetLinear(btConstraintInfo2* info, int row, const btVector3& n) {
+        for (int k = 0; k < 3; ++k) {
+            info->m_J1linearAxis[row * info->rowskip + k] = n[k];
+            if (info->m_J2linearAxis) info->m_J2linearAxis[row * info->rowskip + k] = -n[k];
+        }
+    }
     static void SetAngular(btConstraintInfo2* info, int row, const btVector3& angularA, const btVector3& angularB) {
         for (int k = 0; k < 3; ++k) {
             info->m_J1angularAxis[row * info->rowskip + k] = angularA[k];
@@ -484,11 +506,13 @@ void Joint::Build() {
         btTransform frameB = EndFrame(b, ActorFrame(m_Common, 1, false));
         auto six = std::make_unique<SixDofConstraint>(bodyA, bodyB, frameA, frameB, OrderWithMiddle(MiddleAxisOf(m_SixDof)));
         const SixDofJointDesc& d = m_SixDof;
-        // Limited linear axes share one spherical limit: a hard one among the rows (SixDofConstraint),
-        // a soft one pulled by the kit's own spring (ApplyLinearLimit).
+        // Locked linear axes are rows of their own (SixDofConstraint); limited ones share one
+        // spherical limit: a hard one among the rows, a soft one pulled by the kit's own spring
+        // (ApplyLinearLimit). The library leaves all three free.
         const Motion linearMotions[3] = {d.xMotion, d.yMotion, d.zMotion};
         for (int i = 0; i < 3; ++i) {
-            SetAxisLimit(*six, i, linearMotions[i] == kMotionLimited ? kMotionFree : linearMotions[i], 0.0f, 0.0f);
+            SetAxisLimit(*six, i, kMotionFree, 0.0f, 0.0f);
+            six->locked[i] = linearMotions[i] == kMotionLocked;
             six->limited[i] = linearMotions[i] == kMotionLimited;
         }
         six->hard = !(d.linearLimit.spring > 0.0f);

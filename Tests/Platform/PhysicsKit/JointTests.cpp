@@ -633,6 +633,48 @@ TEST_F(JointTest, ProjectedBodyHeldByConflictingJointsGathersNoSpeed) {
     EXPECT_LT(Magnitude(box->GetLinearVelocity()), 20.0f);
 }
 
+TEST_F(JointTest, ATurnedBodyIsHeldAlongTheLockedAndLimitedAxesOfItsSecondFrame) {
+    // Boxes on a joint to the world, turned a quarter turn and then pushed. The solver had locked
+    // the axes of the box's own frame, which turned with it, while the limit and the projection
+    // measured the world's: a box locked along x slid along the world's x, but was pulled back once
+    // projected and pushed out again, gaining speed; one locked along x and y and limited along z
+    // slid unbounded along the line its locked axes left it, which the limit no longer crossed.
+    struct Case {
+        const char* name;
+        Motion linear[3];
+        Vector3f spin;  // a quarter turn in 1 s
+        Vector3f push;
+    };
+    const float quarter = 0.5f * 3.1415927f;
+    const Motion L = kMotionLocked, M = kMotionLimited, F = kMotionFree;
+    const Case cases[] = {
+        {"locked x", {L, F, F}, Vector3f(0, 0, quarter), Vector3f(1, 0, 0)},
+        {"locked x and y, limited z", {L, L, M}, Vector3f(quarter, 0, 0), Vector3f(0, 2, 0)},
+    };
+    for (const Case& c : cases) {
+        for (int projection : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", projection " << projection);
+            Actor* box = Dynamic(Box(Vector3f(0.5f, 0.5f, 0.5f)), Vector3f(0, 5, 0), 1.0f, kBodyDisableGravity);
+            SixDofJointDesc desc = BallJoint(box);
+            desc.xMotion = c.linear[0], desc.yMotion = c.linear[1], desc.zMotion = c.linear[2];
+            desc.linearLimit.value = 0.5f;
+            desc.projectionMode = projection;
+            Joint* joint = scene->CreateJoint(desc);
+            ASSERT_NE(joint, nullptr);
+            box->SetAngularVelocity(c.spin);
+            Step(50);
+            box->SetAngularVelocity(Vector3f(0, 0, 0));
+            box->SetLinearVelocity(c.push);
+            Step(100);
+            const Vector3f offset = box->GetGlobalPose().position - Vector3f(0, 5, 0);
+            EXPECT_LT(std::fabs(Dot(offset, c.push)) / Magnitude(c.push), 0.05f);
+            EXPECT_LT(Magnitude(box->GetLinearVelocity()), 0.05f);
+            scene->ReleaseJoint(*joint);
+            scene->ReleaseActor(*box);
+        }
+    }
+}
+
 TEST_F(JointTest, BodyProjectedOntoADynamicBodyGathersNoSpeed) {
     // A box locked to the world and to a carrier that a kinematic box drags away cannot be held by
     // both: projection moves it onto the carrier each step. It kept the speed the world's joint gave
