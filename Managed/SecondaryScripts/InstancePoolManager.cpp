@@ -57,7 +57,10 @@ ScriptRef<OrvexEngine::GameObject> InstancePoolManager::Spawn(const ScriptRef<Or
 
 void InstancePoolManager::Despawn(const ScriptRef<OrvexEngine::GameObject>& object) {
     ORVEX_FRAME();
-    if (OrvexEngine::Object::op_Implicit(instance) && instance->activeObjects && instance->activeObjects->ContainsKey(object)) {
+    // No pool holds nothing: a null goes to Destroy, which ignores it, as it does without pools.
+    const bool pooled = object && OrvexEngine::Object::op_Implicit(instance) && instance->activeObjects &&
+                        instance->activeObjects->ContainsKey(object);
+    if (pooled) {
         object->SetActive(false);
         instance->activeObjects->set_Item(object, false);
         return;

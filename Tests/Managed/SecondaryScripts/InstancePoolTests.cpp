@@ -238,4 +238,16 @@ TEST_F(InstancePools, WithoutAPoolSpawnInstantiatesAndDespawnDestroys) {
     EXPECT_FALSE(OrvexEngine::Object::op_Implicit(made));
 }
 
+// A relay whose scene data names no object despawns nothing, as it does without pools.
+TEST_F(InstancePools, DespawningNothingDoesNothingWithOrWithoutPools) {
+    EXPECT_EQ(OrvexTest::RaisedMessage([] { InstancePoolManager::Despawn(nullptr); }), "");
+    ScriptRef<InstancePoolManager> manager = StartManager({2});
+    const ManagedObject clone = Spawn(prefab, 0);
+    OrvexTest::LogCapture log;
+    EXPECT_EQ(OrvexTest::RaisedMessage([] { InstancePoolManager::Despawn(nullptr); }), "");
+    EXPECT_TRUE(log.Get().empty());
+    EXPECT_TRUE(clone->get_activeSelf());
+    EXPECT_TRUE(manager->activeObjects->get_Item(clone));
+}
+
 }}  // namespace ::ORVEX_FILE_ID
