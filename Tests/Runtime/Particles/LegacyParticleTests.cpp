@@ -151,6 +151,45 @@ TEST_F(LegacyParticleTest, AMovingEmitterAnimatedByAClipHandsItsSpeedOn) {
     }
 }
 
+// A clip that turns world space or emission on for an emitter standing away from where its last
+// emitting frame saw it: its first new particles take no speed from the jump.
+TEST_F(LegacyParticleTest, AClipTurningWorldSpaceOrEmissionOnGivesNoSpeedFromTheJump) {
+    struct Case {
+        const char* field;
+        bool worldSpace;
+        bool emit;
+    };
+    for (const Case& c : {Case{"Simulate in Worldspace?", false, true}, Case{"m_Emit", true, false}}) {
+        SCOPED_TRACE(c.field);
+        GameObject& object = MakeLegacy(false, false);
+        EllipsoidParticleEmitter& emitter = Emitter(object);
+        emitter.minEmission = emitter.maxEmission = 100.0f;
+        emitter.emitterVelocityScale = 1.0f;
+        emitter.ellipsoid = Vector3f();
+        Transform& transform = *object.GetTransformPtr();
+        transform.SetPosition(Vector3f(5.0f, 0.0f, 0.0f));
+        emitter.Update(0.1f);
+        emitter.useWorldSpace = c.worldSpace;
+        emitter.emit = c.emit;
+        for (int frame = 1; frame <= 3; ++frame) {
+            transform.SetPosition(Vector3f(5.0f + float(frame), 0.0f, 0.0f));
+            emitter.Update(0.1f);
+        }
+        CurveTarget field;
+        ASSERT_TRUE(ResolveCurveTarget(kClassEllipsoidParticleEmitter, emitter, c.field, field));
+        for (int frame = 0; frame < 2; ++frame) {
+            SCOPED_TRACE(frame);
+            ASSERT_TRUE(SetCurveFloatValue(field, 1.0f));
+            emitter.FinishLoad(kAwakeFromAnimatedWrite);
+            const size_t before = emitter.GetParticles().size();
+            emitter.Update(0.1f);
+            ASSERT_GT(emitter.GetParticles().size(), before);
+            EXPECT_NEAR(emitter.GetParticles().back().velocity.x, 0.0f, 1e-3f);
+            EXPECT_NEAR(emitter.GetParticles().back().position.x, 8.0f, 1e-3f);
+        }
+    }
+}
+
 // A frame whose rate was no number carries no fraction of no number into every later frame.
 TEST_F(LegacyParticleTest, ARateOfNoNumberLeavesLaterFramesEmittingAtTheirRate) {
     for (float ParticleEmitter::*range : {&ParticleEmitter::minEmission, &ParticleEmitter::maxEmission}) {
