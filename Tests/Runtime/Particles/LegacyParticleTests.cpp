@@ -7,7 +7,9 @@
 #include <limits>
 #include <vector>
 
+#include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationBoundProperty.h"
+#include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/PropertyBinder.h"
 #include "Runtime/Core/Memory/CallbackArray.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
@@ -15,6 +17,7 @@
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
+#include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Particles/EllipsoidParticleEmitter.h"
 #include "Runtime/Particles/ParticleAnimator.h"
 #include "Runtime/Particles/ParticleRenderer.h"
@@ -84,6 +87,23 @@ protected:
     ParticleCameraSource m_Camera = nullptr;
 };
 
+// The time manager the animation component reads, for one test.
+class TimeInItsSlot {
+public:
+    TimeInItsSlot() : m_Time(static_cast<TimeManager*>(Object::Produce(kClassTimeManager, 0, kMemManager, kCreateDefault))) {
+        SetManagerPtrInContext(kTimeManagerIndex, m_Time);
+    }
+    ~TimeInItsSlot() {
+        SetManagerPtrInContext(kTimeManagerIndex, nullptr);
+        Object::DestroySingleObject(m_Time);
+    }
+    TimeInItsSlot(const TimeInItsSlot&) = delete;
+    TimeInItsSlot& operator=(const TimeInItsSlot&) = delete;
+
+private:
+    TimeManager* m_Time;
+};
+
 TEST_F(LegacyParticleTest, TimedEmissionCarriesItsFractionAndReservesRateTimesLifetime) {
     EllipsoidParticleEmitter& emitter = Emitter(MakeLegacy(false, false));
     const size_t counts[4] = {0, 1, 2, 3};
@@ -126,6 +146,42 @@ TEST_F(LegacyParticleTest, AnAnimatedOneShotEmitterKeepsItsBurst) {
         ASSERT_EQ(burst.GetParticles().size(), 10u);
         EXPECT_EQ(burst.GetParticles()[0].size, 7.0f);
     }
+}
+
+// The same burst under the legacy animation component, which writes the clip's fields at every
+// update of its own.
+TEST_F(LegacyParticleTest, AOneShotEmitterPlayedByTheAnimationComponentKeepsItsBurst) {
+    TimeInItsSlot time;
+    GameObject& object = MakeLegacy(false, false);
+    EllipsoidParticleEmitter& burst = Emitter(object);
+    burst.oneShot = true;
+    burst.minEmission = burst.maxEmission = 10.0f;
+    auto* clip = static_cast<AnimationClip*>(Object::Produce(kClassAnimationClip, 0, kMemAnimation, kCreateDefault));
+    clip->SetName("grow");
+    clip->FinishLoad(kAwakeFromCode);
+    AnimationCurve size(kMemAnimation);
+    Keyframe from(0.0f, 0.2f), to(1.0f, 0.4f);
+    from.outSlope = to.inSlope = 0.2f;
+    size.AddKey(from);
+    size.AddKey(to);
+    clip->SetCurve("", kClassEllipsoidParticleEmitter, PPtr<MonoScript>(), "minSize", &size);
+    auto* animation = static_cast<Animation*>(AddComponent(object, kClassAnimation, nullptr, nullptr));
+    animation->GetClips().push_back(clip);
+    ASSERT_TRUE(animation->Play("grow", kPlayModeSameLayer));
+    double t = 0.0;
+    animation->UpdateAnimation(t);
+    burst.EmitForFrame(0.02f);
+    ASSERT_EQ(burst.GetParticles().size(), 10u);
+    burst.GetParticles()[0].size = 7.0f;
+    for (int frame = 1; frame <= 3; ++frame) {
+        SCOPED_TRACE(frame);
+        animation->UpdateAnimation(t += 0.1);
+        EXPECT_NEAR(burst.minSize, 0.2f + 0.02f * float(frame), 1e-4f);
+        burst.EmitForFrame(0.02f);
+        ASSERT_EQ(burst.GetParticles().size(), 10u);
+        EXPECT_EQ(burst.GetParticles()[0].size, 7.0f);
+    }
+    Object::DestroySingleObject(clip);
 }
 
 // A world-space emitter that moves while a clip animates one of its fields keeps the move it made
