@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "Runtime/Animation/DeferredCurveCalls.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
@@ -398,10 +399,14 @@ void ParticleSystem::InitializeClass() {
     RegisterMessageHandler(kClassParticleSystem, kMsgOnDidModifyMesh, &HandleMeshChanged, kMsgOnDidModifyMesh.parameterKind);
     RegisterMessageHandler(kClassParticleSystem, kMsgOnTransformChanged, &HandleTransformChanged,
                            kMsgOnTransformChanged.parameterKind);
+    // A script may sample a clip into a system while the jobs, which read its fields, run.
+    DeferredCurveCalls::BeforeWrites().Register(&SyncJobs);
 }
 
+void ParticleSystem::CleanupClass() { DeferredCurveCalls::BeforeWrites().Unregister(&SyncJobs); }
+
 ORVEX_REGISTER_CLASS_CALLBACKS(ParticleSystem, kClassParticleSystem, &ParticleSystem::RegisterClass,
-                               &ParticleSystem::InitializeClass, nullptr, nullptr)
+                               &ParticleSystem::InitializeClass, nullptr, &ParticleSystem::CleanupClass)
 
 template <class TransferFunction>
 void ParticleSystem::Transfer(TransferFunction& transfer) {

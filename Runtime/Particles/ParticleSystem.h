@@ -135,6 +135,7 @@ public:
 
     static void RegisterClass();
     static void InitializeClass();
+    static void CleanupClass();
 
     ORVEX_DECLARE_OBJECT_SERIALIZE(ParticleSystem)
 

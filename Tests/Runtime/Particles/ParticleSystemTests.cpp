@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "Runtime/Animation/AnimationBoundProperty.h"
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/ClipSampling.h"
 #include "Runtime/Animation/PropertyBinder.h"
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
@@ -719,6 +721,35 @@ TEST_F(ParticleSystemTest, AFramesJobReadsTheRendererAsTheFrameFoundItNotAsAScri
     // Tails of 10 behind particles at most 1 s along: the box reaches well behind the emitter.
     EXPECT_LT(system.GetState().minAABB.z, -5.0f);
     ParticleSystem::EndUpdateAll();
+}
+
+// A late-update script that samples a clip into a system while the frame's jobs run wrote its
+// fields under the job (here, before it ran): the frame now emits at the rate it found, and the
+// clip's rate holds from the next frame.
+TEST_F(ParticleSystemTest, AClipAScriptSamplesWhileTheJobsRunIsWrittenAfterThem) {
+    ParticleSystem& system = MakeSystem();
+    EmitStraightForAFrame(system);
+    const size_t before = system.GetParticleCount();
+    ASSERT_NEAR(before, 10, 1);
+    auto* clip = static_cast<AnimationClip*>(Object::Produce(kClassAnimationClip, 0, kMemAnimation, kCreateDefault));
+    clip->FinishLoad(kAwakeFromCode);
+    AnimationCurve rate(kMemAnimation);
+    rate.AddKey(Keyframe(0.0f, 0.0f));
+    rate.AddKey(Keyframe(1.0f, 0.0f));
+    clip->SetCurve("", kClassParticleSystem, PPtr<MonoScript>(), "EmissionModule.rate.scalar", &rate);
+    {
+        HeldWorker worker;
+        ASSERT_TRUE(worker.Holding());
+        ParticleSystem::BeginUpdateAll(0.1f);
+        SampleAnimationClip(system.GetGameObject(), *clip, 0.0f);
+        EXPECT_NEAR(system.GetParticleCount(), before + 10, 1);
+        EXPECT_EQ(system.GetEmissionModule().rate.scalar, 0.0f);
+        ParticleSystem::EndUpdateAll();
+    }
+    const size_t sampled = system.GetParticleCount();
+    Frame(0.1f);
+    EXPECT_EQ(system.GetParticleCount(), sampled);
+    Object::DestroySingleObject(clip);
 }
 
 // A stretched quad trails its particle along the whole velocity it is drawn with, the module's
