@@ -17,7 +17,6 @@
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
-#include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Particles/EllipsoidParticleEmitter.h"
 #include "Runtime/Particles/ParticleAnimator.h"
 #include "Runtime/Particles/ParticleRenderer.h"
@@ -87,23 +86,6 @@ protected:
     ParticleCameraSource m_Camera = nullptr;
 };
 
-// The time manager the animation component reads, for one test.
-class TimeInItsSlot {
-public:
-    TimeInItsSlot() : m_Time(static_cast<TimeManager*>(Object::Produce(kClassTimeManager, 0, kMemManager, kCreateDefault))) {
-        SetManagerPtrInContext(kTimeManagerIndex, m_Time);
-    }
-    ~TimeInItsSlot() {
-        SetManagerPtrInContext(kTimeManagerIndex, nullptr);
-        Object::DestroySingleObject(m_Time);
-    }
-    TimeInItsSlot(const TimeInItsSlot&) = delete;
-    TimeInItsSlot& operator=(const TimeInItsSlot&) = delete;
-
-private:
-    TimeManager* m_Time;
-};
-
 TEST_F(LegacyParticleTest, TimedEmissionCarriesItsFractionAndReservesRateTimesLifetime) {
     EllipsoidParticleEmitter& emitter = Emitter(MakeLegacy(false, false));
     const size_t counts[4] = {0, 1, 2, 3};
@@ -156,18 +138,10 @@ TEST_F(LegacyParticleTest, AOneShotEmitterPlayedByTheAnimationComponentKeepsItsB
     EllipsoidParticleEmitter& burst = Emitter(object);
     burst.oneShot = true;
     burst.minEmission = burst.maxEmission = 10.0f;
-    auto* clip = static_cast<AnimationClip*>(Object::Produce(kClassAnimationClip, 0, kMemAnimation, kCreateDefault));
-    clip->SetName("grow");
-    clip->FinishLoad(kAwakeFromCode);
-    AnimationCurve size(kMemAnimation);
-    Keyframe from(0.0f, 0.2f), to(1.0f, 0.4f);
-    from.outSlope = to.inSlope = 0.2f;
-    size.AddKey(from);
-    size.AddKey(to);
-    clip->SetCurve("", kClassEllipsoidParticleEmitter, PPtr<MonoScript>(), "minSize", &size);
+    AnimationClip* clip = &MakeFieldClip(kClassEllipsoidParticleEmitter, "minSize", 0.2f, 0.4f);
     auto* animation = static_cast<Animation*>(AddComponent(object, kClassAnimation, nullptr, nullptr));
     animation->GetClips().push_back(clip);
-    ASSERT_TRUE(animation->Play("grow", kPlayModeSameLayer));
+    ASSERT_TRUE(animation->Play("field", kPlayModeSameLayer));
     double t = 0.0;
     animation->UpdateAnimation(t);
     burst.EmitForFrame(0.02f);

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationBoundProperty.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/ClipSampling.h"
@@ -731,12 +732,7 @@ TEST_F(ParticleSystemTest, AClipAScriptSamplesWhileTheJobsRunIsWrittenAfterThem)
     EmitStraightForAFrame(system);
     const size_t before = system.GetParticleCount();
     ASSERT_NEAR(before, 10, 1);
-    auto* clip = static_cast<AnimationClip*>(Object::Produce(kClassAnimationClip, 0, kMemAnimation, kCreateDefault));
-    clip->FinishLoad(kAwakeFromCode);
-    AnimationCurve rate(kMemAnimation);
-    rate.AddKey(Keyframe(0.0f, 0.0f));
-    rate.AddKey(Keyframe(1.0f, 0.0f));
-    clip->SetCurve("", kClassParticleSystem, PPtr<MonoScript>(), "EmissionModule.rate.scalar", &rate);
+    AnimationClip* clip = &MakeFieldClip(kClassParticleSystem, "EmissionModule.rate.scalar", 0.0f, 0.0f);
     {
         HeldWorker worker;
         ASSERT_TRUE(worker.Holding());
@@ -973,6 +969,31 @@ TEST_F(ParticleSystemTest, AnAnimatedSystemOfAFixedSeedDrawsFreshParticlesEveryF
     ASSERT_GE(particles.GetParticleCount(), 10u);
     const std::set<uint32_t> seeds(particles.randomSeed.begin(), particles.randomSeed.begin() + particles.GetParticleCount());
     EXPECT_EQ(seeds.size(), particles.GetParticleCount());
+}
+
+// The same under the legacy animation component, which writes the clip's fields at every update
+// of its own.
+TEST_F(ParticleSystemTest, ASystemOfAFixedSeedPlayedByTheAnimationComponentDrawsFreshParticlesEveryFrame) {
+    TimeInItsSlot time;
+    ParticleSystem& system = MakeSystem();
+    system.GetSettings().randomSeed = 1234;
+    system.GetEmissionModule().rate.scalar = 100.0f;
+    RoundTrip(system);
+    system.Play(false);
+    AnimationClip& clip = MakeFieldClip(kClassParticleSystem, "EmissionModule.rate.scalar", 100.0f, 100.0f);
+    auto* animation = static_cast<Animation*>(AddComponent(system.GetGameObject(), kClassAnimation, nullptr, nullptr));
+    animation->GetClips().push_back(&clip);
+    ASSERT_TRUE(animation->Play("field", kPlayModeSameLayer));
+    double t = 0.0;
+    for (int frame = 0; frame < 3; ++frame) {
+        animation->UpdateAnimation(t += 0.05);
+        Frame(0.05f);
+    }
+    const ParticleBuffer& particles = system.GetParticles();
+    ASSERT_GE(particles.GetParticleCount(), 10u);
+    const std::set<uint32_t> seeds(particles.randomSeed.begin(), particles.randomSeed.begin() + particles.GetParticleCount());
+    EXPECT_EQ(seeds.size(), particles.GetParticleCount());
+    Object::DestroySingleObject(&clip);
 }
 
 // Particles a script sets while the system's object is inactive stay when the object is made
