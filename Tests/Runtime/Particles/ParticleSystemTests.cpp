@@ -971,6 +971,26 @@ TEST_F(ParticleSystemTest, AnAnimatedSystemOfAFixedSeedDrawsFreshParticlesEveryF
     EXPECT_EQ(seeds.size(), particles.GetParticleCount());
 }
 
+// A clip may write values that a read would not let in: a looping cycle of no length, or of a
+// negative one, which filled the system to its limit at once. They are held to a read's bounds.
+TEST_F(ParticleSystemTest, AnAnimatedCycleOfNoLengthIsHeldToAReadsBounds) {
+    for (float length : {-1.0f, 0.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(length);
+        ParticleSystem& system = MakeSystem();
+        system.GetEmissionModule().rate.scalar = 50.0f;
+        system.Play(false);
+        Frame(0.1f);
+        CurveTarget target;
+        ASSERT_TRUE(ResolveCurveTarget(kClassParticleSystem, system, "lengthInSec", target));
+        ASSERT_TRUE(SetCurveFloatValue(target, length));
+        system.FinishLoad(kAwakeFromAnimatedWrite);
+        EXPECT_EQ(system.GetSettings().lengthInSec, 0.1f);
+        for (int frame = 0; frame < 20; ++frame) Frame(0.05f);
+        EXPECT_NEAR(system.GetParticleCount(), 52, 6);  // 50 a second for 1.1 s, not the limit of 1000
+        EXPECT_LE(system.GetState().t, 0.1f);
+    }
+}
+
 // The same under the legacy animation component, which writes the clip's fields at every update
 // of its own.
 TEST_F(ParticleSystemTest, ASystemOfAFixedSeedPlayedByTheAnimationComponentDrawsFreshParticlesEveryFrame) {
