@@ -243,6 +243,8 @@ void ParticleEmitter::FinishLoad(int awakeMode) {
     // its burst, which would be cleared and fired anew at each write. A clip that turns emission
     // or world space on finds no such move: the emitter then starts where it stands.
     const bool animated = awakeMode == kAwakeFromAnimatedWrite;
+    // A clip may write values that a read checks (a start shell of negative range).
+    if (animated) CheckConsistency();
     if (active && !(animated && m_HoldsLastMove)) ResetEmitterPosition();
     if (oneShot && !animated) ClearParticles();
     UpdateListMembership(active);

@@ -3,6 +3,7 @@
 // and bounds, and the whole trio drawn on the device.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -217,6 +218,38 @@ TEST_F(LegacyParticleTest, AClipTurningWorldSpaceOrEmissionOnGivesNoSpeedFromThe
             EXPECT_NEAR(emitter.GetParticles().back().velocity.x, 0.0f, 1e-3f);
             EXPECT_NEAR(emitter.GetParticles().back().position.x, 8.0f, 1e-3f);
         }
+    }
+}
+
+// A clip may write what a read would not let in: a damping below 0, whose power is no number, or a
+// start shell of negative range, whose cube root is none. Each is held to the read's bounds, and
+// the particles stay at numbers.
+TEST_F(LegacyParticleTest, AnAnimatedDampingOrShellRangeOutOfBoundsKeepsTheParticlesAtNumbers) {
+    struct Case {
+        int classID;
+        const char* field;
+    };
+    for (const Case& c : {Case{kClassParticleAnimator, "damping"}, Case{kClassEllipsoidParticleEmitter, "m_MinEmitterRange"}}) {
+        SCOPED_TRACE(c.field);
+        OrvexTest::LogCapture log;
+        GameObject& object = MakeLegacy(true, false);
+        EllipsoidParticleEmitter& emitter = Emitter(object);
+        emitter.rndVelocity = Vector3f(1.0f, 1.0f, 1.0f);
+        Object& target = *object.QueryComponentDerived(c.classID);
+        CurveTarget field;
+        ASSERT_TRUE(ResolveCurveTarget(c.classID, target, c.field, field));
+        for (int frame = 0; frame < 5; ++frame) {
+            ASSERT_TRUE(SetCurveFloatValue(field, -1.0f));
+            target.FinishLoad(kAwakeFromAnimatedWrite);
+            emitter.Update(0.1f);
+        }
+        const dynamic_array<LegacyParticle>& particles = emitter.GetParticles();
+        EXPECT_FALSE(particles.empty());
+        EXPECT_TRUE(std::all_of(particles.begin(), particles.end(),
+                                [](const LegacyParticle& p) { return IsFinite(p.position) && IsFinite(p.velocity); }));
+        const float held = c.classID == kClassParticleAnimator ? Get<ParticleAnimator>(object, kClassParticleAnimator).damping
+                                                               : emitter.minEmitterRange;
+        EXPECT_EQ(held, 0.0f);
     }
 }
 
