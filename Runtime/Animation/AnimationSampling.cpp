@@ -99,7 +99,7 @@ public:
 
 private:
     void Announce(Object* next) {
-        if (m_Last != nullptr && m_Last != next) m_Deferred.FinishLoad(*m_Last, 0);
+        if (m_Last != nullptr && m_Last != next) m_Deferred.FinishLoad(*m_Last, kAwakeFromAnimatedWrite);
         m_Last = next;
     }
     DeferredCurveCalls& m_Deferred;

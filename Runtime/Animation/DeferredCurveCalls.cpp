@@ -7,6 +7,8 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr int kNoFinishLoad = -1;
 
+constinit CallbackArray s_BeforeWrites;
+
 // Switching a game object or a script behaviour on or off runs its scripts.
 bool RunsScripts(const BoundProperty& target) {
     return target.bindKind == kBoundGameObjectActive || target.bindKind == kMonoBehaviourBindingSlot;
@@ -14,6 +16,9 @@ bool RunsScripts(const BoundProperty& target) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
+DeferredCurveCalls::DeferredCurveCalls() { ORVEX_FILE_ID::s_BeforeWrites.Invoke(); }
+
+CallbackArray& DeferredCurveCalls::BeforeWrites() { return ORVEX_FILE_ID::s_BeforeWrites; }
 void DeferredCurveCalls::Write(const CurveTarget& target, float value) {
     if (target.GetKind() != kTargetGameObjectActive) {
         SetCurveFloatValue(target, value);

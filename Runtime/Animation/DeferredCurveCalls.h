@@ -8,9 +8,15 @@
 
 #include "Runtime/Animation/AnimationBoundProperty.h"
 #include "Runtime/Animation/PropertyBinder.h"
+#include "Runtime/Core/Memory/CallbackArray.h"
 
 class DeferredCurveCalls {
 public:
+    // Made on the main thread before a sample's writes, which may come from a script while other
+    // threads read the written objects: those readers finish first.
+    DeferredCurveCalls();
+    // What runs before every sample's writes; a module whose jobs read animatable fields joins.
+    static CallbackArray& BeforeWrites();
     // Writes the value, or keeps it when the write runs scripts.
     void Write(const CurveTarget& target, float value);
     void Write(const BoundProperty& target, float value);

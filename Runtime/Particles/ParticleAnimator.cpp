@@ -62,6 +62,15 @@ void ParticleAnimator::Update(dynamic_array<LegacyParticle>& particles, Particle
     info.maxParticleSize = sizeGrow >= 0.0f ? info.maxSize * std::pow(sizeGrow + 1.0f, info.maxEnergy) : info.maxSize;
 }
 
+// A clip may write a damping that no read lets in: below 0 its power is no number, and so would
+// every particle's speed and place be.
+void ParticleAnimator::FinishLoad(int awakeMode) {
+    Component::FinishLoad(awakeMode);
+    if (awakeMode == kAwakeFromAnimatedWrite) KeepDampingInRange();
+}
+
+void ParticleAnimator::KeepDampingInRange() { damping = !(damping >= 0.0f) ? 0.0f : std::min(damping, 1.0f); }
+
 void ParticleAnimator::UpdateParticles(dynamic_array<LegacyParticle>& particles, ParticleEmitterInfo& info, float dt) {
     using namespace ORVEX_FILE_ID;
     const Vector3f fdt = force * dt;
@@ -143,7 +152,7 @@ void ParticleAnimator::Transfer(TransferFunction& transfer) {
     transfer.Transfer(rndForce, "rndForce", kHidden | kVector3MetaFlag);
     transfer.Transfer(force, "force", kHidden | kVector3MetaFlag);
     transfer.Transfer(damping, "damping", kHidden);
-    damping = !(damping >= 0.0f) ? 0.0f : std::min(damping, 1.0f);
+    KeepDampingInRange();
     transfer.Transfer(stopSimulation, "stopSimulation", 0x1);
     bool armed = autodestruct != kAutodestructOff;
     transfer.Transfer(armed, "autodestruct");

@@ -16,6 +16,7 @@ public:
     explicit ParticleAnimator(MemoryLabel label);
 
     int GetClassID() const override { return kClassParticleAnimator; }
+    void FinishLoad(int awakeMode) override;
 
     void Update(dynamic_array<LegacyParticle>& particles, ParticleEmitterInfo& info, float dt);
     bool IsReadyToDestroy(const ParticleEmitterInfo& info) const;
@@ -39,6 +40,10 @@ public:
     static void CleanupClass();
 
     ORVEX_DECLARE_OBJECT_SERIALIZE(ParticleAnimator)
+
+private:
+    // Damping is the share of speed kept per second, in [0, 1]; no number keeps none.
+    void KeepDampingInRange();
 };
 
 // The generator shared by every animator, seeded with 2 at start and after every level load.

@@ -91,6 +91,8 @@ ParticleEmitter::ParticleEmitter(MemoryLabel label) : Component(label), m_Partic
 ParticleEmitter::~ParticleEmitter() { m_Node.Unlink(); }
 
 void ParticleEmitter::Update(float dt) {
+    // Only a frame that emits in world space measures the emitter's move.
+    m_HoldsLastMove = false;
     GameObject* gameObject = GetGameObjectPtr();
     if (gameObject == nullptr || !gameObject->IsActive() || !m_Enabled) return;
     m_Info.maxSize = maxSize;
@@ -135,6 +137,7 @@ void ParticleEmitter::EmitForFrame(float dt) {
         // Back from no number, the emitter starts afresh where it stands: its move would place
         // and speed every new particle at no number.
         if (!IsFinite(m_PreviousEmitterPosition)) m_PreviousEmitterPosition = m_EmitterPosition;
+        m_HoldsLastMove = true;
     } else {
         m_PreviousEmitterPosition = m_EmitterPosition = Vector3f();
     }
@@ -237,11 +240,13 @@ void ParticleEmitter::FinishLoad(int awakeMode) {
     const bool active = ORVEX_FILE_ID::IsActive(*this);
     // A clip writes a field at every frame: the emitter keeps its move since its last frame, which
     // its new particles are spread along and take their speed from, and a one-shot emitter keeps
-    // its burst, which would be cleared and fired anew at each write.
-    if (awakeMode != kAwakeFromAnimatedWrite) {
-        if (active) ResetEmitterPosition();
-        if (oneShot) ClearParticles();
-    }
+    // its burst, which would be cleared and fired anew at each write. A clip that turns emission
+    // or world space on finds no such move: the emitter then starts where it stands.
+    const bool animated = awakeMode == kAwakeFromAnimatedWrite;
+    // A clip may write values that a read checks (a start shell of negative range).
+    if (animated) CheckConsistency();
+    if (active && !(animated && m_HoldsLastMove)) ResetEmitterPosition();
+    if (oneShot && !animated) ClearParticles();
     UpdateListMembership(active);
 }
 

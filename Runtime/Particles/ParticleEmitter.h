@@ -85,6 +85,8 @@ protected:
     float m_EmissionFraction = 0.0f;
     bool m_Enabled = true;
     bool m_FirstFrame = true;
+    // The two positions are the world-space move of the emitter's last frame.
+    bool m_HoldsLastMove = false;
     ParticleEmitterNode m_Node;
 };
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "Runtime/Animation/DeferredCurveCalls.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
@@ -346,11 +347,23 @@ void ParticleSystem::FinishLoad(int awakeMode) {
     if (m_Particles.GetParticleCount() > 0 || m_State.playing) AddToActiveList();
 }
 
-void ParticleSystem::FollowAnimatedSettings() {
-    // A clip may write the multiplier of a curve, whose fast form holds it: both are built again as
-    // a read builds them.
+void ParticleSystem::CheckSettingsConsistency() {
+    m_Settings.CheckConsistency();
     m_Initial.CheckConsistency();
+    m_Shape.CheckConsistency();
     m_Emission.CheckConsistency();
+    m_UV->CheckConsistency();
+    m_ClampVelocity->CheckConsistency();
+    m_SizeBySpeed->CheckConsistency();
+    m_RotationBySpeed->CheckConsistency();
+    m_ColorBySpeed->CheckConsistency();
+    m_Collision->CheckConsistency();
+}
+
+void ParticleSystem::FollowAnimatedSettings() {
+    // A clip writes values no read would let in (a cycle of no length, a negative radius) and the
+    // multipliers of curves, whose fast forms hold them: all are checked and built as a read does.
+    CheckSettingsConsistency();
     // It may turn the simulation space to the world, which the closed form cannot follow: the
     // system is stepped from then on. One that can be followed again keeps stepping what it holds
     // until a restart finds none.
@@ -398,10 +411,14 @@ void ParticleSystem::InitializeClass() {
     RegisterMessageHandler(kClassParticleSystem, kMsgOnDidModifyMesh, &HandleMeshChanged, kMsgOnDidModifyMesh.parameterKind);
     RegisterMessageHandler(kClassParticleSystem, kMsgOnTransformChanged, &HandleTransformChanged,
                            kMsgOnTransformChanged.parameterKind);
+    // A script may sample a clip into a system while the jobs, which read its fields, run.
+    DeferredCurveCalls::BeforeWrites().Register(&SyncJobs);
 }
 
+void ParticleSystem::CleanupClass() { DeferredCurveCalls::BeforeWrites().Unregister(&SyncJobs); }
+
 ORVEX_REGISTER_CLASS_CALLBACKS(ParticleSystem, kClassParticleSystem, &ParticleSystem::RegisterClass,
-                               &ParticleSystem::InitializeClass, nullptr, nullptr)
+                               &ParticleSystem::InitializeClass, nullptr, &ParticleSystem::CleanupClass)
 
 template <class TransferFunction>
 void ParticleSystem::Transfer(TransferFunction& transfer) {
@@ -414,32 +431,23 @@ void ParticleSystem::Transfer(TransferFunction& transfer) {
     transfer.Transfer(m_Settings.prewarm, "prewarm");
     transfer.Transfer(m_Settings.playOnAwake, "playOnAwake");
     transfer.Transfer(m_Settings.moveWithTransform, "moveWithTransform");
-    m_Settings.CheckConsistency();
     transfer.Transfer(m_Initial, "InitialModule");
-    m_Initial.CheckConsistency();
     transfer.Transfer(m_Shape, "ShapeModule");
-    m_Shape.CheckConsistency();
     transfer.Transfer(m_Emission, "EmissionModule");
-    m_Emission.CheckConsistency();
     transfer.Transfer(*m_Size, "SizeModule");
     transfer.Transfer(*m_Rotation, "RotationModule");
     transfer.Transfer(*m_Color, "ColorModule");
     transfer.Transfer(*m_UV, "UVModule");
-    m_UV->CheckConsistency();
     transfer.Transfer(*m_Velocity, "VelocityModule");
     transfer.Transfer(*m_Force, "ForceModule");
     transfer.Transfer(*m_ExternalForces, "ExternalForcesModule");
     transfer.Transfer(*m_ClampVelocity, "ClampVelocityModule");
-    m_ClampVelocity->CheckConsistency();
     transfer.Transfer(*m_SizeBySpeed, "SizeBySpeedModule");
-    m_SizeBySpeed->CheckConsistency();
     transfer.Transfer(*m_RotationBySpeed, "RotationBySpeedModule");
-    m_RotationBySpeed->CheckConsistency();
     transfer.Transfer(*m_ColorBySpeed, "ColorBySpeedModule");
-    m_ColorBySpeed->CheckConsistency();
     transfer.Transfer(*m_Collision, "CollisionModule");
-    m_Collision->CheckConsistency();
     transfer.Transfer(*m_Sub, "SubModule");
+    CheckSettingsConsistency();
     if (transfer.IsReading()) {
         m_State.supportsProcedural = CheckSupportsProcedural();
         m_State.invalidateProcedural = true;

@@ -135,6 +135,7 @@ public:
 
     static void RegisterClass();
     static void InitializeClass();
+    static void CleanupClass();
 
     ORVEX_DECLARE_OBJECT_SERIALIZE(ParticleSystem)
 
@@ -146,7 +147,10 @@ private:
     void StartIfStopped();
     void AutoPrewarm();
     bool CalculatePrewarmTime(float time, float& outTime);
-    // After a clip wrote one of its fields: whether the closed form still applies.
+    // Every module's bounds and fast curve forms, after a read or an animated write.
+    void CheckSettingsConsistency();
+    // After a clip wrote one of its fields: the checks of a read, and whether the closed form
+    // still applies.
     void FollowAnimatedSettings();
     float SubEmitterMaxLifetimeOnPath(float base, const ParticleSystem** path, int depth) const;
     void UpdateImmediate(float dt, bool fixedStep, bool procedural);

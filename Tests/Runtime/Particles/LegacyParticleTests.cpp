@@ -3,11 +3,14 @@
 // and bounds, and the whole trio drawn on the device.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
 
+#include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationBoundProperty.h"
+#include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/PropertyBinder.h"
 #include "Runtime/Core/Memory/CallbackArray.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
@@ -128,6 +131,34 @@ TEST_F(LegacyParticleTest, AnAnimatedOneShotEmitterKeepsItsBurst) {
     }
 }
 
+// The same burst under the legacy animation component, which writes the clip's fields at every
+// update of its own.
+TEST_F(LegacyParticleTest, AOneShotEmitterPlayedByTheAnimationComponentKeepsItsBurst) {
+    TimeInItsSlot time;
+    GameObject& object = MakeLegacy(false, false);
+    EllipsoidParticleEmitter& burst = Emitter(object);
+    burst.oneShot = true;
+    burst.minEmission = burst.maxEmission = 10.0f;
+    AnimationClip* clip = &MakeFieldClip(kClassEllipsoidParticleEmitter, "minSize", 0.2f, 0.4f);
+    auto* animation = static_cast<Animation*>(AddComponent(object, kClassAnimation, nullptr, nullptr));
+    animation->GetClips().push_back(clip);
+    ASSERT_TRUE(animation->Play("field", kPlayModeSameLayer));
+    double t = 0.0;
+    animation->UpdateAnimation(t);
+    burst.EmitForFrame(0.02f);
+    ASSERT_EQ(burst.GetParticles().size(), 10u);
+    burst.GetParticles()[0].size = 7.0f;
+    for (int frame = 1; frame <= 3; ++frame) {
+        SCOPED_TRACE(frame);
+        animation->UpdateAnimation(t += 0.1);
+        EXPECT_NEAR(burst.minSize, 0.2f + 0.02f * float(frame), 1e-4f);
+        burst.EmitForFrame(0.02f);
+        ASSERT_EQ(burst.GetParticles().size(), 10u);
+        EXPECT_EQ(burst.GetParticles()[0].size, 7.0f);
+    }
+    Object::DestroySingleObject(clip);
+}
+
 // A world-space emitter that moves while a clip animates one of its fields keeps the move it made
 // since its last frame: its new particles take on its speed by the velocity scale.
 TEST_F(LegacyParticleTest, AMovingEmitterAnimatedByAClipHandsItsSpeedOn) {
@@ -148,6 +179,77 @@ TEST_F(LegacyParticleTest, AMovingEmitterAnimatedByAClipHandsItsSpeedOn) {
         emitter.EmitForFrame(0.1f);
         ASSERT_GT(emitter.GetParticles().size(), before);
         EXPECT_NEAR(emitter.GetParticles().back().velocity.x, 10.0f, 1e-3f);
+    }
+}
+
+// A clip that turns world space or emission on for an emitter standing away from where its last
+// emitting frame saw it: its first new particles take no speed from the jump.
+TEST_F(LegacyParticleTest, AClipTurningWorldSpaceOrEmissionOnGivesNoSpeedFromTheJump) {
+    struct Case {
+        const char* field;
+        bool worldSpace;
+        bool emit;
+    };
+    for (const Case& c : {Case{"Simulate in Worldspace?", false, true}, Case{"m_Emit", true, false}}) {
+        SCOPED_TRACE(c.field);
+        GameObject& object = MakeLegacy(false, false);
+        EllipsoidParticleEmitter& emitter = Emitter(object);
+        emitter.minEmission = emitter.maxEmission = 100.0f;
+        emitter.emitterVelocityScale = 1.0f;
+        emitter.ellipsoid = Vector3f();
+        Transform& transform = *object.GetTransformPtr();
+        transform.SetPosition(Vector3f(5.0f, 0.0f, 0.0f));
+        emitter.Update(0.1f);
+        emitter.useWorldSpace = c.worldSpace;
+        emitter.emit = c.emit;
+        for (int frame = 1; frame <= 3; ++frame) {
+            transform.SetPosition(Vector3f(5.0f + float(frame), 0.0f, 0.0f));
+            emitter.Update(0.1f);
+        }
+        CurveTarget field;
+        ASSERT_TRUE(ResolveCurveTarget(kClassEllipsoidParticleEmitter, emitter, c.field, field));
+        for (int frame = 0; frame < 2; ++frame) {
+            SCOPED_TRACE(frame);
+            ASSERT_TRUE(SetCurveFloatValue(field, 1.0f));
+            emitter.FinishLoad(kAwakeFromAnimatedWrite);
+            const size_t before = emitter.GetParticles().size();
+            emitter.Update(0.1f);
+            ASSERT_GT(emitter.GetParticles().size(), before);
+            EXPECT_NEAR(emitter.GetParticles().back().velocity.x, 0.0f, 1e-3f);
+            EXPECT_NEAR(emitter.GetParticles().back().position.x, 8.0f, 1e-3f);
+        }
+    }
+}
+
+// A clip may write what a read would not let in: a damping below 0, whose power is no number, or a
+// start shell of negative range, whose cube root is none. Each is held to the read's bounds, and
+// the particles stay at numbers.
+TEST_F(LegacyParticleTest, AnAnimatedDampingOrShellRangeOutOfBoundsKeepsTheParticlesAtNumbers) {
+    struct Case {
+        int classID;
+        const char* field;
+    };
+    for (const Case& c : {Case{kClassParticleAnimator, "damping"}, Case{kClassEllipsoidParticleEmitter, "m_MinEmitterRange"}}) {
+        SCOPED_TRACE(c.field);
+        OrvexTest::LogCapture log;
+        GameObject& object = MakeLegacy(true, false);
+        EllipsoidParticleEmitter& emitter = Emitter(object);
+        emitter.rndVelocity = Vector3f(1.0f, 1.0f, 1.0f);
+        Object& target = *object.QueryComponentDerived(c.classID);
+        CurveTarget field;
+        ASSERT_TRUE(ResolveCurveTarget(c.classID, target, c.field, field));
+        for (int frame = 0; frame < 5; ++frame) {
+            ASSERT_TRUE(SetCurveFloatValue(field, -1.0f));
+            target.FinishLoad(kAwakeFromAnimatedWrite);
+            emitter.Update(0.1f);
+        }
+        const dynamic_array<LegacyParticle>& particles = emitter.GetParticles();
+        EXPECT_FALSE(particles.empty());
+        EXPECT_TRUE(std::all_of(particles.begin(), particles.end(),
+                                [](const LegacyParticle& p) { return IsFinite(p.position) && IsFinite(p.velocity); }));
+        const float held = c.classID == kClassParticleAnimator ? Get<ParticleAnimator>(object, kClassParticleAnimator).damping
+                                                               : emitter.minEmitterRange;
+        EXPECT_EQ(held, 0.0f);
     }
 }
 

@@ -8,7 +8,10 @@
 #include <set>
 #include <vector>
 
+#include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationBoundProperty.h"
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/ClipSampling.h"
 #include "Runtime/Animation/PropertyBinder.h"
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
@@ -721,6 +724,30 @@ TEST_F(ParticleSystemTest, AFramesJobReadsTheRendererAsTheFrameFoundItNotAsAScri
     ParticleSystem::EndUpdateAll();
 }
 
+// A late-update script that samples a clip into a system while the frame's jobs run wrote its
+// fields under the job (here, before it ran): the frame now emits at the rate it found, and the
+// clip's rate holds from the next frame.
+TEST_F(ParticleSystemTest, AClipAScriptSamplesWhileTheJobsRunIsWrittenAfterThem) {
+    ParticleSystem& system = MakeSystem();
+    EmitStraightForAFrame(system);
+    const size_t before = system.GetParticleCount();
+    ASSERT_NEAR(before, 10, 1);
+    AnimationClip* clip = &MakeFieldClip(kClassParticleSystem, "EmissionModule.rate.scalar", 0.0f, 0.0f);
+    {
+        HeldWorker worker;
+        ASSERT_TRUE(worker.Holding());
+        ParticleSystem::BeginUpdateAll(0.1f);
+        SampleAnimationClip(system.GetGameObject(), *clip, 0.0f);
+        EXPECT_NEAR(system.GetParticleCount(), before + 10, 1);
+        EXPECT_EQ(system.GetEmissionModule().rate.scalar, 0.0f);
+        ParticleSystem::EndUpdateAll();
+    }
+    const size_t sampled = system.GetParticleCount();
+    Frame(0.1f);
+    EXPECT_EQ(system.GetParticleCount(), sampled);
+    Object::DestroySingleObject(clip);
+}
+
 // A stretched quad trails its particle along the whole velocity it is drawn with, the module's
 // animated share included, and as long as its drawn size makes it: particles that only the
 // velocity module moves, drawn at three times their size, draw tails the box holds.
@@ -942,6 +969,51 @@ TEST_F(ParticleSystemTest, AnAnimatedSystemOfAFixedSeedDrawsFreshParticlesEveryF
     ASSERT_GE(particles.GetParticleCount(), 10u);
     const std::set<uint32_t> seeds(particles.randomSeed.begin(), particles.randomSeed.begin() + particles.GetParticleCount());
     EXPECT_EQ(seeds.size(), particles.GetParticleCount());
+}
+
+// A clip may write values that a read would not let in: a looping cycle of no length, or of a
+// negative one, which filled the system to its limit at once. They are held to a read's bounds.
+TEST_F(ParticleSystemTest, AnAnimatedCycleOfNoLengthIsHeldToAReadsBounds) {
+    for (float length : {-1.0f, 0.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(length);
+        ParticleSystem& system = MakeSystem();
+        system.GetEmissionModule().rate.scalar = 50.0f;
+        system.Play(false);
+        Frame(0.1f);
+        CurveTarget target;
+        ASSERT_TRUE(ResolveCurveTarget(kClassParticleSystem, system, "lengthInSec", target));
+        ASSERT_TRUE(SetCurveFloatValue(target, length));
+        system.FinishLoad(kAwakeFromAnimatedWrite);
+        EXPECT_EQ(system.GetSettings().lengthInSec, 0.1f);
+        for (int frame = 0; frame < 20; ++frame) Frame(0.05f);
+        EXPECT_NEAR(system.GetParticleCount(), 52, 6);  // 50 a second for 1.1 s, not the limit of 1000
+        EXPECT_LE(system.GetState().t, 0.1f);
+    }
+}
+
+// The same under the legacy animation component, which writes the clip's fields at every update
+// of its own.
+TEST_F(ParticleSystemTest, ASystemOfAFixedSeedPlayedByTheAnimationComponentDrawsFreshParticlesEveryFrame) {
+    TimeInItsSlot time;
+    ParticleSystem& system = MakeSystem();
+    system.GetSettings().randomSeed = 1234;
+    system.GetEmissionModule().rate.scalar = 100.0f;
+    RoundTrip(system);
+    system.Play(false);
+    AnimationClip& clip = MakeFieldClip(kClassParticleSystem, "EmissionModule.rate.scalar", 100.0f, 100.0f);
+    auto* animation = static_cast<Animation*>(AddComponent(system.GetGameObject(), kClassAnimation, nullptr, nullptr));
+    animation->GetClips().push_back(&clip);
+    ASSERT_TRUE(animation->Play("field", kPlayModeSameLayer));
+    double t = 0.0;
+    for (int frame = 0; frame < 3; ++frame) {
+        animation->UpdateAnimation(t += 0.05);
+        Frame(0.05f);
+    }
+    const ParticleBuffer& particles = system.GetParticles();
+    ASSERT_GE(particles.GetParticleCount(), 10u);
+    const std::set<uint32_t> seeds(particles.randomSeed.begin(), particles.randomSeed.begin() + particles.GetParticleCount());
+    EXPECT_EQ(seeds.size(), particles.GetParticleCount());
+    Object::DestroySingleObject(&clip);
 }
 
 // Particles a script sets while the system's object is inactive stay when the object is made

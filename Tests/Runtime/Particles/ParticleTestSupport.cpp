@@ -3,9 +3,11 @@
 #include <thread>
 
 #include "Managed/ManagedLibrary.h"
+#include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Platform/JobScheduler.h"
+#include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Particles/EmissionModule.h"
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Particles/ShapeModule.h"
@@ -64,6 +66,29 @@ void MakeParticles(ParticleBuffer& particles, size_t n, const Vector3f& velocity
         particles.lifetime[i] = lifetime;
         particles.startLifetime[i] = lifetime;
     }
+}
+
+AnimationClip& MakeFieldClip(int classID, const char* attribute, float v0, float v1) {
+    auto* clip = static_cast<AnimationClip*>(Object::Produce(kClassAnimationClip, 0, kMemAnimation, kCreateDefault));
+    clip->SetName("field");
+    clip->FinishLoad(kAwakeFromCode);
+    Keyframe from(0.0f, v0), to(1.0f, v1);
+    from.outSlope = to.inSlope = v1 - v0;
+    AnimationCurve curve(kMemAnimation);
+    curve.AddKey(from);
+    curve.AddKey(to);
+    clip->SetCurve("", classID, PPtr<MonoScript>(), attribute, &curve);
+    return *clip;
+}
+
+TimeInItsSlot::TimeInItsSlot()
+    : m_Time(static_cast<TimeManager*>(Object::Produce(kClassTimeManager, 0, kMemManager, kCreateDefault))) {
+    SetManagerPtrInContext(kTimeManagerIndex, m_Time);
+}
+
+TimeInItsSlot::~TimeInItsSlot() {
+    SetManagerPtrInContext(kTimeManagerIndex, nullptr);
+    Object::DestroySingleObject(m_Time);
 }
 
 HeldWorker::HeldWorker() {

@@ -10,8 +10,10 @@
 #include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/Core/Platform/Semaphore.h"
 
+class AnimationClip;
 class ParticleBuffer;
 class ParticleSystem;
+class TimeManager;
 struct ChannelBindingSet;
 
 namespace OrvexTest {
@@ -23,6 +25,22 @@ bool StartParticleScripts();
 // n white particles of size 1 at the origin moving with `velocity`, seeds 1..n, at the start of
 // a life of `lifetime`.
 void MakeParticles(ParticleBuffer& particles, size_t n, const Vector3f& velocity, float lifetime = 1.0f);
+
+// A legacy clip of one field curve on the game object's component of that class, a line from
+// (0, v0) to (1, v1); the caller destroys it.
+AnimationClip& MakeFieldClip(int classID, const char* attribute, float v0, float v1);
+
+// The time manager the animation component reads, in its slot while this lives.
+class TimeInItsSlot {
+public:
+    TimeInItsSlot();
+    ~TimeInItsSlot();
+    TimeInItsSlot(const TimeInItsSlot&) = delete;
+    TimeInItsSlot& operator=(const TimeInItsSlot&) = delete;
+
+private:
+    TimeManager* m_Time;
+};
 
 // A job scheduler of one worker, held in a job of its own while this lives: the particle jobs
 // of a frame wait in their group until the main thread's wait runs them, after whatever the
