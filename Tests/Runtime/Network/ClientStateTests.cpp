@@ -256,4 +256,59 @@ TEST_F(ClientStateTest, AServerCutsItsOwnBatchesWhateverTheServerItJoinedBeforeU
     EXPECT_EQ(m_Manager.GetViewIDAllocator().FindOwner(NetworkViewID::Allocated(120)), int(received.clientPlayerID));
 }
 
+// The proxy's handshake reply and its relayed messages are a server's: a client joined through the
+// proxy that took them dropped its server's record while it stayed a client, and told its scripts
+// a server had started.
+TEST_F(ClientStateTest, AClientJoinedThroughTheProxyTakesNoServersProxyMessages) {
+    NetKit::Address proxy;
+    proxy.SetDotted("127.0.0.1", m_Server->GetMyBoundAddress().port);
+    m_Manager.Disconnect(0);
+    m_Manager.SetUseProxy(true);
+    m_Manager.SetProxyAddress(proxy);
+    ASSERT_EQ(m_Manager.Connect("127.0.0.5", 4000, nullptr, "127.0.0.2"), 0);
+    for (int round = 0; round < 2000 && !m_Manager.IsClient(); ++round) {
+        m_Server->Step();
+        m_Manager.GetPeer().Step();
+        while (NetKit::PacketPtr packet = m_Server->Receive()) {
+            if (packet->Length() == 0 || packet->data[0] != NetworkMessages::kProxiedJoinRequest) continue;
+            NetKit::BitStream init;
+            NetworkMessages::WriteClientInit(init, {1, 0, 1, 50, {2, 3}});
+            m_Server->Send(init, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, packet->sender, false);
+        }
+        m_Manager.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        m_ClockMs += 10;
+    }
+    ASSERT_TRUE(m_Manager.IsClient());
+    const uint16_t relayPort = m_Manager.GetRelayPort();
+    const auto fromProxy = [&](const NetKit::BitStream& stream) {
+        NetKit::Packet packet;
+        packet.data.assign(stream.GetData(), stream.GetData() + stream.GetNumberOfBytesUsed());
+        packet.sender = proxy;
+        packet.fromPeer = true;
+        m_Manager.Dispatch(packet);
+    };
+
+    NetKit::BitStream reply;
+    reply.WriteU8(NetworkMessages::kProxyInit);
+    reply.WriteU32(1);
+    reply.WriteU16(uint16_t(relayPort + 1));
+    fromProxy(reply);
+    EXPECT_EQ(m_Manager.GetRelayPort(), relayPort);
+    EXPECT_FALSE(Logged("Successfully initialized relay service"));
+
+    NetKit::BitStream left;
+    left.WriteU8(NetworkMessages::kRelayed);
+    left.WriteAddress(proxy);
+    left.WriteU8(NetKit::kMessageDisconnection);
+    fromProxy(left);
+    EXPECT_TRUE(m_Manager.IsClient());
+    ASSERT_EQ(m_Manager.GetPlayerCount(), 1);
+    EXPECT_EQ(m_Manager.GetPlayers()[0].address, proxy);
+    EXPECT_FALSE(Logged("A proxied client has disconnected from this server."));
+
+    m_Manager.Disconnect(0);
+    m_Manager.SetUseProxy(false);
+    m_Manager.SetProxyAddress({0xFFFFFFFFu, 10746});
+}
+
 }  // namespace
