@@ -311,4 +311,37 @@ TEST_F(ClientStateTest, AClientJoinedThroughTheProxyTakesNoServersProxyMessages)
     m_Manager.SetProxyAddress({0xFFFFFFFFu, 10746});
 }
 
+// A refusal the proxy passes on ends the join: a client init behind it made this peer a client of a
+// server whose connection it had just closed, with nothing left to tell it the session was gone.
+TEST_F(ClientStateTest, AClientInitAfterTheProxysPassedOnRefusalIsRefused) {
+    NetKit::Address proxy;
+    proxy.SetDotted("127.0.0.1", m_Server->GetMyBoundAddress().port);
+    m_Manager.Disconnect(0);
+    m_Manager.SetUseProxy(true);
+    m_Manager.SetProxyAddress(proxy);
+    ASSERT_EQ(m_Manager.Connect("127.0.0.5", 4000, nullptr, "127.0.0.2"), 0);
+    bool answered = false;
+    for (int round = 0; round < 300; ++round) {
+        m_Server->Step();
+        m_Manager.GetPeer().Step();
+        while (NetKit::PacketPtr packet = m_Server->Receive()) {
+            if (packet->Length() == 0 || packet->data[0] != NetworkMessages::kProxiedJoinRequest) continue;
+            const uint8_t refusal[] = {NetKit::kMessageNoFreeIncomingConnections};
+            m_Server->Send(refusal, sizeof(refusal), NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, packet->sender, false);
+            NetKit::BitStream init;
+            NetworkMessages::WriteClientInit(init, {1, 0, 1, 50, {2, 3}});
+            m_Server->Send(init, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, packet->sender, false);
+            answered = true;
+        }
+        m_Manager.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        m_ClockMs += 10;
+    }
+    ASSERT_TRUE(answered);
+    EXPECT_TRUE(Logged("The system we attempted to connect to is not accepting new connections."));
+    EXPECT_FALSE(m_Manager.IsClient());
+    EXPECT_EQ(m_Manager.GetPlayerCount(), 0);
+    m_Manager.SetUseProxy(false);
+    m_Manager.SetProxyAddress({0xFFFFFFFFu, 10746});
+}
+
 }  // namespace
