@@ -21,7 +21,11 @@ ConnectionTester::ConnectionTester(const NetKit::Address& tester, NetKit::PeerSe
 
 NetworkManager& ConnectionTester::Owner() const { return m_Owner != nullptr ? *m_Owner : GetNetworkManager(); }
 
-ConnectionTester::~ConnectionTester() { m_Peer->DetachPlugin(&m_Detection); }
+ConnectionTester::~ConnectionTester() {
+    // A test given up before its end lets the tester past nothing after it.
+    if (IsRunning()) Owner().GetPeer().AdmitGuest(NetKit::Address());
+    m_Peer->DetachPlugin(&m_Detection);
+}
 
 bool ConnectionTester::Start(int kind, double now) {
     m_TestKind = kind;

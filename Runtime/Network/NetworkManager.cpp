@@ -404,8 +404,10 @@ bool NetworkManager::IsRelayedRefusal(const NetKit::Packet& packet) const {
 
 void NetworkManager::EndRelayedJoin() {
     m_Peer->CloseConnection(m_ProxyAddress, true);
-    // The refusal ended the join: the end of the proxy's connection after it tells nothing more.
+    // The refusal ended the join: the end of the proxy's connection after it tells nothing more,
+    // and no client init may start a session on the connection just closed.
     m_JoiningAddress = NetKit::Address::Unassigned();
+    m_ServerAddress = NetKit::Address::Unassigned();
 }
 
 void NetworkManager::FailedToConnect(int code) { ORVEX_FILE_ID::SendToEveryone(kMsgOnFailedToConnect, MessageData::Int(code)); }

@@ -274,6 +274,7 @@ private:
     bool ServiceConnectionEnded(const NetKit::Packet& packet, uint8_t number);
     void ProxyAccepted(const NetKit::Packet& packet);
     void ReceiveProxyInit(const NetKit::Packet& packet);
+    bool FromProxyToServer(const NetKit::Packet& packet) const;
     void ReceiveRelayed(const NetKit::Packet& packet);
     void SendState();
     void RelayCall(const std::string& name, int mode, const NetworkViewID& viewID, int group, const NetKit::RemoteCallInfo& call, int senderID);

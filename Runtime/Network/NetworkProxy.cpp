@@ -117,7 +117,17 @@ void NetworkManager::ProxyAccepted(const NetKit::Packet& packet) {
         NET_LOG("Sending init req. to proxy server at %s", packet.sender.ToString().c_str());
 }
 
+// The relay handshake and the relayed messages are a server's: a client that took them would
+// drop its server's record as a proxied player or tell its scripts a server had started.
+bool NetworkManager::FromProxyToServer(const NetKit::Packet& packet) const {
+    if (IsServer()) return true;
+    NET_ERROR("Proxy message %d from %s refused: only a server takes the proxy's relay messages.",
+              int(NetworkMessages::MessageNumber(packet.Data(), packet.Length())), packet.sender.ToString().c_str());
+    return false;
+}
+
 void NetworkManager::ReceiveProxyInit(const NetKit::Packet& packet) {
+    if (!FromProxyToServer(packet)) return;
     if (!m_UseProxy || packet.sender != m_ProxyAddress) {
         NET_ERROR("Ignored a proxy message from %s, which is not the proxy in use", packet.sender.ToString().c_str());
         return;
@@ -142,6 +152,7 @@ void NetworkManager::ReceiveProxyInit(const NetKit::Packet& packet) {
 }
 
 void NetworkManager::ReceiveRelayed(const NetKit::Packet& packet) {
+    if (!FromProxyToServer(packet)) return;
     if (!m_UseProxy || packet.sender != m_ProxyAddress) {
         NET_ERROR("Ignored a relayed message from %s, which is not the proxy in use", packet.sender.ToString().c_str());
         return;

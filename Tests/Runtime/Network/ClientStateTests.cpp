@@ -47,6 +47,8 @@ protected:
     void TearDown() override {
         DestroyObjectHighLevel(m_Object);
         m_Manager.Disconnect(0);
+        m_Manager.SetUseProxy(false);
+        m_Manager.SetProxyAddress({0xFFFFFFFFu, 10746});
         m_Manager.ReplacePeer({});
         m_Server.reset();
         NetworkTest::Log().reset();
@@ -66,6 +68,39 @@ protected:
             if (done()) return true;
         }
         return false;
+    }
+
+    struct ProxyAnswer {
+        bool refuseFirst;  // the server's refusal, passed on, ahead of the client init
+    };
+    // Joins again through the server peer playing the proxy, which answers each proxied join request
+    // with the client init of player 1, for `rounds` or until `done`; answers the proxy's address.
+    NetKit::Address JoinThroughProxy(ProxyAnswer answer, const std::function<bool()>& done, int rounds = 2000) {
+        NetKit::Address proxy;
+        proxy.SetDotted("127.0.0.1", m_Server->GetMyBoundAddress().port);
+        m_Manager.Disconnect(0);
+        m_Manager.SetUseProxy(true);
+        m_Manager.SetProxyAddress(proxy);
+        EXPECT_EQ(m_Manager.Connect("127.0.0.5", 4000, nullptr, "127.0.0.2"), 0);
+        bool answered = false;
+        for (int round = 0; round < rounds && !done(); ++round) {
+            m_Server->Step();
+            m_Manager.GetPeer().Step();
+            while (NetKit::PacketPtr packet = m_Server->Receive()) {
+                if (packet->Length() == 0 || packet->data[0] != NetworkMessages::kProxiedJoinRequest) continue;
+                const uint8_t refusal[] = {NetKit::kMessageNoFreeIncomingConnections};
+                if (answer.refuseFirst)
+                    m_Server->Send(refusal, sizeof(refusal), NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, packet->sender, false);
+                NetKit::BitStream init;
+                NetworkMessages::WriteClientInit(init, {1, 0, 1, 50, {2, 3}});
+                m_Server->Send(init, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, packet->sender, false);
+                answered = true;
+            }
+            m_Manager.NetworkUpdate(double(m_ClockMs) / 1000.0);
+            m_ClockMs += 10;
+        }
+        EXPECT_TRUE(answered);
+        return proxy;
     }
 
     // A transform state of the view: the position's x, the rest at rest, all ten values in full.
@@ -254,6 +289,49 @@ TEST_F(ClientStateTest, AServerCutsItsOwnBatchesWhateverTheServerItJoinedBeforeU
     EXPECT_EQ(received.batchSize, 50u);
     EXPECT_EQ(received.batches, (std::vector<uint32_t>{2, 3}));
     EXPECT_EQ(m_Manager.GetViewIDAllocator().FindOwner(NetworkViewID::Allocated(120)), int(received.clientPlayerID));
+}
+
+// The proxy's handshake reply and its relayed messages are a server's: a client joined through the
+// proxy that took them dropped its server's record while it stayed a client, and told its scripts
+// a server had started.
+TEST_F(ClientStateTest, AClientJoinedThroughTheProxyTakesNoServersProxyMessages) {
+    const NetKit::Address proxy = JoinThroughProxy({false}, [&] { return m_Manager.IsClient(); });
+    ASSERT_TRUE(m_Manager.IsClient());
+    const uint16_t relayPort = m_Manager.GetRelayPort();
+    const auto fromProxy = [&](const NetKit::BitStream& stream) {
+        NetKit::Packet packet;
+        packet.data.assign(stream.GetData(), stream.GetData() + stream.GetNumberOfBytesUsed());
+        packet.sender = proxy;
+        packet.fromPeer = true;
+        m_Manager.Dispatch(packet);
+    };
+
+    NetKit::BitStream reply;
+    reply.WriteU8(NetworkMessages::kProxyInit);
+    reply.WriteU32(1);
+    reply.WriteU16(uint16_t(relayPort + 1));
+    fromProxy(reply);
+    EXPECT_EQ(m_Manager.GetRelayPort(), relayPort);
+    EXPECT_FALSE(Logged("Successfully initialized relay service"));
+
+    NetKit::BitStream left;
+    left.WriteU8(NetworkMessages::kRelayed);
+    left.WriteAddress(proxy);
+    left.WriteU8(NetKit::kMessageDisconnection);
+    fromProxy(left);
+    EXPECT_TRUE(m_Manager.IsClient());
+    ASSERT_EQ(m_Manager.GetPlayerCount(), 1);
+    EXPECT_EQ(m_Manager.GetPlayers()[0].address, proxy);
+    EXPECT_FALSE(Logged("A proxied client has disconnected from this server."));
+}
+
+// A refusal the proxy passes on ends the join: a client init behind it made this peer a client of a
+// server whose connection it had just closed, with nothing left to tell it the session was gone.
+TEST_F(ClientStateTest, AClientInitAfterTheProxysPassedOnRefusalIsRefused) {
+    JoinThroughProxy({true}, [] { return false; }, 300);
+    EXPECT_TRUE(Logged("The system we attempted to connect to is not accepting new connections."));
+    EXPECT_FALSE(m_Manager.IsClient());
+    EXPECT_EQ(m_Manager.GetPlayerCount(), 0);
 }
 
 }  // namespace

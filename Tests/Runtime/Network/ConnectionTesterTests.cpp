@@ -226,6 +226,20 @@ TEST_F(ConnectionTesterTest, ATestThatEndedWithoutTheTesterLetsItPastNothing) {
     m_Manager.GetPeer().SetIncomingPassword(nullptr, 0);
 }
 
+// A test given up for another while it waits for the tester's reach-back no longer lets that address in.
+TEST_F(ConnectionTesterTest, ATestAbandonedMidRunLetsTheTesterPastNothing) {
+    m_Manager.GetPeer().SetIncomingPassword("secret", 6);
+    ASSERT_TRUE(Start(ConnectionTester::kPublicAddressTest));
+    m_Tester.inbox.clear();
+    ASSERT_TRUE(Start(ConnectionTester::kNatTypeTest));
+    ASSERT_TRUE(m_Manager.GetConnectionTester()->IsRunning());
+    m_Tester.inbox.clear();
+    ASSERT_TRUE(m_Tester.peer->Connect("127.0.0.1", m_Manager.GetPort(), nullptr, 0));
+    EXPECT_TRUE(RunUntil([&] { return First(NetKit::kMessageWrongPassword) != nullptr; }));
+    EXPECT_EQ(First(NetKit::kMessageConnectionAccepted), nullptr);
+    m_Manager.GetPeer().SetIncomingPassword(nullptr, 0);
+}
+
 // The public-address test tells no NAT type: asked for one after it, a script gets the NAT-type
 // test's answer, and each question keeps its own answer after.
 TEST_F(ConnectionTesterTest, ANatTypeAskedAfterThePublicAddressTestRunsItsOwnTest) {
