@@ -95,11 +95,13 @@ void UI_Gameplay_ResultsScreen::OnOpened() {
     StartCoroutine(Name<Names::kResultsTallyCoroutine>());
 }
 
-uint32_t UI_Gameplay_ResultsScreen::TallyStep(double multiplier, uint32_t count) {
+uint32_t UI_Gameplay_ResultsScreen::TallyStep(double multiplier, uint32_t count) { return ShowStep(multiplier, count, 0); }
+
+uint32_t UI_Gameplay_ResultsScreen::ShowStep(double multiplier, uint32_t count, uint32_t countedBefore) {
     const uint32_t points = static_cast<uint32_t>(ScriptFloatToInt64(ScriptMathRound(multiplier * static_cast<double>(count))));
     SetValue(kTallyLine, Text(ToUtf8(System::Double::ToString(multiplier, Text(ORVEX_FILE_ID::kMultiplierFormat))) +
                               ORVEX_FILE_ID::kTimes + std::to_string(count) + ORVEX_FILE_ID::kGives + std::to_string(points)));
-    const uint32_t total = result->BaseScore + points;
+    const uint32_t total = result->BaseScore + countedBefore + points;
     SetValue(kTotalLine, System::UInt32::ToString(total));
     return total;
 }
@@ -115,8 +117,11 @@ void UI_Gameplay_ResultsScreen::RunStep(int32_t step) {
         multiplier = result->PointsPerBlock * scale;
         count = result->BlocksStanding;
     }
-    const uint32_t total = TallyStep(multiplier, count > 0 ? static_cast<uint32_t>(count) : 0u);
-    const int32_t points = static_cast<int32_t>(total - result->BaseScore);
+    // The total runs on from step to step, so that the last one shows the level's total, not the
+    // base with the time bonus alone.
+    const uint32_t countedBefore = static_cast<uint32_t>((*tallies)[kPointsSummed]);
+    const uint32_t total = ShowStep(multiplier, count > 0 ? static_cast<uint32_t>(count) : 0u, countedBefore);
+    const int32_t points = static_cast<int32_t>(total - result->BaseScore - countedBefore);
     (*tallies)[step] = points;
     (*tallies)[kStepsShown] = step + 1;
     (*tallies)[kPointsSummed] += points;

@@ -75,6 +75,8 @@ private:
     // missing clip is skipped and the method called at once.
     void PlayClipThen(const char* clip, const char* method);
     void SetValue(int32_t line, const Str& text);
+    // Shows a step's line and the total of the base, the points counted before it and its own.
+    uint32_t ShowStep(double multiplier, uint32_t count, uint32_t countedBefore);
     // Shows the step and keeps its points in the tallies.
     void RunStep(int32_t step);
     Enumerator RunResultsTally();

@@ -102,6 +102,24 @@ TEST_F(ResultsScreenTest, TheTallyStepsComeOnRealTimeThenTheScreenPressesItsMenu
     EXPECT_EQ((*screen->tallies)[UI_Gameplay_ResultsScreen::kPointsSummed], 0);
 }
 
+// The total line runs on through the lives, the standing blocks and the time bonus, and ends at
+// the level's total: it showed the base with the last step's points alone.
+TEST_F(ResultsScreenTest, TheTotalRunsOnFromStepToStepAndEndsAtTheLevelsTotal) {
+    const ScriptRef<LevelResult> result = MakeResult();
+    result->TimeBonus = 150;
+    screen->Show(result);
+    Wait(0.75f);
+    const char* totals[] = {"1300", "1450", "1600"};
+    for (const char* total : totals) {
+        EXPECT_EQ(Value(UI_Gameplay_ResultsScreen::kTotalLine), total);
+        Wait(1.0f);
+    }
+    EXPECT_EQ(std::to_string(result->Total), totals[2]);
+    EXPECT_EQ(Value(UI_Gameplay_ResultsScreen::kTallyLine), "1.0 x 150 = 150");
+    EXPECT_EQ((*screen->tallies)[2], 150);
+    EXPECT_EQ((*screen->tallies)[UI_Gameplay_ResultsScreen::kPointsSummed], 600);
+}
+
 // Each wave's outcome shows the screen again: a show while an earlier one still tallies starts
 // over, and the earlier tally neither writes into the new one nor ends it a second time.
 TEST_F(ResultsScreenTest, AShowDuringATallyStartsOverAndTheEarlierTallyNeitherWritesNorEnds) {
