@@ -191,6 +191,12 @@ void CarveTile(NavTileMesh& mesh, const NavTile& tile, const CarveBox* boxes, in
     int size = 0;
     uint8_t* blob = CarvedTileData(tile, boxes, count, size);
     if (blob == nullptr) return;
+    // A carved tile of more polygons than the references can name would leave the slot empty for
+    // good: the restored tile stays as baked.
+    if (NavStatusFailed(mesh.checkTileData(blob, size))) {
+        navFree(blob);
+        return;
+    }
     const NavPolyRef ref = mesh.tileRef(&tile);
     mesh.dropTile(ref, nullptr, nullptr);
     // The same reference as the last one puts the tile back into its slot with its salt.

@@ -225,8 +225,12 @@ NavStatus NavTileMesh::takeSlot(NavPolyRef lastRef, NavTile*& outTile) {
     return kNavFailed | kNavNoMemory;
 }
 
+NavStatus NavTileMesh::checkTileData(const uint8_t* data, int size) const {
+    return validateTileData(data, size, m_PolyBits >= 32 ? 0xFFFFFFFFu : (1u << m_PolyBits));
+}
+
 NavStatus NavTileMesh::insertTile(uint8_t* data, int size, int flags, NavPolyRef lastRef, NavPolyRef* outRef) {
-    const NavStatus valid = validateTileData(data, size, m_PolyBits >= 32 ? 0xFFFFFFFFu : (1u << m_PolyBits));
+    const NavStatus valid = checkTileData(data, size);
     if (NavStatusFailed(valid)) return valid;
     NavMeshTileHeader* header = reinterpret_cast<NavMeshTileHeader*>(data);
     if (tileAt(header->tileX, header->tileY, header->layer) != nullptr) return kNavFailed;

@@ -99,6 +99,8 @@ public:
     NavStatus initFromParams(const NavMeshGridParams& params, int maxTiles);
     // setSize bounds every entry: a set whose entries run past it is refused.
     NavStatus initFromTileSet(const void* setBlob, int setSize);
+    // Whether insertTile would take the blob's data: sound, and with polygons the references can name.
+    NavStatus checkTileData(const uint8_t* data, int size) const;
     NavStatus insertTile(uint8_t* data, int size, int flags, NavPolyRef lastRef, NavPolyRef* outRef);
     NavStatus dropTile(NavPolyRef tileRef, uint8_t** outData, int* outSize);
     NavStatus restoreTileFromSet(const void* setBlob, int setSize, int slotIndex);

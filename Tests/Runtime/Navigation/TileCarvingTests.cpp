@@ -255,6 +255,31 @@ TEST_F(TileCarving, ABoxOverTheWholeTileLeavesItWithoutGround) {
     EXPECT_EQ(Tile(0).header->polyCount, 16);
 }
 
+// Boxes that cut a tile into more polygons than the mesh's references can name: the tile stays
+// as baked, and it is carved again, whole, once they go.
+TEST_F(TileCarving, BoxesCuttingMorePolygonsThanReferencesNameLeaveTheTileAsBaked) {
+    using namespace ORVEX_FILE_ID;
+    std::vector<NavMeshObstacle*> boxes;
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 4; ++j) {
+            NavMeshObstacle& box = MakeBox(Vector3f(2.0f + 4.0f * float(i), 0, 2.5f + 5.0f * float(j)), 0.3f);
+            TransformOf(box).SetRotation(AxisAngleToQuaternion(Vector3f(0, 1, 0), 0.5f + 0.1f * float(i + j)));
+            boxes.push_back(&box);
+        }
+    Update();
+    ASSERT_NE(Tile(0).header, nullptr);
+    EXPECT_NEAR(GroundArea(Tile(0)), 400.0f, 0.01f);
+    EXPECT_TRUE(OnMesh(Vector3f(4, 0, 5)));
+    EXPECT_NE(StraightPath(Vector3f(25, 0, 10), Vector3f(1, 0, 10)).size(), 0u);
+
+    for (size_t k = 1; k < boxes.size(); ++k) DestroyObstacle(*boxes[k]);
+    Update();
+    ASSERT_NE(Tile(0).header, nullptr);
+    EXPECT_FALSE(OnMesh(Vector3f(2, 0, 2.5f)));
+    EXPECT_TRUE(OnMesh(Vector3f(6, 0, 2.5f)));
+    DestroyObstacle(*boxes[0]);
+}
+
 // A tile with a height mesh and a baked off-mesh link, carved: the link keeps its place after
 // the ground polygons and its end points, and the tile its slot.
 TEST(TileCarvingOfLinks, TheBakedLinksFollowTheCarvedGroundPolygons) {
