@@ -261,6 +261,35 @@ TEST_F(PlanetPanelTest, TheLoadoutComesBackInTheSlotsItWasSavedInAfterARestart) 
     EXPECT_EQ(Held(1), "gun");
 }
 
+// A weapon the panel moved left when it opened kept the slot it was put in: the next weapon put in
+// that slot was saved in the same one, and a relaunch brought the two back in the other order.
+TEST_F(PlanetPanelTest, AWeaponMovedLeftWhenThePanelOpensComesBackThereAfterARestart) {
+    ScriptRef<WeaponDataVO> laser = OwnedLaser();
+    Build(3);
+    SelectSlot(1);
+    panel->Equip(1, laser);
+    Frames(40);
+    SelectSlot(0);
+    panel->OnRemoveButton();
+    panel->Close();
+    panel->Open();   // the laser moves to the first slot
+    ASSERT_EQ(Held(0), "laser");
+    SelectSlot(1);
+    panel->Equip(1, Weapon("gun"));
+    ASSERT_EQ(Held(0), "laser");
+    ASSERT_EQ(Held(1), "gun");
+
+    for (const auto& entry : *panel->weaponPreviews) OrvexEngine::Object::DestroyImmediate(entry.Value);
+    panel = nullptr;
+    ClearManagers();
+    ASSERT_TRUE(Restart());
+    MakeConfig();
+    AppManager::Instance();
+    Build(3);
+    EXPECT_EQ(Held(0), "laser");
+    EXPECT_EQ(Held(1), "gun");
+}
+
 // A save owning the laser at a level it does not have reads it at its first level; taken out of
 // its slot (which clears its owned flag), it stayed bought only while the refused level was not
 // the save's one word on it: after a restart it was sold again.
