@@ -137,6 +137,15 @@ protected:
         laser->Upgrade();
         return laser;
     }
+    // The application started again on what it saved, the panel's previews gone with it.
+    void Relaunch() {
+        for (const auto& entry : *panel->weaponPreviews) OrvexEngine::Object::DestroyImmediate(entry.Value);
+        panel = nullptr;
+        ClearManagers();
+        ASSERT_TRUE(Restart());
+        MakeConfig();
+        AppManager::Instance();
+    }
     bool Denied() { return panel->loadoutAnimator->get_animation()->IsPlaying("denied"_s); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) scene.RunFrame();
@@ -246,12 +255,7 @@ TEST_F(PlanetPanelTest, TheLoadoutComesBackInTheSlotsItWasSavedInAfterARestart) 
     ASSERT_EQ(Held(0), "laser");
     ASSERT_EQ(Held(1), "gun");
 
-    for (const auto& entry : *panel->weaponPreviews) OrvexEngine::Object::DestroyImmediate(entry.Value);
-    panel = nullptr;
-    ClearManagers();
-    ASSERT_TRUE(Restart());
-    MakeConfig();
-    AppManager::Instance();
+    Relaunch();
     ScriptRef<ProgressManager::Records> equipped = ProgressManager::Instance()->get_EquippedWeapons();
     ASSERT_EQ(equipped->get_Count(), 2);
     EXPECT_EQ(ToUtf8(equipped->get_Item(0)->id), "laser");
@@ -279,12 +283,7 @@ TEST_F(PlanetPanelTest, AWeaponMovedLeftWhenThePanelOpensComesBackThereAfterARes
     ASSERT_EQ(Held(0), "laser");
     ASSERT_EQ(Held(1), "gun");
 
-    for (const auto& entry : *panel->weaponPreviews) OrvexEngine::Object::DestroyImmediate(entry.Value);
-    panel = nullptr;
-    ClearManagers();
-    ASSERT_TRUE(Restart());
-    MakeConfig();
-    AppManager::Instance();
+    Relaunch();
     Build(3);
     EXPECT_EQ(Held(0), "laser");
     EXPECT_EQ(Held(1), "gun");
