@@ -358,8 +358,7 @@ void SectorMap_PlanetPanel::Equip(int32_t slotIndex, const ScriptRef<WeaponDataV
     weapon->SetEquippedAndSave(true);
     ShowWeaponIn(chosen, weapon);
     progress->AddEquipped(weapon);
-    OrvexEngine::PlayerPrefs::SetInt(ProgressManager::SlotKey(weapon->id), slotIndex);
-    OrvexEngine::PlayerPrefs::Save();
+    SaveSlotOf(weapon, slotIndex);
     // The list keeps the order weapons were equipped in, not the slots they were moved to, and the
     // level and the next showing take its order.
     progress->SortEquipped();
@@ -448,7 +447,10 @@ void SectorMap_PlanetPanel::RefreshSlots() {
         ScriptRef<UI_RewardSlot> slot = SlotAt(i);
         if (!slot) continue;
         if (i < equippedCount) {
+            // The weapons close up to the left; each is saved in the slot it now shows in, or the
+            // next one put behind it would share its slot and a relaunch could swap the two.
             ShowWeaponIn(slot, equipped->get_Item(i));
+            SaveSlotOf(equipped->get_Item(i), i);
         } else if (i < owned) {
             slot->Clear();
         } else if (!priceShown) {
@@ -469,6 +471,13 @@ void SectorMap_PlanetPanel::ShowWeaponIn(const ScriptRef<UI_RewardSlot>& slot, c
         return;
     }
     slot->ShowObject(ScriptRef<ScriptObject>(weapon->id), preview);
+}
+
+void SectorMap_PlanetPanel::SaveSlotOf(const ScriptRef<WeaponDataVO>& weapon, int32_t slotIndex) {
+    const Str key = ProgressManager::SlotKey(weapon->id);
+    if (OrvexEngine::PlayerPrefs::HasKey(key) && OrvexEngine::PlayerPrefs::GetInt(key) == slotIndex) return;
+    OrvexEngine::PlayerPrefs::SetInt(key, slotIndex);
+    OrvexEngine::PlayerPrefs::Save();
 }
 
 ScriptRef<UI_RewardSlot> SectorMap_PlanetPanel::SlotAt(int32_t index) { return PanelItemAt(slots, index); }

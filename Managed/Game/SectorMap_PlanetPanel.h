@@ -97,6 +97,7 @@ private:
     ScriptRef<UI_RewardSlot> SlotAt(int32_t index);
     int32_t SlotState(int32_t index);
     void ShowWeaponIn(const ScriptRef<UI_RewardSlot>& slot, const ScriptRef<WeaponDataVO>& weapon);
+    void SaveSlotOf(const ScriptRef<WeaponDataVO>& weapon, int32_t slotIndex);
     int32_t CountHeldWeapons();
 };
 

@@ -137,6 +137,15 @@ protected:
         laser->Upgrade();
         return laser;
     }
+    // The application started again on what it saved, the panel's previews gone with it.
+    void Relaunch() {
+        for (const auto& entry : *panel->weaponPreviews) OrvexEngine::Object::DestroyImmediate(entry.Value);
+        panel = nullptr;
+        ClearManagers();
+        ASSERT_TRUE(Restart());
+        MakeConfig();
+        AppManager::Instance();
+    }
     bool Denied() { return panel->loadoutAnimator->get_animation()->IsPlaying("denied"_s); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) scene.RunFrame();
@@ -246,16 +255,35 @@ TEST_F(PlanetPanelTest, TheLoadoutComesBackInTheSlotsItWasSavedInAfterARestart) 
     ASSERT_EQ(Held(0), "laser");
     ASSERT_EQ(Held(1), "gun");
 
-    for (const auto& entry : *panel->weaponPreviews) OrvexEngine::Object::DestroyImmediate(entry.Value);
-    panel = nullptr;
-    ClearManagers();
-    ASSERT_TRUE(Restart());
-    MakeConfig();
-    AppManager::Instance();
+    Relaunch();
     ScriptRef<ProgressManager::Records> equipped = ProgressManager::Instance()->get_EquippedWeapons();
     ASSERT_EQ(equipped->get_Count(), 2);
     EXPECT_EQ(ToUtf8(equipped->get_Item(0)->id), "laser");
     EXPECT_EQ(ToUtf8(equipped->get_Item(1)->id), "gun");
+    Build(3);
+    EXPECT_EQ(Held(0), "laser");
+    EXPECT_EQ(Held(1), "gun");
+}
+
+// A weapon the panel moved left when it opened kept the slot it was put in: the next weapon put in
+// that slot was saved in the same one, and a relaunch brought the two back in the other order.
+TEST_F(PlanetPanelTest, AWeaponMovedLeftWhenThePanelOpensComesBackThereAfterARestart) {
+    ScriptRef<WeaponDataVO> laser = OwnedLaser();
+    Build(3);
+    SelectSlot(1);
+    panel->Equip(1, laser);
+    Frames(40);
+    SelectSlot(0);
+    panel->OnRemoveButton();
+    panel->Close();
+    panel->Open();   // the laser moves to the first slot
+    ASSERT_EQ(Held(0), "laser");
+    SelectSlot(1);
+    panel->Equip(1, Weapon("gun"));
+    ASSERT_EQ(Held(0), "laser");
+    ASSERT_EQ(Held(1), "gun");
+
+    Relaunch();
     Build(3);
     EXPECT_EQ(Held(0), "laser");
     EXPECT_EQ(Held(1), "gun");
