@@ -42,6 +42,35 @@ TEST_F(DrawnLineTest, AMitredStripWithCapsFillsItsCornerAndReachesPastItsEnds) {
     EXPECT_TRUE(PixelIs(Probe(40, 48), kBlack));
 }
 
+// A cap taken off one end of a capped line leaves nothing drawn past that end, also after the
+// line has moved, for either end.
+TEST_F(DrawnLineTest, ACapTakenOffOneEndLeavesNothingPastIt) {
+    Polyline::capStyles = New<Polyline::CapStyleMap>();
+    Polyline::capStyles->Add("square"_s, New<VectorLines::CapStyle>(1.0f, 1.0f));
+    for (const auto kept : {VectorLines::CapPlacement::StartOnly, VectorLines::CapPlacement::EndOnly}) {
+        SCOPED_TRACE(int(kept));
+        ScriptRef<Polyline> line = FlatLine({Vector2(20, 32), Vector2(44, 32)}, LineKind::Strip, {3}, kRed);
+        line->capStyleKey = "square"_s;
+        line->capPlacement = VectorLines::CapPlacement::BothEnds;
+        line->RenderFlat();
+        Draw();
+        EXPECT_TRUE(PixelIs(Probe(16, 32), kRed));
+        EXPECT_TRUE(PixelIs(Probe(48, 32), kRed));
+        line->capPlacement = kept;
+        (*line->flatPoints)[0] = Vector2(20, 16);
+        (*line->flatPoints)[1] = Vector2(44, 16);
+        line->RenderFlat();
+        Draw();
+        const bool startKept = kept == VectorLines::CapPlacement::StartOnly;
+        EXPECT_TRUE(PixelIs(Probe(16, 16), startKept ? kRed : kBlack));
+        EXPECT_TRUE(PixelIs(Probe(48, 16), startKept ? kBlack : kRed));
+        EXPECT_TRUE(PixelIs(Probe(16, 32), kBlack));
+        EXPECT_TRUE(PixelIs(Probe(48, 32), kBlack));
+        Polyline::Discard(line);
+        RunFrame();
+    }
+}
+
 TEST_F(DrawnLineTest, DotsAreSquaresOfTheirWidthAtTheirPoints) {
     ScriptRef<Polyline> dots = FlatLine({Vector2(16, 48), Vector2(48, 48)}, LineKind::Dots, {2}, kGreen);
     dots->RenderFlat();
