@@ -123,6 +123,28 @@ TEST_F(CornerGeometryTest, AMiterInSpaceMeetsOnTheScreenAndGoesBackToTheWorld) {
     }
 }
 
+// A closed line drawn in space, then with its first segments hidden: its seam is mitered against
+// what is drawn now, as on a line never drawn whole, and the hidden corners stay at the origin.
+TEST_F(CornerGeometryTest, AClosedLineInSpaceHidingItsStartMitersNothingAgainstTheCornersItHadBefore) {
+    const std::vector<Vector3> square = {Vector3(-2, -2, 0), Vector3(2, -2, 0), Vector3(2, 2, 0), Vector3(-2, 2, 0), Vector3(-2, -2, 0)};
+    ScriptRef<Polyline> line = SpaceLine(square, LineKind::Strip, {1});
+    ScriptRef<Polyline> fresh = SpaceLine(square, LineKind::Strip, {1});
+    for (const ScriptRef<Polyline>& l : {line, fresh}) l->joinStyle = VectorLines::JoinStyle::Miter;
+    line->RenderInSpace();
+    for (const ScriptRef<Polyline>& l : {line, fresh}) {
+        l->hideBefore = 2;
+        l->RenderInSpace();
+    }
+    for (int32_t v = 0; v < 8; ++v) {
+        EXPECT_EQ(Vertex(line, v).x, 0) << v;
+        EXPECT_EQ(Vertex(line, v).y, 0) << v;
+    }
+    for (int32_t v = 8; v < line->bodyVertexCount; ++v) {
+        EXPECT_NEAR(Vertex(line, v).x, Vertex(fresh, v).x, 1e-4) << v;
+        EXPECT_NEAR(Vertex(line, v).y, Vertex(fresh, v).y, 1e-4) << v;
+    }
+}
+
 TEST_F(CornerGeometryTest, AProjectedPointBehindTheSceneCameraLandsBehindTheOverlay) {
     ScriptRef<Polyline> line = SpaceLine({Vector3(0, 0, 0), Vector3(1, 1, -20)}, LineKind::Strip, {1});
     line->RenderFlat();
