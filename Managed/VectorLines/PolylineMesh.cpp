@@ -138,6 +138,8 @@ int32_t Polyline::CapEndPoint(int32_t n) {
     int32_t e = std::clamp(hideFrom, 0, n);
     if (!isStrip && e < n) e += 1;
     if (isStrip && e == n) e -= 1;
+    // An odd count of separate segments leaves its last point unpaired: the cap ends the last pair.
+    if (!isStrip) e = std::min(e, n - n % 2);
     return e;
 }
 

@@ -71,6 +71,27 @@ TEST_F(DrawnLineTest, ACapTakenOffOneEndLeavesNothingPastIt) {
     }
 }
 
+// Separate segments of an odd count leave their last point unpaired: the end cap continues the
+// last pair drawn, shown whole or hidden from a later point.
+TEST_F(DrawnLineTest, TheEndCapOfAnOddCountOfSeparateSegmentsContinuesTheLastPair) {
+    Polyline::capStyles = New<Polyline::CapStyleMap>();
+    Polyline::capStyles->Add("square"_s, New<VectorLines::CapStyle>(1.0f, 1.0f));
+    for (const int32_t hideFrom : {3, 2}) {
+        SCOPED_TRACE(hideFrom);
+        ScriptRef<Polyline> line = FlatLine({Vector2(10, 32), Vector2(30, 32), Vector2(50, 50)}, LineKind::Segments, {3}, kRed);
+        line->capStyleKey = "square"_s;
+        line->capPlacement = VectorLines::CapPlacement::EndOnly;
+        line->hideFrom = hideFrom;
+        line->RenderFlat();
+        Draw();
+        EXPECT_TRUE(PixelIs(Probe(20, 32), kRed));
+        EXPECT_TRUE(PixelIs(Probe(34, 32), kRed));
+        EXPECT_TRUE(PixelIs(Probe(40, 32), kBlack));
+        Polyline::Discard(line);
+        RunFrame();
+    }
+}
+
 TEST_F(DrawnLineTest, DotsAreSquaresOfTheirWidthAtTheirPoints) {
     ScriptRef<Polyline> dots = FlatLine({Vector2(16, 48), Vector2(48, 48)}, LineKind::Dots, {2}, kGreen);
     dots->RenderFlat();
