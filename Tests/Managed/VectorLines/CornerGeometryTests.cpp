@@ -107,6 +107,19 @@ TEST_F(CornerGeometryTest, SeparateSegmentsMiterOnlyWhereOnePairEndsAtTheNextSta
     ExpectXY(line, {Vector2(9, 1), Vector2(11, -1), Vector2(9, 1), Vector2(11, -1)}, 2);
 }
 
+// Separate segments of an odd count whose unpaired last point meets the first: the seam joins the
+// last pair drawn to the first, not the unpaired point's corners, which no pair draws.
+TEST_F(CornerGeometryTest, TheSeamOfAnOddCountOfSeparateSegmentsJoinsTheLastPairDrawn) {
+    ScriptRef<Polyline> line = FlatLine({Vector2(0, 0), Vector2(10, 0), Vector2(20, 5), Vector2(30, 5), Vector2(0, 0)},
+                                        LineKind::Segments, {1});
+    line->joinStyle = VectorLines::JoinStyle::Miter;
+    line->miterLimitSq = 1e6f;
+    line->RenderFlat();
+    // The two pairs are parallel: nothing to miter.
+    ExpectXY(line, {Vector2(0, 1), Vector2(0, -1), Vector2(10, 1), Vector2(10, -1), Vector2(20, 6), Vector2(20, 4), Vector2(30, 6),
+                    Vector2(30, 4)});
+}
+
 TEST_F(CornerGeometryTest, AMiterInSpaceMeetsOnTheScreenAndGoesBackToTheWorld) {
     ScriptRef<Polyline> line = SpaceLine({Vector3(-2, 0, 0), Vector3(0, 0, 0), Vector3(0, 2, 0)}, LineKind::Strip, {1});
     line->joinStyle = VectorLines::JoinStyle::Miter;
