@@ -117,6 +117,13 @@ bool MeshDeformLoftLayer::Prepare(const Builder& builder) {
     // The grid holds the rows the build writes, one per path division and one more.
     loftRows = pathDivisions + 1;
     loftColumns = columnsFromSection ? sections->get_Item(0)->points->GetLength() : sectionDivisions + 1;
+    // One section blends with nothing and the build writes no row: the grid starts empty, as on a
+    // first build, rather than keeping the surface of the sections it had.
+    if (count < 2) {
+        vertices = nullptr;
+        uvs = nullptr;
+        triangles = nullptr;
+    }
     ReuseArray(vertices, loftRows * loftColumns);
     ReuseArray(uvs, loftRows * loftColumns);
     ReuseArray(triangles, (loftRows - 1) * (loftColumns - 1) * 6);
@@ -206,8 +213,13 @@ OrvexEngine::Matrix4x4 MeshDeformLoftLayer::GetPathFrame(const ScriptRef<MeshDef
 }
 
 void MeshDeformLoftLayer::PrepareCaps() {
-    // A single section has no second one to blend the caps with: they stay as they were.
-    if (sections->get_Count() < 2) return;
+    // A single section has no second one to blend the caps with: it has none, as on a first build.
+    if (sections->get_Count() < 2) {
+        startCapVertices = endCapVertices = nullptr;
+        startCapUvs = endCapUvs = nullptr;
+        startCapTriangles = endCapTriangles = nullptr;
+        return;
+    }
     const int32_t n = sections->get_Item(0)->points->GetLength();
     if (startCap) {
         InterpolateSection(pathStart, sectionPoints);

@@ -262,9 +262,9 @@ void Polyline::MiterCorner(int32_t a, int32_t b, int32_t c, int32_t d, bool inSp
     (*meshVertices)[c] = placed;
 }
 
-// Joins the last segment to the first.
+// Joins the last segment to the first; an odd count of separate segments ends on its last whole pair.
 void Polyline::CloseMiter(bool inSpace) {
-    const int32_t v = bodyVertexCount;
+    const int32_t v = isStrip ? bodyVertexCount : 4 * (count / 2);
     MiterCorner(v - 4, v - 2, 0, 2, inSpace);
     MiterCorner(v - 3, v - 1, 1, 3, inSpace);
 }

@@ -94,6 +94,11 @@ void Polyline::PlaceCaps(bool inSpace) {
     const int32_t base = bodyVertexCount;
     const bool perSegment = halfWidths->GetLength() >= 2;
     const int32_t lastWidth = halfWidths->GetLength() - 1;
+    // Both cap quads stay indexed while either cap is wanted: the one not placed is collapsed to
+    // the origin, as hidden points are, so it keeps no cap drawn at an old place.
+    const int32_t unplaced = !CapsStart(capPlacement) ? base : !CapsEnd(capPlacement) ? base + 4 : -1;
+    if (unplaced >= 0)
+        for (int32_t k = 0; k < 4; ++k) v[unplaced + k] = Vector3(0, 0, 0);
     if (CapsStart(capPlacement)) {
         const int32_t start = CapStartPoint();
         int32_t i = 4 * start, w = perSegment ? start : 0;
@@ -133,6 +138,8 @@ int32_t Polyline::CapEndPoint(int32_t n) {
     int32_t e = std::clamp(hideFrom, 0, n);
     if (!isStrip && e < n) e += 1;
     if (isStrip && e == n) e -= 1;
+    // An odd count of separate segments leaves its last point unpaired: the cap ends the last pair.
+    if (!isStrip) e = std::min(e, n - n % 2);
     return e;
 }
 

@@ -132,6 +132,9 @@ void Polyline::ClearSegments(int32_t from, int32_t to) {
     const int32_t perPoint = isStrip ? 4 : 2;
     const int32_t begin = std::max(perPoint * from, 0), end = std::min(perPoint * to, bodyVertexCount);
     for (int32_t v = begin; v < end; ++v) (*meshVertices)[v] = Vector3(0, 0, 0);
+    // A line drawn in space miters on its screen corners: hidden ones must not keep an earlier draw's.
+    if (screenCorners)
+        for (int32_t v = begin; v < end; ++v) (*screenCorners)[v] = Vector3(0, 0, 0);
 }
 
 void Polyline::FitOverlayBounds() {

@@ -159,6 +159,22 @@ TEST_F(LoftTest, CapsCloseTheBlendedEnds) {
     EXPECT_EQ((*builder->colors)[0].a, 0);
 }
 
+// A loft left with one section blends nothing: it lays no surface and no caps, as one built with a
+// single section from the start, rather than keeping those of the sections it had.
+TEST_F(LoftTest, ALoftLeftWithOneSectionKeepsNoSurfaceOfTheSectionsItHad) {
+    const ScriptRef<MeshDeformLoftLayer> loft = MakeLoft({{0, 1}, {1, 2}});
+    loft->startCap = loft->endCap = true;
+    builder->Rebuild();
+    ASSERT_GT(loft->GetVertexCount(), loft->vertices->GetLength());
+    loft->sections->RemoveAt(1);
+    builder->dirty = true;
+    builder->Rebuild();
+    EXPECT_EQ(loft->GetVertexCount(), loft->vertices->GetLength());
+    const auto points = builder->mesh->get_vertices();
+    ASSERT_EQ(points->GetLength(), loft->vertices->GetLength());
+    for (int32_t i = 0; i < points->GetLength(); ++i) ExpectNear((*points)[i], Vector3(0, 0, 0));
+}
+
 TEST_F(LoftTest, SectionShapesAreCopiedAndFoundByName) {
     const ScriptRef<MeshDeformLoftLayer> loft = MakeLoft({{0, 1}, {1, 2}});
     const ScriptRef<MeshDeformLoftLayer> other = MakeLoft({{0, 1}, {1, 2}});

@@ -107,6 +107,19 @@ TEST_F(CornerGeometryTest, SeparateSegmentsMiterOnlyWhereOnePairEndsAtTheNextSta
     ExpectXY(line, {Vector2(9, 1), Vector2(11, -1), Vector2(9, 1), Vector2(11, -1)}, 2);
 }
 
+// Separate segments of an odd count whose unpaired last point meets the first: the seam joins the
+// last pair drawn to the first, not the unpaired point's corners, which no pair draws.
+TEST_F(CornerGeometryTest, TheSeamOfAnOddCountOfSeparateSegmentsJoinsTheLastPairDrawn) {
+    ScriptRef<Polyline> line = FlatLine({Vector2(0, 0), Vector2(10, 0), Vector2(20, 5), Vector2(30, 5), Vector2(0, 0)},
+                                        LineKind::Segments, {1});
+    line->joinStyle = VectorLines::JoinStyle::Miter;
+    line->miterLimitSq = 1e6f;
+    line->RenderFlat();
+    // The two pairs are parallel: nothing to miter.
+    ExpectXY(line, {Vector2(0, 1), Vector2(0, -1), Vector2(10, 1), Vector2(10, -1), Vector2(20, 6), Vector2(20, 4), Vector2(30, 6),
+                    Vector2(30, 4)});
+}
+
 TEST_F(CornerGeometryTest, AMiterInSpaceMeetsOnTheScreenAndGoesBackToTheWorld) {
     ScriptRef<Polyline> line = SpaceLine({Vector3(-2, 0, 0), Vector3(0, 0, 0), Vector3(0, 2, 0)}, LineKind::Strip, {1});
     line->joinStyle = VectorLines::JoinStyle::Miter;
@@ -120,6 +133,28 @@ TEST_F(CornerGeometryTest, AMiterInSpaceMeetsOnTheScreenAndGoesBackToTheWorld) {
         EXPECT_NEAR(first.y, corner.y + dy, 1e-3) << a;
         EXPECT_NEAR(second.x, first.x, 1e-4);
         EXPECT_NEAR(Vertex(line, a).z, 0, 1e-4);
+    }
+}
+
+// A closed line drawn in space, then with its first segments hidden: its seam is mitered against
+// what is drawn now, as on a line never drawn whole, and the hidden corners stay at the origin.
+TEST_F(CornerGeometryTest, AClosedLineInSpaceHidingItsStartMitersNothingAgainstTheCornersItHadBefore) {
+    const std::vector<Vector3> square = {Vector3(-2, -2, 0), Vector3(2, -2, 0), Vector3(2, 2, 0), Vector3(-2, 2, 0), Vector3(-2, -2, 0)};
+    ScriptRef<Polyline> line = SpaceLine(square, LineKind::Strip, {1});
+    ScriptRef<Polyline> fresh = SpaceLine(square, LineKind::Strip, {1});
+    for (const ScriptRef<Polyline>& l : {line, fresh}) l->joinStyle = VectorLines::JoinStyle::Miter;
+    line->RenderInSpace();
+    for (const ScriptRef<Polyline>& l : {line, fresh}) {
+        l->hideBefore = 2;
+        l->RenderInSpace();
+    }
+    for (int32_t v = 0; v < 8; ++v) {
+        EXPECT_EQ(Vertex(line, v).x, 0) << v;
+        EXPECT_EQ(Vertex(line, v).y, 0) << v;
+    }
+    for (int32_t v = 8; v < line->bodyVertexCount; ++v) {
+        EXPECT_NEAR(Vertex(line, v).x, Vertex(fresh, v).x, 1e-4) << v;
+        EXPECT_NEAR(Vertex(line, v).y, Vertex(fresh, v).y, 1e-4) << v;
     }
 }
 

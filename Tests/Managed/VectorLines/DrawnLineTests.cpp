@@ -2,6 +2,8 @@
 // overlay, a 3-D line in the scene through the main camera, and the overlay over the scene.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Managed/VectorLines/CapStyle.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/VectorLines/VectorLinesTestSupport.h"
@@ -18,15 +20,23 @@ protected:
         VectorLinesTest::SetUp();
         MakeMainCamera(Vector3(0, 0, -10));
     }
+    // A red line three pixels wide, with square caps one full width long at the placed ends.
+    ScriptRef<Polyline> CappedLine(const std::vector<Vector2>& points, LineKind kind, VectorLines::CapPlacement placement) {
+        if (!Polyline::capStyles) {
+            Polyline::capStyles = New<Polyline::CapStyleMap>();
+            Polyline::capStyles->Add("square"_s, New<VectorLines::CapStyle>(1.0f, 1.0f));
+        }
+        ScriptRef<Polyline> line = FlatLine(points, kind, {3}, kRed);
+        line->capStyleKey = "square"_s;
+        line->capPlacement = placement;
+        return line;
+    }
 };
 
 TEST_F(DrawnLineTest, AMitredStripWithCapsFillsItsCornerAndReachesPastItsEnds) {
-    ScriptRef<Polyline> line = FlatLine({Vector2(10, 10), Vector2(40, 10), Vector2(40, 40)}, LineKind::Strip, {3}, kRed);
+    ScriptRef<Polyline> line =
+        CappedLine({Vector2(10, 10), Vector2(40, 10), Vector2(40, 40)}, LineKind::Strip, VectorLines::CapPlacement::BothEnds);
     line->joinStyle = VectorLines::JoinStyle::Miter;
-    Polyline::capStyles = New<Polyline::CapStyleMap>();
-    Polyline::capStyles->Add("square"_s, New<VectorLines::CapStyle>(1.0f, 1.0f));
-    line->capStyleKey = "square"_s;
-    line->capPlacement = VectorLines::CapPlacement::BothEnds;
     line->RenderFlat();
     Draw();
     EXPECT_TRUE(PixelIs(Probe(25, 10), kRed));
@@ -40,6 +50,49 @@ TEST_F(DrawnLineTest, AMitredStripWithCapsFillsItsCornerAndReachesPastItsEnds) {
     EXPECT_TRUE(PixelIs(Probe(2, 10), kBlack));
     EXPECT_TRUE(PixelIs(Probe(40, 44), kRed));
     EXPECT_TRUE(PixelIs(Probe(40, 48), kBlack));
+}
+
+// A cap taken off one end of a capped line leaves nothing drawn past that end, also after the
+// line has moved, for either end.
+TEST_F(DrawnLineTest, ACapTakenOffOneEndLeavesNothingPastIt) {
+    for (const auto kept : {VectorLines::CapPlacement::StartOnly, VectorLines::CapPlacement::EndOnly}) {
+        SCOPED_TRACE(int(kept));
+        ScriptRef<Polyline> line = CappedLine({Vector2(20, 32), Vector2(44, 32)}, LineKind::Strip, VectorLines::CapPlacement::BothEnds);
+        line->RenderFlat();
+        Draw();
+        EXPECT_TRUE(PixelIs(Probe(16, 32), kRed));
+        EXPECT_TRUE(PixelIs(Probe(48, 32), kRed));
+        line->capPlacement = kept;
+        (*line->flatPoints)[0] = Vector2(20, 16);
+        (*line->flatPoints)[1] = Vector2(44, 16);
+        line->RenderFlat();
+        Draw();
+        const bool startKept = kept == VectorLines::CapPlacement::StartOnly;
+        EXPECT_TRUE(PixelIs(Probe(16, 16), startKept ? kRed : kBlack));
+        EXPECT_TRUE(PixelIs(Probe(48, 16), startKept ? kBlack : kRed));
+        EXPECT_TRUE(PixelIs(Probe(16, 32), kBlack));
+        EXPECT_TRUE(PixelIs(Probe(48, 32), kBlack));
+        Polyline::Discard(line);
+        RunFrame();
+    }
+}
+
+// Separate segments of an odd count leave their last point unpaired: the end cap continues the
+// last pair drawn, shown whole or hidden from a later point.
+TEST_F(DrawnLineTest, TheEndCapOfAnOddCountOfSeparateSegmentsContinuesTheLastPair) {
+    for (const int32_t hideFrom : {3, 2}) {
+        SCOPED_TRACE(hideFrom);
+        ScriptRef<Polyline> line =
+            CappedLine({Vector2(10, 32), Vector2(30, 32), Vector2(50, 50)}, LineKind::Segments, VectorLines::CapPlacement::EndOnly);
+        line->hideFrom = hideFrom;
+        line->RenderFlat();
+        Draw();
+        EXPECT_TRUE(PixelIs(Probe(20, 32), kRed));
+        EXPECT_TRUE(PixelIs(Probe(34, 32), kRed));
+        EXPECT_TRUE(PixelIs(Probe(40, 32), kBlack));
+        Polyline::Discard(line);
+        RunFrame();
+    }
 }
 
 TEST_F(DrawnLineTest, DotsAreSquaresOfTheirWidthAtTheirPoints) {
