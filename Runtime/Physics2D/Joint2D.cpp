@@ -44,8 +44,10 @@ void Joint2D::Reset() {
 void Joint2D::FinishLoad(int awakeMode) {
     Behaviour::FinishLoad(awakeMode);
     // Adding a component resets it after attaching it, and the reset drops the joint the
-    // attachment built.
-    if (awakeMode == kAwakeFromCode || awakeMode == kAwakeFromInstantiate) RecreateJoint();
+    // attachment built. The library joints have no setters: a clip's write of a setting reaches
+    // the joint only through its rebuild.
+    if (awakeMode == kAwakeFromCode || awakeMode == kAwakeFromInstantiate || awakeMode == kAwakeFromAnimatedWrite)
+        RecreateJoint();
 }
 
 void Joint2D::Deactivate(int operation) {

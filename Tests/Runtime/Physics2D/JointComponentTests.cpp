@@ -1,4 +1,6 @@
 // The joint components keep one library joint built from their settings.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "Runtime/Animation/Animation.h"
@@ -251,6 +253,25 @@ TEST_F(TwoBodies, AJointWhoseSettingsAClipWritesBeyondTheirClampsKeepsItsBodiesI
         DestroyObjectHighLevel(&joint);
         Object::DestroySingleObject(&clip);
     }
+    SetIsWorldPlaying(false);
+}
+
+// The library joints have no setters: a clip's write reaches the joint only by its rebuild, from
+// the legacy animation and the animator alike.
+TEST_F(TwoBodies, AJointsSettingAClipWritesHoldsItsBodiesAtTheWrittenDistance) {
+    SetIsWorldPlaying(true);
+    DistanceJoint2D& joint = AddJoint<DistanceJoint2D>(kClassDistanceJoint2D);
+    joint.SetConnectedBody(&Body(*other));
+    AnimationClip& clip = OrvexTest::NewClip("m_Distance");
+    const AnimationCurve curve = OrvexTest::Line(0, 3.0f, 1, 3.0f);
+    clip.SetCurve("", kClassDistanceJoint2D, PPtr<MonoScript>(), "m_Distance", &curve);
+    auto& animation = *static_cast<Animation*>(AddComponent(*own, kClassAnimation, nullptr, nullptr));
+    animation.GetClips().push_back(&clip);
+    ASSERT_TRUE(animation.Play("m_Distance", kPlayModeSameLayer));
+    animation.UpdateAnimation(GetTimeManager().GetCurTime() + 0.1);
+    scene.Step(60);
+    const p2Vec2 a = Body(*own).GetBody()->GetPosition(), b = Body(*other).GetBody()->GetPosition();
+    EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y), 3.0f, 0.05f);
     SetIsWorldPlaying(false);
 }
 
