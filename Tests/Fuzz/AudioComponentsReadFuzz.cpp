@@ -9,16 +9,14 @@
 
 #include "Platform/AudioKit/AudioKitTypes.h"
 #include "Runtime/Audio/AudioClip.h"
-#include "Runtime/Audio/AudioManager.h"
-#include "Runtime/Audio/AudioOutput.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Core/Objects/Behaviour.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
-#include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Serialize/TransferFlags.h"
+#include "Tests/Fuzz/AudioFuzzSupport.h"
 #include "Tests/Fuzz/ObjectReadFuzzSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
@@ -68,16 +66,8 @@ struct Audio {
 
 Audio& StartAudio() {
     static Audio audio = [] {
-        AudioOutputSettings output;
-        output.type = AudioKit::kOutputNoSound;
-        output.lockStep = true;
-        SetAudioOutputSettings(output);
         Audio made;
-        made.manager = static_cast<AudioManager*>(Object::Produce(kClassAudioManager, 0, kMemManager, kCreateDefault));
-        SetManagerPtrInContext(kAudioManagerIndex, made.manager);
-        made.manager->Reset();
-        made.manager->FinishLoad(kAwakeFromCode);
-        if (made.manager->GetKitSystem() == nullptr) std::abort();
+        made.manager = &OrvexFuzz::StartSilentAudio();
         made.clip = AudioClip::CreateAtRuntime();
         made.clip->SetAudioData(AudioKit::kTypeWave, 0, 0, true, SquareWave());
         if (!made.clip->LoadSound()) std::abort();
