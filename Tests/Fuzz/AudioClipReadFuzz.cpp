@@ -8,10 +8,8 @@
 #include "Platform/AudioKit/AudioKitTypes.h"
 #include "Platform/AudioKit/Voice.h"
 #include "Runtime/Audio/AudioClip.h"
-#include "Runtime/Audio/AudioManager.h"
-#include "Runtime/Audio/AudioOutput.h"
-#include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Serialize/MemoryCacheWriter.h"
+#include "Tests/Fuzz/AudioFuzzSupport.h"
 #include "Tests/Fuzz/ObjectReadFuzzSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
@@ -19,22 +17,6 @@ namespace { namespace ORVEX_FILE_ID {
 
 // Frames of script data read and written per input.
 constexpr unsigned int kScriptFrames = 64;
-
-AudioManager& StartAudio() {
-    static AudioManager* manager = [] {
-        AudioOutputSettings output;
-        output.type = AudioKit::kOutputNoSound;
-        output.lockStep = true;
-        SetAudioOutputSettings(output);
-        auto* audio = static_cast<AudioManager*>(Object::Produce(kClassAudioManager, 0, kMemManager, kCreateDefault));
-        SetManagerPtrInContext(kAudioManagerIndex, audio);
-        audio->Reset();
-        audio->FinishLoad(kAwakeFromCode);
-        if (audio->GetKitSystem() == nullptr) std::abort();
-        return audio;
-    }();
-    return *manager;
-}
 
 void WriteOut(AudioClip& clip) {
     dynamic_array<uint8_t> bytes(kMemSerialization);
@@ -50,7 +32,7 @@ void WriteOut(AudioClip& clip) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace ORVEX_FILE_ID;
     OrvexFuzz::StartObjectModel();
-    AudioManager& audio = StartAudio();
+    AudioManager& audio = OrvexFuzz::StartSilentAudio();
     if (size == 0) return 0;
     OrvexTest::LogCapture log;
     AudioClip* clip = AudioClip::CreateAtRuntime();
