@@ -12,56 +12,17 @@
 
 #include "Tests/Managed/Plugins/GestureTestScripts.h"
 #include "Tests/Managed/Plugins/GestureWorld.h"
+#include "Tests/Managed/Plugins/RandomTouches.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-struct Random {
-    uint32_t state;
-    uint32_t Next() {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return state;
-    }
-    int Below(int n) { return int(Next() % uint32_t(n)); }
-    float Between(float low, float high) { return low + (high - low) * float(Next() % 100000) / 100000.0f; }
-};
+using Random = OrvexTest::TouchRandom;
 
-// An event file of random touches, every finger lifted by its end.
+// Up to five fingers over the screen and past its left and right edges, lifting about every twelve
+// frames.
 std::string RandomTouches(Random& random, int ticks) {
-    struct Finger { bool down = false; float x = 0, y = 0; };
-    Finger fingers[5];
-    const int count = 1 + random.Below(5);
-    std::string events;
-    char line[96];
-    auto write = [&](int tick, const char* phase, int i) {
-        std::snprintf(line, sizeof line, "%d touch %s %d %g %g\n", tick, phase, i, fingers[i].x, fingers[i].y);
-        events += line;
-    };
-    for (int tick = 0; tick < ticks; ++tick)
-        for (int i = 0; i < count; ++i) {
-            Finger& f = fingers[i];
-            const int roll = random.Below(100);
-            if (!f.down) {
-                if (roll >= 12) continue;
-                f = {true, random.Between(-20, 150), random.Between(0, 128)};
-                write(tick, "began", i);
-            } else if (roll < 8) {
-                f.down = false;
-                write(tick, roll < 6 ? "ended" : "cancelled", i);
-            } else if (roll < 30) {
-                write(tick, "stationary", i);
-            } else if (roll < 85) {
-                const float step = random.Below(4) == 0 ? 20.0f : random.Below(3) == 0 ? 0.5f : 4.0f;
-                f.x += random.Between(-step, step);
-                f.y += random.Between(-step, step);
-                write(tick, "moved", i);
-            }
-        }
-    for (int i = 0; i < count; ++i)
-        if (fingers[i].down) write(ticks, "ended", i);
-    return events;
+    return OrvexTest::RandomTouches(random, ticks, {-20, 150, 0, 128, 6, 8, 30, 85, 20});
 }
 
 // Two fingers touching and lifting at random while moving against each other, as in a pinch, or

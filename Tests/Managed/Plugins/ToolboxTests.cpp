@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/Collider.h"
@@ -21,6 +22,7 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Plugins/GestureWorld.h"
+#include "Tests/Managed/Plugins/RandomTouches.h"
 #include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourTestScripts.h"
@@ -48,8 +50,41 @@ public:
     void OnDragFinished(const ScriptRef<Plugins::TBDrag>&) { Orvex::Script::ThrowNullReference(); }
 };
 
+// Writes down, for each drag of a receiver, where its box and finger were when it started, and on
+// its end what breaks the box's following: the box moved other than its finger did over the drag.
+class DragFollowAudit final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(DragFollowAudit);
+public:
+    Transform* box = nullptr;
+    float pixelsPerUnit = 1;
+    bool open = false;
+    Vector3f boxAtStart;
+    OrvexEngine::Vector2 fingerAtStart{};
+    std::string faults;
+
+    void OnDragStarted(const ScriptRef<Plugins::TBDrag>& drag) {
+        if (open) faults += "started again before it finished\n";
+        open = true;
+        boxAtStart = box->GetPosition();
+        fingerAtStart = drag->fingerPos;
+    }
+    void OnDragFinished(const ScriptRef<Plugins::TBDrag>& drag) {
+        if (!open) faults += "finished without starting\n";
+        open = false;
+        const Vector3f moved = box->GetPosition() - boxAtStart;
+        const OrvexEngine::Vector2 fingerMoved = drag->fingerPos - fingerAtStart;
+        if (std::fabs(moved.x - fingerMoved.x / pixelsPerUnit) > 2e-3f ||
+            std::fabs(moved.y - fingerMoved.y / pixelsPerUnit) > 2e-3f || std::fabs(moved.z) > 1e-4f)
+            faults += "box moved (" + std::to_string(moved.x) + "," + std::to_string(moved.y) + "," + std::to_string(moved.z) +
+                      ") for a finger's (" + std::to_string(fingerMoved.x) + "," + std::to_string(fingerMoved.y) + ")\n";
+    }
+};
+
 }  // namespace OrvexTest
 
+ORVEX_REGISTER(OrvexTest::DragFollowAudit, OrvexTest::kTestScriptsImage, "", "DragFollowAudit") {
+    c.method(ORVEX_METHOD(Public, OnDragStarted), {"drag"}).method(ORVEX_METHOD(Public, OnDragFinished), {"drag"});
+}
 ORVEX_REGISTER(OrvexTest::DragStopper, OrvexTest::kTestScriptsImage, "", "DragStopper") {
     c.method(ORVEX_METHOD(Public, OnDragStarted), {"drag"}).method(ORVEX_METHOD(Public, OnDragFinished), {"drag"});
 }
@@ -457,6 +492,47 @@ TEST_F(Toolbox, ASurfaceDragWithoutASurfaceLeavesTheObjectStillAndTheGesturesRun
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_EQ(heard[0].rfind("4: FingerDragEnd", 0), 0u) << heard[0];
     EXPECT_EQ(heard[1].rfind("4: FingerSwipe 0 (70,64) 1 ", 0), 0u) << heard[1];
+}
+
+// Random touches of up to five fingers round the middle of a wide box, while the router and the
+// receiver are switched off and on at random: over every drag the box moves as far as its finger
+// did on either plane facing the camera, one drag at a time, none is left open once every finger
+// has lifted, and nothing is logged.
+TEST_F(Toolbox, ADragUnderRandomTouchesMovesTheBoxWithItsFingerAndEnds) {
+    Plugins::TBGestureRouter& router = StartRouting();
+    GameObject& box = MakeWideBox("Box");
+    auto& drag = AddReceiver<Plugins::TBDrag>(box, "TBDrag");
+    ScriptRef<OrvexTest::DragFollowAudit> audit = New<OrvexTest::DragFollowAudit>();
+    audit->box = box.GetTransformPtr();
+    audit->pixelsPerUnit = 64.0f / (10.0f * std::tan(30.0f * 3.14159265f / 180.0f));
+    drag.add_DragStarted(BindDelegate<Plugins::TBDrag::Handler>(audit, "OnDragStarted"));
+    drag.add_DragFinished(BindDelegate<Plugins::TBDrag::Handler>(audit, "OnDragFinished"));
+    auto* routerObject = ScriptingObjectToObject<GameObject>(router.get_gameObject().Get());
+    for (uint32_t seed = 0; seed < 30; ++seed) {
+        OrvexTest::TouchRandom random{seed * 2654435761u + 11};
+        const int ticks = 20 + random.Below(150);
+        // Fingers land on the box, rest now and then and lift about every 25 frames.
+        const std::string events = OrvexTest::RandomTouches(random, ticks, {30, 98, 30, 98, 3, 4, 20, 90, 12});
+        router.dragPlane = seed % 2 ? Plugins::DragPlaneKind::XY : Plugins::DragPlaneKind::CameraFacing;
+        box.GetTransformPtr()->SetPosition(Vector3f(0, 0, 0));
+        audit->faults.clear();
+        std::string switches;
+        OrvexTest::LogCapture log;
+        Run(events.c_str(), ticks + 80, [&](int tick) {
+            const int roll = random.Below(100);
+            if (tick >= ticks || roll >= 6) return;
+            if (roll < 3) routerObject->SetActive(!routerObject->IsActive());
+            else drag.set_enabled(!drag.get_enabled());
+            switches += std::to_string(tick) + (roll < 3 ? " router " : " receiver ") + "switched\n";
+        });
+        routerObject->SetActive(true);
+        drag.set_enabled(true);
+        std::string faults = audit->faults;
+        if (drag.get_dragging() || drag.fingerIndex != -1 || audit->open) faults += "still dragging\n";
+        for (const auto& entry : log.Get()) faults += "logged: " + entry.message + "\n";
+        EXPECT_EQ(faults, "") << "seed " << seed << "\n--- switches\n" << switches << "--- events\n" << events;
+        audit->open = false;
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
