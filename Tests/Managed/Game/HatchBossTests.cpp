@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <type_traits>
 #include <vector>
 
 #include "Managed/Game/AddoProjectile.h"
@@ -13,6 +14,7 @@
 #include "Managed/Game/ContactTrigger.h"
 #include "Managed/Game/EnemyBehavior_Hatch.h"
 #include "Managed/Game/EnemyBehavior_HatchBoss.h"
+#include "Managed/Game/EnemyFSM_T6.h"
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/HatchPatterns.h"
@@ -91,10 +93,10 @@ protected:
         StepPaths::Managed(object)->AddComponent<OrvexEngine::SphereCollider>();
         return world.Add<ProjectileBlocker>(object);
     }
-    ScriptRef<EnemyBehavior_HatchBoss> MakeBoss(float health = 1.0f) {
+    template <class Machine = RecordingFSM> ScriptRef<EnemyBehavior_HatchBoss> MakeBoss(float health = 1.0f) {
         GameObject& object = scene.Make("boss", false);
         ScriptRef<EnemyBehavior_HatchBoss> made = world.Add<EnemyBehavior_HatchBoss>(object);
-        made->fsm = world.Add<RecordingFSM>(object);
+        made->fsm = world.Add<Machine>(object);
         made->health = health;
         made->keyMaterial = materials.Make();
         made->keyDisplay1 = Lamp(object, "lamp1");
@@ -106,7 +108,9 @@ protected:
         scene.RunFrame();
         made->Spawn(0, nullptr, 0.0f, 30.0f, 1, 2, ScriptString::FromUtf8("spawner"), false);
         // It came hidden.
-        EXPECT_EQ(RecordingFSM::Take(), (std::vector<int32_t>{4}));
+        if constexpr (std::is_same_v<Machine, RecordingFSM>) {
+            EXPECT_EQ(RecordingFSM::Take(), (std::vector<int32_t>{4}));
+        }
         return made;
     }
     ScriptRef<EnemyBehavior_Hatch> MakeHatch(const char* name) {
@@ -507,6 +511,40 @@ TEST_F(HatchBossTest, ALampLightsItsOwnCopySoTheNextBattlesLampComesUpAsBuilt) {
     EXPECT_FLOAT_EQ(next->CurrentValue(), 0.0f);
     EXPECT_FLOAT_EQ(built->GetFloat(Name<Names::kKeyLampProperty>()), 0.0f);
     for (const ScriptRef<OrvexEngine::Material>& copy : copies) OrvexEngine::Object::DestroyImmediate(copy);
+}
+
+// The whole fight through the boss's own state machine: it shows itself when it faces the battle,
+// spins, opens a puzzle; the hit that lands while the solved puzzle's lids still close sends it
+// back into hiding, and the next puzzle opens every hatch again with its own key and lit lamps.
+TEST_F(HatchBossTest, TheBosssOwnMachineRunsTwoPuzzlesWhenTheHitLandsAsTheLidsClose) {
+    ScriptRef<EnemyBehavior_HatchBoss> boss = MakeBoss<EnemyFSM_T6>(2.0f);
+    std::vector<ScriptRef<EnemyBehavior_Hatch>> hatches = RegisteredHatches(boss);
+    boss->aimReference = StepPaths::Managed(scene.Make("battle"))->get_transform();
+    boss->aimReference->set_rotation(boss->orientation);
+    OrvexEngine::Random::set_seed(5);
+    for (int puzzle = 0; puzzle < 2; ++puzzle) {
+        world.Frames(800);   // facing, shown, spun and opened
+        ASSERT_EQ(boss->fsm->state, EnemyFSM::FSMState::Engaged) << puzzle;
+        std::vector<ScriptRef<EnemyBehavior_Hatch>> keyed;
+        for (const ScriptRef<EnemyBehavior_Hatch>& hatch : hatches) {
+            EXPECT_NE(hatch->get_Key(), -1.0f) << puzzle;
+            EXPECT_TRUE(TriggerOn(hatch)) << puzzle;
+            if (hatch->get_Key() == boss->puzzleKey) keyed.push_back(hatch);
+        }
+        EXPECT_FALSE(Dark(boss->keyDisplay1)) << puzzle;
+        ASSERT_GE(keyed.size(), 3u);
+        for (int i = 0; i < 3; ++i) {
+            keyed[i]->hitTrigger->OnTriggerEnter(Shot());
+            boss->OnHatchHit(keyed[i]);
+        }
+        ASSERT_EQ(boss->matches, 3);
+        world.Frames(2);
+        boss->OnHitBy(Shot());
+        EXPECT_FLOAT_EQ(boss->health, 1.0f - static_cast<float>(puzzle));
+    }
+    EXPECT_EQ(boss->fsm->state, EnemyFSM::FSMState::Destroyed);
+    EXPECT_TRUE(boss->get_Dead());
+    EXPECT_EQ(boss->hatches->get_Count(), 0);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
