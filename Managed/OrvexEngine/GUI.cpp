@@ -38,7 +38,6 @@
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -654,16 +653,18 @@ int32_t GUI::GetButtonAtPoint(const Rects& rects, Vector2 point, bool findNeares
         if ((*rects)[i].Contains(point)) return i;
     if (!findNearest) return -1;
     // A finger let go farther than any bound from every button still picks the nearest: only
-    // a grid without buttons has none to give.
+    // a grid without buttons has none to give. A closest point c is nearer than the best b so far
+    // when the difference of their squared distances, (c - b) . (2p - c - b), is above 0; taken
+    // in double, it tells far-off points apart where their squares overflow a float.
     int32_t nearest = -1;
-    float best = std::numeric_limits<float>::infinity();
+    Vector2 best(0.0f, 0.0f);
     for (int32_t i = 0; i < count; ++i) {
         const Rect r = (*rects)[i];
         const Vector2 closest(Mathf::Clamp(point.x, r.get_xMin(), r.get_xMax()), Mathf::Clamp(point.y, r.get_yMin(), r.get_yMax()));
-        const float dx = point.x - closest.x, dy = point.y - closest.y;
-        const float distance = dx * dx + dy * dy;
-        if (distance < best) {
-            best = distance;
+        const double nearer = (double(closest.x) - best.x) * (2.0 * point.x - closest.x - best.x) +
+                              (double(closest.y) - best.y) * (2.0 * point.y - closest.y - best.y);
+        if (nearest < 0 || nearer > 0) {
+            best = closest;
             nearest = i;
         }
     }

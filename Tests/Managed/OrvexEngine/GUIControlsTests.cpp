@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <functional>
+#include <limits>
 
 #include "Managed/OrvexEngine/Event.h"
 #include "Managed/OrvexEngine/GUIUtility.h"
@@ -509,6 +510,25 @@ TEST_F(GUIButtonGridTest, AReleaseFarOffAScaledDownGUIStillSelectsTheNearestButt
     EXPECT_EQ(Pass(kMouseUp, 480, 320, selection), 5);
     EXPECT_EQ(GUI::GetButtonAtPoint(GUI::CalcButtonRects(grid, 6, 3, 30, 20, spaced, spaced, spaced, spaced, false),
                                     Vector2(-1e6f, -1e6f), true), 0);
+}
+
+// A GUI scaled down so far that the release lies past 1e19 units from every button: the squared
+// distances overflow a float, and the nearest button is still the one picked. Only a grid without
+// buttons gives none, so a point of no number picks the first.
+TEST_F(GUIButtonGridTest, AReleaseWhoseDistancesOverflowAFloatStillSelectsTheNearestButton) {
+    int selected = 2;
+    auto selection = [&] {
+        GUIUtility::ScaleGUIAroundPivot(Vector2(1e-17f, 1e-17f), Vector2(0, 0));
+        return selected = GUI::SelectionGrid(grid, selected, Names(6), 3, spaced);
+    };
+    Pass(kMouseDown, 1e-16f, 1e-16f, selection);
+    EXPECT_NE(Hot(), 0);
+    EXPECT_EQ(Pass(kMouseUp, 480, 320, selection), 5);
+    const GUI::Rects rects = GUI::CalcButtonRects(grid, 6, 3, 30, 20, spaced, spaced, spaced, spaced, false);
+    EXPECT_EQ(GUI::GetButtonAtPoint(rects, Vector2(-3e38f, 1e20f), true), 3);
+    EXPECT_EQ(GUI::GetButtonAtPoint(rects, Vector2(3e38f, 3e38f), true), 5);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(GUI::GetButtonAtPoint(rects, Vector2(nan, nan), true), 0);
 }
 
 TEST_F(GUIButtonGridTest, AToolbarTakesOneColumnPerItem) {
