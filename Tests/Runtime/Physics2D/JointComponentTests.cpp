@@ -272,6 +272,8 @@ TEST_F(TwoBodies, AJointsSettingAClipWritesHoldsItsBodiesAtTheWrittenDistance) {
     scene.Step(60);
     const p2Vec2 a = Body(*own).GetBody()->GetPosition(), b = Body(*other).GetBody()->GetPosition();
     EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y), 3.0f, 0.05f);
+    DestroyObjectHighLevel(&animation);
+    Object::DestroySingleObject(&clip);
     SetIsWorldPlaying(false);
 }
 
