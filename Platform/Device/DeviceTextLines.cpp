@@ -32,7 +32,8 @@ bool SplitDeviceTextLines(const std::string& text, const char* fileKind, std::ve
     using namespace ORVEX_FILE_ID;
     lines.clear();
     int number = 0;
-    size_t start = 0;
+    // Editors that save UTF-8 with a byte-order mark put it before the first line's first word.
+    size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     while (start <= text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();

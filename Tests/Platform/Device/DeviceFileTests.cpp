@@ -180,6 +180,18 @@ TEST(EventScriptFile, TakesUTF8TextAndCommentsInAnyEncoding) {
     EXPECT_EQ(events[0].text, "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80");
 }
 
+// A byte-order mark before the first line is the file's encoding, not its first word: both file
+// kinds read on, where it stood for a bad tick or an unknown key.
+TEST(EventScriptFile, BothFileKindsReadPastAByteOrderMark) {
+    std::vector<DeviceEvent> events;
+    ASSERT_TRUE(ParseEventScript("\xEF\xBB\xBF" "3 key down a\n", events));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].tick, 3);
+    DeviceProfile profile;
+    ASSERT_TRUE(ParseDeviceProfile("\xEF\xBB\xBF" "model iPad\n", profile));
+    EXPECT_EQ(profile.model, "iPad");
+}
+
 TEST(EventScriptFile, HandsOutEventsTickByTick) {
     std::vector<DeviceEvent> events;
     ASSERT_TRUE(ParseEventScript("0 key down a\n2 key up a\n2 key down b\n5 key up b\n", events));
