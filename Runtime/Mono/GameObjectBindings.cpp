@@ -11,6 +11,7 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Mono/ScriptingArrays.h"
 #include "Runtime/Mono/ScriptingComponentSearch.h"
+#include "Runtime/Mono/ScriptingExceptions.h"
 #include "Runtime/Mono/ScriptingFindObjects.h"
 #include "Runtime/Mono/ScriptingGameObjectTags.h"
 #include "Runtime/Mono/ScriptingManager.h"
@@ -167,6 +168,8 @@ ORVEX_INTERNAL_CALL("OrvexEngine.GameObject::BroadcastMessage", void,
 }
 
 ORVEX_INTERNAL_CALL("OrvexEngine.GameObject::Internal_CreateGameObject", void, (ScriptObject* self, ScriptString* name)) {
+    // Scripts can call it themselves: without a wrapper to bind, nothing is made.
+    if (self == nullptr) RaiseNullException("Internal_CreateGameObject needs the new GameObject to bind");
     const std::string text = ScriptingStringToCpp(name);
     ConnectScriptingWrapper(self, CreateGameObjectForScript(name != nullptr ? text.c_str() : nullptr));
 }

@@ -148,6 +148,9 @@ TEST_F(ManagedObjectApi, NewGameObjectsAreNamedAndHoldOnlyTheirTransform) {
         DestroyObjectHighLevel(engine);
     }
     EXPECT_FALSE(ManagedGameObject::CreatePrimitive(static_cast<OrvexEngine::PrimitiveType>(6)));
+    // The constructor's internal call is public: a script handing it no object gets an exception.
+    EXPECT_EQ(RaisedExceptionName([] { ManagedGameObject::Internal_CreateGameObject(nullptr, nullptr); }),
+              "NullReferenceException");
 }
 
 TEST_F(ManagedObjectApi, ComponentsAreAddedByTypeInOrderAndANullListFailsAfterCreation) {
