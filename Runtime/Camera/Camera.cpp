@@ -122,7 +122,10 @@ void Camera::FinishLoad(int awakeMode) {
     if ((awakeMode & 1) == 0 && IsAddedToManager()) ReaddToManager();
     MarkMatricesDirty();
     if (m_ImplicitAspect) ResetAspect();
-    if (m_HDR) CheckHDRSupport();
+    // A clip writes the camera's fields at every frame: its writes warn only as they turn HDR on.
+    const bool warn = m_HDR && !(awakeMode == kAwakeFromAnimatedWrite && m_HDRWarned);
+    m_HDRWarned = m_HDR;
+    if (warn) CheckHDRSupport();
 }
 
 void Camera::AddToManager() {

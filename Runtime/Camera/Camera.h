@@ -239,6 +239,7 @@ private:
     bool m_IsCulling = false;
     bool m_IsRendering = false;
     bool m_UsesHDRThisFrame = false;
+    bool m_HDRWarned = false;  // the last finish-load saw HDR on and gave its warnings
     bool m_DrawsStraightThisFrame = false;
     PPtr<RenderTexture> m_FrameTargetTexture;
     RectInt m_FramePixelRect;

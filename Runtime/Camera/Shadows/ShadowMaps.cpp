@@ -599,7 +599,8 @@ void DrawShadowCasters(int viewIndex, const std::vector<ShadowCasterEntry>& cast
         const float w = viewProjection.Get(3, 0) * centre.x + viewProjection.Get(3, 1) * centre.y +
                         viewProjection.Get(3, 2) * centre.z + viewProjection.Get(3, 3);
         const float depth = w != 0.0f ? z / w : 0.0f;
-        const uint32_t quantised = depth > 1.0f ? 0x3FFFu : uint32_t(std::max(depth, 0.0f) * 16383.0f);
+        // A depth of no number (a light turned to no number) quantises as 0, as a negative one does.
+        const uint32_t quantised = depth > 1.0f ? 0x3FFFu : depth > 0.0f ? uint32_t(depth * 16383.0f) : 0u;
         const uint32_t scaleKind = uint32_t(caster.renderer->GetTransformType()) & 3u;
         for (int p = caster.firstPart; p < caster.endPart; ++p) {
             Material& material = *parts[size_t(p)].material;

@@ -1,8 +1,12 @@
 // The camera's rectangles, rounding, field checks and screen/viewport/world conversions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <string>
 
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/ClipSampling.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CameraViewSources.h"
 #include "Runtime/Camera/RenderManager.h"
@@ -11,7 +15,9 @@
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Particles/ParticleQuads.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -357,5 +363,45 @@ TEST_F(CameraMathTest, TheViewSourcesAnswerForTheCurrentCamera) {
 }
 
 
+
+// A clip animating an HDR camera on the forward path with antialiasing on writes a field at every
+// frame: the camera warns as HDR turns on, not again at each write.
+TEST_F(CameraMathTest, AClipAnimatingAnHDRCameraWarnsAsHDRTurnsOnOnly) {
+    auto* quality = static_cast<QualitySettings*>(Object::Produce(kClassQualitySettings, 0, kMemManager, kCreateDefault));
+    quality->Reset();
+    for (QualitySetting& level : quality->GetLevels()) level.antiAliasing = 2;
+    SetManagerPtrInContext(kQualitySettingsIndex, quality);
+    m_Camera->SetRenderingPath(kRenderPathForwardLit);
+    m_Camera->SetHDR(true);
+    const auto clipOf = [](const char* attribute, float v0, float v1) {
+        auto* clip = static_cast<AnimationClip*>(Object::Produce(kClassAnimationClip, 0, kMemAnimation, kCreateDefault));
+        clip->FinishLoad(kAwakeFromCode);
+        AnimationCurve curve(kMemAnimation);
+        curve.AddKey(Keyframe(0.0f, v0));
+        curve.AddKey(Keyframe(1.0f, v1));
+        clip->SetCurve("", kClassCamera, PPtr<MonoScript>(), attribute, &curve);
+        return clip;
+    };
+    OrvexTest::LogCapture log;
+    const auto warnings = [&log] {
+        return std::count_if(log.Get().begin(), log.Get().end(), [](const OrvexTest::LoggedMessage& m) {
+            return m.message.find("HDR and MultisampleAntiAliasing") != std::string::npos;
+        });
+    };
+    AnimationClip* fov = clipOf("field of view", 40.0f, 80.0f);
+    for (float t : {0.0f, 0.25f, 0.5f, 0.75f}) SampleAnimationClip(*m_Object, *fov, t);
+    EXPECT_GT(m_Camera->GetFov(), 60.0f);
+    EXPECT_EQ(warnings(), 1);
+    AnimationClip* hdr = clipOf("m_HDR", 0.0f, 1.0f);
+    for (float t : {0.0f, 1.0f, 1.0f}) SampleAnimationClip(*m_Object, *hdr, t);
+    EXPECT_TRUE(m_Camera->GetHDR());
+    EXPECT_EQ(warnings(), 2);
+    // A load is not a clip's write: it warns as it always did.
+    m_Camera->FinishLoad(kAwakeFromRead);
+    EXPECT_EQ(warnings(), 3);
+    for (AnimationClip* clip : {fov, hdr}) Object::DestroySingleObject(clip);
+    SetManagerPtrInContext(kQualitySettingsIndex, nullptr);
+    Object::DestroySingleObject(quality);
+}
 
 }}  // namespace ::ORVEX_FILE_ID

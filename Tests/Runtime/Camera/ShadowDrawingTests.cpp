@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,27 @@ TEST_F(ShadowDrawingTest, ACastersShadowDarkensTheWallBehindItForEachLightKindHa
 
         camera.SetEnabled(false);
         light.SetEnabled(false);
+        for (GameObject* object : m_Objects) DestroyObjectHighLevel(object);
+        m_Objects.clear();
+    }
+}
+
+// A shadow light whose rotation a script made no number gives every caster a depth of no number in
+// its views: the casters sort as the nearest (where the depth's conversion had no defined result),
+// and the frame ends with the light's map given back.
+TEST_F(ShadowDrawingTest, ALightTurnedToNoNumberSortsItsCastersAsTheNearest) {
+    ASSERT_TRUE(DeviceSupportsShadows());
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const int type : {kLightDirectional, kLightSpot, kLightPoint}) {
+        SCOPED_TRACE(type);
+        MakeWall(-2.0f, 4);
+        MakeCaster(-1.5f);
+        Light& light = MakeShadowLight(type, 1, Vector3f(-3, 0, -4));
+        light.GetGameObject().GetTransformPtr()->SetLocalRotation(Quaternionf(nan, 0.2f, 0.3f, 0.7f));
+        light.TransformChanged();
+        MakeCamera(true);
+        RenderFrame();
+        EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
         for (GameObject* object : m_Objects) DestroyObjectHighLevel(object);
         m_Objects.clear();
     }
