@@ -3,7 +3,6 @@
 #include <thread>
 
 #include "Managed/ManagedLibrary.h"
-#include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Platform/JobScheduler.h"
@@ -14,6 +13,7 @@
 #include "Runtime/Mono/MonoDomain.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
+#include "Tests/Runtime/Animation/ClipTestSupport.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/GfxDevice/ProgramDrawHelpers.h"
 #include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
@@ -69,16 +69,10 @@ void MakeParticles(ParticleBuffer& particles, size_t n, const Vector3f& velocity
 }
 
 AnimationClip& MakeFieldClip(int classID, const char* attribute, float v0, float v1) {
-    auto* clip = static_cast<AnimationClip*>(Object::Produce(kClassAnimationClip, 0, kMemAnimation, kCreateDefault));
-    clip->SetName("field");
-    clip->FinishLoad(kAwakeFromCode);
-    Keyframe from(0.0f, v0), to(1.0f, v1);
-    from.outSlope = to.inSlope = v1 - v0;
-    AnimationCurve curve(kMemAnimation);
-    curve.AddKey(from);
-    curve.AddKey(to);
-    clip->SetCurve("", classID, PPtr<MonoScript>(), attribute, &curve);
-    return *clip;
+    AnimationClip& clip = OrvexTest::NewClip("field");
+    const AnimationCurve curve = OrvexTest::Line(0.0f, v0, 1.0f, v1);
+    clip.SetCurve("", classID, PPtr<MonoScript>(), attribute, &curve);
+    return clip;
 }
 
 TimeInItsSlot::TimeInItsSlot()
