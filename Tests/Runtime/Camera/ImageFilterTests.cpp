@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/GL/GLFunctions.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/ImageBlit.h"
 #include "Runtime/Camera/ImageFilters.h"
@@ -286,6 +287,38 @@ TEST_F(ImageFilterTest, AFilterDestroyingTheTexturesItIsHandedLeavesTheNextFrame
         filters.RemoveImageFilter(&TransformComponent(), &ActingFilter);
         filters.RemoveImageFilter(&CameraComponent(), &CopyFilter);
     }
+}
+
+// Three filters after the opaque objects, the second destroying its destination (the first target,
+// which the ping-pong handed back to it): the chain never reached the second target, where the
+// transparent objects draw next. It was bound unmade, a framebuffer of no surface at all: the
+// device refused it and every draw of the rest of the camera's render raised an error.
+TEST_F(ImageFilterTest, AnAfterOpaqueChainLosingItsImageMidwayLeavesTheTransparentObjectsATargetToDrawInto) {
+    RenderFrame();
+    const auto unfiltered = Probes();
+    AddFilter(TransformComponent(), true, false, &ActingFilter);
+    AddFilter(CameraComponent(), true, false, &ActingFilter);
+    AddFilter(CameraComponent(), true, false, &ActingFilter);
+    s_FilterAction = [](Object*) {
+        if (s_Calls.size() != 2) return;
+        ASSERT_EQ(s_Calls[1].destination, s_Calls[0].source);
+        RenderTexture::SetActive(nullptr);
+        Object::DestroySingleObject(s_Calls[1].destination);
+    };
+    LogCapture log;
+    RenderFrame();
+    s_FilterAction = nullptr;
+    EXPECT_EQ(s_Calls.size(), 2u);
+    for (const LoggedMessage& message : log.Get()) ADD_FAILURE() << message.message;
+    EXPECT_EQ(gGL.GetError(), (GLenum)GL_NO_ERROR);
+    // The pool counts the destroyed first target as handed out, and only that.
+    EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 1u);
+    s_Calls.clear();
+    RenderFrame();
+    EXPECT_EQ(s_Calls.size(), 3u);
+    EXPECT_EQ(Probes(), unfiltered);
+    m_Camera->GetImageFilters().RemoveImageFilter(&TransformComponent(), &ActingFilter);
+    m_Camera->GetImageFilters().RemoveImageFilter(&CameraComponent(), &ActingFilter);
 }
 
 TEST_F(ImageFilterTest, AfterOpaqueFiltersRunBeforeTheFinalOnesIntoTheSecondTarget) {
