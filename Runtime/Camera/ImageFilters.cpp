@@ -23,8 +23,9 @@ namespace { namespace ORVEX_FILE_ID {
 // around each stage, as a filter may render other cameras.
 struct RunnerState {
     bool inFilter = false;
-    RenderTexture* source = nullptr;
-    RenderTexture* finalDestination = nullptr;
+    // By ID: a filter's script may destroy them, then activate a target or render another camera.
+    PPtr<RenderTexture> source;
+    PPtr<RenderTexture> finalDestination;
     // The stage's destination, the screen (null) or the camera's target texture, is drawn in the
     // camera's rectangle, not over the whole target.
     bool inRectangle = false;
@@ -104,8 +105,8 @@ void GetImageFilterSurfaces(RenderTexture* texture, RenderSurfaceBase*& color, R
     if (!texture->IsCreated()) texture->Create();
     color = texture->GetColorSurface();
     depth = texture->GetDepthSurface();
-    RenderTexture* source = s_Runner.source;
-    if (s_Runner.inFilter && texture == s_Runner.finalDestination && source != nullptr &&
+    RenderTexture* source = s_Runner.source.Get();
+    if (s_Runner.inFilter && texture == s_Runner.finalDestination.Get() && source != nullptr &&
         texture->GetDataWidth() == source->GetDataWidth() && texture->GetDataHeight() == source->GetDataHeight())
         depth = source->GetDepthSurface();
 }

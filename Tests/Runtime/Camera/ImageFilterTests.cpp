@@ -552,6 +552,45 @@ TEST_F(ImageFilterTest, AFilterActivatingTheCamerasTargetDrawsWithTheScenesDepth
     EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
 }
 
+// The same filter destroying its source first: the target's colour then goes with its own depth.
+// The source destroyed was still read for its size and depth surface, freed memory, and the
+// device was handed that freed surface to draw into.
+void DestroyingActivatingFilter(Object* behaviour, RenderTexture* source, RenderTexture* destination) {
+    s_Calls.push_back({behaviour, source, destination});
+    Blit(source, destination);
+    RenderTexture::SetActive(nullptr);
+    Object::DestroySingleObject(source);
+    RenderTexture::SetActive(destination);
+    s_FilterActiveDepth = GetGfxDevice().GetActiveDepthSurface();
+}
+
+TEST_F(ImageFilterTest, AFilterActivatingTheCamerasTargetAfterDestroyingItsSourceDrawsWithTheTargetsOwnDepth) {
+    RenderTexture& target = MakeTargetTexture(kBackBufferSize, kBackBufferSize);
+    m_Camera->SetTargetTexture(&target);
+    m_Camera->GetImageFilters().AddImageFilter(ImageFilter{&TransformComponent(), &DestroyingActivatingFilter, false, false});
+    GfxDevice& device = GetGfxDevice();
+    const auto render = [&] {
+        device.BeginFrame();
+        Renderer::UpdateAllRenderers();
+        GetRenderManager().RenderOffscreenCameras();
+        device.EndFrame();
+    };
+    LogCapture log;
+    render();
+    ASSERT_EQ(s_Calls.size(), 1u);
+    ASSERT_EQ(s_Calls[0].destination, &target);
+    device.BeginFrame();
+    RenderTexture::SetActive(&target);
+    EXPECT_EQ(s_FilterActiveDepth, target.GetDepthSurface());
+    RenderTexture::SetActive(nullptr);
+    device.EndFrame();
+    for (const LoggedMessage& message : log.Get()) ADD_FAILURE() << message.message;
+    EXPECT_EQ(gGL.GetError(), (GLenum)GL_NO_ERROR);
+    m_Camera->GetImageFilters().RemoveImageFilter(&TransformComponent(), &DestroyingActivatingFilter);
+    m_Camera->SetTargetTexture(nullptr);
+    Object::DestroySingleObject(&target);
+}
+
 TEST_F(ImageFilterTest, WithoutRenderTexturesTheCameraDrawsStraightAndSaysSoOnce) {
     RenderFrame();
     const auto unfiltered = Probes();
