@@ -82,6 +82,9 @@ bool KeepsOutsideRectangle(const RenderTexture* destination) {
            (r.x > 0 || r.y > 0 || r.x + r.width < destination->GetDataWidth() || r.y + r.height < destination->GetDataHeight());
 }
 
+// Samples of a texture's surfaces: 1 unless it was made multisampled.
+int SurfaceSamples(const RenderTexture& texture) { return texture.GetResolveSurface() != nullptr ? texture.GetAntiAliasing() : 1; }
+
 void MarkDiscardable(RenderTexture* destination, RenderTexture* source) {
     RenderSurfaceBase *color = nullptr, *depth = nullptr;
     GetImageFilterSurfaces(destination, color, depth);
@@ -105,9 +108,12 @@ void GetImageFilterSurfaces(RenderTexture* texture, RenderSurfaceBase*& color, R
     if (!texture->IsCreated()) texture->Create();
     color = texture->GetColorSurface();
     depth = texture->GetDepthSurface();
+    // The scene's depth goes with the target's colour only where the two can share a framebuffer:
+    // a pre-pass camera's single-sampled targets cannot with a multisampled target.
     RenderTexture* source = s_Runner.source.Get();
     if (s_Runner.inFilter && texture == s_Runner.finalDestination.Get() && source != nullptr &&
-        texture->GetDataWidth() == source->GetDataWidth() && texture->GetDataHeight() == source->GetDataHeight())
+        texture->GetDataWidth() == source->GetDataWidth() && texture->GetDataHeight() == source->GetDataHeight() &&
+        SurfaceSamples(*texture) == SurfaceSamples(*source))
         depth = source->GetDepthSurface();
 }
 

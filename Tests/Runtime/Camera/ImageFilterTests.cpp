@@ -591,6 +591,53 @@ TEST_F(ImageFilterTest, AFilterActivatingTheCamerasTargetAfterDestroyingItsSourc
     Object::DestroySingleObject(&target);
 }
 
+// A camera on the light pre-pass path drawing into an anti-aliased target texture renders its scene
+// into single-sampled intermediate targets; its filter's blit into the target paired the target's
+// multisampled colour with the scene's single-sampled depth, a framebuffer the ES 3.0 device
+// refuses: every frame's filtered image was lost, with an error for each draw.
+TEST_F(ImageFilterTest, APrePassCameraFilteringIntoAnAntiAliasedTargetKeepsItsImage) {
+    RenderTexture& target = *static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
+    target.Reset();
+    target.SetWidth(kBackBufferSize);
+    target.SetHeight(kBackBufferSize);
+    target.SetAntiAliasing(4);
+    target.FinishLoad(kAwakeFromInstantiate);
+    m_Camera->SetTargetTexture(&target);
+    m_Camera->SetOrthographic(false);
+    m_Camera->SetRenderingPath(kRenderPathLightPrePass);
+    GfxDevice& device = GetGfxDevice();
+    const auto render = [&] {
+        device.BeginFrame();
+        Renderer::UpdateAllRenderers();
+        GetRenderManager().RenderOffscreenCameras();
+        // Read through the screen: a multisampled target is read once resolved.
+        RenderTexture::SetActive(nullptr);
+        Blit(&target, nullptr);
+        const auto probes = Probes();
+        device.EndFrame();
+        return probes;
+    };
+    const auto drawn = render();
+    ASSERT_TRUE(PixelNear(drawn[0], 0, 255, 0, 255) || PixelNear(drawn[1], 0, 255, 0, 255));
+    // Red in the target shows a frame the filter did not draw.
+    device.BeginFrame();
+    RenderTexture::SetActive(&target);
+    const float red[4] = {1, 0, 0, 1};
+    device.Clear(kGfxClearAll, red, 1.0f, 0);
+    RenderTexture::SetActive(nullptr);
+    device.EndFrame();
+    AddFilter(TransformComponent(), false);
+    LogCapture log;
+    const auto through = render();
+    EXPECT_EQ(s_Calls.size(), 1u);
+    for (const LoggedMessage& message : log.Get()) ADD_FAILURE() << message.message;
+    EXPECT_EQ(gGL.GetError(), (GLenum)GL_NO_ERROR);
+    ExpectPixelsAsDrawn(through, drawn);
+    m_Camera->GetImageFilters().RemoveImageFilter(&TransformComponent(), &CopyFilter);
+    m_Camera->SetTargetTexture(nullptr);
+    Object::DestroySingleObject(&target);
+}
+
 TEST_F(ImageFilterTest, WithoutRenderTexturesTheCameraDrawsStraightAndSaysSoOnce) {
     RenderFrame();
     const auto unfiltered = Probes();
