@@ -180,14 +180,12 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
     const std::vector<ImageFilter>& list = stage == kImageFilterStageAfterOpaque ? m_AfterOpaque : m_Final;
     // Walked as it stood when the frame's targets were prepared: the scripts may remove filters
     // meanwhile (a behaviour that disables or destroys itself or another), which are skipped, or
-    // add some, which wait for the next frame.
+    // add some, which wait for the next frame; a filter removed and added again is a new entry.
     std::vector<ImageFilter> filters;
     std::copy_if(list.begin(), list.end(), std::back_inserter(filters),
                  [&](const ImageFilter& filter) { return filter.serial < m_PreparedSerial; });
     const auto listed = [&](const ImageFilter& filter) {
-        return std::any_of(list.begin(), list.end(), [&](const ImageFilter& entry) {
-            return entry.behaviour == filter.behaviour && entry.callback == filter.callback;
-        });
+        return std::any_of(list.begin(), list.end(), [&](const ImageFilter& entry) { return entry.serial == filter.serial; });
     };
     RenderTexture* source;
     RenderTexture* stageDestination = finalDestination;

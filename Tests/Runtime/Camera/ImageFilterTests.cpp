@@ -239,6 +239,38 @@ TEST_F(ImageFilterTest, FiltersRemovedWhileTheChainRunsAreSkippedAndTheFrameStay
     }
 }
 
+// A filter removed while the chain runs and added again by a later filter's script (a behaviour
+// disabled and enabled again) joins at the next frame, as any filter added meanwhile: it was taken
+// for the one removed, and ran after the filter that had already written the frame's image, handed
+// the screen as its source.
+TEST_F(ImageFilterTest, AFilterRemovedAndAddedAgainWhileTheChainRunsWaitsForTheNextFrame) {
+    RenderFrame();
+    const auto unfiltered = Probes();
+    AddFilter(TransformComponent(), false, false, &ActingFilter);
+    AddFilter(CameraComponent(), false, false, &ActingFilter);
+    AddFilter(CameraComponent(), false);
+    s_FilterAction = [&](Object*) {
+        ImageFilters& filters = m_Camera->GetImageFilters();
+        if (s_Calls.size() == 1) filters.RemoveImageFilter(&CameraComponent(), &CopyFilter);
+        if (s_Calls.size() == 2) AddFilter(CameraComponent(), false);
+    };
+    RenderFrame();
+    s_FilterAction = nullptr;
+    ASSERT_EQ(s_Calls.size(), 2u);
+    EXPECT_EQ(s_Calls[1].destination, nullptr);
+    EXPECT_EQ(Probes(), unfiltered);
+    EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+    s_Calls.clear();
+    RenderFrame();
+    ASSERT_EQ(s_Calls.size(), 3u);
+    EXPECT_NE(s_Calls[2].source, nullptr);
+    EXPECT_EQ(Probes(), unfiltered);
+    ImageFilters& filters = m_Camera->GetImageFilters();
+    filters.RemoveImageFilter(&TransformComponent(), &ActingFilter);
+    filters.RemoveImageFilter(&CameraComponent(), &ActingFilter);
+    filters.RemoveImageFilter(&CameraComponent(), &CopyFilter);
+}
+
 // A filter's script may destroy the textures it is handed (the intermediate targets and the
 // spare are the pool's): the chain goes on without them, nothing reads or hands back a freed
 // texture, and the next frame is drawn whole.
