@@ -23,8 +23,9 @@ namespace { namespace ORVEX_FILE_ID {
 // around each stage, as a filter may render other cameras.
 struct RunnerState {
     bool inFilter = false;
-    RenderTexture* source = nullptr;
-    RenderTexture* finalDestination = nullptr;
+    // By ID: a filter's script may destroy them, then activate a target or render another camera.
+    PPtr<RenderTexture> source;
+    PPtr<RenderTexture> finalDestination;
     // The stage's destination, the screen (null) or the camera's target texture, is drawn in the
     // camera's rectangle, not over the whole target.
     bool inRectangle = false;
@@ -81,6 +82,9 @@ bool KeepsOutsideRectangle(const RenderTexture* destination) {
            (r.x > 0 || r.y > 0 || r.x + r.width < destination->GetDataWidth() || r.y + r.height < destination->GetDataHeight());
 }
 
+// Samples of a texture's surfaces: 1 unless it was made multisampled.
+int SurfaceSamples(const RenderTexture& texture) { return texture.GetResolveSurface() != nullptr ? texture.GetAntiAliasing() : 1; }
+
 void MarkDiscardable(RenderTexture* destination, RenderTexture* source) {
     RenderSurfaceBase *color = nullptr, *depth = nullptr;
     GetImageFilterSurfaces(destination, color, depth);
@@ -104,9 +108,12 @@ void GetImageFilterSurfaces(RenderTexture* texture, RenderSurfaceBase*& color, R
     if (!texture->IsCreated()) texture->Create();
     color = texture->GetColorSurface();
     depth = texture->GetDepthSurface();
-    RenderTexture* source = s_Runner.source;
-    if (s_Runner.inFilter && texture == s_Runner.finalDestination && source != nullptr &&
-        texture->GetDataWidth() == source->GetDataWidth() && texture->GetDataHeight() == source->GetDataHeight())
+    // The scene's depth goes with the target's colour only where the two can share a framebuffer:
+    // a pre-pass camera's single-sampled targets cannot with a multisampled target.
+    RenderTexture* source = s_Runner.source.Get();
+    if (s_Runner.inFilter && texture == s_Runner.finalDestination.Get() && source != nullptr &&
+        texture->GetDataWidth() == source->GetDataWidth() && texture->GetDataHeight() == source->GetDataHeight() &&
+        SurfaceSamples(*texture) == SurfaceSamples(*source))
         depth = source->GetDepthSurface();
 }
 
@@ -173,14 +180,12 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
     const std::vector<ImageFilter>& list = stage == kImageFilterStageAfterOpaque ? m_AfterOpaque : m_Final;
     // Walked as it stood when the frame's targets were prepared: the scripts may remove filters
     // meanwhile (a behaviour that disables or destroys itself or another), which are skipped, or
-    // add some, which wait for the next frame.
+    // add some, which wait for the next frame; a filter removed and added again is a new entry.
     std::vector<ImageFilter> filters;
     std::copy_if(list.begin(), list.end(), std::back_inserter(filters),
                  [&](const ImageFilter& filter) { return filter.serial < m_PreparedSerial; });
     const auto listed = [&](const ImageFilter& filter) {
-        return std::any_of(list.begin(), list.end(), [&](const ImageFilter& entry) {
-            return entry.behaviour == filter.behaviour && entry.callback == filter.callback;
-        });
+        return std::any_of(list.begin(), list.end(), [&](const ImageFilter& entry) { return entry.serial == filter.serial; });
     };
     RenderTexture* source;
     RenderTexture* stageDestination = finalDestination;

@@ -1,6 +1,7 @@
 #include "Runtime/Particles/EllipsoidParticleEmitter.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "Runtime/Core/Memory/CallbackArray.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
@@ -103,6 +104,11 @@ void EllipsoidParticleEmitter::CheckConsistency() {
     if (minEmitterRange >= 0.0f && std::isfinite(minEmitterRange)) return;
     const float refused = minEmitterRange;
     minEmitterRange = 0.0f;
+    // A clip holding a bad range writes it at every frame: said for each value refused, not each write.
+    uint32_t bits;
+    std::memcpy(&bits, &refused, sizeof(bits));
+    if (bits == m_RefusedRangeBits) return;
+    m_RefusedRangeBits = bits;
     WarningStringObject(FormatString("Ellipsoid particle emitter: minimum emitter range %g is no range of 0 or more and becomes 0.",
                                      refused),
                         GetInstanceID());

@@ -22,6 +22,10 @@ public:
     static void CleanupClass();
 
     ORVEX_DECLARE_OBJECT_SERIALIZE(EllipsoidParticleEmitter)
+
+private:
+    // The bits of the last start-shell range refused; 0 (the bits of a range of 0) before any.
+    uint32_t m_RefusedRangeBits = 0;
 };
 
 // The three unit directions of the tangent velocity from a start offset p: around the emitter's

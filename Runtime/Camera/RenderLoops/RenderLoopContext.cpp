@@ -158,6 +158,9 @@ bool RenderLoopContext::RunImageEffectStage(RenderTexture* destination, int stag
     if (stage != kImageFilterStageAfterOpaque || straight) return true;
     RenderTexture* result = filters.GetResultTarget(needsDepth, false);
     if (result == nullptr || filters.GetAfterOpaqueFilters().empty()) return true;
+    // A chain whose image a script destroyed midway never drew into this target: it is made
+    // here, as an activation makes it, or the device is handed a framebuffer of no surface.
+    if (!result->IsCreated() && !result->Create()) return true;
     // The transparent objects draw over the filtered image with the scene's depth.
     RenderSurfaceBase* color = result->GetColorSurface();
     RenderTexture* first = filters.GetFirstTarget();

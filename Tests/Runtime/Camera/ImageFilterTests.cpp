@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/GL/GLFunctions.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/ImageBlit.h"
 #include "Runtime/Camera/ImageFilters.h"
@@ -238,6 +239,38 @@ TEST_F(ImageFilterTest, FiltersRemovedWhileTheChainRunsAreSkippedAndTheFrameStay
     }
 }
 
+// A filter removed while the chain runs and added again by a later filter's script (a behaviour
+// disabled and enabled again) joins at the next frame, as any filter added meanwhile: it was taken
+// for the one removed, and ran after the filter that had already written the frame's image, handed
+// the screen as its source.
+TEST_F(ImageFilterTest, AFilterRemovedAndAddedAgainWhileTheChainRunsWaitsForTheNextFrame) {
+    RenderFrame();
+    const auto unfiltered = Probes();
+    AddFilter(TransformComponent(), false, false, &ActingFilter);
+    AddFilter(CameraComponent(), false, false, &ActingFilter);
+    AddFilter(CameraComponent(), false);
+    s_FilterAction = [&](Object*) {
+        ImageFilters& filters = m_Camera->GetImageFilters();
+        if (s_Calls.size() == 1) filters.RemoveImageFilter(&CameraComponent(), &CopyFilter);
+        if (s_Calls.size() == 2) AddFilter(CameraComponent(), false);
+    };
+    RenderFrame();
+    s_FilterAction = nullptr;
+    ASSERT_EQ(s_Calls.size(), 2u);
+    EXPECT_EQ(s_Calls[1].destination, nullptr);
+    EXPECT_EQ(Probes(), unfiltered);
+    EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+    s_Calls.clear();
+    RenderFrame();
+    ASSERT_EQ(s_Calls.size(), 3u);
+    EXPECT_NE(s_Calls[2].source, nullptr);
+    EXPECT_EQ(Probes(), unfiltered);
+    ImageFilters& filters = m_Camera->GetImageFilters();
+    filters.RemoveImageFilter(&TransformComponent(), &ActingFilter);
+    filters.RemoveImageFilter(&CameraComponent(), &ActingFilter);
+    filters.RemoveImageFilter(&CameraComponent(), &CopyFilter);
+}
+
 // A filter's script may destroy the textures it is handed (the intermediate targets and the
 // spare are the pool's): the chain goes on without them, nothing reads or hands back a freed
 // texture, and the next frame is drawn whole.
@@ -286,6 +319,38 @@ TEST_F(ImageFilterTest, AFilterDestroyingTheTexturesItIsHandedLeavesTheNextFrame
         filters.RemoveImageFilter(&TransformComponent(), &ActingFilter);
         filters.RemoveImageFilter(&CameraComponent(), &CopyFilter);
     }
+}
+
+// Three filters after the opaque objects, the second destroying its destination (the first target,
+// which the ping-pong handed back to it): the chain never reached the second target, where the
+// transparent objects draw next. It was bound unmade, a framebuffer of no surface at all: the
+// device refused it and every draw of the rest of the camera's render raised an error.
+TEST_F(ImageFilterTest, AnAfterOpaqueChainLosingItsImageMidwayLeavesTheTransparentObjectsATargetToDrawInto) {
+    RenderFrame();
+    const auto unfiltered = Probes();
+    AddFilter(TransformComponent(), true, false, &ActingFilter);
+    AddFilter(CameraComponent(), true, false, &ActingFilter);
+    AddFilter(CameraComponent(), true, false, &ActingFilter);
+    s_FilterAction = [](Object*) {
+        if (s_Calls.size() != 2) return;
+        ASSERT_EQ(s_Calls[1].destination, s_Calls[0].source);
+        RenderTexture::SetActive(nullptr);
+        Object::DestroySingleObject(s_Calls[1].destination);
+    };
+    LogCapture log;
+    RenderFrame();
+    s_FilterAction = nullptr;
+    EXPECT_EQ(s_Calls.size(), 2u);
+    for (const LoggedMessage& message : log.Get()) ADD_FAILURE() << message.message;
+    EXPECT_EQ(gGL.GetError(), (GLenum)GL_NO_ERROR);
+    // The pool counts the destroyed first target as handed out, and only that.
+    EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 1u);
+    s_Calls.clear();
+    RenderFrame();
+    EXPECT_EQ(s_Calls.size(), 3u);
+    EXPECT_EQ(Probes(), unfiltered);
+    m_Camera->GetImageFilters().RemoveImageFilter(&TransformComponent(), &ActingFilter);
+    m_Camera->GetImageFilters().RemoveImageFilter(&CameraComponent(), &ActingFilter);
 }
 
 TEST_F(ImageFilterTest, AfterOpaqueFiltersRunBeforeTheFinalOnesIntoTheSecondTarget) {
@@ -517,6 +582,92 @@ TEST_F(ImageFilterTest, AFilterActivatingTheCamerasTargetDrawsWithTheScenesDepth
     m_Camera->SetTargetTexture(nullptr);
     Object::DestroySingleObject(&target);
     EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+}
+
+// The same filter destroying its source first: the target's colour then goes with its own depth.
+// The source destroyed was still read for its size and depth surface, freed memory, and the
+// device was handed that freed surface to draw into.
+void DestroyingActivatingFilter(Object* behaviour, RenderTexture* source, RenderTexture* destination) {
+    s_Calls.push_back({behaviour, source, destination});
+    Blit(source, destination);
+    RenderTexture::SetActive(nullptr);
+    Object::DestroySingleObject(source);
+    RenderTexture::SetActive(destination);
+    s_FilterActiveDepth = GetGfxDevice().GetActiveDepthSurface();
+}
+
+TEST_F(ImageFilterTest, AFilterActivatingTheCamerasTargetAfterDestroyingItsSourceDrawsWithTheTargetsOwnDepth) {
+    RenderTexture& target = MakeTargetTexture(kBackBufferSize, kBackBufferSize);
+    m_Camera->SetTargetTexture(&target);
+    m_Camera->GetImageFilters().AddImageFilter(ImageFilter{&TransformComponent(), &DestroyingActivatingFilter, false, false});
+    GfxDevice& device = GetGfxDevice();
+    const auto render = [&] {
+        device.BeginFrame();
+        Renderer::UpdateAllRenderers();
+        GetRenderManager().RenderOffscreenCameras();
+        device.EndFrame();
+    };
+    LogCapture log;
+    render();
+    ASSERT_EQ(s_Calls.size(), 1u);
+    ASSERT_EQ(s_Calls[0].destination, &target);
+    device.BeginFrame();
+    RenderTexture::SetActive(&target);
+    EXPECT_EQ(s_FilterActiveDepth, target.GetDepthSurface());
+    RenderTexture::SetActive(nullptr);
+    device.EndFrame();
+    for (const LoggedMessage& message : log.Get()) ADD_FAILURE() << message.message;
+    EXPECT_EQ(gGL.GetError(), (GLenum)GL_NO_ERROR);
+    m_Camera->GetImageFilters().RemoveImageFilter(&TransformComponent(), &DestroyingActivatingFilter);
+    m_Camera->SetTargetTexture(nullptr);
+    Object::DestroySingleObject(&target);
+}
+
+// A camera on the light pre-pass path drawing into an anti-aliased target texture renders its scene
+// into single-sampled intermediate targets; its filter's blit into the target paired the target's
+// multisampled colour with the scene's single-sampled depth, a framebuffer the ES 3.0 device
+// refuses: every frame's filtered image was lost, with an error for each draw.
+TEST_F(ImageFilterTest, APrePassCameraFilteringIntoAnAntiAliasedTargetKeepsItsImage) {
+    RenderTexture& target = *static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
+    target.Reset();
+    target.SetWidth(kBackBufferSize);
+    target.SetHeight(kBackBufferSize);
+    target.SetAntiAliasing(4);
+    target.FinishLoad(kAwakeFromInstantiate);
+    m_Camera->SetTargetTexture(&target);
+    m_Camera->SetOrthographic(false);
+    m_Camera->SetRenderingPath(kRenderPathLightPrePass);
+    GfxDevice& device = GetGfxDevice();
+    const auto render = [&] {
+        device.BeginFrame();
+        Renderer::UpdateAllRenderers();
+        GetRenderManager().RenderOffscreenCameras();
+        // Read through the screen: a multisampled target is read once resolved.
+        RenderTexture::SetActive(nullptr);
+        Blit(&target, nullptr);
+        const auto probes = Probes();
+        device.EndFrame();
+        return probes;
+    };
+    const auto drawn = render();
+    ASSERT_TRUE(PixelNear(drawn[0], 0, 255, 0, 255) || PixelNear(drawn[1], 0, 255, 0, 255));
+    // Red in the target shows a frame the filter did not draw.
+    device.BeginFrame();
+    RenderTexture::SetActive(&target);
+    const float red[4] = {1, 0, 0, 1};
+    device.Clear(kGfxClearAll, red, 1.0f, 0);
+    RenderTexture::SetActive(nullptr);
+    device.EndFrame();
+    AddFilter(TransformComponent(), false);
+    LogCapture log;
+    const auto through = render();
+    EXPECT_EQ(s_Calls.size(), 1u);
+    for (const LoggedMessage& message : log.Get()) ADD_FAILURE() << message.message;
+    EXPECT_EQ(gGL.GetError(), (GLenum)GL_NO_ERROR);
+    ExpectPixelsAsDrawn(through, drawn);
+    m_Camera->GetImageFilters().RemoveImageFilter(&TransformComponent(), &CopyFilter);
+    m_Camera->SetTargetTexture(nullptr);
+    Object::DestroySingleObject(&target);
 }
 
 TEST_F(ImageFilterTest, WithoutRenderTexturesTheCameraDrawsStraightAndSaysSoOnce) {

@@ -253,6 +253,28 @@ TEST_F(LegacyParticleTest, AnAnimatedDampingOrShellRangeOutOfBoundsKeepsTheParti
     }
 }
 
+// A clip holding the start shell's range below 0 writes it at every frame: the range is held at 0
+// at each write, and the warning said once for each value refused, not once a frame.
+TEST_F(LegacyParticleTest, AClipHoldingABadShellRangeWarnsOnceForEachValueNotEveryFrame) {
+    GameObject& object = MakeLegacy(true, false);
+    EllipsoidParticleEmitter& emitter = Emitter(object);
+    CurveTarget field;
+    ASSERT_TRUE(ResolveCurveTarget(kClassEllipsoidParticleEmitter, emitter, "m_MinEmitterRange", field));
+    const auto warnings = [](const OrvexTest::LogCapture& log) {
+        return std::count_if(log.Get().begin(), log.Get().end(), [](const OrvexTest::LoggedMessage& message) {
+            return message.message.find("minimum emitter range") != std::string::npos;
+        });
+    };
+    OrvexTest::LogCapture log;
+    for (float written : {-1.0f, -1.0f, -1.0f, -1.0f, -2.0f, -2.0f, 0.5f, -1.0f}) {
+        ASSERT_TRUE(SetCurveFloatValue(field, written));
+        emitter.FinishLoad(kAwakeFromAnimatedWrite);
+        EXPECT_EQ(emitter.minEmitterRange, written < 0.0f ? 0.0f : written);
+        emitter.Update(0.1f);
+    }
+    EXPECT_EQ(warnings(log), 3);
+}
+
 // A frame whose rate was no number carries no fraction of no number into every later frame.
 TEST_F(LegacyParticleTest, ARateOfNoNumberLeavesLaterFramesEmittingAtTheirRate) {
     for (float ParticleEmitter::*range : {&ParticleEmitter::minEmission, &ParticleEmitter::maxEmission}) {
