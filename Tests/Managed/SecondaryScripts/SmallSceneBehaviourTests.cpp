@@ -1,8 +1,8 @@
-// The small scene behaviours through their engine events: the shader vectors skip an unset
-// direction, the frame-rate label shows 33.3 ms at 30 fps a little after each second and comes
-// back after a disable, the spinner turns about its own z axis, the follower keeps its starting
-// offset, the relay despawns, the starter sets its emitter going and the axis reader stays still
-// on the phone.
+// The small scene behaviours through their engine events: the shader vectors skip an unset or
+// destroyed direction, the frame-rate label shows 33.3 ms at 30 fps a little after each second
+// and comes back after a disable, the spinner turns about its own z axis, the follower keeps its
+// starting offset, the relay despawns, the starter sets its emitter going and the axis reader
+// stays still on the phone.
 #include <gtest/gtest.h>
 
 #include <cmath>
