@@ -21,7 +21,7 @@ void GlobalShaderVectors::publish() {
     const std::pair<const ScriptRef<OrvexEngine::Transform>*, ScriptString*> directions[] = {
         {&directionA, "_GlobalDirectionA"_s}, {&directionB, "_GlobalDirectionB"_s}, {&directionC, "_GlobalDirectionC"_s}};
     for (const auto& [direction, property] : directions) {
-        if (!*direction) continue;
+        if (!OrvexEngine::Object::op_Implicit(*direction)) continue;   // unset or destroyed
         const OrvexEngine::Vector3 forward = (*direction)->get_forward();
         Shader::SetGlobalVector(property, Vector4{forward.x, forward.y, forward.z, 0});
     }

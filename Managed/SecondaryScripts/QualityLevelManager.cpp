@@ -98,6 +98,9 @@ void QualityLevelManager::applyLevel(QualityLevel value) {
         case QualityLevel::RenderTextures:
         case QualityLevel::Basic:
         case QualityLevel::Detail:
+            // Below the top no effect is given the depth texture: one left from a higher level or
+            // from the scene goes, and an effect switched on here asks for its own again.
+            view->set_depthTextureMode(DepthTextureMode::None);
             setEffectEnabled(depthEffect, false);
             setEffectEnabled(fogQuad, false);
             setEffectEnabled(basicEffect, currentLevel >= QualityLevel::Basic);

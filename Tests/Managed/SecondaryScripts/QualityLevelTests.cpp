@@ -164,6 +164,24 @@ TEST_F(QualityLevels, LevelsBelowTheTopSwitchTheirShareOfEffects) {
     }
 }
 
+// A level below the top renders no depth texture: switched down from the top level, whose depth
+// consumers had it added, or over a camera the scene set to one, the mode becomes none.
+TEST_F(QualityLevels, ALevelBelowTheTopTurnsTheDepthTextureOff) {
+    for (const QualityLevel level : {QualityLevel::NoEffects, QualityLevel::RenderTextures, QualityLevel::Basic, QualityLevel::Detail}) {
+        ScriptRef<QualityLevelManager> manager = MakeRig(false, QualityLevel::Full);
+        manager->get_gameObject()->SetActive(true);
+        ASSERT_NE(camera->GetDepthTextureMode() & 1u, 0u);
+        manager->applyLevel(level);
+        EXPECT_EQ(camera->GetDepthTextureMode(), 0u) << "switched down to " << static_cast<int>(level);
+        EXPECT_FALSE(manager->depthEffect->get_enabled() || manager->fogQuad->get_enabled());
+
+        ScriptRef<QualityLevelManager> fresh = MakeRig(false, level);
+        camera->SetDepthTextureMode(2);
+        fresh->get_gameObject()->SetActive(true);
+        EXPECT_EQ(camera->GetDepthTextureMode(), 0u) << "started at " << static_cast<int>(level);
+    }
+}
+
 TEST_F(QualityLevels, AGatedObjectStaysFromItsThresholdUp) {
     const struct { QualityLevel level; bool kept; } cases[] = {
         {QualityLevel::Fallback, false}, {QualityLevel::NoEffects, false}, {QualityLevel::RenderTextures, false},

@@ -1,8 +1,8 @@
-// The small scene behaviours through their engine events: the shader vectors skip an unset
-// direction, the frame-rate label shows 33.3 ms at 30 fps a little after each second and comes
-// back after a disable, the spinner turns about its own z axis, the follower keeps its starting
-// offset, the relay despawns, the starter sets its emitter going and the axis reader stays still
-// on the phone.
+// The small scene behaviours through their engine events: the shader vectors skip an unset or
+// destroyed direction, the frame-rate label shows 33.3 ms at 30 fps a little after each second
+// and comes back after a disable, the spinner turns about its own z axis, the follower keeps its
+// starting offset, the relay despawns, the starter sets its emitter going and the axis reader
+// stays still on the phone.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,6 +20,7 @@
 #include "Managed/SecondaryScripts/Spinner.h"
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
@@ -29,6 +30,7 @@
 #include "Runtime/Particles/ParticleEmitter.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/ScriptingStrings.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
@@ -77,6 +79,35 @@ TEST(SmallSceneBehaviours, TheShaderVectorsSkipAnUnsetDirectionAndPublishTheColo
     EXPECT_EQ(GlobalVector("_GlobalColourB").x, 0.5f);
     EXPECT_EQ(GlobalVector("_GlobalColourB").y, 0.25f);
     EXPECT_EQ(GlobalVector("_GlobalColourC").w, 1);
+}
+
+// A direction whose object was destroyed is skipped like an unset one: reading its axis raised a
+// null reference every frame, and the directions and colours after it were no longer published.
+TEST(SmallSceneBehaviours, TheShaderVectorsSkipADestroyedDirection) {
+    Quillet::InitQuillet();
+    OrvexTest::BehaviourScene scene;
+    GameObject& holder = scene.Make("vectors", false);
+    GameObject& a = scene.Make("a");
+    GameObject& b = scene.Make("b");
+    GameObject& c = scene.Make("c");
+    auto vectors = AddScript<GlobalShaderVectors>(scene, holder);
+    vectors->directionA = TransformOf(a);
+    vectors->directionB = TransformOf(b);
+    vectors->directionC = TransformOf(c);
+    holder.Activate();
+    scene.RunFrame();
+    EXPECT_NEAR(GlobalVector("_GlobalDirectionB").z, 1, 1e-5f);
+    DestroyObjectHighLevel(&b, true);
+    Quaternionf turned;
+    EulerToQuaternion(Vector3f(0, 90 * kRadians, 0), turned);
+    c.GetTransformPtr()->SetRotation(turned);
+    vectors->colourC = OrvexEngine::Color(0.25f, 0.5f, 0.75f, 1);
+    OrvexTest::ConsoleCapture console;
+    scene.RunFrame();
+    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
+    EXPECT_NEAR(GlobalVector("_GlobalDirectionB").z, 1, 1e-5f);   // kept
+    EXPECT_NEAR(GlobalVector("_GlobalDirectionC").x, 1, 1e-5f);
+    EXPECT_EQ(GlobalVector("_GlobalColourC").z, 0.75f);
 }
 
 TEST(SmallSceneBehaviours, AtThirtyFramesASecondTheLabelShowsThirtyThreeMillisecondsJustAfterEachSecond) {
