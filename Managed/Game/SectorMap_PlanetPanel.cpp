@@ -442,6 +442,14 @@ void SectorMap_PlanetPanel::RefreshSlots() {
     const int32_t equippedCount = equipped ? equipped->get_Count() : 0;
     if (equippedCount == 0) LogLine("Planet panel: nothing is equipped");
     const int32_t owned = progress->get_SlotCount();
+    // Each weapon has one preview object: a slot that will not show its weapon again lets it go
+    // before any is placed, or the slot a preview moved out of would hide it in its new slot.
+    for (int32_t i = 0; i < kSlotCount; ++i) {
+        ScriptRef<UI_RewardSlot> slot = SlotAt(i);
+        if (slot && slot->state == kWeaponState &&
+            !(i < equippedCount && PanelSameText(slot->reward, equipped->get_Item(i)->id)))
+            slot->Clear();
+    }
     bool priceShown = false;
     for (int32_t i = 0; i < kSlotCount; ++i) {
         ScriptRef<UI_RewardSlot> slot = SlotAt(i);

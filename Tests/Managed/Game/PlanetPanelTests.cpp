@@ -289,6 +289,33 @@ TEST_F(PlanetPanelTest, AWeaponMovedLeftWhenThePanelOpensComesBackThereAfterARes
     EXPECT_EQ(Held(1), "gun");
 }
 
+// Each weapon has one preview: moved left as the panel opened, it was hidden and taken off again
+// by the slot it came from, which was cleared or given the next weapon, so the briefing showed
+// empty slots until a relaunch.
+TEST_F(PlanetPanelTest, WeaponsMovedLeftWhenThePanelOpensShowInTheirNewSlots) {
+    ScriptRef<WeaponDataVO> laser = OwnedLaser();
+    Build(3);
+    SelectSlot(1);
+    panel->Equip(1, laser);
+    Frames(40);
+    SelectSlot(2);
+    panel->Equip(2, Weapon("gun"));   // the gun leaves the first slot
+    Frames(40);
+    ASSERT_EQ(Slot(0)->state, kEmptyState);
+    panel->Close();
+    panel->Open();
+
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(Held(i), i == 0 ? "laser" : "gun");
+        ScriptRef<OrvexEngine::GameObject> preview = Slot(i)->heldObject;
+        ASSERT_TRUE(IsLive(preview));
+        EXPECT_TRUE(preview->get_activeSelf());
+        EXPECT_EQ(preview->get_transform()->get_parent(), Slot(i)->emptyObject->get_transform());
+    }
+    EXPECT_EQ(Slot(2)->state, kEmptyState);
+}
+
 // A save owning the laser at a level it does not have reads it at its first level; taken out of
 // its slot (which clears its owned flag), it stayed bought only while the refused level was not
 // the save's one word on it: after a restart it was sold again.
