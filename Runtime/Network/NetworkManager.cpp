@@ -618,6 +618,8 @@ NetKit::Address NetworkManager::GetPlayerAddress(int playerID) const {
 }
 
 std::string NetworkManager::GetIPAddress(int playerID) const {
+    // Player -2 is the server to a client, and the proxy to a server that uses one.
+    if (playerID == -2 && IsClient()) return m_ServerAddress.ToString(false);
     if (playerID == -2 && IsServer() && m_UseProxy) return m_ProxyAddress.ToString(false);
     const NetKit::Address address = GetPlayerAddress(playerID);
     return address.IsAssigned() ? address.ToString(false) : std::string();

@@ -96,7 +96,8 @@ public:
     int GetPlayerIDOf(const NetKit::Address& address) const;
     const Player* FindPlayer(const NetKit::Address& address) const;
     NetKit::Address GetPlayerAddress(int playerID) const;
-    // Dotted text without port; empty for an unknown player.
+    // Dotted text without port; empty for an unknown player. Player -2 is a client's server, or the
+    // proxy of a server that uses one.
     std::string GetIPAddress(int playerID) const;
     bool IsReceiveEnabled(const NetKit::Address& address, int group) const;
     bool IsSendEnabled(const NetKit::Address& address, int group) const;
