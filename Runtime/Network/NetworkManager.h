@@ -249,6 +249,8 @@ private:
     void ReceivePong(const NetKit::Packet& packet);
     void AttachNatPlugin();
     void DetachNatPlugin();
+    // The punch-through under way, if any, ends unreported: a session that ends takes it along.
+    void CancelPunchthrough();
     bool ConnectToFacilitator();
     void CheckInternalConnect();
     // Connects to the server, also after a NAT answer: through the proxy when it is in use, else straight.

@@ -31,6 +31,10 @@ void NetworkManager::DetachNatPlugin() {
     if (m_NatPunchthrough) m_Peer->DetachPlugin(m_NatPunchthrough.get());
 }
 
+void NetworkManager::CancelPunchthrough() {
+    if (m_NatPunchthrough) m_NatPunchthrough->CancelAttempt();
+}
+
 bool NetworkManager::ConnectToFacilitator() {
     const std::string host = m_FacilitatorAddress.ToString(false);
     if (m_FacilitatorAddress.ip != NetKit::Address().ip && m_Peer->Connect(host.c_str(), m_FacilitatorAddress.port, nullptr, 0)) return true;

@@ -312,6 +312,46 @@ TEST_F(NatAndProxyTest, ANatConnectTriedAgainAfterAFailureAsksTheFacilitatorAgai
     EXPECT_TRUE(askedAgain);
 }
 
+// A punch-through under way goes with the connect it was for, whether the session ended or another
+// NAT connect took its place: its target answering later made this peer connect there unasked.
+TEST_F(NatAndProxyTest, APunchThroughGivenUpWithItsConnectConnectsNowhere) {
+    for (const bool disconnectFirst : {true, false}) {
+        NetworkTest::Log()->Clear();
+        NetworkTest::Client facilitator, target;
+        ASSERT_NO_FATAL_FAILURE(Listen(facilitator, "127.0.0.6", 2));
+        // Not stepped yet: it answers no ping until the first connect is given up.
+        target.peer = std::make_unique<NetKit::Peer>(Manual());
+        ASSERT_TRUE(target.peer->Startup(1, 0, 0, "127.0.0.5"));
+        target.peer->SetMaximumIncomingConnections(1);
+        m_Manager.Disconnect(0);
+        m_Manager.SetFacilitatorAddress(facilitator.peer->GetMyBoundAddress());
+        ASSERT_EQ(m_Manager.ConnectThroughNat(77, {}, 4000, nullptr, "127.0.0.1"), 0);
+        ASSERT_TRUE(RunUntil([&] { return facilitator.Count(NetKit::kMessageNatPunchthroughRequest) == 1; }));
+        NetKit::Address client;
+        for (const auto& packet : facilitator.inbox)
+            if (packet->data[0] == NetKit::kMessageNatPunchthroughRequest) client = packet->sender;
+        NetKit::BitStream introduction;
+        introduction.WriteU8(NetKit::kMessageNatConnectAt);
+        introduction.WriteU64(77);
+        introduction.WriteAddress(target.peer->GetMyBoundAddress());
+        introduction.WriteBool(true);
+        facilitator.peer->Send(introduction, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, client, false);
+        for (int round = 0; round < 50; ++round) Round();
+
+        if (disconnectFirst) m_Manager.Disconnect(0);
+        ASSERT_EQ(m_Manager.ConnectThroughNat(99, {}, 4000, nullptr, "127.0.0.1"), 0);
+        m_Clients.push_back(&target);
+        for (int round = 0; round < 300; ++round) Round();
+        EXPECT_FALSE(Logged("Successfully performed NAT punchthrough to 127.0.0.5")) << disconnectFirst;
+        EXPECT_EQ(target.Count(NetKit::kMessageNewIncomingConnection), 0) << disconnectFirst;
+        std::erase(m_Clients, &target);
+        std::erase(m_Clients, &facilitator);
+    }
+    m_Manager.Disconnect(0);
+    m_Manager.SetFacilitatorAddress({0xFFFFFFFFu, 50005});
+    m_Manager.SetUseNat(false);
+}
+
 // A server's connections to the outside services (the master server it registers with, the
 // facilitator, the proxy) take none of its players' places: as many players join as it was
 // started for, and the next is told there is no room.
