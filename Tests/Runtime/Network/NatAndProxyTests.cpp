@@ -570,18 +570,24 @@ TEST_F(NatAndProxyTest, LosingTheProxyLetsTheProxiedPlayersGo) {
     EXPECT_TRUE(Logged("A proxied client has disconnected from this server. Player ID 3, IP 127.0.0.9:4002"));
 }
 
+// Also when the connect begins after no frame ran for a while (a level load, the app away): timed
+// from the last frame's clock, it failed at once.
 TEST_F(NatAndProxyTest, InternalAddressesThatNeverAnswerFailTheConnectAfterFiveSeconds) {
-    m_Manager.Disconnect(0);
-    m_Manager.ReplacePeer(Manual());
-    const uint64_t start = m_ClockMs;
-    m_Manager.NetworkUpdate(double(m_ClockMs) / 1000.0);
-    ASSERT_EQ(m_Manager.ConnectThroughNat(7, {"127.0.0.9"}, 4000, nullptr, "127.0.0.1"), 0);
-    ASSERT_TRUE(m_Manager.IsInternalConnectPending());
-    ASSERT_TRUE(RunUntil([&] { return Logged("Unable to connect internally to NAT target(s), no response."); }));
-    EXPECT_GT(m_ClockMs - start, 5000u);
-    EXPECT_LT(m_ClockMs - start, 5100u);
-    EXPECT_FALSE(m_Manager.IsInternalConnectPending());
-    m_Manager.SetUseNat(false);
+    for (const uint64_t stoodStillMs : {0u, 8000u}) {
+        NetworkTest::Log()->Clear();
+        m_Manager.Disconnect(0);
+        m_Manager.ReplacePeer(Manual());
+        m_Manager.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        m_ClockMs += stoodStillMs;
+        const uint64_t start = m_ClockMs;
+        ASSERT_EQ(m_Manager.ConnectThroughNat(7, {"127.0.0.9"}, 4000, nullptr, "127.0.0.1"), 0);
+        ASSERT_TRUE(m_Manager.IsInternalConnectPending());
+        ASSERT_TRUE(RunUntil([&] { return Logged("Unable to connect internally to NAT target(s), no response."); }));
+        EXPECT_GT(m_ClockMs - start, 5000u) << stoodStillMs;
+        EXPECT_LT(m_ClockMs - start, 5100u) << stoodStillMs;
+        EXPECT_FALSE(m_Manager.IsInternalConnectPending());
+        m_Manager.SetUseNat(false);
+    }
 }
 
 // While the internal addresses are pinged, a pong from any other address is no answer: it would
