@@ -62,6 +62,19 @@ protected:
         client.peer->SetMaximumIncomingConnections(connections);
         m_Clients.push_back(&client);
     }
+    // A NAT connect to target 77 through the kit peer playing the facilitator: the address that
+    // asked it for the target, unassigned when none did.
+    NetKit::Address AskFacilitator(NetworkTest::Client& facilitator) {
+        m_Manager.Disconnect(0);
+        m_Manager.SetFacilitatorAddress(facilitator.peer->GetMyBoundAddress());
+        NetKit::Address client = NetKit::Address::Unassigned();
+        if (m_Manager.ConnectThroughNat(77, {}, 4000, nullptr, "127.0.0.1") != 0 ||
+            !RunUntil([&] { return facilitator.Count(NetKit::kMessageNatPunchthroughRequest) == 1; }))
+            return client;
+        for (const auto& packet : facilitator.inbox)
+            if (packet->data[0] == NetKit::kMessageNatPunchthroughRequest) client = packet->sender;
+        return client;
+    }
 };
 
 TEST_F(NatAndProxyTest, PunchThroughFailuresReportTheirTarget) {
@@ -289,13 +302,8 @@ TEST_F(NatAndProxyTest, ARefusedNatConnectLeavesNatAsTheScriptHadIt) {
 TEST_F(NatAndProxyTest, ANatConnectTriedAgainAfterAFailureAsksTheFacilitatorAgain) {
     NetworkTest::Client facilitator;
     ASSERT_NO_FATAL_FAILURE(Listen(facilitator, "127.0.0.6", 2));
-    m_Manager.Disconnect(0);
-    m_Manager.SetFacilitatorAddress(facilitator.peer->GetMyBoundAddress());
-    ASSERT_EQ(m_Manager.ConnectThroughNat(77, {}, 4000, nullptr, "127.0.0.1"), 0);
-    const bool asked = RunUntil([&] { return facilitator.Count(NetKit::kMessageNatPunchthroughRequest) == 1; });
-    NetKit::Address client;
-    for (const auto& packet : facilitator.inbox)
-        if (packet->data[0] == NetKit::kMessageNatPunchthroughRequest) client = packet->sender;
+    const NetKit::Address client = AskFacilitator(facilitator);
+    const bool asked = client.IsAssigned();
     NetKit::BitStream unknown;
     unknown.WriteU8(NetKit::kMessageNatTargetNotConnected);
     unknown.WriteU64(77);
@@ -323,13 +331,8 @@ TEST_F(NatAndProxyTest, APunchThroughGivenUpWithItsConnectConnectsNowhere) {
         target.peer = std::make_unique<NetKit::Peer>(Manual());
         ASSERT_TRUE(target.peer->Startup(1, 0, 0, "127.0.0.5"));
         target.peer->SetMaximumIncomingConnections(1);
-        m_Manager.Disconnect(0);
-        m_Manager.SetFacilitatorAddress(facilitator.peer->GetMyBoundAddress());
-        ASSERT_EQ(m_Manager.ConnectThroughNat(77, {}, 4000, nullptr, "127.0.0.1"), 0);
-        ASSERT_TRUE(RunUntil([&] { return facilitator.Count(NetKit::kMessageNatPunchthroughRequest) == 1; }));
-        NetKit::Address client;
-        for (const auto& packet : facilitator.inbox)
-            if (packet->data[0] == NetKit::kMessageNatPunchthroughRequest) client = packet->sender;
+        const NetKit::Address client = AskFacilitator(facilitator);
+        ASSERT_TRUE(client.IsAssigned());
         NetKit::BitStream introduction;
         introduction.WriteU8(NetKit::kMessageNatConnectAt);
         introduction.WriteU64(77);
