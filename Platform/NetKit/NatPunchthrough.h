@@ -40,6 +40,8 @@ public:
     // Asks the facilitator, which the peer must be connected to, for a path to the target.
     bool OpenNat(uint64_t targetId, const Address& facilitator);
     bool IsAttemptRunning() const { return m_Attempt.running; }
+    // Gives up the attempt under way: nothing of it is reported, whatever the other side answers later.
+    void CancelAttempt() { m_Attempt = {}; }
 
 private:
     struct Attempt {

@@ -27,7 +27,7 @@ ConnectionTester::~ConnectionTester() {
     m_Peer->DetachPlugin(&m_Detection);
 }
 
-bool ConnectionTester::Start(int kind, double now) {
+bool ConnectionTester::Start(int kind, std::optional<double> now) {
     m_TestKind = kind;
     m_StartTime = now;
     m_Status = kUndetermined;
@@ -60,7 +60,8 @@ void ConnectionTester::ReachedFromOutside() { Finish(kPublicIPIsConnectable); }
 
 int ConnectionTester::Update(double now) {
     m_DebugLevel = Owner().GetDebugLevel();
-    if (m_TestKind != kNoTest && now - m_StartTime > kTimeoutSeconds) {
+    if (m_TestKind != kNoTest && !m_StartTime) m_StartTime = now;
+    if (m_TestKind != kNoTest && now - *m_StartTime > kTimeoutSeconds) {
         NET_REPORT_LOG("Timeout during connection test");
         Finish(kError);
         return kError;

@@ -4,6 +4,7 @@
 // cone, 6 symmetric, -2 any failure; -1 while undetermined.
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "Platform/NetKit/NatTypeDetection.h"
 #include "Platform/NetKit/Peer.h"
@@ -26,8 +27,9 @@ public:
     ConnectionTester(const ConnectionTester&) = delete;
     ConnectionTester& operator=(const ConnectionTester&) = delete;
 
-    // Starts the peer and connects it to the tester; the test is asked for once connected.
-    bool Start(int kind, double now);
+    // Starts the peer and connects it to the tester; the test is asked for once connected. Its
+    // time-out counts from `now`, or from the next update without it.
+    bool Start(int kind, std::optional<double> now);
     // Takes the tester's answers; the status each frame.
     int Update(double now);
     // One answer of the tester, as the update takes each.
@@ -55,7 +57,7 @@ private:
     std::unique_ptr<NetKit::Peer> m_Peer;
     NetKit::NatTypeDetectionClient m_Detection;
     NetKit::Address m_TesterAddress;
-    double m_StartTime = 0.0;
+    std::optional<double> m_StartTime;
     int m_DebugLevel = 0;
     NetworkManager* m_Owner = nullptr;
 };

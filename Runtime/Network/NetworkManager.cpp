@@ -234,8 +234,10 @@ bool NetworkManager::BeginClientSession() {
         NET_ERROR("Network.Connect refused: this peer is already running as a %s. Disconnect first.", IsServer() ? "server" : "client");
         return false;
     }
-    // A new connect supersedes the wait for a NAT host's internal addresses.
+    // A new connect supersedes the wait for a NAT host's internal addresses and the punch-through
+    // under way: the old target answering would take the new session to it.
     m_PendingInternalConnect = false;
+    CancelPunchthrough();
     ++m_SessionsBegun;
     return true;
 }
@@ -295,6 +297,7 @@ void NetworkManager::ResetSession(int blockMs, bool reset) {
     m_LastPlayerID = 0;
     m_LastSendTime = -1.0;
     m_PendingInternalConnect = false;
+    CancelPunchthrough();
     m_UsedPlayerIndices.Resize(0, false);
     m_CallBuffer.clear();
     for (NetworkView* view : m_LoadedViews) {
@@ -618,6 +621,8 @@ NetKit::Address NetworkManager::GetPlayerAddress(int playerID) const {
 }
 
 std::string NetworkManager::GetIPAddress(int playerID) const {
+    // Player -2 is the server to a client, and the proxy to a server that uses one.
+    if (playerID == -2 && IsClient()) return m_ServerAddress.ToString(false);
     if (playerID == -2 && IsServer() && m_UseProxy) return m_ProxyAddress.ToString(false);
     const NetKit::Address address = GetPlayerAddress(playerID);
     return address.IsAssigned() ? address.ToString(false) : std::string();

@@ -96,7 +96,8 @@ public:
     int GetPlayerIDOf(const NetKit::Address& address) const;
     const Player* FindPlayer(const NetKit::Address& address) const;
     NetKit::Address GetPlayerAddress(int playerID) const;
-    // Dotted text without port; empty for an unknown player.
+    // Dotted text without port; empty for an unknown player. Player -2 is a client's server, or the
+    // proxy of a server that uses one.
     std::string GetIPAddress(int playerID) const;
     bool IsReceiveEnabled(const NetKit::Address& address, int group) const;
     bool IsSendEnabled(const NetKit::Address& address, int group) const;
@@ -128,8 +129,8 @@ public:
     const std::string& GetProxyPassword() const { return m_ProxyPassword; }
     void SetProxyPassword(const std::string& password) { m_ProxyPassword = password; }
     // A connection test against the tester at `address` (a kind of ConnectionTester::TestKind)
-    // from `realtime` on, the frame's clock; its status is taken each frame.
-    bool StartConnectionTest(const NetKit::Address& address, int kind, double realtime, NetKit::PeerSettings settings = {});
+    // from `realtime` on, the frame's clock, or from the next frame without it; its status is taken each frame.
+    bool StartConnectionTest(const NetKit::Address& address, int kind, std::optional<double> realtime, NetKit::PeerSettings settings = {});
     int GetConnectionTesterStatus() const { return m_TesterStatus; }
     const NetKit::Address& GetConnectionTesterAddress() const { return m_ConnectionTesterAddress; }
     void SetConnectionTesterAddress(const NetKit::Address& address) { m_ConnectionTesterAddress = address; }
@@ -248,6 +249,8 @@ private:
     void ReceivePong(const NetKit::Packet& packet);
     void AttachNatPlugin();
     void DetachNatPlugin();
+    // The punch-through under way, if any, ends unreported: a session that ends takes it along.
+    void CancelPunchthrough();
     bool ConnectToFacilitator();
     void CheckInternalConnect();
     // Connects to the server, also after a NAT answer: through the proxy when it is in use, else straight.
@@ -333,7 +336,9 @@ private:
     std::unique_ptr<NetKit::NatPunchthroughClient> m_NatPunchthrough;
     uint64_t m_NatTargetId = 0;
     bool m_PendingInternalConnect = false;
-    double m_InternalConnectStart = 0.0;
+    // Set by the first update after the connect: the last frame's clock may be long past (a level
+    // load, the app away) and would end the wait at once.
+    std::optional<double> m_InternalConnectStart;
     // The internal addresses pinged: only their pongs may choose the server.
     std::vector<NetKit::Address> m_InternalTargets;
     // The frame's realtime, as the last update was given it.

@@ -31,6 +31,10 @@ void NetworkManager::DetachNatPlugin() {
     if (m_NatPunchthrough) m_Peer->DetachPlugin(m_NatPunchthrough.get());
 }
 
+void NetworkManager::CancelPunchthrough() {
+    if (m_NatPunchthrough) m_NatPunchthrough->CancelAttempt();
+}
+
 bool NetworkManager::ConnectToFacilitator() {
     const std::string host = m_FacilitatorAddress.ToString(false);
     if (m_FacilitatorAddress.ip != NetKit::Address().ip && m_Peer->Connect(host.c_str(), m_FacilitatorAddress.port, nullptr, 0)) return true;
@@ -70,12 +74,14 @@ int NetworkManager::ConnectThroughNat(uint64_t targetId, const std::vector<std::
         m_InternalTargets.push_back(target);
     }
     m_PendingInternalConnect = true;
-    m_InternalConnectStart = m_Realtime;
+    m_InternalConnectStart.reset();
     return 0;
 }
 
 void NetworkManager::CheckInternalConnect() {
-    if (!m_PendingInternalConnect || m_Realtime - m_InternalConnectStart <= ORVEX_FILE_ID::kInternalConnectSeconds) return;
+    if (!m_PendingInternalConnect) return;
+    if (!m_InternalConnectStart) m_InternalConnectStart = m_Realtime;
+    if (m_Realtime - *m_InternalConnectStart <= ORVEX_FILE_ID::kInternalConnectSeconds) return;
     m_PendingInternalConnect = false;
     NET_ERROR("Unable to connect internally to NAT target(s), no response.");
     FailedToConnect(-5);
@@ -214,7 +220,7 @@ int NetworkManager::TestConnection(bool force, bool natTest) {
         const int answer = m_ConnectionTester->AnswerTo(kind);
         if (answer != ConnectionTester::kUndetermined || m_ConnectionTester->IsRunning()) return answer;
         // Only the public-address test ended, which tells no NAT type: the NAT-type test runs now.
-        m_ConnectionTester->Start(kind, m_Realtime);
+        m_ConnectionTester->Start(kind, std::nullopt);
         m_TesterStatus = m_ConnectionTester->GetStatus();
         return m_TesterStatus;
     }
@@ -222,11 +228,11 @@ int NetworkManager::TestConnection(bool force, bool natTest) {
         NET_ERROR("Cannot test the connection: the connection tester's address is not set.");
         return ConnectionTester::kError;
     }
-    StartConnectionTest(m_ConnectionTesterAddress, kind, m_Realtime);
+    StartConnectionTest(m_ConnectionTesterAddress, kind, std::nullopt);
     return m_TesterStatus;
 }
 
-bool NetworkManager::StartConnectionTest(const NetKit::Address& address, int kind, double realtime, NetKit::PeerSettings settings) {
+bool NetworkManager::StartConnectionTest(const NetKit::Address& address, int kind, std::optional<double> realtime, NetKit::PeerSettings settings) {
     m_ConnectionTester = std::make_unique<ConnectionTester>(address, std::move(settings), this);
     const bool started = m_ConnectionTester->Start(kind, realtime);
     m_TesterStatus = m_ConnectionTester->GetStatus();

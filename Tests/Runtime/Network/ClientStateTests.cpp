@@ -187,6 +187,15 @@ TEST_F(ClientStateTest, StateFromAnotherSystemThanTheServerIsNotApplied) {
     m_Manager.SetDebugLevel(0);
 }
 
+// A script's NetworkPlayer -2 on a client stands for its server; out of a session it is nobody.
+TEST_F(ClientStateTest, PlayerMinusTwoIsTheServersAddressWhileConnected) {
+    EXPECT_EQ(m_Manager.GetIPAddress(-2), "127.0.0.1");
+    EXPECT_EQ(m_Manager.GetIPAddress(0), "127.0.0.1");
+    EXPECT_EQ(m_Manager.GetIPAddress(7), "");
+    m_Manager.Disconnect(0);
+    EXPECT_EQ(m_Manager.GetIPAddress(-2), "");
+}
+
 TEST_F(ClientStateTest, APeerOutOfSessionTakesNoNetworkDestroy) {
     // Out of a session the peer may still hear the facilitator or a server that has not let it in yet.
     m_Manager.Disconnect(0);

@@ -282,4 +282,25 @@ TEST_F(ConnectionTesterTest, ATestThatHearsNothingForSixtySecondsFails) {
     EXPECT_TRUE(Logged("Timeout during connection test"));
 }
 
+// A script's test begun after no frame ran for over a minute (the app away) has its minute from the
+// next frame on: timed from the last frame's clock, it failed at once.
+TEST_F(ConnectionTesterTest, AScriptsTestBegunAfterTheFramesStoodStillHasItsMinute) {
+    m_Manager.SetConnectionTesterAddress(m_Tester.peer->GetMyBoundAddress());
+    Round();
+    m_ClockMs += 61000;
+    EXPECT_EQ(m_Manager.TestConnection(true, true), ConnectionTester::kUndetermined);
+    Round();
+    m_ClockMs += 59000;
+    Round();
+    const int withinTheMinute = m_Manager.GetConnectionTesterStatus();
+    const bool timedOutEarly = Logged("Timeout during connection test");
+    m_ClockMs += 2000;
+    Round();
+    const int afterIt = m_Manager.GetConnectionTesterStatus();
+    m_Manager.SetConnectionTesterAddress({0xFFFFFFFFu, ConnectionTester::kDefaultPort});
+    EXPECT_EQ(withinTheMinute, ConnectionTester::kUndetermined);
+    EXPECT_FALSE(timedOutEarly);
+    EXPECT_EQ(afterIt, ConnectionTester::kError);
+}
+
 }  // namespace

@@ -62,6 +62,19 @@ protected:
         client.peer->SetMaximumIncomingConnections(connections);
         m_Clients.push_back(&client);
     }
+    // A NAT connect to target 77 through the kit peer playing the facilitator: the address that
+    // asked it for the target, unassigned when none did.
+    NetKit::Address AskFacilitator(NetworkTest::Client& facilitator) {
+        m_Manager.Disconnect(0);
+        m_Manager.SetFacilitatorAddress(facilitator.peer->GetMyBoundAddress());
+        NetKit::Address client = NetKit::Address::Unassigned();
+        if (m_Manager.ConnectThroughNat(77, {}, 4000, nullptr, "127.0.0.1") != 0 ||
+            !RunUntil([&] { return facilitator.Count(NetKit::kMessageNatPunchthroughRequest) == 1; }))
+            return client;
+        for (const auto& packet : facilitator.inbox)
+            if (packet->data[0] == NetKit::kMessageNatPunchthroughRequest) client = packet->sender;
+        return client;
+    }
 };
 
 TEST_F(NatAndProxyTest, PunchThroughFailuresReportTheirTarget) {
@@ -289,13 +302,8 @@ TEST_F(NatAndProxyTest, ARefusedNatConnectLeavesNatAsTheScriptHadIt) {
 TEST_F(NatAndProxyTest, ANatConnectTriedAgainAfterAFailureAsksTheFacilitatorAgain) {
     NetworkTest::Client facilitator;
     ASSERT_NO_FATAL_FAILURE(Listen(facilitator, "127.0.0.6", 2));
-    m_Manager.Disconnect(0);
-    m_Manager.SetFacilitatorAddress(facilitator.peer->GetMyBoundAddress());
-    ASSERT_EQ(m_Manager.ConnectThroughNat(77, {}, 4000, nullptr, "127.0.0.1"), 0);
-    const bool asked = RunUntil([&] { return facilitator.Count(NetKit::kMessageNatPunchthroughRequest) == 1; });
-    NetKit::Address client;
-    for (const auto& packet : facilitator.inbox)
-        if (packet->data[0] == NetKit::kMessageNatPunchthroughRequest) client = packet->sender;
+    const NetKit::Address client = AskFacilitator(facilitator);
+    const bool asked = client.IsAssigned();
     NetKit::BitStream unknown;
     unknown.WriteU8(NetKit::kMessageNatTargetNotConnected);
     unknown.WriteU64(77);
@@ -310,6 +318,41 @@ TEST_F(NatAndProxyTest, ANatConnectTriedAgainAfterAFailureAsksTheFacilitatorAgai
     EXPECT_TRUE(told);
     EXPECT_EQ(again, 0);
     EXPECT_TRUE(askedAgain);
+}
+
+// A punch-through under way goes with the connect it was for, whether the session ended or another
+// NAT connect took its place: its target answering later made this peer connect there unasked.
+TEST_F(NatAndProxyTest, APunchThroughGivenUpWithItsConnectConnectsNowhere) {
+    for (const bool disconnectFirst : {true, false}) {
+        NetworkTest::Log()->Clear();
+        NetworkTest::Client facilitator, target;
+        ASSERT_NO_FATAL_FAILURE(Listen(facilitator, "127.0.0.6", 2));
+        // Not stepped yet: it answers no ping until the first connect is given up.
+        target.peer = std::make_unique<NetKit::Peer>(Manual());
+        ASSERT_TRUE(target.peer->Startup(1, 0, 0, "127.0.0.5"));
+        target.peer->SetMaximumIncomingConnections(1);
+        const NetKit::Address client = AskFacilitator(facilitator);
+        ASSERT_TRUE(client.IsAssigned());
+        NetKit::BitStream introduction;
+        introduction.WriteU8(NetKit::kMessageNatConnectAt);
+        introduction.WriteU64(77);
+        introduction.WriteAddress(target.peer->GetMyBoundAddress());
+        introduction.WriteBool(true);
+        facilitator.peer->Send(introduction, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, client, false);
+        for (int round = 0; round < 50; ++round) Round();
+
+        if (disconnectFirst) m_Manager.Disconnect(0);
+        ASSERT_EQ(m_Manager.ConnectThroughNat(99, {}, 4000, nullptr, "127.0.0.1"), 0);
+        m_Clients.push_back(&target);
+        for (int round = 0; round < 300; ++round) Round();
+        EXPECT_FALSE(Logged("Successfully performed NAT punchthrough to 127.0.0.5")) << disconnectFirst;
+        EXPECT_EQ(target.Count(NetKit::kMessageNewIncomingConnection), 0) << disconnectFirst;
+        std::erase(m_Clients, &target);
+        std::erase(m_Clients, &facilitator);
+    }
+    m_Manager.Disconnect(0);
+    m_Manager.SetFacilitatorAddress({0xFFFFFFFFu, 50005});
+    m_Manager.SetUseNat(false);
 }
 
 // A server's connections to the outside services (the master server it registers with, the
@@ -530,18 +573,24 @@ TEST_F(NatAndProxyTest, LosingTheProxyLetsTheProxiedPlayersGo) {
     EXPECT_TRUE(Logged("A proxied client has disconnected from this server. Player ID 3, IP 127.0.0.9:4002"));
 }
 
+// Also when the connect begins after no frame ran for a while (a level load, the app away): timed
+// from the last frame's clock, it failed at once.
 TEST_F(NatAndProxyTest, InternalAddressesThatNeverAnswerFailTheConnectAfterFiveSeconds) {
-    m_Manager.Disconnect(0);
-    m_Manager.ReplacePeer(Manual());
-    const uint64_t start = m_ClockMs;
-    m_Manager.NetworkUpdate(double(m_ClockMs) / 1000.0);
-    ASSERT_EQ(m_Manager.ConnectThroughNat(7, {"127.0.0.9"}, 4000, nullptr, "127.0.0.1"), 0);
-    ASSERT_TRUE(m_Manager.IsInternalConnectPending());
-    ASSERT_TRUE(RunUntil([&] { return Logged("Unable to connect internally to NAT target(s), no response."); }));
-    EXPECT_GT(m_ClockMs - start, 5000u);
-    EXPECT_LT(m_ClockMs - start, 5100u);
-    EXPECT_FALSE(m_Manager.IsInternalConnectPending());
-    m_Manager.SetUseNat(false);
+    for (const uint64_t stoodStillMs : {0u, 8000u}) {
+        NetworkTest::Log()->Clear();
+        m_Manager.Disconnect(0);
+        m_Manager.ReplacePeer(Manual());
+        m_Manager.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        m_ClockMs += stoodStillMs;
+        const uint64_t start = m_ClockMs;
+        ASSERT_EQ(m_Manager.ConnectThroughNat(7, {"127.0.0.9"}, 4000, nullptr, "127.0.0.1"), 0);
+        ASSERT_TRUE(m_Manager.IsInternalConnectPending());
+        ASSERT_TRUE(RunUntil([&] { return Logged("Unable to connect internally to NAT target(s), no response."); }));
+        EXPECT_GT(m_ClockMs - start, 5000u) << stoodStillMs;
+        EXPECT_LT(m_ClockMs - start, 5100u) << stoodStillMs;
+        EXPECT_FALSE(m_Manager.IsInternalConnectPending());
+        m_Manager.SetUseNat(false);
+    }
 }
 
 // While the internal addresses are pinged, a pong from any other address is no answer: it would
