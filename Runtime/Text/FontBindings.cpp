@@ -48,6 +48,8 @@ void InvokeFontTextureRebuildScript(Font& font) {
 }
 
 ORVEX_INTERNAL_CALL("OrvexEngine.Font::Internal_CreateFont", void, (ScriptObject * self, ScriptString* name)) {
+    // Scripts can call it themselves: without a wrapper to bind, nothing is made.
+    if (self == nullptr) RaiseNullException("Internal_CreateFont needs the new Font to bind");
     auto* font = static_cast<Font*>(Object::Produce(kClassFont, 0, kMemFont, kCreateDefault));
     font->Reset();
     if (name != nullptr) font->SetName(ScriptingStringToCpp(name).c_str());

@@ -147,6 +147,9 @@ TEST_F(TextBindingsTest, AFontMadeByAScriptIsANamedEmptyFontAndCallsOnAGoneFontR
     EXPECT_FALSE(font->get_material());
     DestroyFont(native);
     EXPECT_EQ(Raised([&] { font->HasCharacter(u'A'); }).substr(0, 22), "NullReferenceException");
+    // The constructor's internal call is public: a script handing it no font gets an exception.
+    EXPECT_EQ(Raised([] { OrvexEngine::Font::Internal_CreateFont(nullptr, Text("Orphan")); }).substr(0, 22),
+              "NullReferenceException");
 }
 
 TEST_F(TextBindingsTest, TheRebuildReachesTheScriptsCallbackOfAFontScriptsHold) {
