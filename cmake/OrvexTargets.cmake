@@ -156,11 +156,12 @@ function(orvex_label_needs label target)
     add_dependencies(orvex-tests-${label} ${target})
 endfunction()
 
-# orvex_fuzz(NAME LABEL label SOURCES ... LIBS ... CORPUS dir)
-# Both builds replay the checked-in corpus as a test (Fuzz.NAME): the normal build through a replay
-# main, the fuzz build, sanitized, through libFuzzer, which runs each input once and stops.
+# orvex_fuzz(NAME LABEL label [GLES] SOURCES ... LIBS ... CORPUS dir)
+# Both builds replay the checked-in corpus as a test (Fuzz.NAME; with GLES, Fuzz.NAME.gles2 and
+# Fuzz.NAME.gles3, one per device): the normal build through a replay main, the fuzz build,
+# sanitized, through libFuzzer, which runs each input once and stops.
 function(orvex_fuzz name)
-    cmake_parse_arguments(ARG "" "LABEL;CORPUS" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "GLES" "LABEL;CORPUS" "SOURCES;LIBS" ${ARGN})
     # CI's sanitized replay leaves out the entries that link the managed libraries: building those
     # under clang is half of its build. The plain suite still replays their corpora, and every
     # fuzzing run (scripts/fuzz) builds and runs them sanitized.
@@ -171,14 +172,27 @@ function(orvex_fuzz name)
     add_executable(${exe} ${ARG_SOURCES})
     target_link_libraries(${exe} PRIVATE ${ARG_LIBS})
     orvex_use_engine_pch(${exe})
+    set(runs "")
     if(ORVEX_FUZZ)
         target_link_options(${exe} PRIVATE -fsanitize=fuzzer)
-        add_test(NAME Fuzz.${name} COMMAND ${exe} -runs=0 ${ARG_CORPUS})
+        set(runs -runs=0)
     else()
         target_link_libraries(${exe} PRIVATE OrvexFuzzReplay)
-        add_test(NAME Fuzz.${name} COMMAND ${exe} ${ARG_CORPUS})
     endif()
-    set_tests_properties(Fuzz.${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 600 ENVIRONMENT "${ORVEX_TEST_LSAN}")
+    # An entry on the device replays its corpus on each device: programs and uploads of one
+    # device's kind reach code only that device has.
+    set(tests Fuzz.${name})
+    if(ARG_GLES)
+        set(tests Fuzz.${name}.gles2 Fuzz.${name}.gles3)
+    endif()
+    foreach(test IN LISTS tests)
+        set(env "${ORVEX_TEST_LSAN}")
+        if(test MATCHES "\\.gles([23])$")
+            list(APPEND env ORVEX_GLES=${CMAKE_MATCH_1})
+        endif()
+        add_test(NAME ${test} COMMAND ${exe} ${runs} ${ARG_CORPUS})
+        set_tests_properties(${test} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 600 ENVIRONMENT "${env}")
+    endforeach()
     orvex_label_needs(${ARG_LABEL} ${exe})
     # orvex-fuzz-entries builds every entry and nothing else (no tools, no data folders).
     if(NOT TARGET orvex-fuzz-entries)
