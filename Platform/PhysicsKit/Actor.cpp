@@ -130,7 +130,13 @@ Rate FreeRotationStep(const Rate& i, const Rate& w, double h) {
         }
         Rate change;
         if (!Solve(j, residual, change)) return w;
-        for (int axis = 0; axis < 3; ++axis) x[axis] -= change[axis];
+        double size = 0.0, moved = 0.0;
+        for (int axis = 0; axis < 3; ++axis) {
+            x[axis] -= change[axis];
+            size += std::fabs(x[axis]);
+            moved += std::fabs(change[axis]);
+        }
+        if (moved <= 1e-12 * size) break;
     }
     return x;
 }
