@@ -7,6 +7,7 @@
 
 #include "Platform/PhysicsKit/Actor.h"
 #include "Platform/PhysicsKit/BulletSupport.h"
+#include "Platform/PhysicsKit/ImplicitSpring.h"
 #include "Platform/PhysicsKit/Scene.h"
 
 namespace PhysicsKit {
@@ -98,15 +99,6 @@ btMatrix3x3 InverseInertiaOfTurn(btRigidBody* a, btRigidBody* b) {
 float RelativeFall(const btRigidBody* a, const btRigidBody* b, const btVector3& n, float dt) {
     const btVector3 zero(0, 0, 0);
     return ((a ? a->getGravity() : zero) - (b ? b->getGravity() : zero)).dot(n) * dt;
-}
-
-// The force of a spring and damper on a coordinate `error` past its target, moving at `speed`, taken
-// at the end of the step (the coordinate's inverse mass tells how far the force itself moves it):
-// held for the step, a stiff spring on a light body overshoots further at each swing, and a strong
-// damper reverses the motion it brakes. This one never does; for a soft spring it is the plain force.
-float ImplicitSpringForce(float spring, float damper, float error, float speed, float inverseMass, float dt) {
-    const float damping = damper + dt * spring;
-    return -(spring * error + damping * speed) / (1.0f + dt * damping * inverseMass);
 }
 
 btTransform WorldFrame(const JointDesc& desc, int index) {
