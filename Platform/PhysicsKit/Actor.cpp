@@ -97,6 +97,69 @@ bool AddVelocities(btRigidBody& body, const btVector3& linear, const btVector3& 
     return true;
 }
 
+double Determinant(const Rate& a, const Rate& b, const Rate& c) {
+    const Rate bc = Cross(b, c);
+    return a[0] * bc[0] + a[1] * bc[1] + a[2] * bc[2];
+}
+
+// x with the columns j x = r, or false when j is singular.
+bool Solve(const Rate (&j)[3], const Rate& r, Rate& x) {
+    const double det = Determinant(j[0], j[1], j[2]);
+    if (!(std::fabs(det) > 0.0) || !std::isfinite(det)) return false;
+    x = {Determinant(r, j[1], j[2]) / det, Determinant(j[0], r, j[2]) / det, Determinant(j[0], j[1], r) / det};
+    return true;
+}
+
+// The body-space spin after a time h of free rotation by the implicit midpoint rule, which keeps
+// both the energy and the size of the angular momentum: I (x - w) + h m x I m = 0, m = (w + x) / 2.
+Rate FreeRotationStep(const Rate& i, const Rate& w, double h) {
+    Rate x = w;
+    for (int iteration = 0; iteration < 8; ++iteration) {
+        const Rate m = {(w[0] + x[0]) * 0.5, (w[1] + x[1]) * 0.5, (w[2] + x[2]) * 0.5};
+        const Rate im = {i[0] * m[0], i[1] * m[1], i[2] * m[2]}, turning = Cross(m, im);
+        const Rate residual = {i[0] * (x[0] - w[0]) + h * turning[0], i[1] * (x[1] - w[1]) + h * turning[1],
+                               i[2] * (x[2] - w[2]) + h * turning[2]};
+        // Its derivative's columns: I + h / 2 (skew(m) I - skew(I m)).
+        Rate j[3];
+        for (int col = 0; col < 3; ++col) {
+            Rate unit{}, scaled{};
+            unit[col] = 1.0;
+            scaled[col] = i[col];
+            const Rate a = Cross(m, scaled), b = Cross(im, unit);
+            for (int row = 0; row < 3; ++row) j[col][row] = (row == col ? i[col] : 0.0) + h * 0.5 * (a[row] - b[row]);
+        }
+        Rate change;
+        if (!Solve(j, residual, change)) return w;
+        double size = 0.0, moved = 0.0;
+        for (int axis = 0; axis < 3; ++axis) {
+            x[axis] -= change[axis];
+            size += std::fabs(x[axis]);
+            moved += std::fabs(change[axis]);
+        }
+        if (moved <= 1e-12 * size) break;
+    }
+    return x;
+}
+
+// The spin after a step of free rotation, in which the angular momentum, not the spin, keeps its
+// direction. The library's own step of it bled energy (a fifth or more in ten seconds for a box of
+// a metre) and lost its solve below some 1e-7 of the inertias' product (a decimetre or so), where a
+// box tumbling free kept its world spin as it turned and gained energy up to its inertias' ratio.
+btVector3 FreeRotation(const btRigidBody& body, float dt) {
+    const btVector3 spin = body.getAngularVelocity();
+    const btQuaternion q = body.getWorldTransform().getRotation();
+    const Rate i = InDouble(body.getLocalInertia());
+    Rate w = InDouble(quatRotate(q.inverse(), spin));
+    // Steps short enough for the midpoint rule's solve to converge; a spin too fast for 64 of them
+    // is left as it is.
+    const double turn = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]) * dt;
+    if (!(turn <= 32.0)) return spin;
+    const int steps = std::max(1, int(std::ceil(turn / 0.5)));
+    for (int step = 0; step < steps; ++step) w = FreeRotationStep(i, w, double(dt) / steps);
+    const btVector3 turned = quatRotate(q, btVector3(float(w[0]), float(w[1]), float(w[2])));
+    return IsFinite(FromBt(turned)) ? turned : spin;
+}
+
 // Setting and moving refuse a pose alike, so a script sees the same error for either.
 bool RefuseNonFinite(const Pose& pose) {
     if (Finite(pose)) return false;
@@ -143,6 +206,8 @@ Actor::Actor(Scene& scene, const BodyDesc* body, const Pose& globalPose, float d
         m_Object = std::move(rigid);
         m_Body->setLinearVelocity(ToBt(body->linearVelocity));
         m_Body->setAngularVelocity(ToBt(body->angularVelocity));
+        // The kit takes the step of free rotation itself, for every body (ApplyPushes).
+        m_Body->setFlags(m_Body->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     } else {
         m_Object = std::make_unique<btCollisionObject>();
         m_Object->setCollisionShape(m_Compound.get());
@@ -630,6 +695,12 @@ void Actor::ApplyPushes(float dt) {
     constexpr std::array<double, 3> kNone{};
     if (m_LinearRate != kNone) m_Body->setLinearVelocity(m_Body->getLinearVelocity() + ORVEX_FILE_ID::OverStep(m_LinearRate, dt));
     if (m_AngularRate != kNone) m_Body->setAngularVelocity(m_Body->getAngularVelocity() + ORVEX_FILE_ID::OverStep(m_AngularRate, dt));
+    // Only a body free to turn every way about finite inertias: a frozen axis or one of no inertia
+    // (an infinite one to the library) holds the spin's direction itself.
+    const btVector3 inertia = m_Body->getLocalInertia();
+    const bool frozen = (m_BodyFlags & (kBodyFreezeRotationX | kBodyFreezeRotationY | kBodyFreezeRotationZ)) != 0;
+    if (!frozen && inertia.x() > 0.0f && inertia.y() > 0.0f && inertia.z() > 0.0f)
+        m_Body->setAngularVelocity(ORVEX_FILE_ID::FreeRotation(*m_Body, dt));
     // The library measures the spin in float before it integrates it, and stops a body whose spin
     // it cannot measure.
     if (!std::isfinite(m_Body->getAngularVelocity().length())) {

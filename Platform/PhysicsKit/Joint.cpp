@@ -7,6 +7,7 @@
 
 #include "Platform/PhysicsKit/Actor.h"
 #include "Platform/PhysicsKit/BulletSupport.h"
+#include "Platform/PhysicsKit/ImplicitSpring.h"
 #include "Platform/PhysicsKit/Scene.h"
 
 namespace PhysicsKit {
@@ -100,55 +101,26 @@ float RelativeFall(const btRigidBody* a, const btRigidBody* b, const btVector3& 
     return ((a ? a->getGravity() : zero) - (b ? b->getGravity() : zero)).dot(n) * dt;
 }
 
-// The force of a spring and damper on a coordinate `error` past its target, moving at `speed`, taken
-// at the end of the step (the coordinate's inverse mass tells how far the force itself moves it):
-// held for the step, a stiff spring on a light body overshoots further at each swing, and a strong
-// damper reverses the motion it brakes. This one never does; for a soft spring it is the plain force.
-float ImplicitSpringForce(float spring, float damper, float error, float speed, float inverseMass, float dt) {
-    const float damping = damper + dt * spring;
-    return -(spring * error + damping * speed) / (1.0f + dt * damping * inverseMass);
-}
-
 btTransform WorldFrame(const JointDesc& desc, int index) {
     btTransform frame = ActorFrame(desc, index, false);
     const Actor* actor = desc.actors[index];
     return actor ? ToBt(actor->GetGlobalPose()) * frame : frame;
 }
 
-struct LimitResponse {
-    float spring = 0.0f;  // above 0: a soft limit pulled back by a spring and damper
-    float damper = 0.0f;
-    float restitution = 0.0f;
-};
-
-// Pushes anchor pa (of body a) back towards pb (of body b) when it lies `error` beyond a limit along
-// the unit direction n (negative: short of a lower limit). Answers the force used.
-float ResolveLimit(btRigidBody* a, btRigidBody* b, const btVector3& pa, const btVector3& pb, const btVector3& n, float error,
-                   const LimitResponse& response, float dt) {
+// Pulls anchor pa (of body a) back towards pb (of body b) by the spring when it lies `error` beyond
+// a limit along the unit direction n. Answers the force used.
+float PullBack(btRigidBody* a, btRigidBody* b, const btVector3& pa, const btVector3& pb, const btVector3& n, float error,
+               const JointSpring& spring, float dt) {
     btVector3 ra = a ? pa - a->getCenterOfMassPosition() : btVector3(0, 0, 0);
     btVector3 rb = b ? pb - b->getCenterOfMassPosition() : btVector3(0, 0, 0);
     btVector3 va = a ? a->getVelocityInLocalPoint(ra) : btVector3(0, 0, 0);
     btVector3 vb = b ? b->getVelocityInLocalPoint(rb) : btVector3(0, 0, 0);
     float relative = (va - vb).dot(n);
     const float effective = InverseMassAlong(a, ra, n) + InverseMassAlong(b, rb, n);
-    if (response.spring > 0.0f) {
-        float force = ImplicitSpringForce(response.spring, response.damper, error, relative + RelativeFall(a, b, n, dt), effective, dt);
-        if (a) a->applyForce(n * force, ra);
-        if (b) b->applyForce(n * -force, rb);
-        return std::fabs(force);
-    }
-    // Hard limit: remove (or reflect, by the restitution) the velocity that widens the violation and
-    // correct part of the error.
-    if (effective <= 0.0f) return 0.0f;
-    float sign = error > 0.0f ? 1.0f : -1.0f;
-    float widening = sign * relative;
-    float change = std::max(widening, 0.0f) * (1.0f + response.restitution) + 0.2f * std::fabs(error) / dt;
-    if (widening < 0.0f) change += widening;  // already closing: only what is still missing
-    if (change <= 0.0f) return 0.0f;
-    float impulse = -sign * change / effective;
-    if (a) a->applyImpulse(n * impulse, ra);
-    if (b) b->applyImpulse(n * -impulse, rb);
-    return std::fabs(impulse) / dt;
+    float force = ImplicitSpringForce(spring.spring, spring.damper, error, relative + RelativeFall(a, b, n, dt), effective, dt);
+    if (a) a->applyForce(n * force, ra);
+    if (b) b->applyForce(n * -force, rb);
+    return std::fabs(force);
 }
 
 // Rotation vector (axis times angle, the shorter way) of a quaternion.
@@ -339,6 +311,85 @@ private:
             if (info->m_J2angularAxis) info->m_J2angularAxis[row * info->rowskip + k] = angularB[k];
         }
     }
+};
+
+// A distance joint in the solve, so that the library keeps its bodies from colliding as it does for
+// the other joints, and each end of its range is a row of the solve: pushed back by an impulse each
+// before the solve, apart from one another and from the contacts, a rope of them stretched under a
+// heavy end by a link's length or more. The type is none of the library's own, which it reads only
+// to draw and store constraints.
+struct DistanceConstraint : public btTypedConstraint {
+    DistanceConstraint(btRigidBody& a, btRigidBody& b, const btVector3& anchorA, const btVector3& anchorB, const DistanceJointDesc& desc)
+        : btTypedConstraint(MAX_CONSTRAINT_TYPE, a, b), anchorA(anchorA), anchorB(anchorB), desc(desc) {}
+
+    // Anchors in the bodies' frames.
+    btVector3 anchorA, anchorB;
+    const DistanceJointDesc& desc;
+
+    // Without a spring the limits are hard, else the spring's to keep (ApplyDistance).
+    bool Hard() const { return !((desc.flags & kDistanceSpringEnabled) && desc.spring.spring > 0.0f); }
+
+    // One enabled end of the range: the direction out of the range at the first anchor, and how far
+    // beyond it the anchors lie (negative: short of it).
+    struct End {
+        btVector3 n;
+        float error;
+    };
+    int Ends(End (&ends)[2], btVector3& pa, btVector3& pb) const {
+        pa = getRigidBodyA().getCenterOfMassTransform() * anchorA;
+        pb = getRigidBodyB().getCenterOfMassTransform() * anchorB;
+        const btVector3 delta = pa - pb;
+        const float distance = delta.length();
+        if (distance < 1e-6f) return 0;
+        const btVector3 n = delta / distance;
+        int count = 0;
+        if (desc.flags & kDistanceMaxEnabled) ends[count++] = {n, distance - desc.maxDistance};
+        if (desc.flags & kDistanceMinEnabled) ends[count++] = {-n, desc.minDistance - distance};
+        return count;
+    }
+    // The soft limits' spring pulls from beyond the range only.
+    bool Beyond(btVector3& n, btVector3& pa, btVector3& pb, float& error) const {
+        End ends[2];
+        const int count = Ends(ends, pa, pb);
+        for (int i = 0; i < count; ++i)
+            if (ends[i].error > 0.0f) {
+                n = ends[i].n;
+                error = ends[i].error;
+                return true;
+            }
+        return false;
+    }
+
+    void getInfo1(btConstraintInfo1* info) override {
+        End ends[2];
+        btVector3 pa, pb;
+        info->m_numConstraintRows = Hard() ? Ends(ends, pa, pb) : 0;
+        info->nub = 6 - info->m_numConstraintRows;
+    }
+    void getInfo2(btConstraintInfo2* info) override {
+        End ends[2];
+        btVector3 pa, pb;
+        const int count = Hard() ? Ends(ends, pa, pb) : 0;
+        for (int row = 0; row < count; ++row) {
+            const End& end = ends[row];
+            const btVector3 angularA = (pa - getRigidBodyA().getCenterOfMassPosition()).cross(end.n);
+            const btVector3 angularB = -(pb - getRigidBodyB().getCenterOfMassPosition()).cross(end.n);
+            for (int k = 0; k < 3; ++k) {
+                info->m_J1linearAxis[row * info->rowskip + k] = end.n[k];
+                info->m_J1angularAxis[row * info->rowskip + k] = angularA[k];
+                if (info->m_J2linearAxis) info->m_J2linearAxis[row * info->rowskip + k] = -end.n[k];
+                if (info->m_J2angularAxis) info->m_J2angularAxis[row * info->rowskip + k] = angularB[k];
+            }
+            // Pushes only back into the range: beyond it by the share of the error the other limits
+            // correct; short of it only what would cross the end within the step, so a taut rope
+            // holds its load at rest instead of catching it at every other step.
+            info->m_constraintError[row * info->rowskip] = end.error > 0.0f ? -info->erp * info->fps * end.error : -info->fps * end.error;
+            info->m_lowerLimit[row * info->rowskip] = -SIMD_INFINITY;
+            info->m_upperLimit[row * info->rowskip] = 0.0f;
+        }
+    }
+    void setParam(int, btScalar, int) override {}
+    btScalar getParam(int, int) const override { return 0.0f; }
 };
 
 // One angular axis of a six-degree joint (0 twist, 1 swing 1, 2 swing 2): its motion, its range
@@ -540,6 +591,10 @@ void Joint::Build() {
         const SoftLimit* angularLimits[3] = {&d.twistLimitLow, &d.swing1Limit, &d.swing2Limit};
         for (int i = 0; i < 3; ++i) six->setBounce(3 + i, std::clamp(angularLimits[i]->restitution, 0.0f, 1.0f));
         m_Constraint = std::move(six);
+    } else {
+        const btVector3 anchorA = EndFrame(a, btTransform(btMatrix3x3::getIdentity(), ToBt(m_Common.localAnchor[0]))).getOrigin();
+        const btVector3 anchorB = EndFrame(b, btTransform(btMatrix3x3::getIdentity(), ToBt(m_Common.localAnchor[1]))).getOrigin();
+        m_Constraint = std::make_unique<DistanceConstraint>(bodyA, bodyB, anchorA, anchorB, m_Distance);
     }
     if (m_Constraint) {
         m_Feedback = std::make_unique<btJointFeedback>();
@@ -676,24 +731,12 @@ void Joint::ApplyRevoluteSpring(float dt) {
 void Joint::ApplyDistance(float dt) {
     using namespace ORVEX_FILE_ID;
     m_OwnForce = 0.0f;
-    btRigidBody* a = Simulated(m_Common.actors[0]);
-    btRigidBody* b = Simulated(m_Common.actors[1]);
-    btVector3 pa = WorldAnchor(m_Common, 0), pb = WorldAnchor(m_Common, 1);
-    btVector3 delta = pa - pb;
-    float distance = delta.length();
-    if (distance < 1e-6f) return;
-    btVector3 n = delta / distance;
-    float error = 0.0f;
-    if ((m_Distance.flags & kDistanceMaxEnabled) && distance > m_Distance.maxDistance) error = distance - m_Distance.maxDistance;
-    if ((m_Distance.flags & kDistanceMinEnabled) && distance < m_Distance.minDistance) error = distance - m_Distance.minDistance;
-    if (error == 0.0f) return;
-    LimitResponse response;
-    if (m_Distance.flags & kDistanceSpringEnabled) {
-        // Outside the range the spring pulls back towards it.
-        response.spring = m_Distance.spring.spring;
-        response.damper = m_Distance.spring.damper;
-    }
-    m_OwnForce = ResolveLimit(a, b, pa, pb, n, error, response, dt);
+    auto* limits = static_cast<DistanceConstraint*>(m_Constraint.get());
+    btVector3 n, pa, pb;
+    float error;
+    if (limits->Hard() || !limits->Beyond(n, pa, pb, error)) return;
+    // Outside the range the spring pulls back towards it.
+    m_OwnForce = PullBack(Simulated(m_Common.actors[0]), Simulated(m_Common.actors[1]), pa, pb, n, error, m_Distance.spring, dt);
 }
 
 void Joint::ApplyLinearLimit(float dt) {
@@ -840,6 +883,8 @@ void Joint::PrepareStep(float dt) {
     if (m_State != kJointSimulating) return;
     m_OwnForce = 0.0f;
     m_OwnTorque = Vector3f();
+    // The solve writes the force only of a joint it has rows of this sub-step.
+    if (m_Feedback) *m_Feedback = btJointFeedback();
     if (m_Type == kJointDistance) {
         ApplyDistance(dt);
     } else if (m_Type == kJointRevolute) {
@@ -854,7 +899,6 @@ void Joint::PrepareStep(float dt) {
 float Joint::CheckBreak(float) {
     using namespace ORVEX_FILE_ID;
     if (m_OwnForce > m_Common.maxForce) return m_OwnForce;
-    if (m_Type == kJointDistance) return -1.0f;
     if (!m_Feedback) return -1.0f;
     // Measured on a simulated end; the torque is taken about the anchor, not the centre of mass.
     int end = Simulated(m_Common.actors[0]) ? 0 : 1;
@@ -862,6 +906,8 @@ float Joint::CheckBreak(float) {
     btVector3 torque = end == 0 ? m_Feedback->m_appliedTorqueBodyA : m_Feedback->m_appliedTorqueBodyB;
     float forceSize = force.length();
     if (forceSize > m_Common.maxForce) return forceSize;
+    // A distance joint pulls along the line between its anchors, turning neither end about them.
+    if (m_Type == kJointDistance) return -1.0f;
     if (btRigidBody* body = Simulated(m_Common.actors[end]))
         torque -= (WorldAnchor(m_Common, end) - body->getCenterOfMassPosition()).cross(force);
     // The kit's own limit, spring and drive torques count as the joint's too.

@@ -7,6 +7,7 @@
 
 #include "Platform/PhysicsKit/Actor.h"
 #include "Platform/PhysicsKit/BulletSupport.h"
+#include "Platform/PhysicsKit/ImplicitSpring.h"
 #include "Platform/PhysicsKit/Scene.h"
 #include "Platform/PhysicsKit/Shape.h"
 
@@ -91,12 +92,17 @@ void Shape::UpdateWheel(float dt) {
     int wheels = 0;
     for (uint32_t i = 0; i < m_Actor.GetShapeCount(); ++i) wheels += m_Actor.GetShape(i)->GetType() == kShapeWheel;
 
-    // Spring and damper on the compression, pushing only.
+    // Spring and damper on the compression, pushing only, taken at the step's end against the share
+    // of the body each of its wheels carries, with the compression gravity adds over the step, so
+    // that a body at rest sits at the springs' balance: held for the step, a stiff suspension under
+    // a light body threw it higher at each bounce.
     float extension = ground->distance - radius;
     float compression = w.suspensionTravel - extension;
     float rate = m_LastSuspension < 0.0f ? 0.0f : (m_LastSuspension - extension) / dt;
     m_LastSuspension = extension;
-    float load = std::max(0.0f, w.suspensionSpring * (compression - w.suspensionTarget * w.suspensionTravel) + w.suspensionDamper * rate);
+    float load = std::max(0.0f, -ImplicitSpringForce(w.suspensionSpring, w.suspensionDamper,
+                                                     compression - w.suspensionTarget * w.suspensionTravel,
+                                                     rate - body->getGravity().dot(up) * dt, body->getInvMass() * (float)wheels, dt));
     btVector3 point = ToBt(ground->point), arm = point - body->getCenterOfMassPosition();
     btVector3 normal = ToBt(ground->normal);
     body->applyForce(up * load, arm);

@@ -136,6 +136,48 @@ TEST_F(ActorTest, AngularVelocityIsCappedByTheBodyOrTheKitParameter) {
     EXPECT_NEAR(Magnitude(actor->GetAngularVelocity()), 50.0f, 1e-2f);
 }
 
+// A box tumbling free keeps its energy and its angular momentum, whatever its size: one of a few
+// centimetres kept its spin in the world as it turned, and one of a metre or two lost a fifth or
+// more of its energy in ten seconds.
+TEST_F(ActorTest, ABoxTumblingFreeKeepsItsEnergyAndAngularMomentum) {
+    struct Case {
+        Vector3f halfExtents, spin;
+    };
+    const Case cases[] = {
+        {Vector3f(0.1f, 0.5f, 1.0f), Vector3f(0.2f, 5.0f, 0.3f)},  // about the middle axis, which turns over
+        {Vector3f(0.8f, 1.3f, 0.9f), Vector3f(-1.6f, -3.5f, -4.2f)},
+        {Vector3f(0.05f, 0.05f, 0.015f), Vector3f(-3.4f, 3.0f, 3.7f)},
+        {Vector3f(0.015f, 0.028f, 0.012f), Vector3f(-0.9f, 4.5f, 1.6f)},
+    };
+    // Energy and world momentum from the body-space spin about the principal axes.
+    const auto measure = [](const Actor& actor, Vector3f& momentum) {
+        const Quaternionf frame = actor.GetGlobalPose().rotation * actor.GetCMassLocalPose().rotation;
+        const Vector3f w = RotateVectorByQuat(Inverse(frame), actor.GetAngularVelocity());
+        const Vector3f i = actor.GetMassSpaceInertiaTensor(), iw(i.x * w.x, i.y * w.y, i.z * w.z);
+        momentum = RotateVectorByQuat(frame, iw);
+        return 0.5f * Dot(w, iw);
+    };
+    scene->SetGravity(Vector3f(0, 0, 0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "box " << c.halfExtents.x << " " << c.halfExtents.y << " " << c.halfExtents.z);
+        Actor* box = Dynamic(Box(c.halfExtents), Vector3f(0, 0, 0), 2.0f);
+        box->SetAngularDamping(0.0f);
+        box->SetMaxAngularVelocity(100.0f);
+        box->SetAngularVelocity(c.spin);
+        Vector3f startMomentum, momentum;
+        const float startEnergy = measure(*box, startMomentum);
+        float energyChange = 0.0f, momentumChange = 0.0f;
+        for (int step = 0; step < 500; ++step) {
+            Step(1);
+            energyChange = std::max(energyChange, std::fabs(measure(*box, momentum) / startEnergy - 1.0f));
+            momentumChange = std::max(momentumChange, Magnitude(momentum - startMomentum) / Magnitude(startMomentum));
+        }
+        EXPECT_LT(energyChange, 0.01f);
+        EXPECT_LT(momentumChange, 0.05f);
+        scene->ReleaseActor(*box);
+    }
+}
+
 TEST_F(ActorTest, ForceModesChangeVelocityAsTheirUnitsSay) {
     struct Case {
         ForceMode mode;

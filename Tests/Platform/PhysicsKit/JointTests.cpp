@@ -184,19 +184,25 @@ TEST_F(JointTest, JointBreaksAtItsForceLimitAndIsReleasedWhenTheReportSaysSo) {
     struct Case {
         float maxForce;
         bool breaks;
+        bool rope;  // hung by a taut distance joint from its top end, else by a hinge
     };
     // The hanging bar pulls with its weight, about 9.8 N.
-    const Case cases[] = {{20.0f, false}, {5.0f, true}};
+    const Case cases[] = {{20.0f, false, false}, {5.0f, true, false}, {20.0f, false, true}, {5.0f, true, true}};
     for (const Case& c : cases) {
         Actor* bar = Bar(Vector3f(0, 5, 0));
-        RevoluteJointDesc desc = HingeAtTop(bar);
-        desc.maxForce = c.maxForce;
-        desc.userData = &recorder;
-        Joint* joint = scene->CreateJoint(desc);
+        RevoluteJointDesc hinge = HingeAtTop(bar);
+        hinge.maxForce = c.maxForce;
+        hinge.userData = &recorder;
+        DistanceJointDesc rope;
+        static_cast<JointDesc&>(rope) = hinge;
+        rope.localAnchor[1] += Vector3f(0, 0.5f, 0);
+        rope.maxDistance = 0.5f;
+        rope.flags = kDistanceMaxEnabled;
+        Joint* joint = c.rope ? scene->CreateJoint(rope) : scene->CreateJoint(hinge);
         ASSERT_NE(joint, nullptr);
         recorder.breaks = 0;
         Step(10);
-        EXPECT_EQ(recorder.breaks, c.breaks ? 1 : 0) << c.maxForce;
+        EXPECT_EQ(recorder.breaks, c.breaks ? 1 : 0) << c.maxForce << (c.rope ? " rope" : " hinge") << " at " << recorder.lastImpulse;
         EXPECT_EQ(scene->GetJointCount(), c.breaks ? 0u : 1u);
         if (c.breaks) {
             EXPECT_GT(recorder.lastImpulse, c.maxForce);
@@ -278,6 +284,65 @@ TEST_F(JointTest, DistanceJointKeepsItsRangeAndSpringPullsBack) {
         scene->ReleaseActor(*ball);
         EXPECT_EQ(scene->GetJointCount(), 0u);
     }
+}
+
+// Two overlapping boxes on a spring joint are pushed apart only when the joint lets them collide:
+// they always did, the joint's collision switch never reaching the kit.
+TEST_F(JointTest, BodiesOnADistanceJointCollideOnlyWhenItSaysSo) {
+    scene->SetGravity(Vector3f(0, 0, 0));
+    for (uint32_t flags : {0u, uint32_t(kJointCollisionEnabled)}) {
+        Actor* a = Dynamic(Box(Vector3f(0.5f, 0.5f, 0.5f)), Vector3f(0, 5, 0));
+        Actor* b = Dynamic(Box(Vector3f(0.5f, 0.5f, 0.5f)), Vector3f(0.6f, 5, 0));
+        DistanceJointDesc desc;
+        desc.actors[0] = a;
+        desc.actors[1] = b;
+        desc.maxDistance = 2.0f;
+        desc.spring.spring = 2.0f;
+        desc.flags = kDistanceMaxEnabled | kDistanceMinEnabled | kDistanceSpringEnabled;
+        desc.jointFlags = flags;
+        ASSERT_NE(scene->CreateJoint(desc), nullptr);
+        Step(20);
+        const float gap = b->GetGlobalPose().position.x - a->GetGlobalPose().position.x;
+        if (flags == 0)
+            EXPECT_NEAR(gap, 0.6f, 1e-4f);
+        else
+            EXPECT_GT(gap, 1.0f);
+        scene->ReleaseActor(*a);
+        scene->ReleaseActor(*b);
+    }
+}
+
+// A rope of hard distance limits carrying a heavy body at its end stays near its length as it
+// swings: each limit pushed back once before the solve, apart from the others, so the pull of the
+// heavy end reached the top only a link a step, and the rope stretched by a link's length or more.
+TEST_F(JointTest, ARopeOfHardDistanceLimitsCarryingAHeavyBodyKeepsItsLength) {
+    constexpr int kLinks = 6;
+    constexpr float kLink = 0.5f;
+    const Vector3f top(0, 10, 0);
+    std::vector<Actor*> links;
+    Actor* above = nullptr;
+    for (int i = 0; i < kLinks; ++i) {
+        Actor* link = Dynamic(Box(Vector3f(0.1f, 0.1f, 0.1f)), top + Vector3f(kLink * (i + 1), 0, 0), i == kLinks - 1 ? 10.0f : 0.5f);
+        DistanceJointDesc desc;
+        desc.actors[0] = link;
+        desc.actors[1] = above;
+        desc.localAnchor[1] = above ? Vector3f() : top;
+        desc.maxDistance = kLink;
+        desc.flags = kDistanceMaxEnabled;
+        ASSERT_NE(scene->CreateJoint(desc), nullptr);
+        links.push_back(link);
+        above = link;
+    }
+    float stretch = 0.0f;
+    for (int step = 0; step < 200; ++step) {
+        Step(1);
+        Vector3f end = top;
+        for (const Actor* link : links) {
+            stretch = std::max(stretch, Magnitude(link->GetGlobalPose().position - end) - kLink);
+            end = link->GetGlobalPose().position;
+        }
+    }
+    EXPECT_LT(stretch, 0.15f);
 }
 
 TEST_F(JointTest, LockedSixDegreeJointHoldsTheBodyInPlace) {

@@ -65,6 +65,24 @@ TEST_F(WheelTest, CarRestsOnItsSuspensionAtTheSpringsBalance) {
     EXPECT_NEAR(std::fabs(car->GetGlobalPose().position.x), 0.0f, 1e-2f);
 }
 
+// A light car on stiff springs settles on them as a heavy one does: held for the step, each spring
+// threw the 2 kg car higher at every bounce, until it flew off.
+TEST_F(WheelTest, ALightCarOnStiffSpringsSettlesOnThem) {
+    Ground();
+    Actor* car = Car();
+    ASSERT_NE(car, nullptr);
+    car->UpdateMassFromShapes(0.0f, 2.0f);
+    float highest = 0.0f;
+    for (int step = 0; step < 150; ++step) {
+        Step(1);
+        highest = std::max(highest, car->GetGlobalPose().position.y);
+    }
+    EXPECT_LT(highest, 1.05f);  // it starts at 1 m
+    EXPECT_LT(Magnitude(car->GetLinearVelocity()), 0.1f);
+    // Nearly no load: the springs stand out to their target.
+    EXPECT_NEAR(car->GetGlobalPose().position.y, 0.25f + 0.3f + 0.15f, 0.02f);
+}
+
 TEST_F(WheelTest, MotorDrivesBrakeStopsAndSideFrictionHolds) {
     Ground();
     Actor* car = Car();
