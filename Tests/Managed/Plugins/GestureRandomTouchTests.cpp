@@ -141,13 +141,22 @@ std::string Faults(const std::vector<std::string>& lines) {
 
 // What breaks the gestures' values, told by the frame each line was heard in (60 a second): a
 // finger's held time, a long press before a second's hold or of a lifted finger, more taps than
-// lifts, a swipe of no single direction or slower than a pixel a second, and a twist's total other
-// than its steps added to the degree it took to begin.
+// lifts, a swipe of no single direction or slower than a pixel a second, a twist's total other
+// than its steps added to the degree it took to begin, and a pinch's step of no more than noise or,
+// after a step of the frame before, other than the change of its fingers' distance since then.
 std::string ValueFaults(const std::vector<std::pair<int, std::string>>& lines) {
     std::string faults;
     std::map<std::string, int> downAt, liftsSinceTap;
     double turned = 0;
     bool begun = false;  // the next step is a twist's first; its total also holds the degree it took to begin
+    int pinchTick = -2;  // the frame of the pinch's last event, and its fingers' distance then
+    double pinchGap = 0;
+    bool pinchBegun = false;  // the next step is a pinch's first, taken from where its fingers touched down
+    auto gapOf = [](const Heard& heard) {
+        return heard.points.size() == 2 ? std::hypot(heard.points[0].first - heard.points[1].first,
+                                                     heard.points[0].second - heard.points[1].second)
+                                        : 0.0;
+    };
     for (const auto& [tick, line] : lines) {
         const Heard heard = Parse(line);
         std::istringstream words(line.substr(line.rfind(' ') + 1));
@@ -175,6 +184,18 @@ std::string ValueFaults(const std::vector<std::pair<int, std::string>>& lines) {
         } else if (heard.name == "RotationMove") {
             turned += begun ? last + (last > 0 ? 1 : last < 0 ? -1 : 0) : last;
             begun = false;
+        } else if (heard.name == "PinchBegin") {
+            pinchTick = tick;
+            pinchGap = gapOf(heard);
+            pinchBegun = true;
+        } else if (heard.name == "PinchMove") {
+            const double gap = gapOf(heard);
+            // Positions are heard to 4 digits: their distances to about a tenth of a pixel.
+            if (std::fabs(last) <= 0.001) fault("pinch step of noise");
+            else if (!pinchBegun && pinchTick == tick - 1 && std::fabs(last - (gap - pinchGap)) > 0.25) fault("pinch step off its fingers");
+            pinchTick = tick;
+            pinchGap = gap;
+            pinchBegun = false;
         } else if (heard.name == "RotationEnd") {
             if (std::fabs(last - turned) > 0.05 + 0.001 * std::fabs(turned)) fault("twist total off its steps");
         }
