@@ -10,6 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "Managed/Plugins/DragGestureRecognizer.h"
+#include "Managed/Plugins/LongPressGestureRecognizer.h"
+#include "Managed/Plugins/RecognizerPrefabs.h"
+#include "Managed/Plugins/SwipeGestureRecognizer.h"
+#include "Managed/Plugins/TouchGestures.h"
 #include "Tests/Managed/Plugins/GestureTestScripts.h"
 #include "Tests/Managed/Plugins/GestureWorld.h"
 #include "Tests/Managed/Plugins/RandomTouches.h"
@@ -240,6 +245,56 @@ TEST_F(GestureRandomTouches, ReportValuesTheTouchesBear) {
             for (size_t i = lines.size(); i < heard.size(); ++i) lines.push_back({tick, heard[i]});
         });
         EXPECT_EQ(ValueFaults(lines), "") << "seed " << seed << "\n--- events\n" << events;
+    }
+}
+
+// The one-finger recognizers given random settings and set up again before each run of random
+// touches: the events keep their order, a finger's long press comes no sooner than its duration,
+// and every swipe goes in an allowed direction and no slower than its least speed.
+TEST_F(GestureRandomTouches, KeepTheSettingsTheyAreSetUpAgainWith) {
+    Plugins::TouchGestures& gestures = StartGestures();
+    std::vector<std::string>& heard = TestScripts::GestureEventListener::Heard();
+    Plugins::RecognizerPrefabs& prefabs = *gestures.prefabs;
+    for (uint32_t seed = 0; seed < 30; ++seed) {
+        Random random{seed * 3266489917u + 11};
+        const float duration = random.Between(0.05f, 1.5f), minVelocity = random.Between(1, 400);
+        const int allowed = 1 + random.Below(15);
+        for (Plugins::LongPressGestureRecognizer* press : {&*prefabs.fingerLongPress, &*prefabs.longPress}) {
+            press->duration = duration;
+            press->moveTolerance = random.Between(0, 20);
+        }
+        for (Plugins::SwipeGestureRecognizer* swipe : {&*prefabs.fingerSwipe, &*prefabs.swipe}) {
+            swipe->allowedDirections = Plugins::TouchGestures::SwipeDirection(allowed);
+            swipe->minVelocity = minVelocity;
+            swipe->minDistance = random.Between(0, 20);
+        }
+        for (Plugins::DragGestureRecognizer* drag : {&*prefabs.fingerDrag, &*prefabs.drag}) drag->moveTolerance = random.Between(0, 20);
+        gestures.SetUpRecognizers();
+        Run("", 1);  // the old recognizers go at the end of the frame
+        const int ticks = 60 + random.Below(240);
+        const std::string events = RandomTouches(random, ticks);
+        OrvexTest::LogCapture log;
+        heard.clear();
+        std::vector<std::pair<int, std::string>> lines;
+        Run(events.c_str(), ticks + 120, [&](int tick) {
+            for (size_t i = lines.size(); i < heard.size(); ++i) lines.push_back({tick, heard[i]});
+        });
+        std::string faults = Faults(heard);
+        for (const auto& entry : log.Get()) faults += "logged: " + entry.message + "\n";
+        std::map<std::string, int> downAt;
+        for (const auto& [tick, line] : lines) {
+            const Heard said = Parse(line);
+            const double last = std::atof(line.c_str() + line.rfind(' ') + 1);
+            if (said.name == "FingerDown") downAt[said.finger] = tick;
+            if (said.name == "FingerLongPress" && tick - downAt[said.finger] < duration * 60 - 1)
+                faults += "long press too soon at " + std::to_string(tick) + ": " + line + "\n";
+            int direction = 0;
+            if ((said.name == "Swipe" || said.name == "FingerSwipe") && std::sscanf(line.c_str() + line.find(')') + 1, "%d", &direction) == 1 &&
+                ((direction & allowed) != direction || last < minVelocity * 0.999))
+                faults += "swipe against its settings: " + line + "\n";
+        }
+        EXPECT_EQ(faults, "") << "seed " << seed << " duration " << duration << " directions " << allowed << " speed " << minVelocity
+                              << "\n--- events\n" << events;
     }
 }
 
