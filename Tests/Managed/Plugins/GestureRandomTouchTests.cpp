@@ -10,6 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "Managed/Plugins/DragGestureRecognizer.h"
+#include "Managed/Plugins/LongPressGestureRecognizer.h"
+#include "Managed/Plugins/RecognizerPrefabs.h"
+#include "Managed/Plugins/SwipeGestureRecognizer.h"
+#include "Managed/Plugins/TouchGestures.h"
 #include "Tests/Managed/Plugins/GestureTestScripts.h"
 #include "Tests/Managed/Plugins/GestureWorld.h"
 #include "Tests/Managed/Plugins/RandomTouches.h"
@@ -141,13 +146,22 @@ std::string Faults(const std::vector<std::string>& lines) {
 
 // What breaks the gestures' values, told by the frame each line was heard in (60 a second): a
 // finger's held time, a long press before a second's hold or of a lifted finger, more taps than
-// lifts, a swipe of no single direction or slower than a pixel a second, and a twist's total other
-// than its steps added to the degree it took to begin.
+// lifts, a swipe of no single direction or slower than a pixel a second, a twist's total other
+// than its steps added to the degree it took to begin, and a pinch's step of no more than noise or,
+// after a step of the frame before, other than the change of its fingers' distance since then.
 std::string ValueFaults(const std::vector<std::pair<int, std::string>>& lines) {
     std::string faults;
     std::map<std::string, int> downAt, liftsSinceTap;
     double turned = 0;
     bool begun = false;  // the next step is a twist's first; its total also holds the degree it took to begin
+    int pinchTick = -2;  // the frame of the pinch's last event, and its fingers' distance then
+    double pinchGap = 0;
+    bool pinchBegun = false;  // the next step is a pinch's first, taken from where its fingers touched down
+    auto gapOf = [](const Heard& heard) {
+        return heard.points.size() == 2 ? std::hypot(heard.points[0].first - heard.points[1].first,
+                                                     heard.points[0].second - heard.points[1].second)
+                                        : 0.0;
+    };
     for (const auto& [tick, line] : lines) {
         const Heard heard = Parse(line);
         std::istringstream words(line.substr(line.rfind(' ') + 1));
@@ -175,6 +189,18 @@ std::string ValueFaults(const std::vector<std::pair<int, std::string>>& lines) {
         } else if (heard.name == "RotationMove") {
             turned += begun ? last + (last > 0 ? 1 : last < 0 ? -1 : 0) : last;
             begun = false;
+        } else if (heard.name == "PinchBegin") {
+            pinchTick = tick;
+            pinchGap = gapOf(heard);
+            pinchBegun = true;
+        } else if (heard.name == "PinchMove") {
+            const double gap = gapOf(heard);
+            // Positions are heard to 4 digits: their distances to about a tenth of a pixel.
+            if (std::fabs(last) <= 0.001) fault("pinch step of noise");
+            else if (!pinchBegun && pinchTick == tick - 1 && std::fabs(last - (gap - pinchGap)) > 0.25) fault("pinch step off its fingers");
+            pinchTick = tick;
+            pinchGap = gap;
+            pinchBegun = false;
         } else if (heard.name == "RotationEnd") {
             if (std::fabs(last - turned) > 0.05 + 0.001 * std::fabs(turned)) fault("twist total off its steps");
         }
@@ -219,6 +245,56 @@ TEST_F(GestureRandomTouches, ReportValuesTheTouchesBear) {
             for (size_t i = lines.size(); i < heard.size(); ++i) lines.push_back({tick, heard[i]});
         });
         EXPECT_EQ(ValueFaults(lines), "") << "seed " << seed << "\n--- events\n" << events;
+    }
+}
+
+// The one-finger recognizers given random settings and set up again before each run of random
+// touches: the events keep their order, a finger's long press comes no sooner than its duration,
+// and every swipe goes in an allowed direction and no slower than its least speed.
+TEST_F(GestureRandomTouches, KeepTheSettingsTheyAreSetUpAgainWith) {
+    Plugins::TouchGestures& gestures = StartGestures();
+    std::vector<std::string>& heard = TestScripts::GestureEventListener::Heard();
+    Plugins::RecognizerPrefabs& prefabs = *gestures.prefabs;
+    for (uint32_t seed = 0; seed < 30; ++seed) {
+        Random random{seed * 3266489917u + 11};
+        const float duration = random.Between(0.05f, 1.5f), minVelocity = random.Between(1, 400);
+        const int allowed = 1 + random.Below(15);
+        for (Plugins::LongPressGestureRecognizer* press : {&*prefabs.fingerLongPress, &*prefabs.longPress}) {
+            press->duration = duration;
+            press->moveTolerance = random.Between(0, 20);
+        }
+        for (Plugins::SwipeGestureRecognizer* swipe : {&*prefabs.fingerSwipe, &*prefabs.swipe}) {
+            swipe->allowedDirections = Plugins::TouchGestures::SwipeDirection(allowed);
+            swipe->minVelocity = minVelocity;
+            swipe->minDistance = random.Between(0, 20);
+        }
+        for (Plugins::DragGestureRecognizer* drag : {&*prefabs.fingerDrag, &*prefabs.drag}) drag->moveTolerance = random.Between(0, 20);
+        gestures.SetUpRecognizers();
+        Run("", 1);  // the old recognizers go at the end of the frame
+        const int ticks = 60 + random.Below(240);
+        const std::string events = RandomTouches(random, ticks);
+        OrvexTest::LogCapture log;
+        heard.clear();
+        std::vector<std::pair<int, std::string>> lines;
+        Run(events.c_str(), ticks + 120, [&](int tick) {
+            for (size_t i = lines.size(); i < heard.size(); ++i) lines.push_back({tick, heard[i]});
+        });
+        std::string faults = Faults(heard);
+        for (const auto& entry : log.Get()) faults += "logged: " + entry.message + "\n";
+        std::map<std::string, int> downAt;
+        for (const auto& [tick, line] : lines) {
+            const Heard said = Parse(line);
+            const double last = std::atof(line.c_str() + line.rfind(' ') + 1);
+            if (said.name == "FingerDown") downAt[said.finger] = tick;
+            if (said.name == "FingerLongPress" && tick - downAt[said.finger] < duration * 60 - 1)
+                faults += "long press too soon at " + std::to_string(tick) + ": " + line + "\n";
+            int direction = 0;
+            if ((said.name == "Swipe" || said.name == "FingerSwipe") && std::sscanf(line.c_str() + line.find(')') + 1, "%d", &direction) == 1 &&
+                ((direction & allowed) != direction || last < minVelocity * 0.999))
+                faults += "swipe against its settings: " + line + "\n";
+        }
+        EXPECT_EQ(faults, "") << "seed " << seed << " duration " << duration << " directions " << allowed << " speed " << minVelocity
+                              << "\n--- events\n" << events;
     }
 }
 
