@@ -19,6 +19,7 @@
 #include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/PlanetTable.h"
+#include "Managed/Game/PrefsStore.h"
 #include "Managed/Game/PlayerVehicle.h"
 #include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/RealTimeWait.h"
@@ -412,6 +413,10 @@ void HUDController::SetLevelCompletePanelVisible(bool show) {
     // reported once a level.
     if (!levelResultShown) {
         levelResultShown = true;
+        // The tally's best and the planet's result reach the disk in one write: a kill between the
+        // two kept the best without the result, and the win played again saved its own lower
+        // score as the planet's best beside it.
+        PrefsStore::Batch result;
         levelCompletePanel->ShowResult(LevelManager::Instance()->ComputeResult());
         levelCompletePanel->StartSummary();
         ReportWin();

@@ -14,7 +14,12 @@
 #include "Managed/Game/LevelScoreRecord.h"
 #include "Managed/Game/Objective.h"
 #include "Managed/Game/ObjectiveManager.h"
+#include "Managed/Game/PlanetDataVO.h"
+#include "Managed/Game/PlanetTable.h"
+#include "Managed/Game/PrefsStore.h"
 #include "Managed/Game/ProgressManager.h"
+#include "Managed/Game/SaveStateManager.h"
+#include "Managed/Game/SectorDataVO.h"
 #include "Managed/Game/UI_Gameplay_LevelCompletePanel.h"
 #include "Managed/Game/UI_Gameplay_LevelTally.h"
 #include "Managed/Game/UI_Gameplay_ObjectiveToast.h"
@@ -28,6 +33,7 @@
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Tests/Managed/Game/CallCounter.h"
+#include "Tests/Managed/Game/KilledAtSpend.h"
 #include "Tests/Managed/Game/LevelEndScene.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
@@ -214,6 +220,37 @@ TEST_F(HUDLevelEndTest, AnOutcomeWithoutAResultsScreenOnlyWarns) {
     Wait(4.0f);
     EXPECT_EQ(OrvexTest::CallCounter::calls, 0);
     HUDController::remove_ResultsClosed(counted);
+}
+
+// The game killed as the won level's panel first saves: after the relaunch the tally's best stands
+// with the planet's result, the record's copy of its best and the next planet's unlock, where it
+// stood alone and the win played again saved its own lower score as the planet's best.
+TEST_F(HUDLevelEndTest, AWonLevelKilledAtItsPanelsFirstSaveKeepsTheTallysBestWithThePlanetsResult) {
+    const ScriptRef<ScriptString> sectorId = ScriptString::FromUtf8("sector1"), nextId = ScriptString::FromUtf8("p4");
+    ScriptRef<PlanetDataVO> planet = SelectPlanet("p3", "Kepler");
+    planet->score->bestScore = 500;
+    ScriptRef<PlanetDataVO> next = New<PlanetDataVO>();
+    next->id = nextId;
+    next->sectorId = sectorId;
+    planet->neighbours->Add(next);
+    ScriptRef<SectorDataVO> sector = New<SectorDataVO>();
+    sector->id = sectorId;
+    sector->planets->Add(planet->id, planet);
+    sector->planets->Add(nextId, next);
+    PlanetTable::sectors = New<PlanetTable::Sectors>();
+    PlanetTable::sectors->set_Item(sectorId, sector);
+    OrvexTest::KilledAtSpend::ArmAtFirstSave();
+    RaiseEvent(GameFlowController::OutcomeShown, true);   // the game flow's won notice
+    const bool relaunched = OrvexTest::KilledAtSpend::Relaunch();
+    PlanetTable::sectors = nullptr;
+    ASSERT_TRUE(relaunched);
+    EXPECT_TRUE(PrefsStore::HasKey(UI_Gameplay_LevelTally::BestKey()));
+    EXPECT_EQ(SaveStateManager::GetPlanetResult(sectorId, planet->id), 500);
+    ScriptRef<PlanetDataVO> restored = New<PlanetDataVO>();
+    restored->id = planet->id;
+    restored->LoadScore();
+    EXPECT_EQ(restored->score->bestScore, 500);
+    EXPECT_TRUE(SaveStateManager::IsPlanetUnlocked(sectorId, nextId));
 }
 
 }}  // namespace ::ORVEX_FILE_ID
