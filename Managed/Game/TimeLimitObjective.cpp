@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Game {
 
@@ -80,9 +81,13 @@ float TimeLimitObjective::Progress() {
     return limit > 0.0f ? std::min((limit - remaining) / limit, 1.0f) : 0.0f;
 }
 
+// The time used is held within the integers: an unreadable parameter sets the limit to the largest
+// one, and a limit that never ran has all of it used, past what a 32-bit count holds.
 Objective::Str TimeLimitObjective::ProgressText() {
     if (state == Complete || state == Failed) return ScriptString::FromUtf8("");
-    const int32_t used = static_cast<int32_t>(std::floor(limit - remaining));
+    const double usedSeconds = std::floor(static_cast<double>(limit) - static_cast<double>(remaining));
+    const int32_t used = static_cast<int32_t>(std::clamp(usedSeconds, static_cast<double>(std::numeric_limits<int32_t>::min()),
+                                                         static_cast<double>(std::numeric_limits<int32_t>::max())));
     return ScriptString::FromUtf8(ToUtf8(System::Int32::ToString(used)) + "/" + ToUtf8(System::Single::ToString(limit)));
 }
 

@@ -29,6 +29,7 @@
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/Game/WeaponBehaviour.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Platform/ScriptRuntime/ClassLibrary/NumberText.h"
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/Game/CountingWave.h"
@@ -261,6 +262,21 @@ TEST_F(ObjectiveTest, ATimeLimitRunsOnlyOnceTheTimersStartAndNeverWhileAnOverlay
     // Finished, it hears the clock no more.
     RaiseEvent(Game::GameFlowController::Ticked, 4.0f);
     EXPECT_EQ(timed->remaining, -2.0f);
+}
+
+// An unreadable limit is the largest integer, and one drawn at the level's end has never run: its
+// text showed the time used wrapped to the most negative integer.
+TEST_F(ObjectiveTest, ATimeLimitOfAnUnreadableParameterDrawnAtTheLevelsEndShowsItsTimeWithinTheIntegers) {
+    FilePlanet({{"CoinPickup", "coins", "10", 50, 30}, {"TimeLimit", "slow", "soon", 20, 10}});
+    {
+        OrvexTest::LogCapture unparsable;
+        ObjectiveManager::Instance()->InitObjectives(Text("p"), 1);
+    }
+    const ScriptRef<ObjectiveManager::Objectives> drawn = ObjectiveManager::Instance()->SelectMore(ObjectiveManager::LevelObjectives, 1);
+    ASSERT_EQ(Ids(drawn), (std::vector<std::string>{"slow"}));
+    const ScriptRef<Objective> timed = drawn->get_Item(0);
+    timed->state = Objective::Closed;   // as the objective list draws it
+    EXPECT_EQ(ToUtf8(timed->ProgressText()), "2147483647/" + ToUtf8(System::Single::ToString(2147483647.0f)));
 }
 
 // The level's first wave starts its clocks: nothing else did, so a time limit never ran unless an
