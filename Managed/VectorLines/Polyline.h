@@ -164,6 +164,9 @@ public:
 private:
     // Whether the index list holds the two cap quads after the body and bridge quads.
     bool capsIndexed;
+    // Whether the u coordinates last ran along the line's length, to be laid back per quad once
+    // stretching is switched off.
+    bool uvsStretched;
 
     void Construct(const ScriptRef<ScriptString>& name, int32_t pointCount, LineKind kind, const Array<float>& widths, Color color,
                    const ScriptRef<OrvexEngine::Material>& material, int32_t layer);
@@ -201,6 +204,7 @@ private:
     void PlaceCaps(bool inSpace);
     Vector3 CapOuter(int32_t corner, int32_t tip, int32_t tail, float length, bool inSpace);
     void StretchTexture();
+    void LayQuadUVs();
 };
 
 }  // namespace VectorLines

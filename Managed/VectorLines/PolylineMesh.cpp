@@ -38,7 +38,12 @@ bool Polyline::FinishMesh(bool inSpace) {
         if (rangeLast > 0 && rangeLast < count - 1) vertices[4 * rangeLast] = vertices[4 * rangeLast - 1];
     }
     if (capsWanted) PlaceCaps(inSpace);
-    if (stretchTexture) StretchTexture();
+    if (stretchTexture) {
+        StretchTexture();
+    } else if (uvsStretched) {
+        LayQuadUVs();
+        mesh->set_uv(meshUVs);
+    }
     return true;
 }
 
@@ -193,7 +198,20 @@ void Polyline::StretchTexture() {
         uvs[j + 2].x = u;
         uvs[j + 3].x = u;
     }
+    uvsStretched = true;
     mesh->set_uv(meshUVs);
+}
+
+// Every quad runs u from 0 at its start to 1 at its end, v from 1 on side A to 0 on side B.
+void Polyline::LayQuadUVs() {
+    ScriptArrayOf<Vector2>& uvs = *meshUVs;
+    for (int32_t q = 0; q + 3 < uvs.GetLength(); q += 4) {
+        uvs[q] = Vector2(0, 1);
+        uvs[q + 1] = Vector2(0, 0);
+        uvs[q + 2] = Vector2(1, 1);
+        uvs[q + 3] = Vector2(1, 0);
+    }
+    uvsStretched = false;
 }
 
 }  // namespace VectorLines
