@@ -177,6 +177,7 @@ private:
     // The body and bridge indices the kind, the joins and the closure call for.
     int32_t LayoutIndexCount();
     int32_t CapStartPoint();
+    int32_t PairStart(int32_t point);
     int32_t CapEndPoint(int32_t n);
     bool CountDisagrees();
     bool TaperMisused();

@@ -137,11 +137,19 @@ void Polyline::PlaceCaps(bool inSpace) {
 }
 
 // The caps sit at the ends of the shown points, however far the hidden ranges reach past them.
-int32_t Polyline::CapStartPoint() { return std::clamp(hideBefore, 0, std::max(count - 1, 0)); }
+int32_t Polyline::CapStartPoint() {
+    const int32_t lastPoint = std::max(count - 1, 0);
+    return std::min(PairStart(std::clamp(hideBefore, 0, lastPoint)), lastPoint);
+}
+
+// Separate segments are drawn by whole pairs: the walk starts on a pair, not across two, a pair
+// cut by the start of the shown points is hidden with them, and the end cap continues the last
+// pair drawn.
+int32_t Polyline::PairStart(int32_t point) { return isStrip || point % 2 == 0 ? point : point + 1; }
 
 int32_t Polyline::CapEndPoint(int32_t n) {
     int32_t e = std::clamp(hideFrom, 0, n);
-    if (!isStrip && e < n) e += 1;
+    if (!isStrip) e = PairStart(e);
     if (isStrip && e == n) e -= 1;
     // An odd count of separate segments leaves its last point unpaired: the cap ends the last pair.
     if (!isStrip) e = std::min(e, n - n % 2);

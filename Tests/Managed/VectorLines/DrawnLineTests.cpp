@@ -95,6 +95,36 @@ TEST_F(DrawnLineTest, TheEndCapOfAnOddCountOfSeparateSegmentsContinuesTheLastPai
     }
 }
 
+// Separate segments are drawn by whole pairs: hidden before the second point of a pair, that pair
+// is hidden and the next drawn whole, with its start cap, and no segment joins the two pairs.
+TEST_F(DrawnLineTest, SeparateSegmentsHiddenBeforeTheSecondPointOfAPairHideThatPair) {
+    ScriptRef<Polyline> line = CappedLine({Vector2(10, 16), Vector2(30, 16), Vector2(10, 48), Vector2(30, 48)}, LineKind::Segments,
+                                          VectorLines::CapPlacement::BothEnds);
+    line->hideBefore = 1;
+    line->RenderFlat();
+    Draw();
+    EXPECT_TRUE(PixelIs(Probe(20, 16), kBlack));
+    EXPECT_TRUE(PixelIs(Probe(20, 32), kBlack));
+    EXPECT_TRUE(PixelIs(Probe(20, 48), kRed));
+    EXPECT_TRUE(PixelIs(Probe(6, 48), kRed));
+    EXPECT_TRUE(PixelIs(Probe(34, 48), kRed));
+}
+
+// Hidden from the first point of a pair, separate segments end on the pair before it, and so does
+// their end cap.
+TEST_F(DrawnLineTest, SeparateSegmentsHiddenFromTheFirstPointOfAPairCapThePairBefore) {
+    ScriptRef<Polyline> line = CappedLine({Vector2(10, 32), Vector2(30, 32), Vector2(10, 48), Vector2(30, 48)}, LineKind::Segments,
+                                          VectorLines::CapPlacement::BothEnds);
+    line->hideFrom = 2;
+    line->RenderFlat();
+    Draw();
+    EXPECT_TRUE(PixelIs(Probe(6, 32), kRed));
+    EXPECT_TRUE(PixelIs(Probe(20, 32), kRed));
+    EXPECT_TRUE(PixelIs(Probe(34, 32), kRed));
+    EXPECT_TRUE(PixelIs(Probe(40, 32), kBlack));
+    EXPECT_TRUE(PixelIs(Probe(20, 48), kBlack));
+}
+
 TEST_F(DrawnLineTest, DotsAreSquaresOfTheirWidthAtTheirPoints) {
     ScriptRef<Polyline> dots = FlatLine({Vector2(16, 48), Vector2(48, 48)}, LineKind::Dots, {2}, kGreen);
     dots->RenderFlat();
