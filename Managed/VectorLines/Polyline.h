@@ -172,6 +172,7 @@ private:
                    const ScriptRef<OrvexEngine::Material>& material, int32_t layer);
     bool PointsClosed();
     bool Bridged();
+    bool BridgeCloses();
     int32_t BodyQuads();
     int32_t BodyVerticesFor(int32_t points);
     // The body and bridge indices the kind, the joins and the closure call for.

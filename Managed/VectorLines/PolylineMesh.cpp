@@ -55,11 +55,15 @@ int32_t Polyline::BodyQuads() { return isDots ? count : isStrip ? std::max(count
 int32_t Polyline::LayoutIndexCount() {
     const int32_t body = BodyQuads();
     if (!Bridged()) return 6 * body;
-    return 6 * (body + std::max(body - 1, 0) + (PointsClosed() ? 1 : 0));
+    return 6 * (body + std::max(body - 1, 0) + (BridgeCloses() ? 1 : 0));
 }
 
+// The last bridge of a closed strip joins its end to its start. With the start or the end hidden
+// there is no joint to fill, and the bridge would reach to the origin hidden corners are cleared to.
+bool Polyline::BridgeCloses() { return PointsClosed() && hideBefore <= 0 && hideFrom >= count - 1; }
+
 void Polyline::BuildIndices() {
-    const bool closed = Bridged() && PointsClosed();
+    const bool closed = Bridged() && BridgeCloses();
     indexCount = LayoutIndexCount();
     capsIndexed = capPlacement != CapPlacement::NoCaps && !isDots;
     const Array<int32_t> indices = ScriptArrayOf<int32_t>::Create(indexCount + (capsIndexed ? 12 : 0));

@@ -125,6 +125,33 @@ TEST_F(DrawnLineTest, SeparateSegmentsHiddenFromTheFirstPointOfAPairCapThePairBe
     EXPECT_TRUE(PixelIs(Probe(20, 48), kBlack));
 }
 
+// A closed strip in space with bridge joins, hidden at its start or its end, has no joint there:
+// nothing reaches from the shown end to the world origin the hidden corners are cleared to.
+TEST_F(DrawnLineTest, AClosedBridgedStripHiddenAtAnEndDrawsNothingToTheOrigin) {
+    struct HiddenCase {
+        const char* name;
+        int32_t hideBefore, hideFrom;
+    };
+    for (const HiddenCase& c : {HiddenCase{"start hidden", 1, 5}, HiddenCase{"end hidden", 0, 3}}) {
+        SCOPED_TRACE(c.name);
+        ScriptRef<Polyline> line = SpaceLine({Vector3(-4, -4, 0), Vector3(4, -4, 0), Vector3(4, 4, 0), Vector3(-4, 4, 0), Vector3(-4, -4, 0)},
+                                             LineKind::Strip, {2}, kRed);
+        line->joinStyle = VectorLines::JoinStyle::Bridge;
+        line->hideBefore = c.hideBefore;
+        line->hideFrom = c.hideFrom;
+        line->RenderInSpace();
+        Draw();
+        EXPECT_TRUE(PixelIs(Probe(32, 54), kRed));
+        // The square's inside, the origin at its centre.
+        int drawn = 0;
+        for (int y = 16; y < 48; ++y)
+            for (int x = 16; x < 48; ++x) drawn += PixelIs(Probe(x, y), kBlack) ? 0 : 1;
+        EXPECT_EQ(drawn, 0);
+        Polyline::Discard(line);
+        RunFrame();
+    }
+}
+
 TEST_F(DrawnLineTest, DotsAreSquaresOfTheirWidthAtTheirPoints) {
     ScriptRef<Polyline> dots = FlatLine({Vector2(16, 48), Vector2(48, 48)}, LineKind::Dots, {2}, kGreen);
     dots->RenderFlat();
