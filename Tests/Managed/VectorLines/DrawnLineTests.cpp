@@ -95,34 +95,38 @@ TEST_F(DrawnLineTest, TheEndCapOfAnOddCountOfSeparateSegmentsContinuesTheLastPai
     }
 }
 
-// Separate segments are drawn by whole pairs: hidden before the second point of a pair, that pair
-// is hidden and the next drawn whole, with its start cap, and no segment joins the two pairs.
-TEST_F(DrawnLineTest, SeparateSegmentsHiddenBeforeTheSecondPointOfAPairHideThatPair) {
-    ScriptRef<Polyline> line = CappedLine({Vector2(10, 16), Vector2(30, 16), Vector2(10, 48), Vector2(30, 48)}, LineKind::Segments,
-                                          VectorLines::CapPlacement::BothEnds);
-    line->hideBefore = 1;
-    line->RenderFlat();
-    Draw();
-    EXPECT_TRUE(PixelIs(Probe(20, 16), kBlack));
-    EXPECT_TRUE(PixelIs(Probe(20, 32), kBlack));
-    EXPECT_TRUE(PixelIs(Probe(20, 48), kRed));
-    EXPECT_TRUE(PixelIs(Probe(6, 48), kRed));
-    EXPECT_TRUE(PixelIs(Probe(34, 48), kRed));
-}
-
-// Hidden from the first point of a pair, separate segments end on the pair before it, and so does
-// their end cap.
-TEST_F(DrawnLineTest, SeparateSegmentsHiddenFromTheFirstPointOfAPairCapThePairBefore) {
-    ScriptRef<Polyline> line = CappedLine({Vector2(10, 32), Vector2(30, 32), Vector2(10, 48), Vector2(30, 48)}, LineKind::Segments,
-                                          VectorLines::CapPlacement::BothEnds);
-    line->hideFrom = 2;
-    line->RenderFlat();
-    Draw();
-    EXPECT_TRUE(PixelIs(Probe(6, 32), kRed));
-    EXPECT_TRUE(PixelIs(Probe(20, 32), kRed));
-    EXPECT_TRUE(PixelIs(Probe(34, 32), kRed));
-    EXPECT_TRUE(PixelIs(Probe(40, 32), kBlack));
-    EXPECT_TRUE(PixelIs(Probe(20, 48), kBlack));
+// Separate segments are drawn, hidden and capped by whole pairs: hidden before the second point
+// of a pair, that pair is hidden and the next drawn whole with its start cap, no segment joining
+// the two; hidden from the first point of a pair, the line ends, with its end cap, on the pair
+// before.
+TEST_F(DrawnLineTest, SeparateSegmentsAreHiddenAndCappedByWholePairs) {
+    struct Probed {
+        int x, y;
+    };
+    struct PairCase {
+        const char* name;
+        std::vector<Vector2> points;
+        int32_t hideBefore, hideFrom;
+        std::vector<Probed> red, black;
+    };
+    const PairCase cases[] = {
+        {"hidden before a pair's second point", {Vector2(10, 16), Vector2(30, 16), Vector2(10, 48), Vector2(30, 48)}, 1, 4,
+         {{20, 48}, {6, 48}, {34, 48}}, {{20, 16}, {20, 32}}},
+        {"hidden from a pair's first point", {Vector2(10, 32), Vector2(30, 32), Vector2(10, 48), Vector2(30, 48)}, 0, 2,
+         {{6, 32}, {20, 32}, {34, 32}}, {{40, 32}, {20, 48}}},
+    };
+    for (const PairCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptRef<Polyline> line = CappedLine(c.points, LineKind::Segments, VectorLines::CapPlacement::BothEnds);
+        line->hideBefore = c.hideBefore;
+        line->hideFrom = c.hideFrom;
+        line->RenderFlat();
+        Draw();
+        for (const Probed p : c.red) EXPECT_TRUE(PixelIs(Probe(p.x, p.y), kRed)) << p.x << ", " << p.y;
+        for (const Probed p : c.black) EXPECT_TRUE(PixelIs(Probe(p.x, p.y), kBlack)) << p.x << ", " << p.y;
+        Polyline::Discard(line);
+        RunFrame();
+    }
 }
 
 // A closed strip in space with bridge joins, hidden at its start or its end, has no joint there:
