@@ -77,13 +77,7 @@ void Polyline::Construct(const ScriptRef<ScriptString>& name, int32_t pointCount
     meshUVs = ScriptArrayOf<Vector2>::Create(vertexCount);
     meshColors = ScriptArrayOf<Color>::Create(vertexCount);
     if (!isFlat) screenCorners = ScriptArrayOf<Vector3>::Create(vertexCount);
-    // Every quad runs u from 0 at its start to 1 at its end, v from 1 on side A to 0 on side B.
-    for (int32_t q = 0; q + 3 < vertexCount; q += 4) {
-        (*meshUVs)[q] = Vector2(0, 1);
-        (*meshUVs)[q + 1] = Vector2(0, 0);
-        (*meshUVs)[q + 2] = Vector2(1, 1);
-        (*meshUVs)[q + 3] = Vector2(1, 0);
-    }
+    LayQuadUVs();
     for (int32_t i = 0; i < vertexCount; ++i) (*meshColors)[i] = color;
 
     mesh = New<OrvexEngine::Mesh>();
@@ -237,6 +231,7 @@ ORVEX_REGISTER(VectorLines::Polyline, VectorLines::kVectorLinesImage, "VectorLin
      .field(ORVEX_FIELD(Public, wantNormals)).field(ORVEX_FIELD(Public, wantTangents)).field(ORVEX_FIELD(Public, normalsBuilt))
      .field(ORVEX_FIELD(Public, tangentsBuilt)).field(ORVEX_FIELD(Public, indexCount)).field(ORVEX_FIELD(Public, bodyVertexCount))
      .field(ORVEX_FIELD(Public, capPlacement)).field(ORVEX_FIELD(Public, stretchTexture)).field(ORVEX_FIELD(Private, capsIndexed))
+     .field(ORVEX_FIELD(Private, uvsStretched))
      .field(ORVEX_FIELD(Public, overlayCamera)).field(ORVEX_FIELD(Public, sceneCamera)).field(ORVEX_FIELD(Public, sceneCameraTransform))
      .field(ORVEX_FIELD(Public, lastCameraPosition)).field(ORVEX_FIELD(Public, lastCameraAngles)).field(ORVEX_FIELD(Public, overlayLayer))
      .field(ORVEX_FIELD(Public, spaceLayer)).field(ORVEX_FIELD(Public, currentZ)).field(ORVEX_FIELD(Public, overlayIsOrthographic))

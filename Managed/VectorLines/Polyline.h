@@ -164,16 +164,21 @@ public:
 private:
     // Whether the index list holds the two cap quads after the body and bridge quads.
     bool capsIndexed;
+    // Whether the u coordinates last ran along the line's length, to be laid back per quad once
+    // stretching is switched off.
+    bool uvsStretched;
 
     void Construct(const ScriptRef<ScriptString>& name, int32_t pointCount, LineKind kind, const Array<float>& widths, Color color,
                    const ScriptRef<OrvexEngine::Material>& material, int32_t layer);
     bool PointsClosed();
     bool Bridged();
+    bool BridgeCloses();
     int32_t BodyQuads();
     int32_t BodyVerticesFor(int32_t points);
     // The body and bridge indices the kind, the joins and the closure call for.
     int32_t LayoutIndexCount();
     int32_t CapStartPoint();
+    int32_t PairStart(int32_t point);
     int32_t CapEndPoint(int32_t n);
     bool CountDisagrees();
     bool TaperMisused();
@@ -201,6 +206,7 @@ private:
     void PlaceCaps(bool inSpace);
     Vector3 CapOuter(int32_t corner, int32_t tip, int32_t tail, float length, bool inSpace);
     void StretchTexture();
+    void LayQuadUVs();
 };
 
 }  // namespace VectorLines

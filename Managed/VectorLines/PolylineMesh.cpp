@@ -38,7 +38,12 @@ bool Polyline::FinishMesh(bool inSpace) {
         if (rangeLast > 0 && rangeLast < count - 1) vertices[4 * rangeLast] = vertices[4 * rangeLast - 1];
     }
     if (capsWanted) PlaceCaps(inSpace);
-    if (stretchTexture) StretchTexture();
+    if (stretchTexture) {
+        StretchTexture();
+    } else if (uvsStretched) {
+        LayQuadUVs();
+        mesh->set_uv(meshUVs);
+    }
     return true;
 }
 
@@ -50,11 +55,15 @@ int32_t Polyline::BodyQuads() { return isDots ? count : isStrip ? std::max(count
 int32_t Polyline::LayoutIndexCount() {
     const int32_t body = BodyQuads();
     if (!Bridged()) return 6 * body;
-    return 6 * (body + std::max(body - 1, 0) + (PointsClosed() ? 1 : 0));
+    return 6 * (body + std::max(body - 1, 0) + (BridgeCloses() ? 1 : 0));
 }
 
+// The last bridge of a closed strip joins its end to its start. With the start or the end hidden
+// there is no joint to fill, and the bridge would reach to the origin hidden corners are cleared to.
+bool Polyline::BridgeCloses() { return PointsClosed() && hideBefore <= 0 && hideFrom >= count - 1; }
+
 void Polyline::BuildIndices() {
-    const bool closed = Bridged() && PointsClosed();
+    const bool closed = Bridged() && BridgeCloses();
     indexCount = LayoutIndexCount();
     capsIndexed = capPlacement != CapPlacement::NoCaps && !isDots;
     const Array<int32_t> indices = ScriptArrayOf<int32_t>::Create(indexCount + (capsIndexed ? 12 : 0));
@@ -132,11 +141,19 @@ void Polyline::PlaceCaps(bool inSpace) {
 }
 
 // The caps sit at the ends of the shown points, however far the hidden ranges reach past them.
-int32_t Polyline::CapStartPoint() { return std::clamp(hideBefore, 0, std::max(count - 1, 0)); }
+int32_t Polyline::CapStartPoint() {
+    const int32_t lastPoint = std::max(count - 1, 0);
+    return std::min(PairStart(std::clamp(hideBefore, 0, lastPoint)), lastPoint);
+}
+
+// Separate segments are drawn by whole pairs: the walk starts on a pair, not across two, a pair
+// cut by the start of the shown points is hidden with them, and the end cap continues the last
+// pair drawn.
+int32_t Polyline::PairStart(int32_t point) { return isStrip || point % 2 == 0 ? point : point + 1; }
 
 int32_t Polyline::CapEndPoint(int32_t n) {
     int32_t e = std::clamp(hideFrom, 0, n);
-    if (!isStrip && e < n) e += 1;
+    if (!isStrip) e = PairStart(e);
     if (isStrip && e == n) e -= 1;
     // An odd count of separate segments leaves its last point unpaired: the cap ends the last pair.
     if (!isStrip) e = std::min(e, n - n % 2);
@@ -193,7 +210,20 @@ void Polyline::StretchTexture() {
         uvs[j + 2].x = u;
         uvs[j + 3].x = u;
     }
+    uvsStretched = true;
     mesh->set_uv(meshUVs);
+}
+
+// Every quad runs u from 0 at its start to 1 at its end, v from 1 on side A to 0 on side B.
+void Polyline::LayQuadUVs() {
+    ScriptArrayOf<Vector2>& uvs = *meshUVs;
+    for (int32_t q = 0; q + 3 < uvs.GetLength(); q += 4) {
+        uvs[q] = Vector2(0, 1);
+        uvs[q + 1] = Vector2(0, 0);
+        uvs[q + 2] = Vector2(1, 1);
+        uvs[q + 3] = Vector2(1, 0);
+    }
+    uvsStretched = false;
 }
 
 }  // namespace VectorLines

@@ -115,10 +115,10 @@ void Polyline::SetCurrentZ() {
 void Polyline::GetRange(int32_t& first, int32_t& last) {
     // A range set for more points than the line now has draws the points there are; one far
     // outside them wrapped when counted in vertices, and reached before the first vertex.
-    first = std::clamp(rangeFirst, 0, count);
+    first = std::min(PairStart(std::clamp(rangeFirst, 0, count)), count);
     last = std::clamp(rangeLast == 0 ? count - 1 : rangeLast, -1, count - 1);
     if (hideBefore > 0) {
-        first = std::min(hideBefore, count);
+        first = std::min(PairStart(std::min(hideBefore, count)), count);
         ClearSegments(0, first);
     }
     if (hideFrom < count) {

@@ -95,6 +95,67 @@ TEST_F(DrawnLineTest, TheEndCapOfAnOddCountOfSeparateSegmentsContinuesTheLastPai
     }
 }
 
+// Separate segments are drawn, hidden and capped by whole pairs: hidden before the second point
+// of a pair, that pair is hidden and the next drawn whole with its start cap, no segment joining
+// the two; hidden from the first point of a pair, the line ends, with its end cap, on the pair
+// before.
+TEST_F(DrawnLineTest, SeparateSegmentsAreHiddenAndCappedByWholePairs) {
+    struct Probed {
+        int x, y;
+    };
+    struct PairCase {
+        const char* name;
+        std::vector<Vector2> points;
+        int32_t hideBefore, hideFrom;
+        std::vector<Probed> red, black;
+    };
+    const PairCase cases[] = {
+        {"hidden before a pair's second point", {Vector2(10, 16), Vector2(30, 16), Vector2(10, 48), Vector2(30, 48)}, 1, 4,
+         {{20, 48}, {6, 48}, {34, 48}}, {{20, 16}, {20, 32}}},
+        {"hidden from a pair's first point", {Vector2(10, 32), Vector2(30, 32), Vector2(10, 48), Vector2(30, 48)}, 0, 2,
+         {{6, 32}, {20, 32}, {34, 32}}, {{40, 32}, {20, 48}}},
+    };
+    for (const PairCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptRef<Polyline> line = CappedLine(c.points, LineKind::Segments, VectorLines::CapPlacement::BothEnds);
+        line->hideBefore = c.hideBefore;
+        line->hideFrom = c.hideFrom;
+        line->RenderFlat();
+        Draw();
+        for (const Probed p : c.red) EXPECT_TRUE(PixelIs(Probe(p.x, p.y), kRed)) << p.x << ", " << p.y;
+        for (const Probed p : c.black) EXPECT_TRUE(PixelIs(Probe(p.x, p.y), kBlack)) << p.x << ", " << p.y;
+        Polyline::Discard(line);
+        RunFrame();
+    }
+}
+
+// A closed strip in space with bridge joins, hidden at its start or its end, has no joint there:
+// nothing reaches from the shown end to the world origin the hidden corners are cleared to.
+TEST_F(DrawnLineTest, AClosedBridgedStripHiddenAtAnEndDrawsNothingToTheOrigin) {
+    struct HiddenCase {
+        const char* name;
+        int32_t hideBefore, hideFrom;
+    };
+    for (const HiddenCase& c : {HiddenCase{"start hidden", 1, 5}, HiddenCase{"end hidden", 0, 3}}) {
+        SCOPED_TRACE(c.name);
+        ScriptRef<Polyline> line = SpaceLine({Vector3(-4, -4, 0), Vector3(4, -4, 0), Vector3(4, 4, 0), Vector3(-4, 4, 0), Vector3(-4, -4, 0)},
+                                             LineKind::Strip, {2}, kRed);
+        line->joinStyle = VectorLines::JoinStyle::Bridge;
+        line->hideBefore = c.hideBefore;
+        line->hideFrom = c.hideFrom;
+        line->RenderInSpace();
+        Draw();
+        EXPECT_TRUE(PixelIs(Probe(32, 54), kRed));
+        // The square's inside, the origin at its centre.
+        int drawn = 0;
+        for (int y = 16; y < 48; ++y)
+            for (int x = 16; x < 48; ++x) drawn += PixelIs(Probe(x, y), kBlack) ? 0 : 1;
+        EXPECT_EQ(drawn, 0);
+        Polyline::Discard(line);
+        RunFrame();
+    }
+}
+
 TEST_F(DrawnLineTest, DotsAreSquaresOfTheirWidthAtTheirPoints) {
     ScriptRef<Polyline> dots = FlatLine({Vector2(16, 48), Vector2(48, 48)}, LineKind::Dots, {2}, kGreen);
     dots->RenderFlat();

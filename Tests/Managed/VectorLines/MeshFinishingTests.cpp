@@ -167,4 +167,18 @@ TEST_F(MeshFinishingTest, AStretchedTextureFollowsTheLengthAlongTheLine) {
     for (int32_t i = 0; i < 8; ++i) EXPECT_FLOAT_EQ((*uvs)[i].x, u[i]) << i;
 }
 
+TEST_F(MeshFinishingTest, ATextureNoLongerStretchedRunsAcrossEachQuadAgain) {
+    ScriptRef<Polyline> line = FlatLine({Vector2(0, 0), Vector2(3, 0), Vector2(3, 4)}, LineKind::Strip, {1});
+    line->stretchTexture = true;
+    line->RenderFlat();
+    line->stretchTexture = false;
+    line->RenderFlat();
+    const auto uvs = line->mesh->get_uv();
+    const Vector2 perQuad[] = {Vector2(0, 1), Vector2(0, 0), Vector2(1, 1), Vector2(1, 0)};
+    for (int32_t i = 0; i < 8; ++i) {
+        EXPECT_EQ((*uvs)[i].x, perQuad[i % 4].x) << i;
+        EXPECT_EQ((*uvs)[i].y, perQuad[i % 4].y) << i;
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
