@@ -42,6 +42,14 @@ Vector2f Extent(const p2Fixture& fixture) {
     return Vector2f(maxX - minX, maxY - minY);
 }
 
+// The collider's paths replaced, and its pieces built again.
+void SetPaths(PolygonCollider2D& collider, const std::vector<std::vector<Vector2f>>& paths) {
+    Polygon2D& polygon = collider.GetPolygonForEditing();
+    polygon.SetPathCount(paths.size());
+    for (size_t i = 0; i < paths.size(); ++i) polygon.SetPath(int(i), paths[i].data(), paths[i].size());
+    collider.Recreate(false, nullptr);
+}
+
 TEST(Collider2D, ABoxAndACircleFollowTheirTransformsScale) {
     Physics2DScene scene;
     GameObject& box = scene.Make("box", Vector3f(0, 0, 0), "BoxCollider2D", nullptr);
@@ -106,10 +114,7 @@ TEST(Collider2D, PolygonPathsBecomeConvexPiecesUnderTheOddRule) {
     GameObject& shape = scene.Make("shape", Vector3f(0, 0, 0), "PolygonCollider2D", nullptr);
     PolygonCollider2D& collider = scene.Get<PolygonCollider2D>(shape, kClassPolygonCollider2D);
     for (const Case& c : cases) {
-        Polygon2D& polygon = collider.GetPolygonForEditing();
-        polygon.SetPathCount(c.paths.size());
-        for (size_t i = 0; i < c.paths.size(); ++i) polygon.SetPath(int(i), c.paths[i].data(), c.paths[i].size());
-        collider.Recreate(false, nullptr);
+        SetPaths(collider, c.paths);
         const size_t pieces = collider.GetFixtures().size();
         EXPECT_GE(pieces, c.minimumPieces) << c.name;
         EXPECT_LE(pieces, c.maximumPieces) << c.name;
@@ -138,10 +143,7 @@ TEST(Collider2D, PolygonPathsWithinRoundingOfALineAreDecomposedOrRejected) {
     GameObject& shape = scene.Make("shape", Vector3f(0, 0, 0), "PolygonCollider2D", nullptr);
     PolygonCollider2D& collider = scene.Get<PolygonCollider2D>(shape, kClassPolygonCollider2D);
     for (const auto& paths : {std::vector{a, b}, std::vector{shorterA, b}, std::vector{a, shorterB}}) {
-        Polygon2D& polygon = collider.GetPolygonForEditing();
-        polygon.SetPathCount(paths.size());
-        for (size_t i = 0; i < paths.size(); ++i) polygon.SetPath(int(i), paths[i].data(), paths[i].size());
-        collider.Recreate(false, nullptr);
+        SetPaths(collider, paths);
         for (const p2Fixture* fixture : collider.GetFixtures()) {
             p2MassData mass;
             fixture->GetShape()->ComputeMass(&mass, 1.0f);
@@ -184,10 +186,7 @@ TEST(Collider2D, CrossingPathsBecomePiecesThatNeitherOverlapNorLeaveTheShape) {
     GameObject& shape = scene.Make("shape", Vector3f(0, 0, 0), "PolygonCollider2D", nullptr);
     PolygonCollider2D& collider = scene.Get<PolygonCollider2D>(shape, kClassPolygonCollider2D);
     for (const Case& c : cases) {
-        Polygon2D& polygon = collider.GetPolygonForEditing();
-        polygon.SetPathCount(c.paths.size());
-        for (size_t i = 0; i < c.paths.size(); ++i) polygon.SetPath(int(i), c.paths[i].data(), c.paths[i].size());
-        collider.Recreate(false, nullptr);
+        SetPaths(collider, c.paths);
         ASSERT_FALSE(collider.GetFixtures().empty()) << c.name;
         float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
         for (const auto& path : c.paths)
