@@ -85,7 +85,13 @@ inline float VertexL1Distance(const TessVertex* u, const TessVertex* v) {
     return std::fabs(u->s - v->s) + std::fabs(u->t - v->t);
 }
 
-// A counter-clockwise or straight turn u, v, w.
+// A counter-clockwise turn u, v, w, or a straight one that goes on forward, taken exactly:
+// rounded, a sharp reflex corner behind a very short edge passed as convex, and faces were
+// merged across it into a concave polygon; a straight turn back along the same line is a fold.
 inline bool VertexCCW(const TessVertex* u, const TessVertex* v, const TessVertex* w) {
-    return u->s * (v->t - w->t) + v->s * (w->t - u->t) + w->s * (u->t - v->t) >= 0;
+    const double us = u->s, ut = u->t, vs = v->s, vt = v->t, ws = w->s, wt = w->t;
+    const double turn = ExactSumSign({us * vt, -us * wt, vs * wt, -vs * ut, ws * ut, -ws * vt});
+    if (turn != 0) return turn > 0;
+    // Collinear: the two steps point the same way exactly when their components do.
+    return (double(v->s - u->s) * (w->s - v->s) + double(v->t - u->t) * (w->t - v->t)) > 0;
 }

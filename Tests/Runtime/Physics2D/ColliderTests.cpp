@@ -42,6 +42,14 @@ Vector2f Extent(const p2Fixture& fixture) {
     return Vector2f(maxX - minX, maxY - minY);
 }
 
+// The collider's paths replaced, and its pieces built again.
+void SetPaths(PolygonCollider2D& collider, const std::vector<std::vector<Vector2f>>& paths) {
+    Polygon2D& polygon = collider.GetPolygonForEditing();
+    polygon.SetPathCount(paths.size());
+    for (size_t i = 0; i < paths.size(); ++i) polygon.SetPath(int(i), paths[i].data(), paths[i].size());
+    collider.Recreate(false, nullptr);
+}
+
 TEST(Collider2D, ABoxAndACircleFollowTheirTransformsScale) {
     Physics2DScene scene;
     GameObject& box = scene.Make("box", Vector3f(0, 0, 0), "BoxCollider2D", nullptr);
@@ -106,10 +114,7 @@ TEST(Collider2D, PolygonPathsBecomeConvexPiecesUnderTheOddRule) {
     GameObject& shape = scene.Make("shape", Vector3f(0, 0, 0), "PolygonCollider2D", nullptr);
     PolygonCollider2D& collider = scene.Get<PolygonCollider2D>(shape, kClassPolygonCollider2D);
     for (const Case& c : cases) {
-        Polygon2D& polygon = collider.GetPolygonForEditing();
-        polygon.SetPathCount(c.paths.size());
-        for (size_t i = 0; i < c.paths.size(); ++i) polygon.SetPath(int(i), c.paths[i].data(), c.paths[i].size());
-        collider.Recreate(false, nullptr);
+        SetPaths(collider, c.paths);
         const size_t pieces = collider.GetFixtures().size();
         EXPECT_GE(pieces, c.minimumPieces) << c.name;
         EXPECT_LE(pieces, c.maximumPieces) << c.name;
@@ -138,16 +143,74 @@ TEST(Collider2D, PolygonPathsWithinRoundingOfALineAreDecomposedOrRejected) {
     GameObject& shape = scene.Make("shape", Vector3f(0, 0, 0), "PolygonCollider2D", nullptr);
     PolygonCollider2D& collider = scene.Get<PolygonCollider2D>(shape, kClassPolygonCollider2D);
     for (const auto& paths : {std::vector{a, b}, std::vector{shorterA, b}, std::vector{a, shorterB}}) {
-        Polygon2D& polygon = collider.GetPolygonForEditing();
-        polygon.SetPathCount(paths.size());
-        for (size_t i = 0; i < paths.size(); ++i) polygon.SetPath(int(i), paths[i].data(), paths[i].size());
-        collider.Recreate(false, nullptr);
+        SetPaths(collider, paths);
         for (const p2Fixture* fixture : collider.GetFixtures()) {
             p2MassData mass;
             fixture->GetShape()->ComputeMass(&mass, 1.0f);
             EXPECT_TRUE(std::isfinite(mass.mass));
             EXPECT_LT(mass.mass, 0.1f);  // a sliver: nearly no area
         }
+    }
+}
+
+// Crossing paths, whose crossings the decomposition adds as vertices. Two faces were merged into
+// one concave piece, whose convex hull then covered more than the shape: across a sharp reflex
+// corner behind an edge of 1.2e-7 between two crossings, where the rounded turn test passed it as
+// convex (about 2 square units of the piece next to it covered twice), and across a corner where
+// the boundary folds straight back along itself, which that test counts as straight (a piece
+// reaching nearly 5 units out of the shape).
+TEST(Collider2D, CrossingPathsBecomePiecesThatNeitherOverlapNorLeaveTheShape) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<Vector2f>> paths;
+        Vector2f outside;  // a point the odd rule leaves outside, away from every path
+    };
+    const std::vector<Case> cases = {
+        {"short edge at a reflex corner",
+         {{{0.451020241f, 17.9401588f}, {-7.61388588f, 7.47523975f}, {0.451023102f, 5.03093719f}, {4.01820326f, -2.60402012f},
+           {4.82851124f, 3.03180695f}, {11.95718f, -1.46256542f}, {13.2288465f, 6.86811543f}},
+          {{-9.59353733f, -5.94275331f}, {-15.9273882f, -12.317791f}, {-9.59353733f, -15.9256668f}},
+          {{-3.55861354f, -14.2344542f}, {0, 7.11722708f}, {10.6758404f, -3.55861354f}, {7.11722708f, 0},
+           {-7.11722708f, -3.55861354f}, {0, 0}, {10.6758404f, 3.55861354f}, {10.6758404f, -10.6758404f},
+           {-14.2344542f, -3.55861354f}, {7.11722708f, 3.55861354f}, {-3.55861354f, 10.6758404f},
+           {14.2344542f, -7.11722708f}, {-3.55861354f, 3.55861354f}, {-10.6758404f, -7.11722708f},
+           {-10.6758404f, 10.6758404f}}},
+         {-12.0f, 14.0f}},
+        {"fold along a straight line",
+         {{{57.575119f, 76.7668228f}, {0, 19.1917057f}, {-38.3834114f, 76.7668228f}, {38.3834114f, 76.7668228f},
+           {0, 76.7668228f}, {19.1917057f, 38.3834114f}},
+          {{62.986084f, 138.173492f}, {-21.4574184f, 71.691452f}, {62.9861145f, 5.2094574f}}},
+         {-6.53124f, 71.9586f}},
+    };
+    Physics2DScene scene;
+    GameObject& shape = scene.Make("shape", Vector3f(0, 0, 0), "PolygonCollider2D", nullptr);
+    PolygonCollider2D& collider = scene.Get<PolygonCollider2D>(shape, kClassPolygonCollider2D);
+    for (const Case& c : cases) {
+        SetPaths(collider, c.paths);
+        ASSERT_FALSE(collider.GetFixtures().empty()) << c.name;
+        float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+        for (const auto& path : c.paths)
+            for (const Vector2f& p : path) {
+                minX = std::min(minX, p.x);
+                maxX = std::max(maxX, p.x);
+                minY = std::min(minY, p.y);
+                maxY = std::max(maxY, p.y);
+            }
+        int covered = 0, twice = 0;
+        const float step = std::max(maxX - minX, maxY - minY) / 128.0f;
+        for (float x = minX + 0.0123f * step; x < maxX; x += step) {
+            for (float y = minY + 0.0456f * step; y < maxY; y += step) {
+                int pieces = 0;
+                for (const p2Fixture* fixture : collider.GetFixtures()) pieces += fixture->TestPoint(p2Vec2(x, y));
+                covered += pieces > 0;
+                twice += pieces > 1;
+            }
+        }
+        EXPECT_GT(covered, 1000) << c.name;
+        EXPECT_EQ(twice, 0) << c.name;
+        int holding = 0;
+        for (const p2Fixture* fixture : collider.GetFixtures()) holding += fixture->TestPoint(p2Vec2(c.outside.x, c.outside.y));
+        EXPECT_EQ(holding, 0) << c.name;
     }
 }
 
