@@ -490,6 +490,7 @@ bool Camera::IsValidToRender() const {
 }
 
 int Camera::GetRenderingPath() const {
+    if (m_IsRendering) return m_FrameRenderingPath;
     int path = m_RenderingPath;
     if (path == -1) {
         const PlayerSettings* settings = GetPlayerSettingsPtr();

@@ -238,6 +238,9 @@ private:
     Vector3f m_Velocity;
     bool m_IsCulling = false;
     bool m_IsRendering = false;
+    // The path the render was culled for, kept while it renders: its scripts may change what
+    // decides the path, and the targets and loops must agree on one.
+    int m_FrameRenderingPath = kRenderPathForwardLit;
     bool m_UsesHDRThisFrame = false;
     bool m_HDRWarned = false;  // the last finish-load saw HDR on and gave its warnings
     bool m_DrawsStraightThisFrame = false;

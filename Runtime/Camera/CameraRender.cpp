@@ -276,6 +276,7 @@ void Camera::Render(CullResults& results, int flags) {
                             GetInstanceID());
         return;
     }
+    m_FrameRenderingPath = results.renderingPath;
     m_IsRendering = true;
     // Shaders whose programs failed switch to the default one before a camera draws; a camera
     // rendered from inside another's render leaves them to the next, as the outer render still

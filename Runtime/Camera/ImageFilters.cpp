@@ -26,16 +26,23 @@ struct RunnerState {
     // By ID: a filter's script may destroy them, then activate a target or render another camera.
     PPtr<RenderTexture> source;
     PPtr<RenderTexture> finalDestination;
-    // The stage's destination, the screen (null) or the camera's target texture, is drawn in the
-    // camera's rectangle, not over the whole target.
+    // The stage's destination, the screen (ID 0) or the camera's target texture, is drawn in the
+    // camera's rectangle, not over the whole target. By ID: a texture a script makes after
+    // destroying the target may take its address.
     bool inRectangle = false;
-    const RenderTexture* rectangleTarget = nullptr;
+    int rectangleTargetID = 0;
     RectInt rectangle;
 };
 RunnerState s_Runner;
 
+int TextureInstanceID(const RenderTexture* texture) { return texture != nullptr ? texture->GetInstanceID() : 0; }
+
+bool IsRectangleTarget(const RenderTexture* texture) {
+    return s_Runner.inRectangle && TextureInstanceID(texture) == s_Runner.rectangleTargetID;
+}
+
 bool RectangleViewport(const RenderTexture* texture, int& x, int& y, int& width, int& height) {
-    if (!s_Runner.inRectangle || texture != s_Runner.rectangleTarget) return false;
+    if (!IsRectangleTarget(texture)) return false;
     const RectInt r = FlipRectForDevice(s_Runner.rectangle);
     x = r.x, y = r.y, width = r.width, height = r.height;
     return true;
@@ -78,7 +85,7 @@ void ReleaseToPool(RenderTexture* texture) {
 // discarded surfaces would wipe the other views drawn into it.
 bool KeepsOutsideRectangle(const RenderTexture* destination) {
     const RectInt& r = s_Runner.rectangle;
-    return s_Runner.inRectangle && destination == s_Runner.rectangleTarget &&
+    return IsRectangleTarget(destination) &&
            (r.x > 0 || r.y > 0 || r.x + r.width < destination->GetDataWidth() || r.y + r.height < destination->GetDataHeight());
 }
 
@@ -198,12 +205,12 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
     const ObjectDestroyWatch owner(camera);
     // The filters' scripts may destroy the camera's target texture: from then on the chain ends on
     // the screen in the camera's rectangle there, as the camera's next render does.
-    const int finalID = finalDestination != nullptr ? finalDestination->GetInstanceID() : 0;
+    const int finalID = TextureInstanceID(finalDestination);
     const RunnerState saved = s_Runner;
     s_Runner.source = source;
     s_Runner.finalDestination = finalDestination;
     s_Runner.inRectangle = stageDestination == nullptr || stageDestination == finalDestination;
-    s_Runner.rectangleTarget = stageDestination;
+    s_Runner.rectangleTargetID = TextureInstanceID(stageDestination);
     s_Runner.rectangle = GetRenderManager().GetCurrentViewport();
     RenderTexture::SetViewportChoice(&RectangleViewport);
     RenderTexture* spare = nullptr;
@@ -259,8 +266,8 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
         if (finalDestination != nullptr && Object::IDToPointer(finalID) != finalDestination) {
             if (destination == finalDestination) destination = nullptr;
             if (stageDestination == finalDestination) stageDestination = nullptr;
-            if (s_Runner.rectangleTarget == finalDestination) {
-                s_Runner.rectangleTarget = nullptr;
+            if (s_Runner.rectangleTargetID == finalID) {
+                s_Runner.rectangleTargetID = 0;
                 s_Runner.rectangle = RoundRectToInt(camera.GetScreenViewportRect(false));
             }
             finalDestination = nullptr;

@@ -338,7 +338,9 @@ void PrePassRenderLoop(RenderLoopContext& context, RenderObjectList& objects, Re
     }
     if (normals == nullptr) return;
     context.AddTemporaryBuffer(normals);
-    // The camera's target is active: its depth and stencil take the base pass.
+    // The camera's target, active again after the scripts told of the render (one may have made
+    // another texture active): its depth and stencil take the base pass.
+    camera.SetupRender(kRenderFlagSetTarget);
     RenderSurfaceBase* depth = device.GetActiveDepthSurface();
     RenderSurfaceBase* color = normals->GetColorSurface();
     RenderTexture::SetRenderTargets(1, &color, depth, normals, 0, -1, 0);

@@ -1048,6 +1048,99 @@ void RenderFrameOnBlack() {
     device.EndFrame();
 }
 
+// A light pre-pass camera whose script makes another texture active as it is told it renders: the
+// base pass still draws over the camera target's depth and stencil, and the frame is as without
+// the script. It took the depth of the texture the script made active: of another sample count
+// the device refused the framebuffer, of another size the lighting read a depth never written.
+TEST_F(CameraScriptRenderersTest, APrePassCameraWhoseScriptActivatesAnotherTextureDrawsOverItsOwnDepth) {
+    if (!gGraphicsCaps.renderToTexture) GTEST_SKIP() << "no render textures";
+    Shader* lighting = MakeShader(FindBuiltinShaderText(kPrePassLightingShaderResourceName));
+    TestScriptMapper().AddShader(lighting, lighting->GetName());
+    ProduceLightVolumeMeshes();
+    ProduceBuiltinShader(kBlitCopyShaderResourceName);
+    MakeQuad(-1.0f, Diffuse());
+    MakeQuad(0.0f, Diffuse());
+    Camera& camera = MakeCamera(false);
+    camera.SetRenderingPath(kRenderPathLightPrePass);
+    ASSERT_EQ(camera.GetRenderingPath(), kRenderPathLightPrePass);
+    AddRecorder<CameraTestScripts::CameraEventRecorder>(camera.GetGameObject());
+    const auto probes = [] { return std::array<std::array<int, 4>, 3>{ReadPixel(24, 32), ReadPixel(40, 32), ReadPixel(4, 4)}; };
+    RenderFrameOnBlack();
+    const auto drawn = probes();
+    ASSERT_GT(drawn[1][0], 100);
+    const struct {
+        const char* name;
+        int size, antiAliasing;
+    } cases[] = {{"smaller", kBackBufferSize / 4, 1}, {"antialiased", kBackBufferSize, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.antiAliasing > 1 && !gGraphicsCaps.multisampleAvailable) continue;
+        RenderTexture& other = MakeTargetTexture(c.size, c.size);
+        other.SetAntiAliasing(c.antiAliasing);
+        CameraTestScripts::CameraEventAction() = [&](MonoBehaviour&, const std::string& now) {
+            if (now == "OnPreRender") RenderTexture::SetActive(&other);
+        };
+        LogCapture log;
+        RenderFrameOnBlack();
+        CameraTestScripts::CameraEventAction() = nullptr;
+        const auto through = probes();
+        for (size_t i = 0; i < through.size(); ++i)
+            EXPECT_TRUE(PixelNear(through[i], drawn[i][0], drawn[i][1], drawn[i][2], drawn[i][3]))
+                << i << ": " << through[i][0] << " " << through[i][1] << " " << through[i][2] << " where " << drawn[i][0];
+        for (const LoggedMessage& message : log.Get()) ADD_FAILURE() << message.message;
+        Object::DestroySingleObject(&other);
+    }
+}
+
+// A light pre-pass camera of an antialiased target whose renderer's script turns it to the forward
+// path while it culls: the frame renders as it was culled, on the pre-pass, and the next on the
+// forward path, each as drawn without the script. The targets were taken multisampled, for the
+// forward path, and the pre-pass drew into them: the device refused the framebuffers.
+TEST_F(CameraScriptRenderersTest, ACameraWhosePathAScriptChangesWhileItCullsRendersThePathItWasCulledFor) {
+    if (!gGraphicsCaps.renderToTexture || !gGraphicsCaps.multisampleAvailable) GTEST_SKIP() << "no multisampled render textures";
+    Shader* lighting = MakeShader(FindBuiltinShaderText(kPrePassLightingShaderResourceName));
+    TestScriptMapper().AddShader(lighting, lighting->GetName());
+    ProduceLightVolumeMeshes();
+    ProduceBuiltinShader(kBlitCopyShaderResourceName);
+    MakeQuad(-1.0f, Diffuse());
+    AddRecorder<CameraTestScripts::CameraEventRecorder>(MakeQuad(0.0f, Diffuse()).GetGameObject());
+    Camera& camera = MakeCamera(false);
+    RenderTexture& target = MakeTargetTexture(kBackBufferSize, kBackBufferSize);
+    target.SetAntiAliasing(4);
+    camera.SetTargetTexture(&target);
+    const auto render = [&] {
+        GfxDevice& device = GetGfxDevice();
+        device.BeginFrame();
+        Renderer::UpdateAllRenderers();
+        GetRenderManager().RenderOffscreenCameras();
+        Blit(&target, nullptr);
+        RenderTexture::SetActive(nullptr);
+        device.EndFrame();
+        return std::array<std::array<int, 4>, 3>{ReadPixel(24, 32), ReadPixel(40, 32), ReadPixel(4, 4)};
+    };
+    std::array<std::array<int, 4>, 3> drawn[2];
+    for (const int path : {kRenderPathLightPrePass, kRenderPathForwardLit}) {
+        camera.SetRenderingPath(path);
+        drawn[path == kRenderPathForwardLit] = render();
+    }
+    ASSERT_GT(drawn[0][1][0], 100);
+    camera.SetRenderingPath(kRenderPathLightPrePass);
+    CameraTestScripts::CameraEventAction() = [&](MonoBehaviour&, const std::string& now) {
+        if (now == "OnWillRenderObject") camera.SetRenderingPath(kRenderPathForwardLit);
+    };
+    LogCapture log;
+    for (const auto& expected : drawn) {
+        const auto through = render();
+        for (size_t i = 0; i < through.size(); ++i)
+            EXPECT_TRUE(PixelNear(through[i], expected[i][0], expected[i][1], expected[i][2], expected[i][3]))
+                << i << ": " << through[i][0] << " " << through[i][1] << " " << through[i][2] << " where " << expected[i][0];
+    }
+    CameraTestScripts::CameraEventAction() = nullptr;
+    for (const LoggedMessage& message : log.Get()) ADD_FAILURE() << message.message;
+    camera.SetTargetTexture(nullptr);
+    Object::DestroySingleObject(&target);
+}
+
 // A screen camera whose own script gives it a target texture as it is told it has rendered: the
 // frame it drew for the screen ends on the screen, whatever its image filters, transparent objects
 // and all; the texture is the camera's from the next frame.

@@ -547,6 +547,50 @@ TEST_F(ImageFilterTest, AFilterDestroyingItsCamerasTargetTextureEndsTheChainInTh
     }
 }
 
+// A filter's script destroying the camera's target texture and making a new one of the screen's
+// size in the old one's memory (where objects are pooled, as in a build without the sanitizers):
+// the new texture is drawn over whole. It took the camera's rectangle, the right half, as the
+// destroyed target did.
+TEST_F(ImageFilterTest, ATextureMadeByAFilterAfterDestroyingTheCamerasTargetIsDrawnOverWhole) {
+    m_Camera->SetNormalizedViewportRect(Rectf(0.5f, 0.0f, 0.5f, 1.0f));
+    RenderTexture* target = &MakeTargetTexture(kBackBufferSize, kBackBufferSize);
+    m_Camera->SetTargetTexture(target);
+    AddFilter(TransformComponent(), false, false, &ActingFilter);
+    RenderTexture* fresh = nullptr;
+    int viewport[4] = {};
+    s_FilterAction = [&](Object*) {
+        if (fresh != nullptr) return;
+        RenderTexture::SetActive(nullptr);
+        const void* old = target;
+        Object::DestroySingleObject(target);
+        // New textures until one takes the destroyed target's memory, if one does; the others go again.
+        std::vector<RenderTexture*> made;
+        for (int i = 0; i < 4096 && (made.empty() || made.back() != old); ++i)
+            made.push_back(&MakeTargetTexture(kBackBufferSize, kBackBufferSize));
+        fresh = made.back();
+        made.pop_back();
+        for (RenderTexture* other : made) Object::DestroySingleObject(other);
+        RenderTexture::SetActive(fresh);
+        GetGfxDevice().GetViewport(viewport);
+    };
+    GfxDevice& device = GetGfxDevice();
+    device.BeginFrame();
+    Renderer::UpdateAllRenderers();
+    GetRenderManager().RenderOffscreenCameras();
+    RenderTexture::SetActive(nullptr);
+    device.EndFrame();
+    s_FilterAction = nullptr;
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(viewport[0], 0);
+    EXPECT_EQ(viewport[1], 0);
+    EXPECT_EQ(viewport[2], kBackBufferSize);
+    EXPECT_EQ(viewport[3], kBackBufferSize);
+    m_Camera->GetImageFilters().RemoveImageFilter(&TransformComponent(), &ActingFilter);
+    EXPECT_EQ(m_Camera->GetTargetTexture(), nullptr);
+    Object::DestroySingleObject(fresh);
+    EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+}
+
 // A filter that makes the camera's own target of the frame's size active draws over the scene's
 // depth: the target's colour goes with the source's depth surface, outside a filter its own.
 RenderSurfaceBase* s_FilterActiveDepth = nullptr;
