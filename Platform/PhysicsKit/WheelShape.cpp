@@ -19,12 +19,14 @@ constexpr float kLowSpeed = 0.5f;
 
 bool Finite(float v) { return std::isfinite(v); }
 
-// The largest force along dir at the point that does not more than stop the body's motion along it.
-float StoppingForce(const btRigidBody& body, const btVector3& arm, const btVector3& dir, float speed, float dt, int sharing) {
+// The largest force along dir at the point that does not more than stop the sliding speed there
+// within the step: the body's share at the point moves against it, and so does the wheel's rim
+// (of inverse mass rim) when the force turns the wheel.
+float StoppingForce(const btRigidBody& body, const btVector3& arm, const btVector3& dir, float speed, float dt, int sharing, float rim = 0.0f) {
     btVector3 rn = arm.cross(dir);
-    float inverse = body.getInvMass() + rn.dot(body.getInvInertiaTensorWorld() * rn);
+    float inverse = (body.getInvMass() + rn.dot(body.getInvInertiaTensorWorld() * rn)) * (float)std::max(1, sharing) + rim;
     if (inverse <= 0.0f || dt <= 0.0f) return 0.0f;
-    return std::fabs(speed) / inverse / dt / (float)std::max(1, sharing);
+    return std::fabs(speed) / inverse / dt;
 }
 
 float Clamp(float value, float limit) { return std::clamp(value, -limit, limit); }
@@ -122,9 +124,13 @@ void Shape::UpdateWheel(float dt) {
     float sideSlip = std::atan2(sideSpeed, reference);
     float longitudinal = w.longitudinal.Evaluate(forwardSlip);
     float lateral = -w.lateral.Evaluate(sideSlip);
-    // Neither force may more than stop the sliding it acts on within the sub-step.
+    // Neither force may more than stop the sliding it acts on within the sub-step. The tire's reaction
+    // turns the axle too, unless the brake holds it: a light wheel's spin is taken at the step's end,
+    // where held for the step it overshot the ground's speed each step and drove a car with no motor.
     float slipSpeed = m_AxleSpeed * radius - forwardSpeed;
-    longitudinal = Clamp(longitudinal, StoppingForce(*body, arm, forward, slipSpeed, dt, wheels));
+    const float driven = m_AxleSpeed + w.motorTorque * inertiaScale * dt;
+    const float rim = w.brakeTorque * inertiaScale * dt >= std::fabs(driven) ? 0.0f : w.inverseWheelMass;
+    longitudinal = Clamp(longitudinal, StoppingForce(*body, arm, forward, slipSpeed, dt, wheels, rim));
     lateral = Clamp(lateral, StoppingForce(*body, arm, side, sideSpeed, dt, wheels));
     body->applyForce(forward * longitudinal + side * lateral, arm);
 

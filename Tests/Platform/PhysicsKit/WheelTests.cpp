@@ -102,6 +102,30 @@ TEST_F(WheelTest, MotorDrivesBrakeStopsAndSideFrictionHolds) {
     EXPECT_LT(std::fabs(car->GetLinearVelocity().x), 0.2f);
 }
 
+// A car with no motor on light wheels only loses speed: the tire's reaction on a light wheel, held
+// for the step, turned its rim past the ground's speed at each step, and the car, pushed to 2 m/s,
+// drove itself ever faster.
+TEST_F(WheelTest, ACarOnLightWheelsWithNoMotorGainsNoSpeed) {
+    Ground();
+    Actor* car = Car();
+    ASSERT_NE(car, nullptr);
+    for (uint32_t i = 1; i < car->GetShapeCount(); ++i) {
+        WheelDesc wheel = car->GetShape(i)->GetDesc().wheel;
+        wheel.inverseWheelMass = 1.0f / 0.01f;
+        wheel.longitudinal.stiffnessFactor = 1.0f;
+        car->GetShape(i)->SetWheel(wheel);
+    }
+    Step(100);
+    car->SetLinearVelocity(Vector3f(0, 0, 2));
+    float fastest = 0.0f;
+    for (int step = 0; step < 300; ++step) {
+        Step(1);
+        fastest = std::max(fastest, Magnitude(car->GetLinearVelocity()));
+    }
+    EXPECT_LT(fastest, 2.05f);
+    EXPECT_NEAR(std::fabs(car->GetGlobalPose().rotation.w), 1.0f, 0.01f);  // still upright
+}
+
 // Spinning free in the air the axle meets no tire force: the largest torque must still leave it a
 // speed, and the car lands on finite forces.
 TEST_F(WheelTest, AirborneWheelUnderTheLargestTorqueKeepsAFiniteSpeed) {
