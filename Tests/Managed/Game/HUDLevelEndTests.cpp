@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Managed/Game/AppManager.h"
+#include "Managed/Game/CoinPickup.h"
 #include "Managed/Game/GameFlowController.h"
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/HUDController.h"
@@ -206,6 +207,26 @@ TEST_F(HUDLevelEndTest, AnObjectiveCompletedAfterAWavesOutcomeShowsItsToastWhich
     EXPECT_EQ(ToUtf8(toast->keyLabel->get_text()), "coins");
     RaiseEvent(GameFlowController::OutcomeShown, true);
     EXPECT_FALSE(toast->get_gameObject()->get_activeSelf());
+}
+
+// Play goes on under the won level's panel: a coin collected there, before, during or after the
+// reveal, is saved with the balance and the panel shows the saved figure.
+TEST_F(HUDLevelEndTest, CoinsCollectedUnderTheWonLevelsPanelAreSavedAndShownAsOneFigure) {
+    LevelManager::set_Coins(37);
+    RaiseEvent(GameFlowController::OutcomeShown, true);
+    ASSERT_TRUE(PanelShown());
+    const auto collect = [] { RaiseEvent(CoinPickup::CoinPickedUp, 1u, true, true); };   // as a caught coin does
+    collect();
+    EXPECT_EQ(ToUtf8(panel->currencyLabel->get_text()), "38");
+    Wait(0.45f);   // the reveal takes the currency again
+    collect();
+    Wait(0.8f);
+    for (int i = 0; i < 6; ++i) collect();
+    EXPECT_EQ(SaveStateManager::GetCoins(), 45);
+    EXPECT_EQ(ToUtf8(panel->currencyLabel->get_text()), "45");
+    // The results saved at the win do not roll the balance back.
+    hud->ReportWin();
+    EXPECT_EQ(SaveStateManager::GetCoins(), 45);
 }
 
 TEST_F(HUDLevelEndTest, AnOutcomeWithoutAResultsScreenOnlyWarns) {
