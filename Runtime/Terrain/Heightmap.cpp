@@ -169,10 +169,13 @@ int Heightmap::GetPatchArrayIndex(int x, int z, int level) const {
 AABB Heightmap::GetPatchBounds(int x, int z, int level) const {
     const int index = GetPatchArrayIndex(x, z, level);
     const float step = float(kPatchSize << level);
-    // A negative height scale hangs the terrain down: its highest sample is the patch's lowest point.
-    const float a = m_MinMaxPatchHeights[2 * index] * m_Scale.y, b = m_MinMaxPatchHeights[2 * index + 1] * m_Scale.y;
-    const Vector3f low(float(x) * step * m_Scale.x, std::min(a, b), float(z) * step * m_Scale.z);
-    const Vector3f high(float(x + 1) * step * m_Scale.x, std::max(a, b), float(z + 1) * step * m_Scale.z);
+    // A negative scale mirrors the terrain along its axis (a negative height scale hangs it down):
+    // each axis's far corner may be its low one.
+    const Vector3f a(float(x) * step * m_Scale.x, m_MinMaxPatchHeights[2 * index] * m_Scale.y, float(z) * step * m_Scale.z);
+    const Vector3f b(float(x + 1) * step * m_Scale.x, m_MinMaxPatchHeights[2 * index + 1] * m_Scale.y,
+                     float(z + 1) * step * m_Scale.z);
+    const Vector3f low(std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z));
+    const Vector3f high(std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z));
     return AABB((low + high) * 0.5f, (high - low) * 0.5f);
 }
 

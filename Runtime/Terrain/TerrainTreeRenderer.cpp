@@ -156,8 +156,10 @@ Vector3f TerrainTreeRenderer::TreePosition(const TreeInstance& tree) const {
 
 AABB TerrainTreeRenderer::TreeBounds(const TreeInstance& tree) const {
     const AABB& bounds = m_Catalog->GetRenderPrototypes()[size_t(tree.index)].bounds;
-    const Vector3f extent(bounds.m_Extent.x * tree.widthScale, bounds.m_Extent.y * tree.heightScale,
-                          bounds.m_Extent.z * tree.widthScale);
+    // A negative scale mirrors the tree; its box keeps a positive extent, so the cells and culls
+    // that enclose and clamp against it stay boxes.
+    const Vector3f extent(std::fabs(bounds.m_Extent.x * tree.widthScale), std::fabs(bounds.m_Extent.y * tree.heightScale),
+                          std::fabs(bounds.m_Extent.z * tree.widthScale));
     // Scaled about the pivot at the tree's foot: the centre rises by the mesh's own half height.
     Vector3f centre = bounds.m_Center;
     centre.y += bounds.m_Extent.y * (tree.heightScale - 1.0f);

@@ -103,24 +103,34 @@ TEST_F(PatchRendererTest, StitchingLeavesNoCracksInsideATerrainOrAcrossItsSeam) 
     }
 }
 
-// A terrain whose height scale is negative hangs down from its origin: seen from below it splits
-// exactly as its mirror image does seen from above.
-TEST_F(PatchRendererTest, AHangingTerrainSplitsAsItsMirrorImage) {
+// A terrain of a negative scale along one axis is its mirror image along that axis: seen from the
+// mirrored eye it splits exactly as the upright terrain does.
+void ExpectMirrorSplitsAlike(Camera& camera, const Vector3f& mirror) {
     TerrainDataPtr up = MakeTerrainAsset(3, Vector3f(1, 200, 1), Rough);
-    TerrainDataPtr down = MakeTerrainAsset(3, Vector3f(1, -200, 1), Rough);
-    TerrainPatchRenderer upward(up.get(), Vector3f(0, 0, 0), -1), hanging(down.get(), Vector3f(0, 0, 0), -1);
+    TerrainDataPtr down = MakeTerrainAsset(3, Scale(Vector3f(1, 200, 1), mirror), Rough);
+    TerrainPatchRenderer upward(up.get(), Vector3f(0, 0, 0), -1), mirrored(down.get(), Vector3f(0, 0, 0), -1);
     for (const Vector3f& eye : {Vector3f(10, 30, 10), Vector3f(60, 90, 20), Vector3f(-20, 5, 70)}) {
-        PlaceCamera(eye);
-        upward.SelectLevels(*m_Camera, 0, 2.0f, 50.0f);
-        PlaceCamera(Vector3f(eye.x, -eye.y, eye.z));
-        hanging.SelectLevels(*m_Camera, 0, 2.0f, 50.0f);
-        ASSERT_EQ(upward.GetNodes().size(), hanging.GetNodes().size());
+        camera.GetGameObject().GetTransformPtr()->SetPosition(eye);
+        upward.SelectLevels(camera, 0, 2.0f, 50.0f);
+        camera.GetGameObject().GetTransformPtr()->SetPosition(Scale(eye, mirror));
+        mirrored.SelectLevels(camera, 0, 2.0f, 50.0f);
+        ASSERT_EQ(upward.GetNodes().size(), mirrored.GetNodes().size());
         int drawn = 0;
         for (size_t i = 0; i < upward.GetNodes().size(); ++i) {
-            EXPECT_EQ(upward.GetNodes()[i].state, hanging.GetNodes()[i].state) << i;
-            drawn += hanging.GetNodes()[i].state == kPatchDrawn;
+            EXPECT_EQ(upward.GetNodes()[i].state, mirrored.GetNodes()[i].state) << i;
+            drawn += mirrored.GetNodes()[i].state == kPatchDrawn;
         }
         EXPECT_GT(drawn, 1);
+    }
+}
+
+// A terrain whose height scale is negative hangs down from its origin.
+TEST_F(PatchRendererTest, AHangingTerrainSplitsAsItsMirrorImage) { ExpectMirrorSplitsAlike(*m_Camera, Vector3f(1, -1, 1)); }
+
+TEST_F(PatchRendererTest, ATerrainMirroredAcrossItsWidthOrLengthSplitsAsItsMirrorImage) {
+    for (const Vector3f& mirror : {Vector3f(-1, 1, 1), Vector3f(1, 1, -1), Vector3f(-1, -1, -1)}) {
+        SCOPED_TRACE(mirror.x + 2 * mirror.z);
+        ExpectMirrorSplitsAlike(*m_Camera, mirror);
     }
 }
 

@@ -393,3 +393,23 @@ TEST_F(TreeRendering, TheDetailAndTreeShadersWorkOnThisDevice) {
     EXPECT_EQ(FindShader("Nature/Soft Occlusion")->FindDependency("BillboardShader"),
               FindShader("Hidden/Nature/Soft Occlusion Billboard"));
 }
+
+// A negative scale mirrors a tree: it is culled and drawn by its mirrored box.
+TEST_F(TreeRendering, AMirroredTreeIsDrawnByItsBox) {
+    for (const float scale : {-1.0f, -3.0f}) {
+        PlantTrees(1, [](int) { return Vector3f(0.5f, 0, 5.0f / 64.0f); });
+        Catalog().GetInstances()[0].widthScale = Catalog().GetInstances()[0].heightScale = scale;
+        m_Camera->GetGameObject().GetTransformPtr()->SetLocalPosition(Vector3f(32, 1, 0));
+        m_Camera->TransformChanged();
+        TerrainTreeRenderer trees(Catalog(), Vector3f(0, 0, 0), -1);
+        trees.Render(*m_Camera, {}, 10.0f, 100.0f, 0.0f, 0);
+        EXPECT_EQ(trees.GetNearTrees().size(), 1u) << scale;
+        std::vector<RendererSceneNode> nodes;
+        std::vector<AABB> bounds;
+        trees.CollectTreeRenderers(nodes, bounds);
+        ASSERT_EQ(bounds.size(), 1u) << scale;
+        EXPECT_GE(bounds[0].m_Extent.x, 0.0f) << scale;
+        EXPECT_GE(bounds[0].m_Extent.y, 0.0f) << scale;
+        EXPECT_GE(bounds[0].m_Extent.z, 0.0f) << scale;
+    }
+}
