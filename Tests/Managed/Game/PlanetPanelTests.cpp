@@ -150,6 +150,15 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) scene.RunFrame();
     }
+    // Three slots with the owned laser equipped in the second, its slide over.
+    void LaserInTheSecondSlot() {
+        ScriptRef<WeaponDataVO> laser = OwnedLaser();
+        Build(3);
+        SelectSlot(1);
+        panel->Equip(1, laser);
+        Frames(40);
+    }
+
     // The loadout opened on the slot, its clip played out.
     void SelectSlot(int i) {
         panel->OnSlotTapped(i);
@@ -268,11 +277,7 @@ TEST_F(PlanetPanelTest, TheLoadoutComesBackInTheSlotsItWasSavedInAfterARestart) 
 // A weapon the panel moved left when it opened kept the slot it was put in: the next weapon put in
 // that slot was saved in the same one, and a relaunch brought the two back in the other order.
 TEST_F(PlanetPanelTest, AWeaponMovedLeftWhenThePanelOpensComesBackThereAfterARestart) {
-    ScriptRef<WeaponDataVO> laser = OwnedLaser();
-    Build(3);
-    SelectSlot(1);
-    panel->Equip(1, laser);
-    Frames(40);
+    LaserInTheSecondSlot();
     SelectSlot(0);
     panel->OnRemoveButton();
     panel->Close();
@@ -293,11 +298,7 @@ TEST_F(PlanetPanelTest, AWeaponMovedLeftWhenThePanelOpensComesBackThereAfterARes
 // by the slot it came from, which was cleared or given the next weapon, so the briefing showed
 // empty slots until a relaunch.
 TEST_F(PlanetPanelTest, WeaponsMovedLeftWhenThePanelOpensShowInTheirNewSlots) {
-    ScriptRef<WeaponDataVO> laser = OwnedLaser();
-    Build(3);
-    SelectSlot(1);
-    panel->Equip(1, laser);
-    Frames(40);
+    LaserInTheSecondSlot();
     SelectSlot(2);
     panel->Equip(2, Weapon("gun"));   // the gun leaves the first slot
     Frames(40);
