@@ -36,6 +36,12 @@ void LaserDroneAttack::onEnabled() {
     close = false;
 }
 
+// Put to sleep mid-burst, the drone's burst stops with it: the beam would stay up at its last
+// points and keep every later burst from showing.
+void LaserDroneAttack::OnDisable() {
+    if (OrvexEngine::Object::op_Implicit(beam)) beam->set_enabled(false);
+}
+
 void LaserDroneAttack::hunt() {
     if (!OrvexEngine::Object::op_Implicit(player)) {
         motor->moveTarget = homePosition;   // its player destroyed, it goes home
@@ -85,5 +91,6 @@ ORVEX_REGISTER(SecondaryGame::LaserDroneAttack, SecondaryGame::kSecondaryScripts
      .field(ORVEX_FIELD(Public, toPlayer)).field(ORVEX_FIELD(Public, shotTimer)).field(ORVEX_FIELD(Public, aimOffset))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Main)).method(ORVEX_METHOD(Public, initialise))
      .method(ORVEX_METHOD(Public, onEnabled)).method(ORVEX_METHOD(Public, hunt)).method(ORVEX_METHOD(Public, laserBurst))
-     .method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnEnable)).method(ORVEX_METHOD(Private, Update));
+     .method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnEnable))
+     .method(ORVEX_METHOD(Private, OnDisable)).method(ORVEX_METHOD(Private, Update));
 }

@@ -38,6 +38,7 @@ public:
 private:
     void Start() { initialise(); }
     void OnEnable() { onEnabled(); }
+    void OnDisable();
     void Update() { hunt(); }
 };
 

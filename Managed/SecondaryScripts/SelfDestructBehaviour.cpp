@@ -97,7 +97,11 @@ void SelfDestructBehaviour::chargeAndBlink() {
     if ((distance < chargeDistance && now < lastSeenTime + 1) || charge > commitLevel) charge += step;
     else charge -= step;
     charge = OrvexEngine::Mathf::Clamp01(charge);
-    if (charge == 1) explode();
+    // The body is gone with the blast; blinking it would leave it lit red in the pool.
+    if (charge == 1) {
+        explode();
+        return;
+    }
     if (now > nextSightCheck) {
         nextSightCheck = now + 1;
         const bool seen = alertController->canSeePlayer();

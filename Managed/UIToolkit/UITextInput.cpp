@@ -134,10 +134,13 @@ void UITextInput::Init() {
     savedPositionX = label->get_cachedTransform()->get_localPosition().x;
 }
 
+// A field switched off while selected still gives its label back when it loses the selection:
+// the caret left in the label would otherwise come back as typed text at the next selection.
 void UITextInput::OnSelect(bool isSelected) {
     Init();
-    if (!CanEdit()) return;
+    if (!IsAlive(label)) return;
     if (isSelected) {
+        if (!CanEdit()) return;
         text = !useLabelTextAtStart && ORVEX_FILE_ID::SameText(label->get_text(), defaultText) ? Str(String::get_Empty()) : label->get_text();
         label->set_color(activeColor);
         if (isPassword) label->set_password(true);

@@ -1,6 +1,6 @@
-// Hunting flyers: the strafing follower's distances and side changes, the laser drone's shots, and
-// the swarm's charges with their particles, attack turns, a laser whose member is shot down, the
-// wrap of its turn and the flight home.
+// Hunting flyers: the strafing follower's distances and side changes, the laser drone's shots and
+// its beam across a sleep, and the swarm's charges with their particles, attack turns, a laser
+// whose member is shot down, the wrap of its turn and the flight home.
 #include <gtest/gtest.h>
 
 #include "Managed/OrvexEngine/GameObject.h"
@@ -127,6 +127,45 @@ TEST_F(Hunters, ADroneCloseAndFacingThePlayerShootsAndTheVisibleBeamShowsNoSecon
     EXPECT_FALSE(attack->close);
     EXPECT_EQ(motor->moveTarget, (Vector3{0, 0, 5}));
     EXPECT_EQ(health->health, before);
+}
+
+// A drone put to sleep while its beam shows (a level part switched off as the player leaves)
+// wakes without it, and its next shot shows the beam for its 0.2 s again.
+TEST_F(Hunters, ADroneAsleepMidBurstWakesWithoutItsBeamAndShowsTheNextOne) {
+    player.GetTransformPtr()->SetPosition(Vector3f(0, 0, 1.5f));
+    GameObject& drone = MakeAt("drone", Vector3f(0, 0, 0));
+    ScriptRef<SteeringMotor> motor = MotorOn(drone);
+    GameObject& beamObject = scene.MakeChild("beam", drone);
+    std::string error;
+    auto* line = static_cast<::LineRenderer*>(AddComponentByName(beamObject, "LineRenderer", &error));
+    ASSERT_NE(line, nullptr) << error;
+    ASSERT_NE(AddComponentByName(drone, "AudioSource", &error), nullptr) << error;
+    line->SetEnabled(false);
+    ScriptRef<LaserDroneAttack> attack = ScriptOf<LaserDroneAttack>(scene.AddDisabled(drone, LaserDroneAttack::StaticClass()));
+    attack->motor = motor;
+    attack->beam = ScriptRef<OrvexEngine::LineRenderer>::FromObject(ObjectToScriptingObject(line));
+    ScriptRef<OrvexEngine::Material> material = New<OrvexEngine::Material>(
+        ScriptString::FromUtf8("Shader \"Beam\" { Properties { _MainTex (\"Glow\", 2D) = \"white\" {} } SubShader { Pass { } } }"));
+    attack->beam->set_sharedMaterial(material);
+    attack->set_enabled(true);
+    const auto shoot = [&] {
+        const float before = health->health;
+        while (health->health == before && GameTime() < 20) Frame();
+        return health->health < before;
+    };
+    ASSERT_TRUE(shoot());
+    ASSERT_TRUE(line->GetEnabled());
+    drone.Deactivate();
+    for (int i = 0; i < 20; ++i) Frame();
+    drone.Activate();
+    Frame();
+    EXPECT_FALSE(line->GetEnabled());
+    ASSERT_TRUE(shoot());
+    EXPECT_TRUE(line->GetEnabled());
+    for (int i = 0; i < 6; ++i) Frame();
+    EXPECT_FALSE(line->GetEnabled());
+    OrvexEngine::Object::DestroyImmediate(material->get_shader());
+    OrvexEngine::Object::DestroyImmediate(material);
 }
 
 TEST_F(Hunters, WithThePlayerDestroyedTheFollowerHoversAndTheDroneGoesHome) {

@@ -1,6 +1,6 @@
 // The kamikaze charge: still for its first 0.7 s, a charge that explodes after two seconds with the
 // blinks speeding up, falls back when the player escapes early and is committed past its level,
-// and a missing indicator reported at each disabling only.
+// a missing indicator reported at each disabling only, and a pooled body blinked no more once back.
 #include <gtest/gtest.h>
 
 #include "Managed/OrvexEngine/Behaviour.h"
@@ -13,6 +13,7 @@
 #include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
 #include "Managed/SecondaryScripts/SelfDestructBehaviour.h"
 #include "Platform/Device/DeviceClock.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Dictionary.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
@@ -192,6 +193,27 @@ TEST_F(Kamikaze, APlayerDestroyedDuringTheChargeLeavesItStanding) {
     RunUntil(Now() + 0.5);   // throws without its player
     EXPECT_EQ(motor->moveDirection, OrvexEngine::Vector3::get_zero());
     EXPECT_FALSE(Exploded());
+}
+
+// A body from the pool goes back to it at the explosion: that frame blinks it no more, so it
+// rests in the pool unlit instead of coming back with its indicator red and a blink, or a patrol,
+// from its last frame.
+TEST_F(Kamikaze, APooledBodyGoesBackToThePoolWithoutAnotherBlink) {
+    ScriptRef<InstancePoolManager> pools = Attach<InstancePoolManager>(scene, patrolObject);
+    InstancePoolManager::instance = pools;
+    pools->activeObjects = New<System::Dictionary<ScriptRef<OrvexEngine::GameObject>, bool>>();
+    pools->activeObjects->set_Item(ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&rig)), true);
+    while (charge->charge < 0.9f) RunUntil(Now() + 0.05);
+    size_t blinksBefore = 0;
+    while (rig.IsActive() && Now() < enabledAt + 4) {
+        Frame();
+        charge->lastBlinkTime = -100;   // a blink due in every frame, the explosion's too
+        blinksBefore = BlinkCounter::blinks.size();
+        charge->chargeAndBlink();
+    }
+    ASSERT_FALSE(rig.IsActive());
+    EXPECT_EQ(Clones(), 1);
+    EXPECT_EQ(BlinkCounter::blinks.size(), blinksBefore);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

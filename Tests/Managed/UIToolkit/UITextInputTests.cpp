@@ -223,6 +223,23 @@ TEST_F(UITextInputTest, DeselectingAnEmptyFieldShowsTheDefaultTextAgain) {
     EXPECT_FALSE(label->get_password());
 }
 
+// A field switched off while selected and deselected meanwhile gives its label back and closes
+// the keyboard, so the caret it showed is not taken for typed text when it is selected again.
+TEST_F(UITextInputTest, AFieldSwitchedOffWhileSelectedKeepsTheCaretOutOfItsText) {
+    ScriptRef<UITextInput> input = MakeField();
+    label->set_font(MakeBitmapFont());
+    Run(Tap(30) + "36 text Ada\n", 40);
+    ASSERT_EQ(ToUtf8(label->get_text()), "Ada|");
+    input->set_enabled(false);
+    UICamera::set_selectedObject(nullptr);
+    EXPECT_EQ(ToUtf8(label->get_text()), "Ada");
+    EXPECT_FALSE(GetDeviceKeyboard().Visible());
+    input->set_enabled(true);
+    Run(Tap(10), 14);
+    EXPECT_EQ(ToUtf8(input->get_text()), "Ada");
+    EXPECT_EQ(ToUtf8(label->get_text()), "Ada|");
+}
+
 TEST_F(UITextInputTest, TheSavedInputKeepsItsTextInThePreferences) {
     OrvexEngine::PlayerPrefs::DeleteKey("saved.name"_s);
     {
