@@ -249,6 +249,8 @@ private:
     void ReceivePong(const NetKit::Packet& packet);
     void AttachNatPlugin();
     void DetachNatPlugin();
+    // A NAT connect that ends without going on to its server leaves NAT use as the script had it.
+    void EndNatConnect();
     // The punch-through under way, if any, ends unreported: a session that ends takes it along.
     void CancelPunchthrough();
     bool ConnectToFacilitator();
@@ -333,6 +335,8 @@ private:
     BitVector m_UsedPlayerIndices;
     int m_MaxConnections = 0;
     bool m_UseNat = false;
+    // The script's NAT use while a NAT connect has it on for itself.
+    std::optional<bool> m_ScriptUseNat;
     std::unique_ptr<NetKit::NatPunchthroughClient> m_NatPunchthrough;
     uint64_t m_NatTargetId = 0;
     bool m_PendingInternalConnect = false;
