@@ -37,6 +37,12 @@ bool NetworkManager::SendCall(const std::string& name, NetworkView& view, int mo
         NET_ERROR("RPC call '%s' failed: a function name of 1 to %d characters is needed.", name.c_str(), int(NetKit::kMaxRemoteCallName));
         return false;
     }
+    // A view without an ID is nobody's on the network: no peer would find it, and a server would
+    // buffer the call to fail at every join.
+    if (view.GetViewID().IsZero()) {
+        NET_ERROR("RPC call '%s' failed: its network view has no view ID yet.", name.c_str());
+        return false;
+    }
     NetKit::BitStream bits;
     WriteNetworkViewID(bits, view.GetViewID());
     bits.WriteField(uint64_t(mode & 7), 3);

@@ -318,6 +318,18 @@ TEST_F(RemoteCallScriptTest, ACallWithoutANameOrWithTooLongAOneIsRefusedAndNotBu
     EXPECT_EQ(m_Manager.GetCallBuffer().size(), 1u);
 }
 
+// A view without an ID is found by no peer: its call is refused where it is made.
+TEST_F(RemoteCallScriptTest, ACallOfAViewWithoutAnIDIsRefusedAndNotBuffered) {
+    Client client;
+    ASSERT_TRUE(Join(client, 2));
+    m_View->SetViewID(NetworkViewID());
+    EXPECT_FALSE(m_Manager.SendCall("Hit", *m_View, 5, -1, Damage(3)));
+    EXPECT_TRUE(LoggedError("RPC call 'Hit' failed: its network view has no view ID yet."));
+    EXPECT_TRUE(m_Manager.GetCallBuffer().empty());
+    for (int i = 0; i < 20; ++i) Round();
+    EXPECT_TRUE(client.callStamps.empty());
+}
+
 TEST_F(RemoteCallScriptTest, RemovingAPlayersCallsInANumberThatIsNoGroupRemovesNoneWithAnError) {
     m_View->SetGroup(5);
     ASSERT_TRUE(m_Manager.SendCall("Hit", *m_View, 4, -1, NetKit::BitStream()));
