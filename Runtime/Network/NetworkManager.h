@@ -115,7 +115,11 @@ public:
     void SetMinimumAllocatableViewIDs(int count) { m_MinimumAllocatableViewIDs = count; }
     int GetMaxConnections() const { return m_MaxConnections; }
     bool GetUseNat() const { return m_UseNat; }
-    void SetUseNat(bool useNat) { m_UseNat = useNat; }
+    // Also the choice a NAT connect under way leaves NAT use at when it ends.
+    void SetUseNat(bool useNat) {
+        m_UseNat = useNat;
+        if (m_ScriptUseNat) m_ScriptUseNat = useNat;
+    }
     // The outside services that help peers behind routers.
     const NetKit::Address& GetFacilitatorAddress() const { return m_FacilitatorAddress; }
     void SetFacilitatorAddress(const NetKit::Address& address) { m_FacilitatorAddress = address; }
@@ -249,7 +253,7 @@ private:
     void ReceivePong(const NetKit::Packet& packet);
     void AttachNatPlugin();
     void DetachNatPlugin();
-    // A NAT connect that ends without going on to its server leaves NAT use as the script had it.
+    // A NAT connect whose path is open, or that ended without one, leaves NAT use as the script had it.
     void EndNatConnect();
     // The punch-through under way, if any, ends unreported: a session that ends takes it along.
     void CancelPunchthrough();
