@@ -693,6 +693,14 @@ TEST_F(NatAndProxyTest, ANatConnectEndedWithoutAJoinLeavesNatAsTheScriptHadIt) {
             EXPECT_EQ(m_Manager.GetUseNat(), usedNat);
         }
     }
+    // A choice the script made while the connect was under way is the one it leaves.
+    m_Manager.Disconnect(0);
+    m_Manager.SetUseNat(false);
+    ASSERT_EQ(m_Manager.ConnectThroughNat(77, {}, 4000, nullptr, "127.0.0.1"), 0);
+    m_Manager.SetUseNat(true);
+    report({69, 0, 0, 0, 0, 0, 0, 0, 77});
+    EXPECT_TRUE(m_Manager.GetUseNat());
+
     // The next server is behind NAT only when the script asked for it.
     m_Manager.Disconnect(0);
     m_Manager.SetUseNat(false);
