@@ -20,6 +20,8 @@ struct RemoteCallView {
     uint64_t timestampMs = 0;
 };
 
+// The bytes of the message for a call of that name length and parameter bit count.
+size_t RemoteCallBytes(size_t nameLength, uint32_t bitCount);
 // Empty for a name that is empty or too long.
 std::vector<uint8_t> WriteRemoteCall(std::string_view name, const uint8_t* bits, uint32_t bitCount, const uint64_t* timestampMs);
 // False unless the message is a whole remote call; the view points into `data`.

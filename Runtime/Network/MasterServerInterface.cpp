@@ -372,6 +372,8 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet, bool from
     // A connect begun before a redirect may end after it: only the master in use has the registration.
     const bool leftBehind = !fromQueryPeer && packet.sender != m_MasterAddress;
     const bool registration = !fromQueryPeer && !leftBehind;
+    // Each outcome is taken before the scripts hear of it: a script that registers or asks for the
+    // host list again from there starts a wait of its own, which clearing it after would drop.
     switch (number) {
         case kMessageConnectionAccepted:
             NET_LOG("Connected to master server at %s", sender.c_str());
@@ -390,25 +392,25 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet, bool from
             break;
         case kMessageConnectionAttemptFailed:
             NET_ERROR("Failed to connect to master server at %s", sender.c_str());
-            ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, number);
             // A query that could not connect leaves the registration, which has a connection of its own.
             if (registration) {
                 m_RegistrationPending = false;
                 m_Registered = false;
             }
+            ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, number);
             break;
         case kMessageAlreadyConnected:
             NET_ERROR("Already connected to the master server, the server probably hasn't cleaned up because of an abrupt disconnection.");
-            ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, number);
             m_QueryPending = false;
             // The refused connect sends no waiting registration; the next one, once the master server
             // has let the old connection go, must go out.
             if (registration) m_RegistrationPending = false;
+            ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, number);
             break;
         case kMessageDisconnection:
             NET_LOG("Disconnected from master server");
-            ORVEX_FILE_ID::SendEvent(kMsgOnDisconnectedFromMasterServer, number);
             m_QueryPending = false;
+            ORVEX_FILE_ID::SendEvent(kMsgOnDisconnectedFromMasterServer, number);
             break;
         case kMessageConnectionLost:
             // Only a host that registered has host information to resend; a lost query connection
@@ -422,21 +424,21 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet, bool from
                 SendHostUpdate();
             } else {
                 NET_ERROR("Connection with master server lost");
-                ORVEX_FILE_ID::SendEvent(kMsgOnDisconnectedFromMasterServer, number);
                 m_QueryPending = false;
+                ORVEX_FILE_ID::SendEvent(kMsgOnDisconnectedFromMasterServer, number);
             }
             break;
         case kMessageBanned:
             NET_ERROR("Temporarily banned from the master server");
-            ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, number);
             // The refused connection sends no waiting registration; the next one, once the ban ends, must go out.
             if (!leftBehind) m_RegistrationPending = false;
+            ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, number);
             break;
         case kMessageNoFreeIncomingConnections:
             NET_ERROR("The master server at %s has no free incoming connections", sender.c_str());
-            ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, number);
             // As for a ban: the next registration, once there is room, must go out.
             if (!leftBehind) m_RegistrationPending = false;
+            ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, number);
             break;
         case kMessageDatabaseQueryReply: ReceiveHostList(packet); break;
         case kMessageDatabaseUnknownTable: NET_ERROR("Unkown game type"); break;

@@ -24,11 +24,9 @@ void ScriptCall(ScriptObject* self, ScriptString* name, int32_t mode, int32_t ta
     NetworkView& view = Self(self);
     const std::string method = ScriptingStringToCpp(name);
     NetKit::BitStream bits;
-    int unsupported = -1;
-    if (!WriteCallArguments(bits, arguments, unsupported)) {
-        ErrorStringObject(FormatString("RPC call '%s' failed because its argument %d is of a type a remote call cannot carry.", method.c_str(),
-                                       unsupported),
-                          view.GetInstanceID());
+    std::string refusal;
+    if (!WriteCallArguments(bits, arguments, refusal)) {
+        ErrorStringObject(FormatString("RPC call '%s' failed because %s.", method.c_str(), refusal.c_str()), view.GetInstanceID());
         return;
     }
     GetNetworkManager().ScriptCall(method, view, mode, target, bits);

@@ -15,7 +15,6 @@
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr size_t kMinimumBlock = 1024;
-constexpr int kMaxStringCharacters = 4096;
 
 // The managed value layouts the decoded values are written in.
 static_assert(sizeof(NetworkViewID) == 12 && sizeof(Vector3f) == 12 && sizeof(Quaternionf) == 16);
@@ -63,7 +62,7 @@ bool ReadArray(CallArgumentType type, StatePacker& packer, CallArgumentScratch& 
 
 bool ReadString(NetKit::BitStream& stream, CallArgumentScratch& scratch, DecodedCallArgument& out) {
     std::string text;
-    if (!NetKit::DecodeString(text, kMaxStringCharacters, stream)) {
+    if (!NetKit::DecodeString(text, kMaxCallStringCharacters, stream)) {
         out.value = nullptr;
         out.count = 0;
         return true;
@@ -146,7 +145,7 @@ void WriteCallArgument(NetKit::BitStream& stream, CallArgumentType type, const v
         case CallArgumentType::kVector3: WriteValue<Vector3f>(packer, value, 0.0f); break;
         case CallArgumentType::kQuaternion: WriteValue<Quaternionf>(packer, value, 0.0f); break;
         case CallArgumentType::kString:
-            NetKit::EncodeString(std::string_view(static_cast<const char*>(value), size_t(count)), ORVEX_FILE_ID::kMaxStringCharacters, stream);
+            NetKit::EncodeString(std::string_view(static_cast<const char*>(value), size_t(count)), kMaxCallStringCharacters, stream);
             break;
         case CallArgumentType::kMessageInfo:
         case CallArgumentType::kUnsupported: break;

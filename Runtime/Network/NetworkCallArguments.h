@@ -17,6 +17,9 @@ enum class CallArgumentType : uint8_t {
     kUnsupported,
 };
 
+// A string argument travels with at most this many characters, its terminator counted.
+constexpr int kMaxCallStringCharacters = 4096;
+
 // The bytes one element of an array type takes in memory and on the wire; 0 for other types.
 int CallArrayElementSize(CallArgumentType type);
 

@@ -111,18 +111,24 @@ CallArgumentType CallArgumentTypeOf(const ScriptMethod& method, int parameter) {
     return ORVEX_FILE_ID::TypeOf(param.kind, param.resolveClass ? param.resolveClass() : nullptr);
 }
 
-bool WriteCallArguments(NetKit::BitStream& stream, ScriptArray* arguments, int& unsupported) {
+bool WriteCallArguments(NetKit::BitStream& stream, ScriptArray* arguments, std::string& refusal) {
     const int32_t count = arguments != nullptr ? arguments->GetLength() : 0;
     for (int32_t i = 0; i < count; ++i) {
         ScriptObject* argument = arguments->At<ScriptObject*>(i);
         ScriptClass* klass = argument != nullptr ? argument->GetClass() : nullptr;
         const CallArgumentType type = klass != nullptr ? ORVEX_FILE_ID::TypeOf(klass->kind, klass) : CallArgumentType::kUnsupported;
         if (type == CallArgumentType::kUnsupported || type == CallArgumentType::kMessageInfo) {
-            unsupported = i;
+            refusal = FormatString("its argument %d is of a type a remote call cannot carry", int(i));
             return false;
         }
         if (type == CallArgumentType::kString) {
             const std::string text = ScriptingStringToCpp(static_cast<ScriptString*>(argument));
+            // The encoder would cut it short, perhaps inside a character.
+            if (text.size() >= size_t(kMaxCallStringCharacters)) {
+                refusal = FormatString("its argument %d, a text of %zu bytes, is longer than a remote call carries (%d)", int(i), text.size(),
+                                       kMaxCallStringCharacters - 1);
+                return false;
+            }
             WriteCallArgument(stream, type, text.data(), int32_t(text.size()));
         } else if (CallArrayElementSize(type) > 0) {
             auto* array = static_cast<ScriptArray*>(argument);

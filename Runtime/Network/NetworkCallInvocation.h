@@ -26,9 +26,9 @@ bool InvokeScriptMethod(MonoBehaviour& behaviour, const ScriptingMethod& method,
 // The argument type of a declared parameter; unsupported for anything a call cannot carry.
 CallArgumentType CallArgumentTypeOf(const ScriptMethod& method, int parameter);
 
-// Writes a script's arguments by their classes; false, with the index of the first one a call
-// cannot carry, when there is one.
-bool WriteCallArguments(NetKit::BitStream& stream, ScriptArray* arguments, int& unsupported);
+// Writes a script's arguments by their classes; false, with why, at the first one a call cannot
+// carry whole.
+bool WriteCallArguments(NetKit::BitStream& stream, ScriptArray* arguments, std::string& refusal);
 
 // Decodes the arguments from the stream's position and invokes the method on the behaviour's
 // instance; a returned enumerator runs as its coroutine. False on a mismatch or an exception;

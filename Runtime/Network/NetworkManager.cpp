@@ -238,6 +238,7 @@ bool NetworkManager::BeginClientSession() {
     // under way: the old target answering would take the new session to it.
     m_PendingInternalConnect = false;
     CancelPunchthrough();
+    EndNatConnect();
     ++m_SessionsBegun;
     return true;
 }
@@ -298,6 +299,7 @@ void NetworkManager::ResetSession(int blockMs, bool reset) {
     m_LastSendTime = -1.0;
     m_PendingInternalConnect = false;
     CancelPunchthrough();
+    EndNatConnect();
     m_UsedPlayerIndices.Resize(0, false);
     m_CallBuffer.clear();
     for (NetworkView* view : m_LoadedViews) {

@@ -115,7 +115,11 @@ public:
     void SetMinimumAllocatableViewIDs(int count) { m_MinimumAllocatableViewIDs = count; }
     int GetMaxConnections() const { return m_MaxConnections; }
     bool GetUseNat() const { return m_UseNat; }
-    void SetUseNat(bool useNat) { m_UseNat = useNat; }
+    // Also the choice a NAT connect under way leaves NAT use at when it ends.
+    void SetUseNat(bool useNat) {
+        m_UseNat = useNat;
+        if (m_ScriptUseNat) m_ScriptUseNat = useNat;
+    }
     // The outside services that help peers behind routers.
     const NetKit::Address& GetFacilitatorAddress() const { return m_FacilitatorAddress; }
     void SetFacilitatorAddress(const NetKit::Address& address) { m_FacilitatorAddress = address; }
@@ -249,6 +253,8 @@ private:
     void ReceivePong(const NetKit::Packet& packet);
     void AttachNatPlugin();
     void DetachNatPlugin();
+    // A NAT connect whose path is open, or that ended without one, leaves NAT use as the script had it.
+    void EndNatConnect();
     // The punch-through under way, if any, ends unreported: a session that ends takes it along.
     void CancelPunchthrough();
     bool ConnectToFacilitator();
@@ -333,6 +339,8 @@ private:
     BitVector m_UsedPlayerIndices;
     int m_MaxConnections = 0;
     bool m_UseNat = false;
+    // The script's NAT use while a NAT connect has it on for itself.
+    std::optional<bool> m_ScriptUseNat;
     std::unique_ptr<NetKit::NatPunchthroughClient> m_NatPunchthrough;
     uint64_t m_NatTargetId = 0;
     bool m_PendingInternalConnect = false;

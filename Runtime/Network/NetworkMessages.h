@@ -86,6 +86,8 @@ void WritePassword(NetKit::BitStream& stream, const std::string& password);
 bool ReadPassword(NetKit::BitStream& stream, std::string& password);
 // 132 to the proxy: the game server's address, the password when there is one, the use-NAT flag.
 void WriteProxiedJoinRequest(NetKit::BitStream& stream, const NetKit::Address& server, const std::string& password, bool useNat);
+// The number of a relay envelope or a relayed message, then the client's address (48 bits).
+constexpr size_t kRelayHeaderBytes = 7;
 // 134 and the proxied client's address, which the proxy strips before passing on what follows.
 void WriteRelayEnvelope(NetKit::BitStream& stream, const NetKit::Address& client);
 void WriteClientInit(NetKit::BitStream& stream, const ClientInitMessage& message);

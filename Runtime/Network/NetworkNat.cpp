@@ -27,8 +27,16 @@ void NetworkManager::AttachNatPlugin() {
 
 void NetworkManager::DetachNatPlugin() {
     m_UseNat = false;
+    m_ScriptUseNat.reset();
     // Whatever the flag says now: a script may have switched NAT off while the plugin was attached.
     if (m_NatPunchthrough) m_Peer->DetachPlugin(m_NatPunchthrough.get());
+}
+
+void NetworkManager::EndNatConnect() {
+    if (!m_ScriptUseNat) return;
+    const bool used = *m_ScriptUseNat;
+    m_ScriptUseNat.reset();
+    if (!used) DetachNatPlugin();
 }
 
 void NetworkManager::CancelPunchthrough() {
@@ -50,7 +58,7 @@ int NetworkManager::ConnectThroughNat(uint64_t targetId, const std::vector<std::
         NET_ERROR("Failed to initialize network interface. Is the listen port already in use?");
         return -3;
     }
-    const bool usedNat = m_UseNat;
+    m_ScriptUseNat = m_UseNat;
     m_UseNat = true;
     m_NatTargetId = targetId;
     m_ServerPassword = password != nullptr ? password : "";
@@ -64,7 +72,7 @@ int NetworkManager::ConnectThroughNat(uint64_t targetId, const std::vector<std::
         if (ConnectToFacilitator()) return 0;
         // A refused connect leaves NAT as the script had it, or a later server would register
         // as behind NAT and wait at a facilitator.
-        if (!usedNat) DetachNatPlugin();
+        EndNatConnect();
         return -3;
     }
     m_InternalTargets.clear();
@@ -84,6 +92,8 @@ void NetworkManager::CheckInternalConnect() {
     if (m_Realtime - *m_InternalConnectStart <= ORVEX_FILE_ID::kInternalConnectSeconds) return;
     m_PendingInternalConnect = false;
     NET_ERROR("Unable to connect internally to NAT target(s), no response.");
+    // Ended before the scripts hear of it: they may connect again from there.
+    EndNatConnect();
     FailedToConnect(-5);
 }
 
@@ -133,6 +143,7 @@ void NetworkManager::ReceiveNatMessage(const NetKit::Packet& packet, uint8_t num
             NET_ERROR("NAT target %llu not connected to NAT facilitator %s\n", static_cast<unsigned long long>(target), facilitator.c_str());
         else
             NET_ERROR("Connection to target %llu lost\n", static_cast<unsigned long long>(target));
+        EndNatConnect();
         FailedToConnect(number);
         return;
     }
@@ -145,6 +156,7 @@ void NetworkManager::ReceiveNatMessage(const NetKit::Packet& packet, uint8_t num
         const unsigned long long sender = packet.senderId;
         if (initiator) {
             NET_ERROR("Initiating NAT punchthrough attempt to target %llu failed\n", sender);
+            EndNatConnect();
             FailedToConnect(number);
         } else {
             NET_ERROR("Receiving NAT punchthrough attempt from target %llu failed\n", sender);
@@ -166,6 +178,8 @@ void NetworkManager::ReceiveNatMessage(const NetKit::Packet& packet, uint8_t num
     const std::string host = packet.sender.ToString(false);
     if (!m_Peer->Connect(host.c_str(), packet.sender.port, m_ServerPassword.c_str(), int(m_ServerPassword.size())))
         NET_ERROR("Failed to connect. This is caused by an incorrect parameters, internal error or too many existing connections.");
+    // The path is open: the connect goes on without NAT, as one after an internal address's answer does.
+    EndNatConnect();
 }
 
 bool NetworkManager::ServiceConnectionEnded(const NetKit::Packet& packet, uint8_t number) {

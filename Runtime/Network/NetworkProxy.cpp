@@ -16,8 +16,6 @@
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr uint32_t kProxyHandshakeVersion = 1;
-// The relayed message's number, then the origin's address (48 bits).
-constexpr size_t kRelayHeaderBytes = 7;
 
 void SendEvent(MessageIdentifier& message, int value) {
     MessageData data = MessageData::Int(value);
@@ -159,11 +157,11 @@ void NetworkManager::ReceiveRelayed(const NetKit::Packet& packet) {
     }
     NetKit::BitStream stream(packet.Data(), packet.Length());
     NetKit::Packet inner;
-    if (!stream.SkipBits(8) || !stream.ReadAddress(inner.sender) || packet.Length() <= ORVEX_FILE_ID::kRelayHeaderBytes) {
+    if (!stream.SkipBits(8) || !stream.ReadAddress(inner.sender) || packet.Length() <= NetworkMessages::kRelayHeaderBytes) {
         NET_ERROR("Malformed relayed message from %s", packet.sender.ToString().c_str());
         return;
     }
-    inner.data.assign(packet.data.begin() + ORVEX_FILE_ID::kRelayHeaderBytes, packet.data.end());
+    inner.data.assign(packet.data.begin() + NetworkMessages::kRelayHeaderBytes, packet.data.end());
     const uint8_t number = NetworkMessages::MessageNumber(inner.Data(), inner.Length());
     switch (number) {
         case NetKit::kMessageRemoteCall: {

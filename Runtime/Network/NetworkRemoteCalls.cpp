@@ -4,6 +4,7 @@
 
 #include "Platform/NetKit/BitStream.h"
 #include "Platform/NetKit/RemoteCallFormat.h"
+#include "Platform/NetKit/SendOptions.h"
 #include "Runtime/Network/NetworkCallInvocation.h"
 #include "Runtime/Network/NetworkLog.h"
 #include "Runtime/Network/NetworkManager.h"
@@ -36,6 +37,12 @@ bool NetworkManager::SendCall(const std::string& name, NetworkView& view, int mo
         NET_ERROR("RPC call '%s' failed: a function name of 1 to %d characters is needed.", name.c_str(), int(NetKit::kMaxRemoteCallName));
         return false;
     }
+    // A view without an ID is nobody's on the network: no peer would find it, and a server would
+    // buffer the call to fail at every join.
+    if (view.GetViewID().IsZero()) {
+        NET_ERROR("RPC call '%s' failed: its network view has no view ID yet.", name.c_str());
+        return false;
+    }
     NetKit::BitStream bits;
     WriteNetworkViewID(bits, view.GetViewID());
     bits.WriteField(uint64_t(mode & 7), 3);
@@ -49,6 +56,12 @@ bool NetworkManager::SendCall(const std::string& name, NetworkView& view, int mo
         bits.WriteBit(false);
     }
     bits.WriteBits(arguments.GetData(), arguments.GetNumberOfBitsUsed());
+    // Nor one larger than a message, behind the envelope of a player the proxy relays to.
+    if (NetKit::RemoteCallBytes(name.size(), bits.GetNumberOfBitsUsed()) + NetworkMessages::kRelayHeaderBytes > NetKit::kMaxMessageBytes) {
+        NET_ERROR("RPC call '%s' failed: it is larger than a message of the network carries (%u bytes).", name.c_str(),
+                  unsigned(NetKit::kMaxMessageBytes));
+        return false;
+    }
     if (IsClient()) {
         const uint64_t now = GetNetworkTime();
         return m_Peer->Call(name.c_str(), bits.GetData(), bits.GetNumberOfBitsUsed(), ORVEX_FILE_ID::kHigh, ORVEX_FILE_ID::kOrdered, 0,

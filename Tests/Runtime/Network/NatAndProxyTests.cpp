@@ -651,3 +651,69 @@ TEST_F(NatAndProxyTest, AWrongPasswordFromTheProxyNamesTheProxy) {
 }
 
 }  // namespace
+
+namespace {
+
+// A NAT connect turns NAT use on for itself; once its path is open, or when it ends without one
+// (its target unknown to the facilitator, the punch-through failed, the internal addresses silent,
+// the session given up), NAT use is as the script had it: left on, the next server of the process
+// waited at a facilitator and was listed as behind NAT.
+TEST_F(NatAndProxyTest, ANatConnectEndedWithoutAJoinLeavesNatAsTheScriptHadIt) {
+    NetworkTest::Client facilitator;
+    ASSERT_NO_FATAL_FAILURE(Listen(facilitator, "127.0.0.6", 2));
+    const NetKit::Address facilitatorAddress = facilitator.peer->GetMyBoundAddress();
+    const auto report = [&](std::initializer_list<uint8_t> bytes) {
+        const std::vector<uint8_t> data(bytes);
+        m_Manager.Dispatch(PacketFrom(facilitatorAddress, NetKit::BitStream(data.data(), data.size())));
+    };
+    enum End { kTargetNotConnected, kTargetLost, kPunchThroughFailed, kInternalSilent, kDisconnected, kOpened };
+    for (const End end : {kTargetNotConnected, kTargetLost, kPunchThroughFailed, kInternalSilent, kDisconnected, kOpened}) {
+        for (const bool usedNat : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "end " << int(end) << ", NAT " << usedNat);
+            m_Manager.Disconnect(0);
+            m_Manager.SetFacilitatorAddress(facilitatorAddress);
+            m_Manager.SetUseNat(usedNat);
+            const std::vector<std::string> internal = end == kInternalSilent ? std::vector<std::string>{"127.0.0.9"} : std::vector<std::string>{};
+            ASSERT_EQ(m_Manager.ConnectThroughNat(77, internal, 4000, nullptr, "127.0.0.1"), 0);
+            EXPECT_TRUE(m_Manager.GetUseNat());
+            NetworkTest::Log()->Clear();
+            switch (end) {
+                case kTargetNotConnected: report({69, 0, 0, 0, 0, 0, 0, 0, 77}); break;
+                case kTargetLost: report({71, 0, 0, 0, 0, 0, 0, 0, 77}); break;
+                case kPunchThroughFailed: report({73, 0x80}); break;
+                case kInternalSilent: ASSERT_TRUE(RunUntil([] { return Logged("Unable to connect internally to NAT target(s)"); })); break;
+                case kDisconnected: m_Manager.Disconnect(0); break;
+                case kOpened: {
+                    const uint8_t opened[] = {74, 1};
+                    m_Manager.Dispatch(PacketFrom(Somewhere(), NetKit::BitStream(opened, sizeof(opened))));
+                    EXPECT_TRUE(Logged("Successfully performed NAT punchthrough to 127.0.0.9:4000"));
+                    break;
+                }
+            }
+            EXPECT_EQ(m_Manager.GetUseNat(), usedNat);
+        }
+    }
+    // A choice the script made while the connect was under way is the one it leaves.
+    m_Manager.Disconnect(0);
+    m_Manager.SetUseNat(false);
+    ASSERT_EQ(m_Manager.ConnectThroughNat(77, {}, 4000, nullptr, "127.0.0.1"), 0);
+    m_Manager.SetUseNat(true);
+    report({69, 0, 0, 0, 0, 0, 0, 0, 77});
+    EXPECT_TRUE(m_Manager.GetUseNat());
+
+    // The next server is behind NAT only when the script asked for it.
+    m_Manager.Disconnect(0);
+    m_Manager.SetUseNat(false);
+    ASSERT_EQ(m_Manager.ConnectThroughNat(77, {}, 4000, nullptr, "127.0.0.1"), 0);
+    report({69, 0, 0, 0, 0, 0, 0, 0, 77});
+    m_Manager.Disconnect(0);
+    ASSERT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0);
+    const bool behindNat = m_Manager.GetUseNat();
+    m_Manager.Disconnect(0);
+    m_Manager.SetFacilitatorAddress({0xFFFFFFFFu, 50005});
+    m_Manager.SetUseNat(false);
+    std::erase(m_Clients, &facilitator);
+    EXPECT_FALSE(behindNat);
+}
+
+}  // namespace

@@ -42,6 +42,11 @@ std::function<void()>& ConnectedAction() {
     return action;
 }
 
+std::function<void()>& MasterServerAction() {
+    static std::function<void()> action;
+    return action;
+}
+
 std::function<void()>& HitAction() {
     static std::function<void()> action;
     return action;
@@ -132,6 +137,16 @@ void SessionListener::OnPlayerConnected(int32_t player) {
 
 void SessionListener::OnFailedToConnect(int32_t error) { ORVEX_FILE_ID::Record("OnFailedToConnect(" + std::to_string(error) + ")"); }
 
+void SessionListener::OnFailedToConnectToMasterServer(int32_t error) {
+    ORVEX_FILE_ID::Record("OnFailedToConnectToMasterServer(" + std::to_string(error) + ")");
+    if (OrvexTest::MasterServerAction()) OrvexTest::MasterServerAction()();
+}
+
+void SessionListener::OnDisconnectedFromMasterServer(int32_t reason) {
+    ORVEX_FILE_ID::Record("OnDisconnectedFromMasterServer(" + std::to_string(reason) + ")");
+    if (OrvexTest::MasterServerAction()) OrvexTest::MasterServerAction()();
+}
+
 void SessionListener::OnConnectedToServer() {
     ORVEX_FILE_ID::Record("OnConnectedToServer");
     if (OrvexTest::ConnectedAction()) OrvexTest::ConnectedAction()();
@@ -206,7 +221,9 @@ ORVEX_REGISTER(NetworkTestScripts::SessionListener, kNetworkScriptsImage, "", "S
     c.method(ORVEX_METHOD(Private, OnDisconnectedFromServer), {"reason"})
      .method(ORVEX_METHOD(Private, OnPlayerConnected), {"player"})
      .method(ORVEX_METHOD(Private, OnConnectedToServer))
-     .method(ORVEX_METHOD(Private, OnFailedToConnect), {"error"});
+     .method(ORVEX_METHOD(Private, OnFailedToConnect), {"error"})
+     .method(ORVEX_METHOD(Private, OnFailedToConnectToMasterServer), {"error"})
+     .method(ORVEX_METHOD(Private, OnDisconnectedFromMasterServer), {"reason"});
 }
 ORVEX_REGISTER(NetworkTestScripts::DestroyedOnAwake, kNetworkScriptsImage, "", "DestroyedOnAwake") {
     c.method(ORVEX_METHOD(Private, Awake));

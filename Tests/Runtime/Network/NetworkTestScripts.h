@@ -29,6 +29,8 @@ bool& DestroyOnAwake();
 std::function<void()>& DisconnectedAction();
 // Run when a session began: a player joined this server, or this client reached its server.
 std::function<void()>& ConnectedAction();
+// Run by the session listener when it hears of a failed or ended master-server connection.
+std::function<void()>& MasterServerAction();
 // Run by Receiver.Hit after it recorded the call.
 std::function<void()>& HitAction();
 // Run by the instantiate listener after it recorded its call.
@@ -110,6 +112,10 @@ public:
     void OnConnectedToServer();
     // Records "OnFailedToConnect(<error>)".
     void OnFailedToConnect(int32_t error);
+    // Record "OnFailedToConnectToMasterServer(<error>)" and "OnDisconnectedFromMasterServer(<reason>)",
+    // then run OrvexTest::MasterServerAction().
+    void OnFailedToConnectToMasterServer(int32_t error);
+    void OnDisconnectedFromMasterServer(int32_t reason);
 };
 
 // Its state is a health and an aim, through the stream in either direction; records

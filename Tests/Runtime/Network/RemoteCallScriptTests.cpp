@@ -11,6 +11,7 @@
 #include "Managed/OrvexEngine/NetworkView.h"
 #include "Platform/NetKit/BitStream.h"
 #include "Platform/NetKit/RemoteCallFormat.h"
+#include "Platform/NetKit/SendOptions.h"
 #include "Platform/NetKit/StringCompressor.h"
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -317,6 +318,18 @@ TEST_F(RemoteCallScriptTest, ACallWithoutANameOrWithTooLongAOneIsRefusedAndNotBu
     EXPECT_EQ(m_Manager.GetCallBuffer().size(), 1u);
 }
 
+// A view without an ID is found by no peer: its call is refused where it is made.
+TEST_F(RemoteCallScriptTest, ACallOfAViewWithoutAnIDIsRefusedAndNotBuffered) {
+    Client client;
+    ASSERT_TRUE(Join(client, 2));
+    m_View->SetViewID(NetworkViewID());
+    EXPECT_FALSE(m_Manager.SendCall("Hit", *m_View, 5, -1, Damage(3)));
+    EXPECT_TRUE(LoggedError("RPC call 'Hit' failed: its network view has no view ID yet."));
+    EXPECT_TRUE(m_Manager.GetCallBuffer().empty());
+    for (int i = 0; i < 20; ++i) Round();
+    EXPECT_TRUE(client.callStamps.empty());
+}
+
 TEST_F(RemoteCallScriptTest, RemovingAPlayersCallsInANumberThatIsNoGroupRemovesNoneWithAnError) {
     m_View->SetGroup(5);
     ASSERT_TRUE(m_Manager.SendCall("Hit", *m_View, 4, -1, NetKit::BitStream()));
@@ -329,6 +342,45 @@ TEST_F(RemoteCallScriptTest, RemovingAPlayersCallsInANumberThatIsNoGroupRemovesN
     EXPECT_EQ(m_Manager.GetCallBuffer().size(), 1u);
     OrvexEngine::Network::RemoveRPCs(server, 5);
     EXPECT_TRUE(m_Manager.GetCallBuffer().empty());
+}
+
+}  // namespace
+
+namespace {
+
+using Arguments = OrvexEngine::NetworkView::Arguments;
+
+ScriptRef<Arguments> OneArgument(const ScriptRef<ScriptObject>& value) {
+    ScriptRef<Arguments> args = Arguments::Create(1);
+    args->Set(0, value);
+    return args;
+}
+
+// A script's call the kit could not carry whole is refused when it is made: a text past the
+// longest a call carries arrived cut short, and a call past the largest message went nowhere from
+// a client in silence and from a server was buffered to fail at every join.
+TEST_F(RemoteCallScriptTest, AScriptsCallTooLargeToCarryWholeIsRefusedAndNotBuffered) {
+    auto* view = static_cast<OrvexEngine::NetworkView*>(ObjectToScriptingObject(m_View));
+    Client client;
+    ASSERT_TRUE(Join(client, 2));
+
+    const ScriptRef<ScriptString> name = ScriptString::FromUtf8("Hit");
+    const auto text = [](size_t length) { return ScriptRef<ScriptObject>::FromObject(ScriptString::FromUtf8(std::string(length, 'a')).Object()); };
+    view->RPC(name, OrvexEngine::RPCMode::OthersBuffered, OneArgument(text(5000)));
+    EXPECT_TRUE(m_Manager.GetCallBuffer().empty());
+    EXPECT_TRUE(LoggedError("RPC call 'Hit' failed because its argument 0, a text of 5000 bytes, is longer than a remote call carries (4095)."));
+
+    ScriptRef<ScriptArrayOf<uint8_t>> bytes = ScriptArrayOf<uint8_t>::Create(int32_t(NetKit::kMaxMessageBytes));
+    view->RPC(name, OrvexEngine::RPCMode::OthersBuffered, OneArgument(ScriptRef<ScriptObject>::FromObject(bytes.Object())));
+    EXPECT_TRUE(m_Manager.GetCallBuffer().empty());
+    EXPECT_TRUE(LoggedError("RPC call 'Hit' failed: it is larger than a message of the network carries (1048576 bytes)."));
+
+    // The longest text and a large array still go, and are kept for the players who join later.
+    view->RPC(name, OrvexEngine::RPCMode::OthersBuffered, OneArgument(text(4095)));
+    bytes = ScriptArrayOf<uint8_t>::Create(int32_t(NetKit::kMaxMessageBytes) - 1024);
+    view->RPC(name, OrvexEngine::RPCMode::OthersBuffered, OneArgument(ScriptRef<ScriptObject>::FromObject(bytes.Object())));
+    EXPECT_EQ(m_Manager.GetCallBuffer().size(), 2u);
+    ASSERT_TRUE(RunUntil([&] { return client.callStamps.size() == 2; }));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Network/MasterServerInterface.h"
 #include "Runtime/Network/NetworkMessages.h"
 #include "Tests/Runtime/Network/NetworkSession.h"
 #include "Tests/Runtime/Network/NetworkTestScripts.h"
@@ -34,6 +35,7 @@ protected:
     void TearDown() override {
         OrvexTest::DisconnectedAction() = nullptr;
         OrvexTest::ConnectedAction() = nullptr;
+        OrvexTest::MasterServerAction() = nullptr;
         DestroyObjectHighLevel(m_Object);
         m_Manager.SetUseProxy(false);
         m_Manager.SetProxyAddress({0xFFFFFFFFu, 10746});
@@ -258,6 +260,47 @@ TEST_F(SessionEndTest, AProxyClosingAsItPassesOnARefusalFailsTheJoinWithTheRefus
         EXPECT_EQ(NetworkCallsSeen(), Calls{"OnFailedToConnect(" + std::to_string(refusal) + ")"});
         EXPECT_FALSE(m_Manager.IsClient());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A script that hears its master-server connection failed or ended, and registers or asks for the
+// host list again from there, starts a wait of its own: the registration was dropped as one still
+// waiting, and the query's wait was cleared behind it, so its host list never came.
+TEST_F(SessionEndTest, AMasterServerRequestMadeAgainWhileHearingTheLastOneFailedGoesOut) {
+    MasterServerInterface master(kMemNetwork, Manual());
+    // Long after start-up: a registration is held back only within seconds of the last.
+    master.SetClock([this] { return 1000.0 + double(m_ClockMs) / 1000.0; });
+    SetManagerPtrInContext(kMasterServerInterfaceIndex, &master);
+    struct Withdrawn {
+        ~Withdrawn() {
+            OrvexTest::MasterServerAction() = nullptr;
+            SetManagerPtrInContext(kMasterServerInterfaceIndex, nullptr);
+        }
+    } withdrawn;
+    // Nobody listens there: the kit gives the connect up after its attempts.
+    ASSERT_TRUE(master.SetMasterAddress("127.0.0.9", 4999));
+    master.RegisterHost("OrvexArena", "Night match", "");
+    ASSERT_TRUE(master.IsRegistrationPending());
+    int retries = 0;
+    OrvexTest::MasterServerAction() = [&] {
+        if (retries++ == 0) master.RegisterHost("OrvexArena", "Night match", "");
+    };
+    ASSERT_TRUE(RunUntil([] { return !NetworkCallsSeen().empty(); }));
+    EXPECT_EQ(NetworkCallsSeen(), Calls{"OnFailedToConnectToMasterServer(15)"});
+    EXPECT_TRUE(master.IsRegistrationPending());
+
+    // The query's connection ends, and the script asks again as it hears it.
+    NetworkCallsSeen().clear();
+    OrvexTest::MasterServerAction() = [&] { master.QueryHostList("OrvexArena"); };
+    NetKit::Packet ended;
+    ended.data = {NetKit::kMessageDisconnection};
+    ended.sender = master.GetMasterAddress();
+    master.HandlePacket(ended, true);
+    EXPECT_EQ(NetworkCallsSeen(), Calls{"OnDisconnectedFromMasterServer(19)"});
+    EXPECT_TRUE(master.IsQueryPending());
 }
 
 }  // namespace
