@@ -195,6 +195,9 @@ private:
     // World collision: the frame's share of the quality level's ray budget, and the messages.
     static void DistributeRaycastBudget();
     bool UsesWorldCollisionThisFrame() const;
+    // Its job reads the physics scene: it has a budget, or casts for every particle it holds,
+    // those it emits in the frame too, whatever its budget.
+    bool CastsRaysThisFrame() const;
     void SendCollisionMessages();
 
     void AddEmitRecord(float t, float dt, uint32_t rateCount, uint32_t count);

@@ -100,14 +100,14 @@ void ParticleSystem::BeginUpdateAll(float deltaTime) {
     s_JobsInFlight = true;
     DistributeRaycastBudget();
     int casting = 0;
-    for (ParticleSystem* system : list) casting += system->m_FrameRayBudget > 0 ? 1 : 0;
+    for (ParticleSystem* system : list) casting += system->CastsRaysThisFrame() ? 1 : 0;
     JobScheduler* scheduler = GetJobScheduler();
     const int others = int(list.size()) - casting;
     s_CollisionGroup = scheduler != nullptr && casting > 0 ? scheduler->BeginGroup(casting) : -1;
     s_MainGroup = scheduler != nullptr && others > 0 ? scheduler->BeginGroup(others) : -1;
     for (ParticleSystem* system : list) {
         system->m_JobDt = deltaTime;
-        Submit(scheduler, system->m_FrameRayBudget >= 1 ? s_CollisionGroup : s_MainGroup, &ParticleSystemJob::Run, system);
+        Submit(scheduler, system->CastsRaysThisFrame() ? s_CollisionGroup : s_MainGroup, &ParticleSystemJob::Run, system);
     }
     // Systems that cast rays into the physics scene finish before the late-update scripts run.
     if (s_CollisionGroup >= 0) scheduler->WaitForGroup(s_CollisionGroup);
@@ -118,6 +118,10 @@ bool ParticleSystem::UsesWorldCollisionThisFrame() const {
     GameObject* gameObject = GetGameObjectPtr();
     return gameObject != nullptr && gameObject->IsActive() && m_Collision->enabled &&
            m_Collision->type == CollisionModule::kWorld && m_CollisionSkipCounter == 0;
+}
+
+bool ParticleSystem::CastsRaysThisFrame() const {
+    return m_FrameRayBudget > 0 || (m_Collision->quality <= CollisionModule::kHigh && UsesWorldCollisionThisFrame());
 }
 
 void ParticleSystem::DistributeRaycastBudget() {

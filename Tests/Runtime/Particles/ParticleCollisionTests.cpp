@@ -241,6 +241,30 @@ TEST_F(ParticleWorldTest, ParticlesHittingABoxSendOneMessagePairPerColliderToBot
     EXPECT_GE(particles.position[0].y, 0.5f);
 }
 
+// A system casting a ray for every particle that starts its frame with none casts for those it
+// emits in that frame: its job still runs before the late-update scripts, which may change the
+// physics scene (here one destroys the box the particles fall onto) while the other jobs run.
+TEST_F(ParticleWorldTest, AHighQualitySystemStartingItsFrameEmptyCastsItsRaysBeforeTheLateUpdateScripts) {
+    GameObject* box = nullptr;
+    ParticleSystem& system = SparksOverBox(&box);
+    system.Play(false);
+    // A frame that emits nothing first: the emitter has come to rest where the test put it.
+    Frame(0.1f);
+    ASSERT_EQ(system.GetParticleCount(), 0);
+    system.GetEmissionModule().rate.scalar = 200.0f;
+    HeldWorker worker;
+    ASSERT_TRUE(worker.Holding());
+    ParticleSystem::BeginUpdateAll(0.1f);
+    DestroyObjectHighLevel(box);
+    ParticleSystem::SyncJobs();
+    const ParticleBuffer& particles = system.GetParticles();
+    ASSERT_GT(particles.GetParticleCount(), 0u);
+    // The first ones reached the box's top at y = 0.5 within the frame and bounced back up.
+    EXPECT_GT(particles.velocity[0].y, 0.0f);
+    EXPECT_GE(particles.position[0].y, 0.5f);
+    ParticleSystem::EndUpdateAll();
+}
+
 // The system's own collision script may clear, stop, restart, step, emit into or destroy the very
 // system whose messages are being sent: the walk ends or goes on over the events it took, and
 // later frames send what the system then holds.
