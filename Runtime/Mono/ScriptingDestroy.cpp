@@ -7,6 +7,7 @@
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -42,6 +43,15 @@ void DisableBehavioursOfHierarchy(GameObject& gameObject) {
         if (auto* child = dynamic_cast<GameObject*>(Object::IDToPointerNoLock(childID))) DisableBehavioursOfGameObject(*child);
 }
 
+// The engine's managers serve every frame and are held across scripts' calls (the delayed-call
+// pass runs the script's own call): a script that reaches one cannot take it away.
+bool IsRefusedManager(Object& object) {
+    if (!object.IsDerivedFrom(kClassGameManager)) return false;
+    ErrorStringObject(FormatString("Destroying the game manager %s is not permitted", Object::GetClassName(&object).c_str()),
+                      object.GetInstanceID());
+    return true;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 void ScriptingDestroy(Object* object, float delay) {
@@ -50,7 +60,7 @@ void ScriptingDestroy(Object* object, float delay) {
                     "want to destroy something in edit mode. Since this will destroy objects permanently.");
         return;
     }
-    if (object == nullptr) return;
+    if (object == nullptr || ORVEX_FILE_ID::IsRefusedManager(*object)) return;
     const int instanceID = object->GetInstanceID();
     if (delay <= 0.0f) {
         if (object->IsDerivedFrom(kClassBehaviour))
@@ -65,7 +75,7 @@ void ScriptingDestroy(Object* object, float delay) {
 }
 
 void ScriptingDestroyImmediate(Object* object) {
-    if (object != nullptr) DestroyObjectHighLevel(object, false);
+    if (object != nullptr && !ORVEX_FILE_ID::IsRefusedManager(*object)) DestroyObjectHighLevel(object, false);
 }
 
 void DisableBehavioursOfGameObject(GameObject& gameObject) {
