@@ -7,8 +7,8 @@
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
-#include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
+#include "Runtime/Mono/ScriptingManagerGuard.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -43,15 +43,6 @@ void DisableBehavioursOfHierarchy(GameObject& gameObject) {
         if (auto* child = dynamic_cast<GameObject*>(Object::IDToPointerNoLock(childID))) DisableBehavioursOfGameObject(*child);
 }
 
-// The engine's managers serve every frame and are held across scripts' calls (the delayed-call
-// pass runs the script's own call): a script that reaches one cannot take it away.
-bool IsRefusedManager(Object& object) {
-    if (!object.IsDerivedFrom(kClassGameManager)) return false;
-    ErrorStringObject(FormatString("Destroying the game manager %s is not permitted", Object::GetClassName(&object).c_str()),
-                      object.GetInstanceID());
-    return true;
-}
-
 }}  // namespace ::ORVEX_FILE_ID
 
 void ScriptingDestroy(Object* object, float delay) {
@@ -60,7 +51,7 @@ void ScriptingDestroy(Object* object, float delay) {
                     "want to destroy something in edit mode. Since this will destroy objects permanently.");
         return;
     }
-    if (object == nullptr || ORVEX_FILE_ID::IsRefusedManager(*object)) return;
+    if (object == nullptr || RefuseForGameManager(*object, "Destroying")) return;
     const int instanceID = object->GetInstanceID();
     if (delay <= 0.0f) {
         if (object->IsDerivedFrom(kClassBehaviour))
@@ -75,7 +66,7 @@ void ScriptingDestroy(Object* object, float delay) {
 }
 
 void ScriptingDestroyImmediate(Object* object) {
-    if (object != nullptr && !ORVEX_FILE_ID::IsRefusedManager(*object)) DestroyObjectHighLevel(object, false);
+    if (object != nullptr && !RefuseForGameManager(*object, "Destroying")) DestroyObjectHighLevel(object, false);
 }
 
 void DisableBehavioursOfGameObject(GameObject& gameObject) {
