@@ -7,6 +7,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingDestroy.h"
 #include "Runtime/Mono/ScriptingFindObjects.h"
+#include "Runtime/Mono/ScriptingManagerGuard.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/ScriptingStrings.h"
 #include "Runtime/Serialize/CloneObject.h"
@@ -34,12 +35,16 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Object::CompareBaseObjectsInternal", bool, (Scr
 }
 
 ORVEX_INTERNAL_CALL("OrvexEngine.Object::Internal_CloneSingle", ScriptObject*, (ScriptObject* data)) {
-    return ObjectToScriptingObject(CloneObject(*ScriptingObjectToObjectOrThrow<Object>(data)));
+    Object& original = *ScriptingObjectToObjectOrThrow<Object>(data);
+    if (RefuseForGameManager(original, "Instantiating")) return nullptr;
+    return ObjectToScriptingObject(CloneObject(original));
 }
 
 ORVEX_INTERNAL_CALL("OrvexEngine.Object::INTERNAL_CALL_Internal_InstantiateSingle", ScriptObject*,
                     (ScriptObject* data, Vector3f* position, Quaternionf* rotation)) {
-    return ObjectToScriptingObject(InstantiateObject(*ScriptingObjectToObjectOrThrow<Object>(data), *position, *rotation));
+    Object& original = *ScriptingObjectToObjectOrThrow<Object>(data);
+    if (RefuseForGameManager(original, "Instantiating")) return nullptr;
+    return ObjectToScriptingObject(InstantiateObject(original, *position, *rotation));
 }
 
 ORVEX_INTERNAL_CALL("OrvexEngine.Object::Destroy", void, (ScriptObject* object, float delay)) {

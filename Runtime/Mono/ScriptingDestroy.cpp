@@ -8,6 +8,7 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
+#include "Runtime/Mono/ScriptingManagerGuard.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -50,7 +51,7 @@ void ScriptingDestroy(Object* object, float delay) {
                     "want to destroy something in edit mode. Since this will destroy objects permanently.");
         return;
     }
-    if (object == nullptr) return;
+    if (object == nullptr || RefuseForGameManager(*object, "Destroying")) return;
     const int instanceID = object->GetInstanceID();
     if (delay <= 0.0f) {
         if (object->IsDerivedFrom(kClassBehaviour))
@@ -65,7 +66,7 @@ void ScriptingDestroy(Object* object, float delay) {
 }
 
 void ScriptingDestroyImmediate(Object* object) {
-    if (object != nullptr) DestroyObjectHighLevel(object, false);
+    if (object != nullptr && !RefuseForGameManager(*object, "Destroying")) DestroyObjectHighLevel(object, false);
 }
 
 void DisableBehavioursOfGameObject(GameObject& gameObject) {

@@ -9,5 +9,6 @@ class Object;
 // behaviours (a game object's and its direct children's) are disabled at once.
 void ScriptingDestroy(Object* object, float delay);
 void ScriptingDestroyImmediate(Object* object);
+// Both refuse (with an error) the engine's game managers (ScriptingManagerGuard.h).
 // SetEnabled(false) on every Behaviour of the game object, in component order.
 void DisableBehavioursOfGameObject(GameObject& gameObject);

@@ -528,13 +528,15 @@ Component* GetComponentInParents(GameObject& gameObject, int classID) {
     return ORVEX_FILE_ID::FindInParents(gameObject, classID, false);
 }
 
-void SendMessageToEveryone(const MessageIdentifier& message, MessageData& data) {
+void SendMessageToEveryone(const MessageIdentifier& message, MessageData& data,
+                           bool (*stillCurrent)(const MessageData&)) {
     dynamic_array<int> ids(kMemTempAlloc);
     for (int list = 0; list < 2; ++list)
         for (GameObject* g = GameObject::GetFirstActive(list == 0); g != nullptr; g = g->GetNextActive())
             ids.push_back(g->GetInstanceID());
     std::sort(ids.begin(), ids.end());
     for (int id : ids) {
+        if (stillCurrent != nullptr && !stillCurrent(data)) return;
         Object* object = Object::IDToPointerNoLock(id);
         if (object == nullptr || !object->IsDerivedFrom(kClassGameObject)) continue;
         GameObject* gameObject = static_cast<GameObject*>(object);

@@ -32,7 +32,10 @@ void GetComponentsInChildren(GameObject& gameObject, bool includeInactive, int c
 void GetComponentsInChildrenIncludingInactive(GameObject& gameObject, int classID, dynamic_array<Component*>& out);
 Component* GetComponentInParentsExact(GameObject& gameObject, int classID);
 Component* GetComponentInParents(GameObject& gameObject, int classID);
-void SendMessageToEveryone(const MessageIdentifier& message, MessageData& data);
+// Every active game object, in instance-ID order; `stillCurrent`, when given, is asked before each
+// one, and a receiver that made the message out of date ends the walk.
+void SendMessageToEveryone(const MessageIdentifier& message, MessageData& data,
+                           bool (*stillCurrent)(const MessageData&) = nullptr);
 
 std::string GetComponentDisplayName(Component& component);
 std::string GetObjectDescription(Object* object);

@@ -65,7 +65,16 @@ bool s_EngineGraphicsInitialized = false;
 std::thread::id s_MainThread;
 void (*s_TargetFrameRateChanged)() = nullptr;
 
-void SendToEveryone(const MessageIdentifier& message, MessageData data) { SendMessageToEveryone(message, data); }
+void SendToEveryone(const MessageIdentifier& message, MessageData data,
+                    bool (*stillCurrent)(const MessageData&) = nullptr) {
+    SendMessageToEveryone(message, data, stillCurrent);
+}
+
+// A receiver of a pause may resume (turning run-in-background on does): that change has told
+// everyone, and the objects after the receiver must not hear of the pause after it.
+bool PauseStillCurrent(const MessageData& paused) {
+    return (paused.data != 0) == (GetPlayerState().pauseState == 2);
+}
 
 void DestroyObjectsWhere(bool (*doomed)(Object&)) {
     dynamic_array<Object*> objects(kMemTempAlloc);
@@ -208,7 +217,7 @@ void SetPlayerPause(int state) {
     }
     player.pauseState = state;
     if (state != 0 && state != 2) return;
-    ORVEX_FILE_ID::SendToEveryone(kMsgOnApplicationPause, MessageData::Bool(state == 2));
+    ORVEX_FILE_ID::SendToEveryone(kMsgOnApplicationPause, MessageData::Bool(state == 2), &ORVEX_FILE_ID::PauseStillCurrent);
 }
 
 int GetPlayerPause() { return GetPlayerState().pauseState; }

@@ -5,10 +5,13 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Runtime/Core/Objects/DelayedCallManager.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
+#include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
@@ -62,6 +65,34 @@ TEST_F(ManagedObjectApi, ClonesAppendCloneToTheNameEachTime) {
     EXPECT_EQ(RaisedMessage([&] { ManagedObject::Instantiate(gone); }), "NullReferenceException");
     for (const ScriptRef<ManagedObject>& made : {clone, cloneOfClone, placed})
         DestroyObjectHighLevel(ScriptingObjectToObject<Object>(made.Object()));
+}
+
+// Finding every object hands scripts the engine's managers too. A copy of the script manager loaded
+// as a second one (reloading the scripts, which dropped every script's instance, and taking over
+// its slot); a destroyed manager left every later frame without it. Both are refused, logged.
+TEST_F(ManagedObjectApi, GameManagersAreNeitherCopiedNorDestroyedByScripts) {
+    SetIsWorldPlaying(true);
+    MonoBehaviour& behaviour = scene.Add(scene.Make("Holder"), TestScripts::PlainStart::StaticClass());
+    ScriptObject* const instance = behaviour.GetInstance();
+    Object* const scripts = GetManagerPtrFromContext(kMonoManagerIndex);
+    ASSERT_NE(scripts, nullptr);
+    LogCapture log;
+    EXPECT_EQ(ManagedObject::Instantiate(HandleOf<ManagedObject>(scripts)), nullptr);
+    EXPECT_EQ(ManagedObject::Instantiate(HandleOf<ManagedObject>(&scene.time), OrvexEngine::Vector3{},
+                                         OrvexEngine::Quaternion::get_identity()),
+              nullptr);
+    ManagedObject::DestroyImmediate(HandleOf<ManagedObject>(scripts));
+    ManagedObject::Destroy(HandleOf<ManagedObject>(&scene.delayed));
+    scene.RunFrame();
+    EXPECT_EQ(GetManagerPtrFromContext(kMonoManagerIndex), scripts);
+    EXPECT_EQ(GetDelayedCallManagerPtr(), &scene.delayed);
+    EXPECT_EQ(behaviour.GetInstance(), instance);
+    ASSERT_EQ(log.Get().size(), 4u);
+    EXPECT_EQ(log.Get()[0].message, "Instantiating the game manager MonoManager is not permitted");
+    EXPECT_EQ(log.Get()[1].message, "Instantiating the game manager TimeManager is not permitted");
+    EXPECT_EQ(log.Get()[2].message, "Destroying the game manager MonoManager is not permitted");
+    EXPECT_EQ(log.Get()[3].message, "Destroying the game manager DelayedCallManager is not permitted");
+    SetIsWorldPlaying(false);
 }
 
 TEST_F(ManagedObjectApi, StringFormNamesTheEngineClassOrNull) {

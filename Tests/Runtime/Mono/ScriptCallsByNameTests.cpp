@@ -12,6 +12,7 @@
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
+#include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptableObjectCreation.h"
 #include "Runtime/Mono/ScriptingDestroy.h"
@@ -392,6 +393,37 @@ TEST_F(ScriptCallsTest, DestroyIsRefusedWhileTheWorldIsNotPlayingButDestroyImmed
     ScriptingDestroyImmediate(&a);
     EXPECT_EQ(Object::IDToPointer(id), nullptr);
     EXPECT_EQ(Count(Take(), "a:OnDestroy"), 1);
+}
+
+// Scripts reach the engine's managers too (finding every object does): the frame and every later
+// one use them, so a script's destroy of one, at once or later, is refused with an error. Here the
+// call comes from inside the delayed-call manager's own pass, which it would have freed.
+TEST_F(ScriptCallsTest, DestroyingAGameManagerFromAScriptIsRefused) {
+    GameObject& a = scene.Make("a");
+    MonoBehaviour& receiver = scene.Add(a, ClassOf<ApiScripts::Receiver>());
+    static BehaviourScene* s_Scene;
+    s_Scene = &scene;
+    ScriptEventAction() = [](MonoBehaviour&, const std::string& event) {
+        if (event != "Hit") return;
+        ScriptEventAction() = nullptr;
+        ScriptingDestroyImmediate(&s_Scene->delayed);
+        ScriptingDestroy(&s_Scene->time, 0.0f);
+        ScriptingDestroy(&s_Scene->delayed, 1.0f);
+    };
+    const int delayedID = scene.delayed.GetInstanceID();
+    const int timeID = scene.time.GetInstanceID();
+    LogCapture log;
+    Invoke(receiver, "Hit", 0.0f);
+    Invoke(receiver, "Hit", 0.5f);
+    RunSeconds(2.0f);
+    EXPECT_EQ(Object::IDToPointer(delayedID), &scene.delayed);
+    EXPECT_EQ(Object::IDToPointer(timeID), &scene.time);
+    EXPECT_EQ(GetDelayedCallManagerPtr(), &scene.delayed);
+    EXPECT_EQ(Count(Take(), "a:Hit"), 2);
+    ASSERT_EQ(log.Get().size(), 3u);
+    EXPECT_EQ(log.Get()[0].message, "Destroying the game manager DelayedCallManager is not permitted");
+    EXPECT_EQ(log.Get()[1].message, "Destroying the game manager TimeManager is not permitted");
+    EXPECT_EQ(log.Get()[2].message, log.Get()[0].message);
 }
 
 TEST_F(ScriptCallsTest, AScriptableObjectMadeFromItsTypeIsAwakenedAndEnabled) {

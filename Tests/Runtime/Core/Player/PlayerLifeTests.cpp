@@ -33,8 +33,15 @@ public:
 
 std::vector<std::string> s_Heard;
 bool s_CancelQuit = false;
+// The receiver that turns run-in-background on when it hears of a pause, as a script may.
+Object* s_ResumesOnPause = nullptr;
 
-void HearPause(void*, int, MessageData& data) { s_Heard.push_back(data.data != 0 ? "pause:true" : "pause:false"); }
+void HearPause(void* receiver, int, MessageData& data) {
+    auto& listener = *static_cast<LifeListener*>(receiver);
+    const bool paused = data.data != 0;
+    s_Heard.push_back(std::string(listener.GetGameObject().GetName()) + (paused ? ":true" : ":false"));
+    if (paused && &listener == s_ResumesOnPause) SetRunInBackground(true);
+}
 void HearQuit(void*, int, MessageData&) {
     s_Heard.push_back("quit");
     if (s_CancelQuit) GetInputManagerPtr()->quitRequested = false;
@@ -84,6 +91,7 @@ protected:
         s_CancelQuit = false;
     }
     void TearDown() override {
+        s_ResumesOnPause = nullptr;
         DestroyObjectHighLevel(listener, true);
         SetPlayerPause(0);
         for (auto [slot, classID] : kManagers) {
@@ -108,7 +116,7 @@ TEST_F(PlayerLifeTest, PausingTellsEveryActiveObjectAndAQuietPauseTellsNoOne) {
     SetPlayerPause(0);
     SetPlayerPause(1);
     EXPECT_EQ(GetPlayerPause(), 1);
-    EXPECT_EQ(s_Heard, (std::vector<std::string>{"pause:true", "pause:false"}));
+    EXPECT_EQ(s_Heard, (std::vector<std::string>{"Listener:true", "Listener:false"}));
 }
 
 TEST_F(PlayerLifeTest, AScriptCancelsAQuitUnlessItIsForced) {
@@ -120,6 +128,20 @@ TEST_F(PlayerLifeTest, AScriptCancelsAQuitUnlessItIsForced) {
     s_CancelQuit = false;
     EXPECT_TRUE(PlayerQuit(false));
     EXPECT_TRUE(GetInputManagerPtr()->quitRequested);
+}
+
+// Turning run-in-background on resumes the player and tells everyone; a receiver of the pause that
+// does so leaves no one told of the pause last.
+TEST_F(PlayerLifeTest, AReceiverThatResumesThePauseLeavesEveryoneToldOfTheResume) {
+    // Made later, it is told first.
+    GameObject* first = CreateGameObject("First", "Transform", nullptr);
+    std::string error;
+    s_ResumesOnPause = AddComponent(*first, kClassLifeListener, nullptr, &error);
+    ASSERT_NE(s_ResumesOnPause, nullptr) << error;
+    SetPlayerPause(2);
+    EXPECT_EQ(GetPlayerPause(), 0);
+    EXPECT_EQ(s_Heard, (std::vector<std::string>{"First:true", "First:false", "Listener:false"}));
+    DestroyObjectHighLevel(first, true);
 }
 
 // The shell renders one frame as the app goes away, then none until it is back: neither the span

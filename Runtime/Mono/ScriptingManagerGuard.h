@@ -1,0 +1,9 @@
+// Scripts reach the engine's game managers too (finding every object of the Object type does).
+// Each is a singleton that frames hold across script calls, so a script may neither destroy nor
+// copy one (a copy loads as a second manager and takes over its slot).
+#pragma once
+
+class Object;
+
+// For a game manager: logs "<action> the game manager <class> is not permitted" and answers true.
+bool RefuseForGameManager(Object& object, const char* action);
