@@ -31,9 +31,20 @@ ListHead s_RenderTextureList;
 RenderTexture* s_Active = nullptr;
 int64_t s_TotalMemory = 0;
 
+// A depth format the device samples as a texture: the target's depth surface is that texture.
+bool IsSampledDepthFormat(int format) {
+    return (format == kRTFormatDepth && gGraphicsCaps.depthTextures) ||
+           (format == kRTFormatShadowMap && gGraphicsCaps.shadowSamplers);
+}
+
+// A depth texture is its depth surface: asked for with no depth bits it would have none, and
+// nothing could draw into it.
+int SurfaceDepthFormat(int colorFormat, int depthFormat) {
+    return IsSampledDepthFormat(colorFormat) ? std::max(depthFormat, int(kRTDepth16)) : depthFormat;
+}
+
 int ColorBytesPerPixel(int format) {
-    if (format == kRTFormatDepth && gGraphicsCaps.depthTextures) return 0;
-    if (format == kRTFormatShadowMap && gGraphicsCaps.shadowSamplers) return 0;
+    if (IsSampledDepthFormat(format)) return 0;
     return format >= 0 && format < int(std::size(kBytesPerPixel)) ? kBytesPerPixel[format] : 4;
 }
 
@@ -201,8 +212,7 @@ bool RenderTexture::Create() {
         return fail("RenderTexture.Create failed: cubemap not supported.");
     if (volume && !gGraphicsCaps.has3DTextures) return fail("RenderTexture.Create failed: volume texture not supported.");
 
-    const bool sampledDepth = (m_ColorFormat == kRTFormatDepth && gGraphicsCaps.depthTextures) ||
-                              (m_ColorFormat == kRTFormatShadowMap && gGraphicsCaps.shadowSamplers);
+    const bool sampledDepth = IsSampledDepthFormat(m_ColorFormat);
     bool mips = m_MipMap && kMipmappedTargets && pot && (!volume || kVolumeMips);
     int samples = std::clamp(m_AntiAliasing, 1, 8);
     // No device here samples a multisampled depth texture: such a depth surface would be a
@@ -234,9 +244,8 @@ bool RenderTexture::Create() {
                                                      m_ColorFormat, colorFlags);
     uint32_t depthFlags = m_ColorFormat == kRTFormatShadowMap ? uint32_t(kSurfaceCreateShadowmap) : 0u;
     if (m_DepthVariant) depthFlags |= kDepthFlagVariant;
-    // A depth texture is its depth surface: asked for with no depth bits it would have none, and
-    // nothing could draw into it. The asked format stays, as the pool matches by it.
-    const int depthFormat = sampledDepth ? std::max(m_DepthFormat, int(kRTDepth16)) : m_DepthFormat;
+    // The asked depth format stays, as the pool matches by it.
+    const int depthFormat = SurfaceDepthFormat(m_ColorFormat, m_DepthFormat);
     m_DepthSurface = device.CreateDepthSurface(depthID, m_Width, m_Height, samples, m_Dimension, depthFormat, depthFlags);
     if (m_ColorSurface == nullptr || m_DepthSurface == nullptr) {
         ErrorStringObject("RenderTexture.Create failed", GetInstanceID());
@@ -284,9 +293,12 @@ int64_t RenderTexture::ComputeMemorySize(int width, int height, int volumeDepth,
     if (dimension == kTexDimCUBE) size *= 6;
     if (dimension == kTexDim3D) size *= std::max(volumeDepth, 0);
     if (kMipmappedTargets && mipMap) size += size / 3;
+    // Counted as made: a depth texture single-sampled, with its depth surface's bits.
+    depthFormat = SurfaceDepthFormat(colorFormat, depthFormat);
     const int depthBytes = depthFormat >= 0 && depthFormat <= kRTDepth24 ? kDepthBytesPerPixel[depthFormat] : 0;
     size += pixels * depthBytes;
-    return size * std::max(antiAliasing, 0);
+    const int samples = std::max(antiAliasing, 0);
+    return size * (IsSampledDepthFormat(colorFormat) ? std::min(samples, 1) : samples);
 }
 
 int RenderTexture::GetRuntimeMemorySize() const {

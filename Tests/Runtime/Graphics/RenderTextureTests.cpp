@@ -522,6 +522,39 @@ TEST(RenderTextureMemory, SizesPastTwoGigabytesAndNegativeSidesAreCountedSoundly
     EXPECT_EQ(RenderTexture::ComputeMemorySize(4, 4, 1, kRTFormatARGB32, 0, kTexDim2D, false, -2), 0);
 }
 
+// A depth texture is made single-sampled with at least 16 bits, and the statistic the shadows
+// take their free video memory from counts it so; a plain target counts every sample.
+TEST_F(RenderTextureTest, TheMemoryStatisticCountsTheSurfacesAsMade) {
+    struct Case {
+        int colorFormat, depthFormat, antiAliasing;
+        int64_t bytesPerPixel;
+        bool sampled;
+    };
+    const Case cases[] = {
+        {kRTFormatDepth, kRTDepthNone, 1, 2, gGraphicsCaps.depthTextures},
+        {kRTFormatDepth, kRTDepthNone, 4, 2, gGraphicsCaps.depthTextures},
+        {kRTFormatDepth, kRTDepth24, 4, 4, gGraphicsCaps.depthTextures},
+        {kRTFormatShadowMap, kRTDepthNone, 2, 2, gGraphicsCaps.shadowSamplers},
+        {kRTFormatARGB32, kRTDepthNone, 1, 4, true},
+        {kRTFormatARGB32, kRTDepth16, 1, 4 + 2, true},
+    };
+    for (const Case& c : cases) {
+        if (!c.sampled) continue;
+        RenderTexture& texture = Make(32, 16);
+        texture.SetColorFormat(c.colorFormat);
+        texture.SetDepthFormat(c.depthFormat);
+        texture.SetAntiAliasing(c.antiAliasing);
+        texture.FinishLoad(kAwakeFromInstantiate);
+        const int64_t before = RenderTexture::GetTotalMemory();
+        ASSERT_TRUE(texture.Create()) << c.colorFormat;
+        EXPECT_EQ(RenderTexture::GetTotalMemory() - before, 32 * 16 * c.bytesPerPixel)
+            << c.colorFormat << " " << c.depthFormat << " " << c.antiAliasing;
+        EXPECT_EQ(texture.GetMemorySize(), 32 * 16 * c.bytesPerPixel);
+        texture.Release();
+        EXPECT_EQ(RenderTexture::GetTotalMemory(), before);
+    }
+}
+
 // Outside linear rendering an sRGB request never matches the texture it made.
 TEST_F(TemporaryPoolTest, SRGBRequestsOutsideLinearRenderingEachMakeANewTexture) {
     RenderBufferManager& pool = GetRenderBufferManager();
