@@ -15,6 +15,7 @@
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Core/Objects/ClassIDs.h"
 #include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
 #include "Tools/DataBuilder/BattlePrefabParts.h"
 #include "Tools/DataBuilder/GameFlowPoints.h"
 #include "Tools/DataBuilder/SceneBuild.h"
@@ -140,11 +141,24 @@ GameObject* AddSwitchLooks(UIPrefabBuild& ui, GameObject& button, const char* na
 const Vector2f kMusicAt(-40, 40);
 const Vector2f kSoundAt(-40, -40);
 const Vector2f kDoneAt(0, -115);
+const Vector2f kSettingsSize(560, 320);
+// The panel hides the map while the map still takes taps: a blocker over its whole backing, just
+// behind its buttons so that they are met first, keeps a tap beside a button off a planet beneath.
+constexpr float kBlockerBehindButtons = 1.0f;
+
+bool AddSettingsBlocker(UIPrefabBuild& ui, GameObject& panel) {
+    GameObject* blocker = ui.Node(panel, "Blocker");
+    if (blocker == nullptr || ui.Collider(*blocker, kSettingsSize) == nullptr) return false;
+    Transform& transform = *blocker->GetTransformPtr();
+    const Vector3f at = transform.GetLocalPosition();
+    transform.SetLocalPosition(Vector3f(at.x, at.y, at.z + kBlockerBehindButtons));
+    return true;
+}
 
 bool AddSettings(UIPrefabBuild& ui, GameObject& root, Bar& bar) {
     GameObject* panel = ui.Node(root, "Settings", kSettingsAt);
-    if (panel == nullptr || !ui.Panel(*panel) || !ui.Sprite(*panel, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(560, 320), 0) ||
-        !ui.Label(*panel, "Title", "Settings", Vector2f(0, 120), ui.LineHeight(true), 2, true) ||
+    if (panel == nullptr || !ui.Panel(*panel) || !ui.Sprite(*panel, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), kSettingsSize, 0) ||
+        !AddSettingsBlocker(ui, *panel) || !ui.Label(*panel, "Title", "Settings", Vector2f(0, 120), ui.LineHeight(true), 2, true) ||
         !Animated(ui, *panel, MapSlideClip(Names::kMenuSettingsClip, kSettingsAt, kFromAbove + kFromAbove, kSlideTime)))
         return false;
     panel->SetActive(false);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -68,6 +69,7 @@
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/SerializedFile.h"
 #include "Tests/Managed/Game/ReadFileCleanup.h"
+#include "Tests/Managed/Game/ScopedPhysicsManager.h"
 #include "Tests/Managed/Game/GameWorld.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Support/TemporaryFolder.h"
@@ -438,6 +440,7 @@ protected:
         if (mapObject != nullptr) mapObject->Deactivate(kNormalDeactivate);
         Game::SectorMap_PlanetPanel::Instance = nullptr;
         if (uiRoot) OrvexEngine::Object::DestroyImmediate(uiRoot);
+        physics.reset();   // after the panels' colliders are gone
         // Every prefab read from the shared assets goes, and the next test reads the file afresh.
         OrvexTest::DestroyObjectsReadFrom({LevelSharedAssetsFileName(0)});
         GameContentStartUpTest::TearDown();
@@ -463,6 +466,7 @@ protected:
     ScriptRef<OrvexEngine::GameObject> uiRoot;
     GameObject* mapObject = nullptr;
     ScriptRef<Game::UIManager> map;
+    std::unique_ptr<OrvexTest::ScopedPhysicsManager> physics;   // for the tests that pick the panels
 };
 
 TEST_F(MapPanelsTest, TheMapBuildsItsInterfaceFromTheBuiltPanelsAndTheOverlay) {
@@ -579,6 +583,39 @@ TEST_F(MapPanelsTest, TheMenuBarOpensAndClosesItsSettingsAndFlipsTheMusicSwitchs
     EXPECT_FALSE(music->get_activeSelf());
     Frames(40);
     EXPECT_TRUE(Find(bar, "Bar")->get_activeInHierarchy());
+}
+
+// The map keeps taking taps while its settings are open: a tap on the panel beside its buttons is
+// the interface's, so that a planet hidden behind the panel does not open, and the buttons are
+// still met before the panel.
+TEST_F(MapPanelsTest, ATapOnTheOpenSettingsPanelBesideItsButtonsIsTheInterfacesAndItsButtonsComeFirst) {
+    const ScriptRef<Game::SectorMap_MenuBar> bar = map->menuBar;
+    ASSERT_TRUE(bar);
+    // The panel's colliders join the physics world as the settings open.
+    physics = std::make_unique<OrvexTest::ScopedPhysicsManager>();
+    bar->ShowMenu();
+    Frames(40);
+    Click(Find(bar, "Bar/SettingsButton"));
+    Frames(40);
+    ASSERT_TRUE(bar->settingsOpen);
+    physics->Get().SimulateZeroTimeScale();
+    const ScriptRef<OrvexEngine::GameObject> eye = Find(uiRoot, "Camera");
+    ASSERT_TRUE(eye);
+    eye->get_transform()->set_position(OrvexEngine::Vector3(0, 0, -100));
+    map->interfaceCamera = eye->GetComponent<OrvexEngine::Camera>();
+    const auto pick = [&](const OrvexEngine::Vector3& world) {
+        const OrvexEngine::Vector3 screen = map->interfaceCamera->WorldToScreenPoint(world);
+        return map->PickInterfaceObject(OrvexEngine::Vector2(screen.x, screen.y));
+    };
+    const ScriptRef<OrvexEngine::Transform> panel = bar->settingsPanel->get_transform();
+    for (const OrvexEngine::Vector3 beside : {OrvexEngine::Vector3(200, 40, 0), OrvexEngine::Vector3(-240, -120, 0)}) {
+        const ScriptRef<OrvexEngine::GameObject> hit = pick(panel->TransformPoint(beside));
+        ASSERT_TRUE(hit) << beside.x << ", " << beside.y;
+        EXPECT_EQ(ToUtf8(hit->get_name()), "Blocker");
+    }
+    const ScriptRef<OrvexEngine::GameObject> music = Find(bar->settingsPanel, (std::string(Names::kMenuSettingsChildren) + "/MusicSwitch").c_str());
+    ASSERT_TRUE(music);
+    EXPECT_EQ(pick(music->get_transform()->get_position()), music);
 }
 
 TEST_F(MapPanelsTest, AnAwardShowsTheBannerWithItsMessageAndATapPutsItAway) {
