@@ -77,8 +77,11 @@ void CollisionListener2D::BeginContact(p2Contact* contact) {
     // and the old one's would never leave.
     const bool sameBodies = record.colliderA != nullptr && record.colliderA->GetAttachedRigidbody() == record.rigidbodyA &&
                             record.colliderB->GetAttachedRigidbody() == record.rigidbodyB;
-    const bool resumes = record.state == ContactRecord2D::kExitPending && record.isTrigger == isTrigger && sameBodies;
-    if (record.state == ContactRecord2D::kExitPending && !sameBodies && record.enterReported != 0) {
+    // A pair whose contacts a change between steps dropped (a body turned kinematic or dynamic)
+    // and that touches again before its exit went out never came apart: it goes on as stays.
+    const bool exitDue = record.state == ContactRecord2D::kExitPending || record.state == ContactRecord2D::kExited;
+    const bool resumes = exitDue && record.isTrigger == isTrigger && sameBodies;
+    if (exitDue && !sameBodies && record.enterReported != 0) {
         m_Moved.push_back(record);
         m_Moved.back().state = ContactRecord2D::kExited;
     }

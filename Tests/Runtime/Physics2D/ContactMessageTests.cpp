@@ -162,6 +162,34 @@ TEST_F(BallOnBox, AClipTurningATouchingColliderIntoATriggerStartsThePairAgain) {
     SetIsWorldPlaying(false);
 }
 
+// A clip turning a touching body kinematic changes its type, which drops its contacts outside the
+// step; a pair that touches again at the next step went on with a second enter that no exit had
+// closed, so a script counting what touches it counted the crate twice.
+TEST_F(BallOnBox, ABodyAClipTurnsKinematicGoesOnTouchingWithoutASecondEnter) {
+    GameObject& crate = scene.Make("crate", Vector3f(0, 1.48f, 0), "Rigidbody2D", "BoxCollider2D", nullptr);
+    scene.Get<Rigidbody2D>(crate, kClassRigidbody2D).SetGravityScale(0.0f);
+    scene.Record(crate);
+    scene.Step(2);
+    ReceivedTexts2D();
+    SetIsWorldPlaying(true);
+    AnimationClip& clip = OrvexTest::NewClip("kinematic");
+    const AnimationCurve on = OrvexTest::Line(0, 1, 1, 1);
+    clip.SetCurve("", kClassRigidbody2D, PPtr<MonoScript>(), "m_IsKinematic", &on);
+    auto& animation = *static_cast<Animation*>(AddComponent(*ball, kClassAnimation, nullptr, nullptr));
+    animation.GetClips().push_back(&clip);
+    ASSERT_TRUE(animation.Play("kinematic", kPlayModeSameLayer));
+    animation.UpdateAnimation(GetTimeManager().GetCurTime() + 0.1);
+    ASSERT_TRUE(scene.Get<Rigidbody2D>(*ball, kClassRigidbody2D).GetIsKinematic());
+    scene.Step(2);
+    // A kinematic body meets no static collider: that pair ends.
+    EXPECT_EQ(Sorted(ReceivedTexts2D()),
+              (Texts{"ball:OnCollisionExit2D:box", "ball:OnCollisionStay2D:crate", "ball:OnCollisionStay2D:crate",
+                     "box:OnCollisionExit2D:ball", "crate:OnCollisionStay2D:ball", "crate:OnCollisionStay2D:ball"}));
+    DestroyObjectHighLevel(&animation);
+    Object::DestroySingleObject(&clip);
+    SetIsWorldPlaying(false);
+}
+
 // A handler that disables a collider of the pair stops the pair's remaining messages only when
 // the settings say that changes stop callbacks.
 TEST_F(BallOnBox, ChangesByAHandlerStopTheRestOfThePairsMessagesWhenTheSettingSaysSo) {
