@@ -94,11 +94,16 @@ Enumerator CameraShake::ShakeRoutine() {
     const Vector3 origin = target->get_position();
     while (elapsed < duration) {
         if (!HasTarget()) co_return;
-        elapsed += OrvexEngine::Time::get_deltaTime();
-        const float damper = Damper(elapsed / duration);
-        const float x = (OrvexEngine::Random::get_value() * 2.0f - 1.0f) * magnitude * damper;
-        const float y = (OrvexEngine::Random::get_value() * 2.0f - 1.0f) * magnitude * damper;
-        target->set_position(Vector3(x, y, origin.z));
+        // A paused game's frames take no time: the camera holds still rather than jolting on at
+        // full strength under the pause menu.
+        const float frameTime = OrvexEngine::Time::get_deltaTime();
+        if (frameTime > 0.0f) {
+            elapsed += frameTime;
+            const float damper = Damper(elapsed / duration);
+            const float x = (OrvexEngine::Random::get_value() * 2.0f - 1.0f) * magnitude * damper;
+            const float y = (OrvexEngine::Random::get_value() * 2.0f - 1.0f) * magnitude * damper;
+            target->set_position(Vector3(x, y, origin.z));
+        }
         ScriptRef<ScriptObject> nextFrame;
         co_yield nextFrame;
     }

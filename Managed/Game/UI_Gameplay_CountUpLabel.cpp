@@ -53,8 +53,9 @@ Enumerator UI_Gameplay_CountUpLabel::CountUp() {
         const float now = OrvexEngine::Time::get_realtimeSinceStartup();
         t += rate * (now - last);
         // A duration of 0 gives no number (or an infinite one), and a negative one would count
-        // down for ever and hold the tally: the count is at its end.
-        if (!std::isfinite(t) || !(countDuration > 0.0f)) t = 1.0f;
+        // down for ever and hold the tally: the count is at its end. So is a step past it (the
+        // app back from the background), which would show a number beyond the value.
+        if (!std::isfinite(t) || !(countDuration > 0.0f) || t > 1.0f) t = 1.0f;
         last = now;
         if (stepRenderer) stepRenderer->Invoke(t);
         ScriptRef<ScriptObject> nextFrame;

@@ -78,6 +78,24 @@ TEST_F(CameraRigTest, AHalfSecondShakeStaysWithinItsFadingStrengthThenPutsTheCam
     OrvexTest::ExpectNear(shake->target->get_position(), Vector3(0, 0, -10), 0.0f);
 }
 
+// A paused game stands still: the shake holds the camera where its last frame put it, and
+// goes on with the time it had left once the game runs again.
+TEST_F(CameraRigTest, AShakeHoldsTheCameraStillWhileTheGameIsPaused) {
+    ScriptRef<CameraShake> shake = Shake();
+    shake->ShakeDefault();
+    Frames(3);
+    OrvexEngine::Time::set_timeScale(0.0f);
+    scene.RunFrame();
+    const Vector3 held = shake->target->get_position();
+    for (int frame = 0; frame < 30; ++frame) {
+        scene.RunFrame();
+        OrvexTest::ExpectNear(shake->target->get_position(), held, 0.0f);
+    }
+    OrvexEngine::Time::set_timeScale(1.0f);
+    Frames(30);   // the rest of the half second
+    OrvexTest::ExpectNear(shake->target->get_position(), Vector3(0, 0, -10), 0.0f);
+}
+
 TEST_F(CameraRigTest, AnEnemysEndShakesByItsHealthUpToTheCapWhileTheShakeIsEnabled) {
     ScriptRef<CameraShake> shake = Shake();
     ScriptRef<EnemyBehavior> enemy = Add<EnemyBehavior>(scene.Make("Boss"));

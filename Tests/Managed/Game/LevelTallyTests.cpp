@@ -82,6 +82,27 @@ TEST_F(LevelTallyTest, ACountUpOfNoDurationRendersItsEndFromItsFirstStep) {
     }
 }
 
+// The app back from the background, or a hitch, makes one long frame in real time: the count
+// ends at its value and shows no number past it on the way, as it did on the ordinary last step.
+TEST_F(LevelTallyTest, ACountUpNeverShowsANumberPastItsValue) {
+    for (int longFrame : {0, 2, 300}) {
+        marginLine->ResetLine();
+        marginLine->SetFloat(-10.5f, false);
+        marginLine->Run();
+        std::vector<float> shown;
+        for (int i = 0; i < 100 && !marginLine->finished; ++i) {
+            scene.RunFrame(i == 10 && longFrame > 0 ? longFrame : 1);
+            shown.push_back(std::stof(Text(marginLine->label)));
+        }
+        ASSERT_TRUE(marginLine->finished) << longFrame;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_LE(shown[i], 0.0f) << longFrame << " frame " << i;
+            EXPECT_GE(shown[i], -10.5f) << longFrame << " frame " << i;
+        }
+        EXPECT_EQ(shown.back(), -10.5f) << longFrame;
+    }
+}
+
 TEST_F(LevelTallyTest, ATallyLightsOnlyThePipsItHasAndShowsGoodChildrenWhileGoodOnesAreLeft) {
     {
         OrvexTest::LogCapture log;
