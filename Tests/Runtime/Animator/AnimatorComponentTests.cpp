@@ -401,3 +401,33 @@ TEST_F(CharacterScene, ARendererDestroyedWithPartOfTheRigStartsNoUpdateInsideThe
     SetManagerPtrInContext(kTimeManagerIndex, nullptr);
     Object::DestroySingleObject(time);
 }
+
+// A handler of OnAnimatorIK may switch its character off and on again, which binds fresh records
+// (at the addresses of the old ones) that this frame has not evaluated: the rest of the frame
+// leaves them alone, and the rig keeps the pose it was given, as its unhooked twin's.
+TEST_F(CharacterScene, ACharacterSwitchedOffAndOnByAnIKHookKeepsItsPose) {
+    using Hooks = OrvexTest::AnimatorHookRecorder;
+    for (int layer : {0, 1}) {
+        SCOPED_TRACE(layer);
+        std::vector<Animator*> animators(2);
+        Hooks& hooks = MakeHookedCharacter("Toggled", animators[0]);
+        MakeHookedCharacter("Twin", animators[1]);
+        GameObject& toggled = *animators[0]->GetGameObjectPtr();
+        hooks.action = [&](int called) {
+            if (called != layer) return;
+            toggled.SetActive(false);
+            toggled.SetActive(true);
+        };
+        for (int frame = 0; frame < 2; ++frame) {
+            SCOPED_TRACE(frame);
+            Frame(animators, 0.1f);
+            for (const char* bone : {"Root/Hips", "Root/Hips/Spine"}) {
+                const Vector3f a = Bone(*animators[0], bone).GetLocalPosition(), b = Bone(*animators[1], bone).GetLocalPosition();
+                EXPECT_NEAR(a.y, b.y, 1e-5f) << bone;
+                EXPECT_NEAR(a.x, b.x, 1e-5f) << bone;
+            }
+        }
+        EXPECT_NEAR(Bone(*animators[0], "Root/Hips/Spine").GetLocalPosition().y, 0.15f, 1e-5f);
+        TearDown();
+    }
+}
