@@ -103,6 +103,7 @@ int EvaluateAnimatorJob(void* userData) {
     StepStateMachines(b.m_ControllerConstant, *b.m_EvaluationInput, memory, *b.m_EvaluationScratch, b.m_ClipBindings->animationSet);
     MixControllerLayers(*b.m_GenericBindings->controllerBindings, *b.m_EvaluationInput, *b.m_EvaluationOutput, memory,
                         *b.m_EvaluationScratch, *b.m_ClipMemories);
+    b.m_EvaluationScratch->m_ControllerScratch->m_Evaluated = true;
     const bool human = IsHumanRig(avatar);
     if (!human && !HasRootMotionBone(avatar)) return 0;
     RootMotionRecord& motion = *b.m_EvaluationOutput->m_RootMotion;
@@ -247,8 +248,11 @@ void SecondPass(Animator* const* animators, size_t count, float deltaTime) {
     for (size_t i = 0; i < count; ++i) {
         Animator& animator = *animators[i];
         if (!animator.IsBound() || !animator.IsVisible()) continue;
-        all.push_back(&animator);
         ControllerScratch& scratch = *animator.GetBindings().m_EvaluationScratch->m_ControllerScratch;
+        // Records bound since the first pass (cleared and bound again, or a character made in
+        // between) hold no evaluated pose or values: they would lay the rig at the origin.
+        if (!scratch.m_Evaluated) continue;
+        all.push_back(&animator);
         scratch.m_WriteBackNeeded = true;
         scratch.m_TransformChangesMarked = false;
         if (IsHumanRig(*animator.GetBindings().m_AvatarConstant)) {

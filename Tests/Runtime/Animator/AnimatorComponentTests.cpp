@@ -431,3 +431,41 @@ TEST_F(CharacterScene, ACharacterSwitchedOffAndOnByAnIKHookKeepsItsPose) {
         TearDown();
     }
 }
+
+// Records bound after the first pass hold nothing evaluated: the second pass leaves such a
+// character as the scene has it until its next first pass, whether an OnAnimatorMove handler
+// switched it off and on again or it was made between the passes.
+TEST_F(CharacterScene, ACharacterBoundBetweenThePassesKeepsItsPoseUntilItsNextEvaluation) {
+    for (Avatar* avatar : {static_cast<Avatar*>(nullptr), assets.genericAvatar}) {
+        SCOPED_TRACE(avatar != nullptr ? "generic avatar" : "no avatar");
+        Animator& toggled = MakeCharacter(avatar, "Toggled");
+        std::string error;
+        auto* hooks = static_cast<OrvexTest::AnimatorHookRecorder*>(
+            AddComponentByName(*toggled.GetGameObjectPtr(), "AnimatorHookRecorder", &error));
+        ASSERT_NE(hooks, nullptr) << error;
+        toggled.GetGameObjectPtr()->RecomputeSupportedMessages();
+        Transform& hips = Bone(toggled, "Root/Hips");
+        Frame({&toggled}, 0.1f);
+        const Vector3f posed = hips.GetLocalPosition();
+        ASSERT_NE(posed, Vector3f(0.0f, 0.0f, 0.0f));
+        hooks->action = [&](int) {
+            toggled.GetGameObjectPtr()->SetActive(false);
+            toggled.GetGameObjectPtr()->SetActive(true);
+        };
+        Animator* both[] = {&toggled, nullptr};
+        UpdateAnimators(both, 1, 0.1f, true, false, 0.1f);
+        both[1] = &MakeCharacter(avatar, "Late");
+        Transform& lateHips = Bone(*both[1], "Root/Hips");
+        const Vector3f made(0.5f, 1.0f, -0.25f);
+        lateHips.SetLocalPosition(made);
+        UpdateAnimators(both, 2, 0.1f, false, true, 0.1f);
+        EXPECT_EQ(hips.GetLocalPosition(), posed);
+        EXPECT_EQ(lateHips.GetLocalPosition(), made);
+        // The next frame evaluates both from their start, as after any binding.
+        hooks->action = nullptr;
+        Frame({&toggled, both[1]}, 0.1f);
+        EXPECT_EQ(hips.GetLocalPosition(), posed);
+        EXPECT_EQ(lateHips.GetLocalPosition(), posed);
+        TearDown();
+    }
+}
