@@ -228,6 +228,7 @@ void Animator::ClearBindings() {
     EventManager::InvokeEvent(*this, kObjectEventAnimatorClearBound);
     DestroyBindings(m_Bindings, m_Allocator);
     m_Allocator.Reset();
+    ++m_BindingReleases;
     m_ControllerUser.Clear();
     m_AvatarUser.Clear();
     ClearSampleBindings();

@@ -82,6 +82,8 @@ public:
     bool GetAllowConstantClipSamplingOptimization() const { return m_AllowConstantClipSamplingOptimization; }
 
     AnimatorBindings& GetBindings() { return m_Bindings; }
+    // Counts the releases of the records: a rebind can place fresh records at the old addresses.
+    uint32_t GetBindingReleaseCount() const { return m_BindingReleases; }
     const Vector3f& GetDeltaPosition() const { return m_DeltaPosition; }
     const Quaternionf& GetDeltaRotation() const { return m_DeltaRotation; }
     void SetDeltaMotion(const Vector3f& position, const Quaternionf& rotation) {
@@ -120,6 +122,7 @@ private:
     // The bound records, laid end to end and freed together when the bindings clear.
     kinemar::memory::ChainedAllocator m_Allocator;
     AnimatorBindings m_Bindings;
+    uint32_t m_BindingReleases = 0;
     kinemar::memory::ChainedAllocator m_SampleAllocator;
     AnimatorBindings m_SampleBindings;
     Vector3f m_DeltaPosition;

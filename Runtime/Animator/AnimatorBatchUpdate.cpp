@@ -43,9 +43,25 @@ float4 NormalizedRotation(const AvatarMemory* memory) {
     return memory != nullptr ? QuatNormalize(memory->m_AvatarX.q) : float4{0.0f, 0.0f, 0.0f, 1.0f};
 }
 
-// Destroy watches beside a list of Animators: the scripts run between waves ("OnAnimatorMove",
-// "OnAnimatorIK", clip events) may destroy any of them.
-using AnimatorWatches = std::vector<ObjectDestroyWatch>;
+// True while a script that ran has left the Animator alive and bound to the records it had.
+bool StillBound(Animator& animator, const ObjectDestroyWatch& watch, uint32_t releases) {
+    return !watch.Gone() && HasControllerMemory(animator) && animator.GetBindingReleaseCount() == releases;
+}
+
+// Watches beside a list of Animators: the scripts run between waves ("OnAnimatorMove",
+// "OnAnimatorIK", clip events) may destroy any of them, or switch one off, which frees its
+// records, and on again, which binds fresh ones that this step has not evaluated.
+struct AnimatorWatch {
+    explicit AnimatorWatch(Animator& animator)
+        : destroy(animator), bound(HasControllerMemory(animator)), releases(animator.GetBindingReleaseCount()) {}
+    // An Animator unbound when watched may be bound by the step; only its destruction loses it.
+    bool Lost(Animator& animator) const { return bound ? !StillBound(animator, destroy, releases) : destroy.Gone(); }
+
+    ObjectDestroyWatch destroy;
+    bool bound;
+    uint32_t releases;
+};
+using AnimatorWatches = std::vector<AnimatorWatch>;
 
 AnimatorWatches Watch(Animator* const* animators, size_t count) {
     AnimatorWatches watches;
@@ -54,11 +70,11 @@ AnimatorWatches Watch(Animator* const* animators, size_t count) {
     return watches;
 }
 
-// Drops the Animators that scripts destroyed, with their watches.
-void DropDestroyed(AnimatorList& animators, AnimatorWatches& watches) {
+// Drops the Animators that scripts destroyed or rebound, with their watches.
+void DropLost(AnimatorList& animators, AnimatorWatches& watches) {
     size_t kept = 0;
     for (size_t i = 0; i < animators.size(); ++i) {
-        if (watches[i].Gone()) continue;
+        if (watches[i].Lost(*animators[i])) continue;
         animators[kept] = animators[i];
         watches[kept] = watches[i];
         ++kept;
@@ -87,6 +103,7 @@ int EvaluateAnimatorJob(void* userData) {
     StepStateMachines(b.m_ControllerConstant, *b.m_EvaluationInput, memory, *b.m_EvaluationScratch, b.m_ClipBindings->animationSet);
     MixControllerLayers(*b.m_GenericBindings->controllerBindings, *b.m_EvaluationInput, *b.m_EvaluationOutput, memory,
                         *b.m_EvaluationScratch, *b.m_ClipMemories);
+    b.m_EvaluationScratch->m_ControllerScratch->m_Evaluated = true;
     const bool human = IsHumanRig(avatar);
     if (!human && !HasRootMotionBone(avatar)) return 0;
     RootMotionRecord& motion = *b.m_EvaluationOutput->m_RootMotion;
@@ -144,19 +161,13 @@ int WriteBackJob(void* userData) {
     return 0;
 }
 
-// True while a script that ran has left the Animator alive and bound to the records it had.
-bool StillBound(Animator& animator, const ObjectDestroyWatch& watch, const ControllerScratch* scratch) {
-    if (watch.Gone() || !HasControllerMemory(animator)) return false;
-    return animator.GetBindings().m_EvaluationScratch->m_ControllerScratch == scratch;
-}
-
 void FireAnimationEvents(Animator& animator) {
     RuntimeAnimatorController* controller = animator.GetRuntimeAnimatorController();
     if (controller == nullptr) return;
-    const ObjectDestroyWatch watch(animator);
+    const AnimatorWatch watch(animator);
     const ControllerScratch* scratch = animator.GetBindings().m_EvaluationScratch->m_ControllerScratch;
     // An event's script may switch the character off, which frees the played-clip records.
-    for (uint32_t i = 0; StillBound(animator, watch, scratch) && i < scratch->m_PlayedClipCount; ++i) {
+    for (uint32_t i = 0; !watch.Lost(animator) && i < scratch->m_PlayedClipCount; ++i) {
         const PlayedClipRecord played = scratch->m_PlayedClips[i];
         AnimationClip* clip = played.m_ClipIndex >= 0 ? controller->GetAnimationClip(size_t(played.m_ClipIndex)) : nullptr;
         if (clip == nullptr || !clip->HasAnimationEvents()) continue;
@@ -224,9 +235,9 @@ void FirstPass(Animator* const* animators, size_t count, float deltaTime, float 
     RunWave(selected, &EvaluateAnimatorJob);
     const AnimatorWatches watches = Watch(selected.data(), selected.size());
     for (size_t i = 0; i < selected.size(); ++i)
-        if (!watches[i].Gone() && HasControllerMemory(*selected[i])) FireAnimationEvents(*selected[i]);
+        if (!watches[i].Lost(*selected[i])) FireAnimationEvents(*selected[i]);
     for (size_t i = 0; i < selected.size(); ++i)
-        if (!watches[i].Gone() && HasControllerMemory(*selected[i])) ApplyRootMotion(*selected[i]);
+        if (!watches[i].Lost(*selected[i])) ApplyRootMotion(*selected[i]);
 }
 
 void SecondPass(Animator* const* animators, size_t count, float deltaTime) {
@@ -237,8 +248,11 @@ void SecondPass(Animator* const* animators, size_t count, float deltaTime) {
     for (size_t i = 0; i < count; ++i) {
         Animator& animator = *animators[i];
         if (!animator.IsBound() || !animator.IsVisible()) continue;
-        all.push_back(&animator);
         ControllerScratch& scratch = *animator.GetBindings().m_EvaluationScratch->m_ControllerScratch;
+        // Records bound since the first pass (cleared and bound again, or a character made in
+        // between) hold no evaluated pose or values: they would lay the rig at the origin.
+        if (!scratch.m_Evaluated) continue;
+        all.push_back(&animator);
         scratch.m_WriteBackNeeded = true;
         scratch.m_TransformChangesMarked = false;
         if (IsHumanRig(*animator.GetBindings().m_AvatarConstant)) {
@@ -255,27 +269,27 @@ void SecondPass(Animator* const* animators, size_t count, float deltaTime) {
     for (uint32_t i = 0; i < layers; ++i) {
         for (size_t k = 0; k < human.size(); ++k) {
             Animator* animator = human[k];
-            if (humanWatches[k].Gone() || !HasControllerMemory(*animator)) continue;
+            if (humanWatches[k].Lost(*animator)) continue;
             const ControllerConstant& controller = *animator->GetBindings().m_ControllerConstant;
             const bool pass = i < controller.m_LayerArray.m_Count && controller.m_LayerArray[i]->m_IKPass;
             if (pass) SendOnAnimatorIK(*animator, int(i));
-            if (humanWatches[k].Gone() || !HasControllerMemory(*animator)) continue;
+            if (humanWatches[k].Lost(*animator)) continue;
             ControllerScratch& scratch = *animator->GetBindings().m_EvaluationScratch->m_ControllerScratch;
             scratch.m_IKPassNow = scratch.m_WriteBackNeeded = pass;
         }
-        DropDestroyed(human, humanWatches);
+        DropLost(human, humanWatches);
         RunWave(human, &IKJob);
         RunWave(human, &WriteBackJob);
     }
-    DropDestroyed(all, allWatches);
+    DropLost(all, allWatches);
     RunWave(all, &WriteBackJob);
 
     // The float writes' scripts, run after each Animator's writes, may destroy any of them.
     for (size_t i = 0; i < all.size(); ++i) {
-        if (allWatches[i].Gone()) continue;
         Animator* animator = all[i];
+        if (allWatches[i].Lost(*animator)) continue;
         GameObject* gameObject = animator->GetGameObjectPtr();
-        if (gameObject == nullptr || !gameObject->IsActive() || !HasControllerMemory(*animator)) continue;
+        if (gameObject == nullptr || !gameObject->IsActive()) continue;
         AnimatorBindings& b = animator->GetBindings();
         Transform& transform = OwnTransform(*animator);
         if (animator->GetHasTransformHierarchy()) {
@@ -308,6 +322,6 @@ void UpdateAnimators(Animator* const* animators, size_t count, float deltaTime, 
     FirstPass(animators, count, deltaTime, unscaledDeltaTime);
     AnimatorList live(kMemAnimation);
     live.assign(animators, animators + count);
-    DropDestroyed(live, watches);
+    DropLost(live, watches);
     SecondPass(live.data(), live.size(), deltaTime);
 }

@@ -112,6 +112,7 @@ struct ControllerScratch {
     bool m_IKPassNow = false;
     bool m_WriteBackNeeded = false;
     bool m_TransformChangesMarked = false;  // the write-back job marked its transforms changed
+    bool m_Evaluated = false;               // a first pass filled the evaluation output
 };
 
 struct alignas(16) EvaluationScratch {

@@ -401,3 +401,71 @@ TEST_F(CharacterScene, ARendererDestroyedWithPartOfTheRigStartsNoUpdateInsideThe
     SetManagerPtrInContext(kTimeManagerIndex, nullptr);
     Object::DestroySingleObject(time);
 }
+
+// A handler of OnAnimatorIK may switch its character off and on again, which binds fresh records
+// (at the addresses of the old ones) that this frame has not evaluated: the rest of the frame
+// leaves them alone, and the rig keeps the pose it was given, as its unhooked twin's.
+TEST_F(CharacterScene, ACharacterSwitchedOffAndOnByAnIKHookKeepsItsPose) {
+    using Hooks = OrvexTest::AnimatorHookRecorder;
+    for (int layer : {0, 1}) {
+        SCOPED_TRACE(layer);
+        std::vector<Animator*> animators(2);
+        Hooks& hooks = MakeHookedCharacter("Toggled", animators[0]);
+        MakeHookedCharacter("Twin", animators[1]);
+        GameObject& toggled = *animators[0]->GetGameObjectPtr();
+        hooks.action = [&](int called) {
+            if (called != layer) return;
+            toggled.SetActive(false);
+            toggled.SetActive(true);
+        };
+        for (int frame = 0; frame < 2; ++frame) {
+            SCOPED_TRACE(frame);
+            Frame(animators, 0.1f);
+            for (const char* bone : {"Root/Hips", "Root/Hips/Spine"}) {
+                const Vector3f a = Bone(*animators[0], bone).GetLocalPosition(), b = Bone(*animators[1], bone).GetLocalPosition();
+                EXPECT_NEAR(a.y, b.y, 1e-5f) << bone;
+                EXPECT_NEAR(a.x, b.x, 1e-5f) << bone;
+            }
+        }
+        EXPECT_NEAR(Bone(*animators[0], "Root/Hips/Spine").GetLocalPosition().y, 0.15f, 1e-5f);
+        TearDown();
+    }
+}
+
+// Records bound after the first pass hold nothing evaluated: the second pass leaves such a
+// character as the scene has it until its next first pass, whether an OnAnimatorMove handler
+// switched it off and on again or it was made between the passes.
+TEST_F(CharacterScene, ACharacterBoundBetweenThePassesKeepsItsPoseUntilItsNextEvaluation) {
+    for (Avatar* avatar : {static_cast<Avatar*>(nullptr), assets.genericAvatar}) {
+        SCOPED_TRACE(avatar != nullptr ? "generic avatar" : "no avatar");
+        Animator& toggled = MakeCharacter(avatar, "Toggled");
+        std::string error;
+        auto* hooks = static_cast<OrvexTest::AnimatorHookRecorder*>(
+            AddComponentByName(*toggled.GetGameObjectPtr(), "AnimatorHookRecorder", &error));
+        ASSERT_NE(hooks, nullptr) << error;
+        toggled.GetGameObjectPtr()->RecomputeSupportedMessages();
+        Transform& hips = Bone(toggled, "Root/Hips");
+        Frame({&toggled}, 0.1f);
+        const Vector3f posed = hips.GetLocalPosition();
+        ASSERT_NE(posed, Vector3f(0.0f, 0.0f, 0.0f));
+        hooks->action = [&](int) {
+            toggled.GetGameObjectPtr()->SetActive(false);
+            toggled.GetGameObjectPtr()->SetActive(true);
+        };
+        Animator* both[] = {&toggled, nullptr};
+        UpdateAnimators(both, 1, 0.1f, true, false, 0.1f);
+        both[1] = &MakeCharacter(avatar, "Late");
+        Transform& lateHips = Bone(*both[1], "Root/Hips");
+        const Vector3f made(0.5f, 1.0f, -0.25f);
+        lateHips.SetLocalPosition(made);
+        UpdateAnimators(both, 2, 0.1f, false, true, 0.1f);
+        EXPECT_EQ(hips.GetLocalPosition(), posed);
+        EXPECT_EQ(lateHips.GetLocalPosition(), made);
+        // The next frame evaluates both from their start, as after any binding.
+        hooks->action = nullptr;
+        Frame({&toggled, both[1]}, 0.1f);
+        EXPECT_EQ(hips.GetLocalPosition(), posed);
+        EXPECT_EQ(lateHips.GetLocalPosition(), posed);
+        TearDown();
+    }
+}
