@@ -53,6 +53,12 @@ void DetonatingTracker::OnEnable() {
     StartCoroutine(ORVEX_FILE_ID::ListenLoopMethod());
 }
 
+// Disabling a behaviour keeps its coroutines: the loop is stopped here so that enabling starts the only one.
+void DetonatingTracker::OnDisable() {
+    TargetTracker::OnDisable();
+    StopCoroutine(ORVEX_FILE_ID::ListenLoopMethod());
+}
+
 ScriptRef<HitEffectList> DetonatingTracker::get_hitEffects() { return HitEffectSetting::EffectsOf(hitEffectSettings); }
 
 void DetonatingTracker::set_hitEffects(const ScriptRef<HitEffectList>& effects) { hitEffectSettings = HitEffectSetting::SettingsOf(effects); }
@@ -145,7 +151,7 @@ ORVEX_REGISTER(Plugins::DetonatingTracker, Plugins::kPluginsImage, "", "Detonati
      .field(ORVEX_FIELD(Private, detonated))
      .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Protected, Awake)).method(ORVEX_METHOD(Protected, OnEnable))
-     .method(ORVEX_METHOD(Private, OnTriggerEnter), {"other"})
+     .method(ORVEX_METHOD(Protected, OnDisable)).method(ORVEX_METHOD(Private, OnTriggerEnter), {"other"})
      .property("target", ORVEX_METHOD(Public, get_target), ORVEX_METHOD(Public, set_target))
      .property("hitEffects", ORVEX_METHOD(Public, get_hitEffects), ORVEX_METHOD(Public, set_hitEffects))
      .method(ORVEX_METHOD(Public, Detonate)).method(ORVEX_METHOD(Private, ListenLoop));

@@ -39,6 +39,7 @@ public:
     void ctor();
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnTriggerEnter(const ScriptRef<OrvexEngine::Collider>& other);
 
     TargetKit::Target get_target() { return target; }

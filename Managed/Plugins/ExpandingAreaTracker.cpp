@@ -46,6 +46,12 @@ void ExpandingAreaTracker::OnEnable() {
     StartCoroutine(ORVEX_FILE_ID::GrowthLoopMethod());
 }
 
+// Disabling a behaviour keeps its coroutines: the loop is stopped here so that enabling starts the only one.
+void ExpandingAreaTracker::OnDisable() {
+    TargetTracker::OnDisable();
+    StopCoroutine(ORVEX_FILE_ID::GrowthLoopMethod());
+}
+
 ScriptRef<HitEffectList> ExpandingAreaTracker::get_hitEffects() { return HitEffectSetting::EffectsOf(hitEffectSettings); }
 
 void ExpandingAreaTracker::set_hitEffects(const ScriptRef<HitEffectList>& effects) {
@@ -87,6 +93,7 @@ ORVEX_REGISTER(Plugins::ExpandingAreaTracker, Plugins::kPluginsImage, "", "Expan
      .field(ORVEX_FIELD(Public, duration)).field(ORVEX_FIELD(Public, fullSize))
      .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Protected, Awake)).method(ORVEX_METHOD(Protected, OnEnable))
+     .method(ORVEX_METHOD(Protected, OnDisable))
      .property("hitEffects", ORVEX_METHOD(Public, get_hitEffects), ORVEX_METHOD(Public, set_hitEffects))
      .method(ORVEX_METHOD(Private, GrowthLoop));
 }

@@ -21,6 +21,7 @@ public:
     void ctor();
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
     ScriptRef<TargetKit::HitEffectList> get_hitEffects();
     void set_hitEffects(const ScriptRef<TargetKit::HitEffectList>& effects);

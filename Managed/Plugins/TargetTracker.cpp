@@ -159,7 +159,7 @@ ORVEX_REGISTER(Plugins::TargetTracker, Plugins::kPluginsImage, "", "TargetTracke
      .field(ORVEX_FIELD(Public, areaShape)).field(ORVEX_FIELD(Public, areaPositionOffset))
      .field(ORVEX_FIELD(Public, areaRotationOffset)).field(ORVEX_FIELD(Public, areaLayer)).field(ORVEX_FIELD(Public, debugLevel))
      .ctor(ORVEX_METHOD(Public, ctor))
-     .method(ORVEX_METHOD(Protected, OnEnable)).method(ORVEX_METHOD(Protected, Awake)).method(ORVEX_METHOD(Private, OnDisable))
+     .method(ORVEX_METHOD(Protected, OnEnable)).method(ORVEX_METHOD(Protected, Awake)).method(ORVEX_METHOD(Protected, OnDisable))
      .method(ORVEX_METHOD(Public, get_targets))
      .property("sortingStyle", ORVEX_METHOD(Public, get_sortingStyle), ORVEX_METHOD(Public, set_sortingStyle))
      .property("areaSize", ORVEX_METHOD(Public, get_areaSize), ORVEX_METHOD(Public, set_areaSize))

@@ -36,10 +36,10 @@ public:
     int32_t debugLevel;
 
     void ctor();
-    // The two operations the detonating and expanding trackers extend.
+    // The operations the detonating and expanding trackers extend.
     virtual void OnEnable();
     virtual void Awake();
-    void OnDisable();
+    virtual void OnDisable();
 
     // Refilled from the area on every read; always the same list object.
     ScriptRef<TargetKit::TargetList> get_targets();

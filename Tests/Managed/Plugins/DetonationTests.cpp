@@ -124,4 +124,30 @@ TEST_F(Detonations, AnExpandingAreaOfNoDurationEndsAtOnceWithAnAreaOfNoSize) {
     }
 }
 
+// A script switching either tracker off and on again restarts its clock: one loop runs, from the enabling.
+TEST_F(Detonations, SwitchedOffAndOnTheyCountTheirTimeOnceFromTheEnabling) {
+    ScriptRef<DetonatingTracker> ammo = MakeAmmo(Vector3f(0, 20, 0));
+    ammo->areaHit = false;
+    ammo->lifetime = ammo->lifetimeLeft = 1;
+    GameObject& blast = physics().Make("blast", Vector3f(0, 0, 0), nullptr);
+    ScriptRef<ExpandingAreaTracker> expanding = Add<ExpandingAreaTracker>(blast);
+    expanding->targetLayers.m_Mask = 1 << kTargetLayer;
+    expanding->fullSize = Vector3(4, 4, 4);
+    scene.RunFrames(30);
+    for (const ScriptRef<TargetTracker>& tracker : {ScriptRef<TargetTracker>(ammo), ScriptRef<TargetTracker>(expanding)}) {
+        tracker->set_enabled(false);
+        tracker->set_enabled(true);
+    }
+    scene.RunFrames(54);
+    EXPECT_TRUE(Object::op_Implicit(ammo));
+    EXPECT_TRUE(Events("detonate:").empty());
+    scene.RunFrames(51);
+    ASSERT_TRUE(Object::op_Implicit(expanding));
+    EXPECT_NEAR(expanding->get_areaSize().x, 3.5f, 0.1f);
+    scene.RunFrames(20);
+    EXPECT_EQ(Events("detonate:"), std::vector<std::string>{"detonate:0"});
+    EXPECT_FALSE(Object::op_Implicit(ammo));
+    EXPECT_FALSE(Object::op_Implicit(expanding));
+}
+
 }}  // namespace ::ORVEX_FILE_ID
