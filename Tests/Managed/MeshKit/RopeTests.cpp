@@ -22,6 +22,7 @@
 #include "Tests/Managed/MeshKit/MeshKitLogging.h"
 #include "Tests/Managed/MeshKit/RopeTestSupport.h"
 #include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -108,6 +109,35 @@ TEST_F(RopeTest, AShapeWithoutASplineIsReportedAndKeepsTheChain) {
         m_Scene.RunFrame();
         EXPECT_EQ(rope->masses->get_Count(), 11) << knots;
     }
+}
+
+// An anchor destroyed while the rope runs lets its end go, the other end still held: its pin, link
+// or offset pin read the destroyed transform, so every update raised a null reference before the
+// rope was stepped or drawn, and the rope hung frozen where the anchor had left it.
+TEST_F(RopeTest, AnAnchorDestroyedWhileTheRopeRunsLetsItsEndGo) {
+    const ScriptRef<MeshDeformShape> shape = AddBehaviour<MeshDeformShape>(m_Scene, m_Scene.Make("path"));
+    shape->splines->Clear();
+    shape->splines->Add(StraightSpline(Vector3(0, 0, 0), Vector3(10, 0, 0)));
+    for (const bool onShape : {false, true})
+        for (const bool startGoes : {false, true}) {
+            SCOPED_TRACE(std::string(onShape ? "on a shape, " : "between anchors, ") + (startGoes ? "start destroyed" : "end destroyed"));
+            start = Anchor("start", Vector3(0, 0, 0));
+            end = Anchor("end", Vector3(10, 0, 0));
+            rope->shape = onShape ? shape : nullptr;
+            BuildBetweenAnchors();
+            m_Scene.RunFrame();
+            const int32_t last = rope->masses->get_Count() - 1;
+            const int32_t gone = startGoes ? 0 : last, held = startGoes ? last : 0;
+            const Vector3 heldAt = MassAt(held), goneAt = MassAt(gone);
+            OrvexTest::ConsoleCapture console;
+            OrvexEngine::Object::Destroy((startGoes ? start : end)->get_gameObject());
+            for (int i = 0; i < 10; ++i) m_Scene.RunFrame();
+            EXPECT_EQ(console.Text(), "");
+            ExpectNear(MassAt(held), heldAt, 1e-4f);
+            EXPECT_GT((MassAt(gone) - goneAt).get_magnitude(), 0.01f);
+            OrvexEngine::Object::Destroy((startGoes ? end : start)->get_gameObject());
+            m_Scene.RunFrame();
+        }
 }
 
 TEST_F(RopeTest, ASegmentCountBelowOneBuildsOneSegmentBetweenTheAnchors) {
