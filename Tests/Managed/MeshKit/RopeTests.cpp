@@ -300,6 +300,38 @@ TEST_F(RopeTest, SpringsPullAndPushAlongThemselvesAndMeasureSegmentDistances) {
     EXPECT_NEAR(MeshDeformRopeSpring::SegmentDistance(rope, make(0, 1), make(6, 7)), 1, 1e-5f);
 }
 
+// A rope of the defaults, its masses a hundredth of a kilogram, holds together under the Euler
+// step: the damping of each spring reversed the speed along it at every sub-step, so the chain
+// swung ever wider and was no number within a fifth of a second. Damping on heavier masses, which
+// the step takes whole, is the plain damped force.
+TEST_F(RopeTest, TheEulerStepDampsLightMassesWithoutSwingingThemApart) {
+    LayMasses({{0, 0, 0}, {1, 0, 0}});
+    rope->masses->get_Item(0)->velocity = Vector3(-1, 0, 0);
+    const ScriptRef<MeshDeformRopeSpring> spring = New<MeshDeformRopeSpring>(0, 1, 1.0f, 2.0f, rope);
+    spring->ApplyDampedForce(rope);
+    ExpectNear(rope->masses->get_Item(0)->force, Vector3(2, 0, 0));   // separating at 1: held back by 2
+    for (const ScriptRef<MeshDeformRopeMass>& m : {rope->masses->get_Item(0), rope->masses->get_Item(1)}) {
+        m->mass = 0.001f;
+        m->inverseMass = 1000;
+        m->force = Vector3(0, 0, 0);
+    }
+    spring->ApplyDampedForce(rope);
+    // A quarter of the separating speed over one sub-step of both masses.
+    ExpectNear(rope->masses->get_Item(0)->force, Vector3(1.0f / (4 * rope->timeStep * 2000), 0, 0));
+
+    for (const float damping : {1.0f, 10.0f}) {
+        SCOPED_TRACE(damping);
+        rope->damping = damping;
+        end->set_position(Vector3(10, 0, 0));
+        BuildBetweenAnchors();
+        for (int frame = 0; frame < 120; ++frame) {
+            if (frame == 30) end->set_position(Vector3(3, -4, 2));
+            m_Scene.RunFrame();
+        }
+        for (int32_t i = 0; i < rope->masses->get_Count(); ++i) EXPECT_LT(MassAt(i).get_magnitude(), 20.0f) << i;
+    }
+}
+
 TEST_F(RopeTest, SelfCollisionKeepsMassesThatAreNotNeighboursTwoRadiiApart) {
     rope->radius = 0.5f;
     // 0 and 2 overlap; 0 and 1 are neighbours; 1 and 3 are exactly 1 apart.
