@@ -4,13 +4,15 @@
 #include "Managed/MeshKit/MeshDeformRopeMass.h"
 #include "Managed/MeshKit/MeshKitImage.h"
 #include "Managed/OrvexEngine/Matrix4x4.h"
+#include "Managed/OrvexEngine/ReferenceLiveness.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 namespace MeshKit {
 
+// An anchor destroyed while the rope runs holds its mass no longer.
 void MeshDeformRopeOffsetPin::Apply(const ScriptRef<MeshDeformRope>& rope) {
-    if (!active) return;
+    if (!active || !IsLiveReference(transform)) return;
     rope->masses->get_Item(index)->position = transform->get_position() + transform->get_localToWorldMatrix().MultiplyVector(offset);
 }
 

@@ -1,5 +1,7 @@
 #include "Managed/MeshKit/MeshDeformRopeSpring.h"
 
+#include <cmath>
+
 #include "Managed/MeshKit/MeshDeformRope.h"
 #include "Managed/MeshKit/MeshDeformRopeMass.h"
 #include "Managed/MeshKit/MeshKitImage.h"
@@ -29,13 +31,22 @@ void MeshDeformRopeSpring::ApplyForce(const Rope& rope) {
     length = len;
 }
 
+// Over one sub-step the damping takes at most a quarter of the speed along the spring (a mass sits
+// in up to four springs): on light masses the full force reverses that speed at every step, and
+// the chain swings ever wider until it is no number.
+float MeshDeformRopeSpring::BoundedDamping(float force, float speedAlong, float inverseMasses, float dt) {
+    const float bound = dt > 0 && inverseMasses > 0 ? std::fabs(speedAlong) / (4 * dt * inverseMasses) : std::fabs(force);
+    return std::fabs(force) > bound ? std::copysign(bound, force) : force;
+}
+
 void MeshDeformRopeSpring::ApplyDampedForce(const Rope& rope) {
     const ScriptRef<MeshDeformRopeMass> a = rope->masses->get_Item(massA), b = rope->masses->get_Item(massB);
     const Vector3 d = a->position - b->position;
     const float len = d.get_magnitude();
     if (len == 0) return;
     const float fs = (len - restLength) * stiffness;
-    const float fd = Vector3::Dot(a->velocity - b->velocity, d) * damping / len;
+    const float along = Vector3::Dot(a->velocity - b->velocity, d);
+    const float fd = BoundedDamping(along * damping / len, along / len, a->inverseMass + b->inverseMass, rope->timeStep);
     const Vector3 f = (d * (1 / len)) * -(fs + fd);
     a->force = a->force + f;
     b->force = b->force - f;

@@ -26,6 +26,9 @@ public:
     void ApplyDampedForce(const Rope& rope);
     // The closest distance between the two springs taken as segments.
     static float SegmentDistance(const Rope& rope, const ScriptRef<MeshDeformRopeSpring>& s1, const ScriptRef<MeshDeformRopeSpring>& s2);
+
+private:
+    float BoundedDamping(float force, float speedAlong, float inverseMasses, float dt);
 };
 
 }  // namespace MeshKit

@@ -4,6 +4,7 @@
 #include "Managed/MeshKit/MeshDeformRopeMass.h"
 #include "Managed/MeshKit/MeshKitImage.h"
 #include "Managed/OrvexEngine/Mathf.h"
+#include "Managed/OrvexEngine/ReferenceLiveness.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
@@ -20,8 +21,9 @@ void MeshDeformRopeTransformLink::ctor(int32_t massIndex, int32_t otherIndex, fl
     active = true;
 }
 
+// An anchor destroyed while the rope runs holds its mass no longer.
 void MeshDeformRopeTransformLink::Apply(const ScriptRef<MeshDeformRope>& rope) {
-    if (!active) return;
+    if (!active || !IsLiveReference(transform)) return;
     const ScriptRef<MeshDeformRopeMass> pinned = rope->masses->get_Item(index), moved = rope->masses->get_Item(other);
     pinned->position = transform->get_position();
     pinned->previousPosition = pinned->position;

@@ -3,6 +3,7 @@
 #include "Managed/MeshKit/MeshDeformRope.h"
 #include "Managed/MeshKit/MeshDeformRopeMass.h"
 #include "Managed/MeshKit/MeshKitImage.h"
+#include "Managed/OrvexEngine/ReferenceLiveness.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
@@ -14,8 +15,9 @@ void MeshDeformRopeTransformPin::ctor(int32_t massIndex, const ScriptRef<OrvexEn
     active = true;
 }
 
+// An anchor destroyed while the rope runs holds its mass no longer.
 void MeshDeformRopeTransformPin::Apply(const ScriptRef<MeshDeformRope>& rope) {
-    if (active) rope->masses->get_Item(index)->position = transform->get_position();
+    if (active && IsLiveReference(transform)) rope->masses->get_Item(index)->position = transform->get_position();
 }
 
 }  // namespace MeshKit

@@ -127,6 +127,7 @@ public:
     void StepTween();
     void FinishTween();
     void ContinueLoop();
+    void StartNextPass();
     void AdvanceProgress();
     void SendCallback(const Text& callbackKey);
     void ResolveConflicts();

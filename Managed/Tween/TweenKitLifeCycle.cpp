@@ -181,16 +181,29 @@ void TweenKit::ContinueLoop() {
         progress = 0;
         elapsed = 0;
         applyFn->Invoke();
-        StartCoroutine("RestartLoop"_s);
+        StartNextPass();
         break;
     case LoopType::BackAndForth:
         backward = !backward;
         elapsed = 0;
-        StartCoroutine("RestartLoop"_s);
+        StartNextPass();
         break;
     default:
         break;
     }
+}
+
+// A value tween's receiver may switch the object off on a pass's end value, and no routine starts
+// on an inactive object: the next pass is held as a cut delay is, and waits its delay once it is back.
+void TweenKit::StartNextPass() {
+    if (get_gameObject()->get_activeInHierarchy()) {
+        StartCoroutine("RestartLoop"_s);
+        return;
+    }
+    restarting = true;
+    startDelay = TableStartDelay();
+    resumeAfterDelay = true;
+    delayHeld = true;
 }
 
 void TweenKit::AdvanceProgress() {

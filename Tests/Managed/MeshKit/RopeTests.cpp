@@ -22,6 +22,7 @@
 #include "Tests/Managed/MeshKit/MeshKitLogging.h"
 #include "Tests/Managed/MeshKit/RopeTestSupport.h"
 #include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -108,6 +109,35 @@ TEST_F(RopeTest, AShapeWithoutASplineIsReportedAndKeepsTheChain) {
         m_Scene.RunFrame();
         EXPECT_EQ(rope->masses->get_Count(), 11) << knots;
     }
+}
+
+// An anchor destroyed while the rope runs lets its end go, the other end still held: its pin, link
+// or offset pin read the destroyed transform, so every update raised a null reference before the
+// rope was stepped or drawn, and the rope hung frozen where the anchor had left it.
+TEST_F(RopeTest, AnAnchorDestroyedWhileTheRopeRunsLetsItsEndGo) {
+    const ScriptRef<MeshDeformShape> shape = AddBehaviour<MeshDeformShape>(m_Scene, m_Scene.Make("path"));
+    shape->splines->Clear();
+    shape->splines->Add(StraightSpline(Vector3(0, 0, 0), Vector3(10, 0, 0)));
+    for (const bool onShape : {false, true})
+        for (const bool startGoes : {false, true}) {
+            SCOPED_TRACE(std::string(onShape ? "on a shape, " : "between anchors, ") + (startGoes ? "start destroyed" : "end destroyed"));
+            start = Anchor("start", Vector3(0, 0, 0));
+            end = Anchor("end", Vector3(10, 0, 0));
+            rope->shape = onShape ? shape : nullptr;
+            BuildBetweenAnchors();
+            m_Scene.RunFrame();
+            const int32_t last = rope->masses->get_Count() - 1;
+            const int32_t gone = startGoes ? 0 : last, held = startGoes ? last : 0;
+            const Vector3 heldAt = MassAt(held), goneAt = MassAt(gone);
+            OrvexTest::ConsoleCapture console;
+            OrvexEngine::Object::Destroy((startGoes ? start : end)->get_gameObject());
+            for (int i = 0; i < 10; ++i) m_Scene.RunFrame();
+            EXPECT_EQ(console.Text(), "");
+            ExpectNear(MassAt(held), heldAt, 1e-4f);
+            EXPECT_GT((MassAt(gone) - goneAt).get_magnitude(), 0.01f);
+            OrvexEngine::Object::Destroy((startGoes ? end : start)->get_gameObject());
+            m_Scene.RunFrame();
+        }
 }
 
 TEST_F(RopeTest, ASegmentCountBelowOneBuildsOneSegmentBetweenTheAnchors) {
@@ -268,6 +298,38 @@ TEST_F(RopeTest, SpringsPullAndPushAlongThemselvesAndMeasureSegmentDistances) {
     EXPECT_NEAR(MeshDeformRopeSpring::SegmentDistance(rope, make(0, 1), make(2, 3)), 1, 1e-5f);
     EXPECT_NEAR(MeshDeformRopeSpring::SegmentDistance(rope, make(0, 1), make(4, 5)), std::sqrt(10.0f), 1e-5f);
     EXPECT_NEAR(MeshDeformRopeSpring::SegmentDistance(rope, make(0, 1), make(6, 7)), 1, 1e-5f);
+}
+
+// A rope of the defaults, its masses a hundredth of a kilogram, holds together under the Euler
+// step: the damping of each spring reversed the speed along it at every sub-step, so the chain
+// swung ever wider and was no number within a fifth of a second. Damping on heavier masses, which
+// the step takes whole, is the plain damped force.
+TEST_F(RopeTest, TheEulerStepDampsLightMassesWithoutSwingingThemApart) {
+    LayMasses({{0, 0, 0}, {1, 0, 0}});
+    rope->masses->get_Item(0)->velocity = Vector3(-1, 0, 0);
+    const ScriptRef<MeshDeformRopeSpring> spring = New<MeshDeformRopeSpring>(0, 1, 1.0f, 2.0f, rope);
+    spring->ApplyDampedForce(rope);
+    ExpectNear(rope->masses->get_Item(0)->force, Vector3(2, 0, 0));   // separating at 1: held back by 2
+    for (const ScriptRef<MeshDeformRopeMass>& m : {rope->masses->get_Item(0), rope->masses->get_Item(1)}) {
+        m->mass = 0.001f;
+        m->inverseMass = 1000;
+        m->force = Vector3(0, 0, 0);
+    }
+    spring->ApplyDampedForce(rope);
+    // A quarter of the separating speed over one sub-step of both masses.
+    ExpectNear(rope->masses->get_Item(0)->force, Vector3(1.0f / (4 * rope->timeStep * 2000), 0, 0));
+
+    for (const float damping : {1.0f, 10.0f}) {
+        SCOPED_TRACE(damping);
+        rope->damping = damping;
+        end->set_position(Vector3(10, 0, 0));
+        BuildBetweenAnchors();
+        for (int frame = 0; frame < 120; ++frame) {
+            if (frame == 30) end->set_position(Vector3(3, -4, 2));
+            m_Scene.RunFrame();
+        }
+        for (int32_t i = 0; i < rope->masses->get_Count(); ++i) EXPECT_LT(MassAt(i).get_magnitude(), 20.0f) << i;
+    }
 }
 
 TEST_F(RopeTest, SelfCollisionKeepsMassesThatAreNotNeighboursTwoRadiiApart) {

@@ -531,6 +531,37 @@ TEST_F(TweenLifeCycleTest, AValueTweenWhoseLastStepDestroysItsObjectEndsCleanly)
     }
 }
 
+// A looping value tween whose receiver switches the object off on the end value of a pass goes on
+// with its next pass, after its delay, once the object is back on: the next pass was started as a
+// routine on the inactive object, which refused it, and the tween stayed registered with no pass.
+TEST_F(TweenLifeCycleTest, ALoopingValueTweenWhoseLastStepSwitchesItsObjectOffGoesOnWhenItIsBack) {
+    for (const float delay : {0.0f, 0.05f})
+        for (const char* loop : {"restart", "backandforth"}) {
+            SCOPED_TRACE(std::string(loop) + " delay " + std::to_string(delay));
+            TweenCallbackProbe::Calls().clear();
+            GameObject& target = Target();
+            OrvexTest::LogCapture log;
+            Launch(target, MakeTable({{"duration", Box<float>(0.1f)}, {"repeat", Text(loop)}, {"startDelay", Box<float>(delay)},
+                                      {"onStep", Text("SwitchOwnObjectOffAtOne")}, {"variant", Tween::Arg::scalar()},
+                                      {"fromValue", Box<float>(0)}, {"toValue", Box<float>(1)}}),
+                   Tween::Arg::numeric());
+            RunFor(0.4f);
+            ASSERT_EQ(TweenCallbackProbe::Calls().size(), 1u);
+            ASSERT_FALSE(target.IsActive());
+            target.SetActive(true);
+            const double backAt = m_Scene.time.GetCurTime();
+            RunFor(0.6f);
+            ASSERT_EQ(TweenCallbackProbe::Calls().size(), 2u);
+            // Back and forth, the next pass starts on the end value; a restart reaches it a pass later.
+            const double reachedIn = delay + (std::string(loop) == "restart" ? 0.1 : 0.0);
+            EXPECT_NEAR(std::stod(TweenCallbackProbe::Calls()[1].substr(13)) - backAt, reachedIn, 0.03);
+            EXPECT_EQ(TweenKit::CountAll(), 1);
+            EXPECT_TRUE(std::none_of(log.Get().begin(), log.Get().end(),
+                                     [](const OrvexTest::LoggedMessage& line) { return line.mode & kLogModeError; }));
+            TweenKit::StopAll();
+        }
+}
+
 // A tween stopped on an inactive object wakes with its table gone: it leaves with one warning.
 TEST_F(TweenLifeCycleTest, ATweenStoppedBeforeItWokeLeavesWhenItsObjectIsActivated) {
     GameObject& target = Target();

@@ -73,6 +73,11 @@ void TweenCallbackProbe::StopOwnTweens() {
 void TweenCallbackProbe::DestroyOwnObjectAtOne(const ScriptRef<ScriptObject>& payload) {
     if (Unbox<float>(payload) == 1) DestroyOwnObject();
 }
+void TweenCallbackProbe::SwitchOwnObjectOffAtOne(const ScriptRef<ScriptObject>& payload) {
+    if (Unbox<float>(payload) != 1) return;
+    Calls().push_back(ORVEX_FILE_ID::At("SwitchingOff"));
+    get_gameObject()->SetActive(false);
+}
 void TweenCallbackProbe::PauseAndResumeOwnTweens() {
     Calls().push_back(ORVEX_FILE_ID::At("Pausing"));
     Tween::TweenKit::PauseObject(get_gameObject());
@@ -98,5 +103,6 @@ ORVEX_REGISTER(TweenTests::TweenCallbackProbe, Tween::kTweenImage, "TweenTests",
      .method(ORVEX_METHOD(Public, Received), {"payload"}).method(ORVEX_METHOD(Public, PauseWhenDue), {"payload"})
      .method(ORVEX_METHOD(Public, StopOwnTweens)).method(ORVEX_METHOD(Public, DestroyOwnObject))
      .method(ORVEX_METHOD(Public, PauseAndResumeOwnTweens)).method(ORVEX_METHOD(Public, PauseAndResumeEveryTween))
-     .method(ORVEX_METHOD(Public, DestroyOwnObjectAtOne), {"payload"});
+     .method(ORVEX_METHOD(Public, DestroyOwnObjectAtOne), {"payload"})
+     .method(ORVEX_METHOD(Public, SwitchOwnObjectOffAtOne), {"payload"});
 }

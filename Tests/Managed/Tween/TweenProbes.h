@@ -44,6 +44,8 @@ public:
     void DestroyOwnObject();
     // Records "Destroying" and destroys its own game object at once when the payload is the float 1.
     void DestroyOwnObjectAtOne(const ScriptRef<ScriptObject>& payload);
+    // Records "SwitchingOff" and switches its own game object off when the payload is the float 1.
+    void SwitchOwnObjectOffAtOne(const ScriptRef<ScriptObject>& payload);
     // Records "Pausing" and pauses the tweens of its own game object, then resumes them at once.
     void PauseAndResumeOwnTweens();
     // Records "Pausing" and pauses every tween, then resumes them all at once.
