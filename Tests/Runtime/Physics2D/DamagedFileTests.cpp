@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <utility>
 
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
@@ -35,10 +37,13 @@ void WriteLevelWithALostObject(Physics2DScene& scene, const std::string& folder)
     Component* rigidbody = body.QueryComponentDerived(kClassRigidbody2D);
 
     BuildObjectTable table;
-    const std::pair<Object*, int> placed[] = {
-        {&body, kBody},         {body.GetTransformPtr(), kBodyTransform}, {rigidbody, kRigidbody},
-        {lostTransform, kLostTransform}, {&leaf, kLeaf}, {leaf.GetTransformPtr(), kLeafTransform},
-        {leaf.QueryComponentDerived(kClassBoxCollider2D), kLeafCollider}};
+    const std::pair<Object*, int> placed[] = {{&body, kBody},
+                                              {body.GetTransformPtr(), kBodyTransform},
+                                              {rigidbody, kRigidbody},
+                                              {lostTransform, kLostTransform},
+                                              {&leaf, kLeaf},
+                                              {leaf.GetTransformPtr(), kLeafTransform},
+                                              {leaf.QueryComponentDerived(kClassBoxCollider2D), kLeafCollider}};
     for (const auto& [object, pathID] : placed) ASSERT_TRUE(table.Assign(*object, kLevel, pathID));
     lostTransform->SetGameObjectInstanceIDInternal(rigidbody->GetInstanceID());
     ASSERT_TRUE(WriteSerializedFileToFolder(table, kLevel, folder));
