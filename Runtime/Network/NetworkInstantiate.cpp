@@ -30,13 +30,16 @@ bool NamesAnIDTwice(std::vector<NetworkViewID> ids) {
     return std::adjacent_find(ids.begin(), ids.end()) != ids.end();
 }
 
-// Depth first: a game object's components in order, then its children in order.
+// Depth first: a game object's components in order, then its children in order. A child transform
+// without a game object, which a damaged file can leave, is passed over with what lies below it, as
+// cloning passes over it.
 void ForEachComponent(GameObject& gameObject, const std::function<void(Component&)>& visit) {
     for (int i = 0; i < gameObject.GetComponentCount(); ++i)
         if (Component* component = gameObject.GetComponentPtrAtIndex(i)) visit(*component);
     Transform* transform = gameObject.GetTransformPtr();
     for (int i = 0; transform != nullptr && i < transform->GetChildrenCount(); ++i)
-        if (Transform* child = transform->GetChild(i)) ForEachComponent(child->GetGameObject(), visit);
+        if (Transform* child = transform->GetChild(i))
+            if (GameObject* owner = child->GetGameObjectPtr()) ForEachComponent(*owner, visit);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -77,7 +77,8 @@ void InteractiveCloth::CreateCloth() {
     m_BuiltFromMesh = m_Mesh.GetInstanceID();
     Mesh* mesh = m_Mesh.Get();
     PhysicsKit::Scene* scene = GetMainScene();
-    if (mesh == nullptr || scene == nullptr) return;
+    // The cloth lives in its object's world space: a damaged file can leave the component without one.
+    if (mesh == nullptr || scene == nullptr || GetGameObjectPtr() == nullptr) return;
     m_Torn = false;
     const bool tearable = m_TearFactor > 0.0f;
     if (!PrepareClothMesh(*mesh, true, false, tearable ? 2 : 1)) return;

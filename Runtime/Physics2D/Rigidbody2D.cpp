@@ -53,12 +53,15 @@ std::vector<Joint2D*> JointComponentsOf(const p2Body& body) {
     return joints;
 }
 
+// A damaged file can leave a transform without a game object in the hierarchy: it holds no
+// collider, and the objects below it are active or not by themselves.
 void CollectColliders(Transform& transform, std::vector<Collider2D*>& colliders) {
-    GameObject& gameObject = transform.GetGameObject();
-    if (!gameObject.IsActive()) return;
-    for (int i = 0; i < gameObject.GetComponentCount(); ++i) {
-        Component& component = gameObject.GetComponentAtIndex(i);
-        if (component.IsDerivedFrom(kClassCollider2D)) colliders.push_back(static_cast<Collider2D*>(&component));
+    if (GameObject* gameObject = transform.GetGameObjectPtr()) {
+        if (!gameObject->IsActive()) return;
+        for (int i = 0; i < gameObject->GetComponentCount(); ++i) {
+            Component& component = gameObject->GetComponentAtIndex(i);
+            if (component.IsDerivedFrom(kClassCollider2D)) colliders.push_back(static_cast<Collider2D*>(&component));
+        }
     }
     for (int i = 0; i < transform.GetChildrenCount(); ++i)
         if (Transform* child = transform.GetChild(i)) CollectColliders(*child, colliders);
@@ -323,11 +326,15 @@ void Rigidbody2D::RecreateJoints() {
 
 Rigidbody2D* Rigidbody2D::FindAttachedRigidbody(GameObject& gameObject, const Rigidbody2D* ignore) {
     for (Transform* t = gameObject.GetTransformPtr(); t != nullptr; t = t->GetParent()) {
-        GameObject& owner = t->GetGameObject();
-        auto* body = static_cast<Rigidbody2D*>(owner.QueryComponentExactClassID(kClassRigidbody2D));
-        if (body != nullptr && body != ignore && owner.IsActive()) return body;
+        Rigidbody2D* body = OnTransform(*t);
+        if (body != nullptr && body != ignore && body->GetGameObject().IsActive()) return body;
     }
     return nullptr;
+}
+
+Rigidbody2D* Rigidbody2D::OnTransform(Transform& transform) {
+    GameObject* owner = transform.GetGameObjectPtr();
+    return owner != nullptr ? static_cast<Rigidbody2D*>(owner->QueryComponentExactClassID(kClassRigidbody2D)) : nullptr;
 }
 
 void Rigidbody2D::TransformChanged(int changeMask) {

@@ -12,6 +12,7 @@
 #include "Runtime/Core/Objects/Component.h"
 #include "Runtime/Physics2D/BodyList2D.h"
 
+class Transform;
 class p2Body;
 
 // The animator's root-motion record: the fields read here, in its order.
@@ -81,6 +82,9 @@ public:
     // The rigid body of the object, or of its nearest ancestor, on an active object, other than
     // `ignore`.
     static Rigidbody2D* FindAttachedRigidbody(GameObject& gameObject, const Rigidbody2D* ignore);
+    // The rigid body on the transform's object; none on a transform without a game object, which a
+    // damaged file can leave in a hierarchy.
+    static Rigidbody2D* OnTransform(Transform& transform);
 
     void TransformChanged(int changeMask);
     void AnimatorMove(AnimatorMoveBuiltin& motion);

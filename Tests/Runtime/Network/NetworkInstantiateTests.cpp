@@ -23,6 +23,7 @@
 #include "Runtime/Network/NetworkView.h"
 #include "Tests/Runtime/Network/NetworkSession.h"
 #include "Tests/Runtime/Network/NetworkTestScripts.h"
+#include "Tests/Support/DirectHierarchyLinks.h"
 #include "Tests/Support/ScriptAttaching.h"
 
 namespace {
@@ -290,6 +291,29 @@ TEST_F(NetworkInstantiateTest, ViewIDsThatDoNotMatchThePrefabsViews) {
     EXPECT_EQ(ViewIDsOf(*ship), (std::vector<uint32_t>{120, 121}));
     m_Manager.SetNetworkPrefab(threeGUID, nullptr);
     m_Made.push_back(three->GetInstanceID());
+}
+
+// A damaged file can leave a prefab's transform without a game object: it is not cloned, nor is
+// what lies below it, and the views counted for the clone are the ones it gets.
+TEST_F(NetworkInstantiateTest, APrefabTransformWithoutAGameObjectIsPassedOverWithItsViews) {
+    Client first;
+    ASSERT_TRUE(Join(first, 2));
+    auto* lost = static_cast<Transform*>(Object::Produce(kClassTransform, 0, kMemBaseObject, kCreateDefault));
+    lost->Reset();
+    OrvexTest::LinkUnder(*lost, *m_Prefab->GetTransformPtr());
+    GameObject* below = CreateGameObject("Below", "Transform", "NetworkView", nullptr);
+    OrvexTest::LinkUnder(*below->GetTransformPtr(), *lost);
+    Object* clone = m_Manager.NetworkInstantiate(*m_Prefab, Vector3f(1.f, 2.f, 3.f), Quaternionf(), 0);
+    ASSERT_NE(clone, nullptr);
+    m_Made.push_back(clone->GetInstanceID());
+    EXPECT_EQ(ViewIDsOf(static_cast<GameObject&>(*clone)), (std::vector<uint32_t>{1, 2}));
+    ASSERT_TRUE(RunUntil([&] { return first.instantiates == 1; }));
+    EXPECT_FALSE(Logged("non-matching number of view id's"));
+    OrvexTest::UnlinkDirectly(*below->GetTransformPtr());
+    DestroyObjectHighLevel(below);
+    m_Prefab->GetTransformPtr()->GetChildrenInternal().pop_back();
+    OrvexTest::UnlinkDirectly(*lost);
+    Object::DestroySingleObject(lost);
 }
 
 TEST_F(NetworkInstantiateTest, UnknownAssetsBadIndicesAndCountsBeyondTheBits) {

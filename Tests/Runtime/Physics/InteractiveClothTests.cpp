@@ -196,6 +196,18 @@ TEST_F(InteractiveClothTest, AClothLoadedDisabledResumesWhenEnabled) {
     EXPECT_LT(cloth.GetRenderPositions()[12].y, 4.9f);  // it falls again
 }
 
+// A damaged file can hold a cloth whose game object entry names an object of another class: its
+// load builds no cloth, where it placed one in the world space of an object it has not.
+TEST_F(InteractiveClothTest, AClothReadWithoutAGameObjectBuildsNoCloth) {
+    auto* cloth = static_cast<InteractiveCloth*>(Object::Produce(kClassInteractiveCloth, 0, kMemBaseObject, kCreateDefault));
+    cloth->Reset();
+    cloth->SetMesh(&MakeGrid({}));
+    cloth->FinishLoad(kAwakeFromRead);
+    EXPECT_EQ(cloth->GetKitCloth(), nullptr);
+    Step();
+    Object::DestroySingleObject(cloth);
+}
+
 TEST_F(InteractiveClothTest, SettersClampWithTheirMessagesAndRecreateOnlyWhenTheKitNeedsIt) {
     InteractiveCloth& cloth = MakeCloth(MakeGrid({}), Vector3f());
     struct Case {

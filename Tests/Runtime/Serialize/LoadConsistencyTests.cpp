@@ -6,18 +6,18 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
-#include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/PlayerSettings.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Core/Settings/TimeManager.h"
-#include "Runtime/Serialize/LoadProgress.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Serialize/SerializeTestObjects.h"
+#include "Tests/Support/LevelFileLoading.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
 #include "Tools/DataBuilder/SerializedFileWriter.h"
@@ -200,19 +200,7 @@ protected:
     // hands them to the main thread.
     std::map<int, int> LoadLevelFile(std::vector<int> pathIDs = {kOwner, kOwnerTransform, kUnlisted, kFirst,
                                                                  kFirstTransform, kSecond, kSecondTransform}) {
-        PersistentManager& manager = GetPersistentManager();
-        std::vector<int> ids(pathIDs.size(), 0);
-        LoadProgress progress;
-        manager.Lock();
-        manager.LoadFileOnLoadingThread(kLevel, pathIDs.data(), ids.data(), int(ids.size()), true, progress);
-        AwakeFromLoadQueue buckets(kMemDefault);
-        manager.MoveToBuckets(buckets);
-        manager.Unlock();
-        buckets.RegisterAll();
-        PersistentManager::AwakeBuckets(buckets);
-        std::map<int, int> byPathID;
-        for (size_t i = 0; i < pathIDs.size(); ++i) byPathID[pathIDs[i]] = ids[i];
-        return byPathID;
+        return OrvexTest::LoadAsLevel(kLevel, std::move(pathIDs));
     }
 
     template <class T>
