@@ -1,5 +1,6 @@
 #include "Managed/Game/PlanetDataVO.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Managed/Game/GameImage.h"
@@ -49,7 +50,14 @@ void PlanetDataVO::Load() {
 // Written without a save of its own: the next write that saves flushes it.
 void PlanetDataVO::SaveScore() { OrvexEngine::PlayerPrefs::SetInt(ScoreKey(id), score->bestScore); }
 
-void PlanetDataVO::LoadScore() { score->bestScore = OrvexEngine::PlayerPrefs::GetInt(ScoreKey(id)); }
+// No score is below 0: a negative best comes from a damaged or edited save, and the record, which
+// compares its best unsigned, would hold it above every later win and never keep one.
+void PlanetDataVO::LoadScore() {
+    const int32_t stored = OrvexEngine::PlayerPrefs::GetInt(ScoreKey(id));
+    if (stored < 0)
+        LogWarningLine("PlanetDataVO: the saved best score " + std::to_string(stored) + " of " + ToUtf8(id) + " is out of range; 0 is used");
+    score->bestScore = std::max(stored, 0);
+}
 
 void PlanetDataVO::UpdateObjectives() {
     ObjectiveManager::InitializeClass();

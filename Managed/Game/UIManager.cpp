@@ -890,8 +890,13 @@ void UIManager::UpdateStarTotals() {
         starsEarned = int32_t(std::min<int64_t>(std::numeric_limits<int32_t>::max(), int64_t(starsEarned) + std::max(0, planet->starsEarned)));
         objectivesDone += objectives->CountCompleted(planet->record);
     }
-    SaveStateManager::SetSummaryFirst(starsEarned);
-    SaveStateManager::SetSummarySecond(objectivesDone);
+    {
+        // Saved as one pair: a kill between the two left the next launch's session start
+        // reporting this visit's stars with the last visit's objectives.
+        PrefsStore::Batch totals;
+        SaveStateManager::SetSummaryFirst(starsEarned);
+        SaveStateManager::SetSummarySecond(objectivesDone);
+    }
     const std::string earned = (starsEarned < ORVEX_FILE_ID::kSingleDigitLimit ? std::string(Names::kMapStarPadPrefix) : std::string()) +
                                std::to_string(starsEarned);
     ORVEX_FILE_ID::SetLabel(menuBar->earnedStarsLabel, earned);

@@ -145,6 +145,20 @@ TEST_F(PlanetTableTest, UnlocksAndBestScoresAreRestoredForEveryPlanetAfterAResta
     EXPECT_EQ(Planet("outer", "gamma")->score->bestScore, 4200);
 }
 
+// A negative best from a damaged or edited save is refused aloud: kept, it stood above every
+// later win, so that no best was kept again and the planet's result stayed negative for good.
+TEST_F(PlanetTableTest, ANegativeSavedBestIsRefusedAndTheNextWinIsKept) {
+    PrefsSetInt("planetScore.gamma", -1);
+    OrvexTest::LogCapture log;
+    Build(SmallMap());
+    ScriptRef<PlanetDataVO> gamma = Planet("outer", "gamma");
+    EXPECT_EQ(gamma->score->bestScore, 0);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_NE(log.Get()[0].message.find("-1 of gamma is out of range"), std::string::npos);
+    gamma->score->RaiseScoreTo(500);
+    EXPECT_EQ(gamma->score->bestScore, 500);
+}
+
 TEST_F(PlanetTableTest, IdsWithTheSeparatorAreRefusedSoSavedPairsCannotCollide) {
     ScriptRef<SectorListVO> map = SmallMap();
     map->sectors->get_Item(0)->planetList->Add(MakePlanet("a_b"));

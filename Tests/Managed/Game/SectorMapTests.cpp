@@ -12,6 +12,7 @@
 #include "Managed/Game/GameConstants.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/LevelManager.h"
+#include "Managed/Game/ObjectiveDef.h"
 #include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/PlanetTable.h"
 #include "Managed/Game/PrefsStore.h"
@@ -37,6 +38,7 @@
 #include "Platform/ScriptRuntime/ClassLibrary/Dictionary.h"
 #include "Platform/ScriptRuntime/Delegates/Event.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Tests/Managed/Game/KilledAtSpend.h"
 #include "Tests/Managed/Game/SectorMapScene.h"
 #include "Tests/Managed/Game/SectorMapEventRecorder.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -914,6 +916,27 @@ TEST_F(SectorMapStarsTest, TwelveEarnedStarsAreShownAsTheyAre) {
 // earned total never passes the possible one.
 TEST_F(SectorMapStarsTest, StoredStarsAboveALevelsThreeCountForNothing) {
     ExpectTotals("100,4", "50,2147483647", " 0", 0);
+}
+
+// The game killed as the map first saves its totals: the next launch's session start reports
+// the stars and the objectives of one visit, where it had this visit's stars beside the last one's
+// objectives.
+TEST_F(SectorMapStarsTest, AKillAsTheMapSavesItsTotalsKeepsTheStarsAndObjectivesOfOneVisit) {
+    ExpectTotals("100,3", "50,3", " 6", 6);
+    ASSERT_EQ(SaveStateManager::GetSummarySecond(), 0);
+    const ScriptRef<PlanetDataVO> record = alphaPlanet->record;
+    ASSERT_TRUE(record);
+    ScriptRef<ObjectiveDef> done = New<ObjectiveDef>();
+    done->kind = Text("Combo");
+    done->id = Text("combo");
+    record->objectives->Add(done);
+    SaveStateManager::SetFlagLogged(Text(ToUtf8(record->sectorId) + ToUtf8(record->id) + "Combocombo"), true);
+    alphaPlanet->starsEarned = 6;
+    OrvexTest::KilledAtSpend::ArmAtFirstSave();
+    map->UpdateStarTotals();
+    ASSERT_TRUE(OrvexTest::KilledAtSpend::Relaunch());
+    EXPECT_EQ(SaveStateManager::GetSummaryFirst(), 9);
+    EXPECT_EQ(SaveStateManager::GetSummarySecond(), 1);
 }
 
 TEST_F(SectorMapTest, TheMakerNoticeOpensThePageOnceWithoutAnEvent) {
