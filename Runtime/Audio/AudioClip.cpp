@@ -115,6 +115,19 @@ private:
     bool m_Attached;
 };
 
+// Script clip reads under way. The kit's reads run one at a time, but a reader that makes a clip
+// held whole has that clip read through inside its own read: the inner read takes an array of its
+// own, since setting the shared one to its length would leave the outer read filling that much.
+int s_ReadsRunning = 0;
+
+class ReadRunning {
+public:
+    ReadRunning() { ++s_ReadsRunning; }
+    ~ReadRunning() { --s_ReadsRunning; }
+    ReadRunning(const ReadRunning&) = delete;
+    ReadRunning& operator=(const ReadRunning&) = delete;
+};
+
 }}  // namespace ::ORVEX_FILE_ID
 
 AudioClip::AudioClip(MemoryLabel label) : NamedObject(label) {}
@@ -466,12 +479,14 @@ AudioKit::Result AudioClip::PcmReadCallback(AudioKit::Clip* sound, void* data, u
         auto* instance = static_cast<ScriptObject*>(clip->GetCachedScriptingObject());
         if (instance == nullptr) return AudioKit::kOk;
         const unsigned int count = length / 4;
-        ScriptArray* array = buffers->ReaderArray(count);
+        const ScriptRef<ScriptArray> array = s_ReadsRunning == 0 ? ScriptRef<ScriptArray>(buffers->ReaderArray(count))
+                                                                : CustomFilterBuffers::MakeFloatArray(count);
+        const ReadRunning running;
         ScriptingInvocation invocation(clip->m_ReaderCallback);
         invocation.object = instance;
         invocation.logContext = clip->GetInstanceID();
         invocation.raiseUnhandledOffMainThread = true;
-        invocation.arguments.AddArray(array);
+        invocation.arguments.AddArray(array.Get());
         ScriptRef<ScriptObject> exception;
         const ObjectDestroyWatch watch(*clip);
         invocation.InvokeChecked(&exception);

@@ -22,13 +22,13 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr unsigned int kReaderCapacity = 4096;
 
-ScriptRef<ScriptArray> MakeFloatArray(unsigned int samples) {
-    return CreateScriptingArray(GetCommonScriptingClasses().Class(kCommonSingle), static_cast<int32_t>(samples));
-}
-
 }}  // namespace ::ORVEX_FILE_ID
 
 // ---- Buffers ----------------------------------------------------------------------------------
+
+ScriptRef<ScriptArray> CustomFilterBuffers::MakeFloatArray(unsigned int samples) {
+    return CreateScriptingArray(GetCommonScriptingClasses().Class(kCommonSingle), static_cast<int32_t>(samples));
+}
 
 CustomFilterBuffers::CustomFilterBuffers(AudioKit::Mixer* mixer) {
     using namespace ORVEX_FILE_ID;
@@ -46,7 +46,7 @@ CustomFilterBuffers::CustomFilterBuffers(AudioKit::Mixer* mixer) {
 
 ScriptArray* CustomFilterBuffers::Take(ScriptRef<ScriptArray>& array, unsigned int& capacity, unsigned int samples) {
     if (array && samples <= capacity && array->SetVisibleLength(static_cast<int32_t>(samples))) return array.Get();
-    array = ORVEX_FILE_ID::MakeFloatArray(samples);
+    array = MakeFloatArray(samples);
     capacity = samples;
     return array.Get();
 }

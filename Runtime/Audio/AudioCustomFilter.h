@@ -55,6 +55,8 @@ struct CustomFilterBuffers {
     // The array shown at `samples` floats: the same one each call while it holds them, so a mix
     // block makes no managed array; a larger one only past its capacity.
     ScriptArray* ReaderArray(unsigned int samples) { return Take(reader, readerCapacity, samples); }
+    // An array of the read's own: for a read made inside another read, which holds the shared one.
+    static ScriptRef<ScriptArray> MakeFloatArray(unsigned int samples);
     ScriptArray* FilterArray(unsigned int samples) { return Take(filter, filterCapacity, samples); }
 
     ScriptRef<ScriptArray> reader;

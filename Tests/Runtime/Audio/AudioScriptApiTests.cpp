@@ -183,6 +183,42 @@ TEST(AudioScriptApi, AStreamedClipsReaderMayUseTheAudioApiWhileTheMixWaitsForIt)
     Object::DestroySingleObject(ScriptingObjectToObject<::AudioClip>(clip.Get()));
 }
 
+// A streamed clip's reader that makes a clip held whole reads that clip through inside its own
+// read, with the reader array the kit's reads share: the nested read left the array at its own
+// length, so the outer reader filled 100 of its 512 samples and the rest played the block before
+// again.
+TEST(AudioScriptApi, AReaderThatMakesAClipHeldWholeFillsItsWholeBlock) {
+    AudioScene scene;
+    AudioScriptRecord& record = AudioScripts();
+    record.rampFrames = 0;
+    record.rampReads = 0;
+    record.createOnRead = 4;
+    record.createdClip = 0;
+    record.lastLength = 0;
+    ScriptRef<AudioClip> clip = AudioClip::CreateUserClip(Text("ramp"), 44100, 2, 44100, false, true,
+                                                          FeederReader("FillRampCreating"));
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+    const auto source =
+        ScriptRef<OrvexEngine::AudioSource>::FromObject(ObjectToScriptingObject(&scene.Get<::AudioSource>(g, kClassAudioSource)));
+    source->set_clip(clip);
+    source->Play();
+    scene.Ticks(3);
+    source->Stop();
+    const AudioKitTest::Channels out = scene.Finish();
+    record.createOnRead = -1;
+    EXPECT_GT(record.rampReads, 5);
+    EXPECT_EQ(record.lastLength.load(), 100) << "the clip made inside the read was read through";
+    ASSERT_EQ(out.left.size(), 3 * AudioKitTest::kTickFrames);
+    size_t steps = 0;
+    for (size_t i = 1; i < out.left.size(); ++i) {
+        if (std::fabs(out.left[i] - out.left[i - 1] - 1e-5f) > 2e-6f && ++steps <= 3)
+            ADD_FAILURE() << "the ramp steps from " << out.left[i - 1] << " to " << out.left[i] << " at frame " << i;
+    }
+    EXPECT_EQ(steps, 0u);
+    if (Object* made = Object::IDToPointer(record.createdClip)) Object::DestroySingleObject(made);
+    Object::DestroySingleObject(ScriptingObjectToObject<::AudioClip>(clip.Get()));
+}
+
 // A streamed script clip's reader runs on the kit's stream thread inside the calls that start or
 // place its channel, while the calling thread waits; destroying the playing source, its game
 // object or the clip there ends the call that started it, and nothing plays on.

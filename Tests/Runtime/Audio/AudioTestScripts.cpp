@@ -7,11 +7,13 @@
 #include "Managed/OrvexEngine/AudioSource.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Platform/ScriptRuntime/Calls/ThreadAttach.h"
+#include "Platform/ScriptRuntime/Delegates/Delegate.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
 #include "Runtime/Mono/ScriptingExceptions.h"
+#include "Runtime/Mono/ScriptingStrings.h"
 
 namespace OrvexTest {
 
@@ -119,6 +121,20 @@ void ClipFeeder::FillDisabling(const ScriptRef<ScriptArray>& data) {
     else source->set_enabled(false);
 }
 
+void ClipFeeder::FillRampCreating(const ScriptRef<ScriptArray>& data) {
+    OrvexTest::AudioScriptRecord& record = OrvexTest::AudioScripts();
+    if (record.rampReads++ == record.createOnRead) {
+        ScriptRef<ClipFeeder> feeder = New<ClipFeeder>();
+        const auto reader = script_cast<OrvexEngine::AudioClip::PCMReaderCallback>(System::Delegate::Create(
+            OrvexEngine::AudioClip::PCMReaderCallback::StaticClass(), feeder, StaticClass()->FindMethod("Fill")));
+        const ScriptRef<OrvexEngine::AudioClip> clip =
+            OrvexEngine::AudioClip::CreateUserClip(CreateScriptingString("inner"), 100, 1, 44100, false, false, reader);
+        record.createdClip = clip->GetInstanceID();
+    }
+    for (int32_t i = 0; i < data->GetLength(); ++i) data->At<float>(i) = float(record.rampFrames + i / 2) * 1e-5f;
+    record.rampFrames += data->GetLength() / 2;
+}
+
 }  // namespace AudioTestScripts
 
 using OrvexTest::kAudioScriptsImage;
@@ -141,5 +157,6 @@ ORVEX_REGISTER(AudioTestScripts::ClipFeeder, kAudioScriptsImage, "Audio", "ClipF
         .method(ORVEX_METHOD(Public, FillDestroying), {"data"})
         .method(ORVEX_METHOD(Public, FillPlaying), {"data"})
         .method(ORVEX_METHOD(Public, FillDisabling), {"data"})
+        .method(ORVEX_METHOD(Public, FillRampCreating), {"data"})
         .method(ORVEX_METHOD(Public, Fail), {"data"});
 }

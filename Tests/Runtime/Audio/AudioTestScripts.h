@@ -41,6 +41,12 @@ struct AudioScriptRecord {
     // deactivated instead when deactivate is set.
     OrvexEngine::AudioSource* disabled = nullptr;
     bool deactivate = false;
+    // FillRampCreating's frames written so far, its reads, the read on which it first makes a
+    // clip held whole (read through inside its own read), and that clip's instance ID.
+    int rampFrames = 0;
+    int rampReads = 0;
+    int createOnRead = -1;
+    int createdClip = 0;
     // CallingFilter's call, its source, the source's clip and the other filter; its runs.
     FilterCall filterCall = FilterCall::None;
     OrvexEngine::AudioSource* callingSource = nullptr;
@@ -99,6 +105,9 @@ public:
     void FillPlaying(const ScriptRef<ScriptArray>& data);
     // Fills, then disables the recorded source or deactivates its game object.
     void FillDisabling(const ScriptRef<ScriptArray>& data);
+    // Writes a stereo ramp rising 1e-5 a frame across its reads; on the recorded read it first
+    // makes a mono clip of 100 samples held whole, fed by Fill.
+    void FillRampCreating(const ScriptRef<ScriptArray>& data);
     // Writes 0.75 into the samples, then raises the caused failure.
     void Fail(const ScriptRef<ScriptArray>& data);
 };
