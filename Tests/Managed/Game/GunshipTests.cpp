@@ -294,4 +294,27 @@ TEST_F(GunshipTest, AGunshipKilledInTheMiddleOfItsLoopStopsFiringAndStillLeavesP
     EXPECT_EQ(CurvingShots(), 0);
 }
 
+// The pool hands the same gunship out again after its death: its new life arrives with its pods
+// put away, waits for its trigger as the first did, and the trigger starts its loop again.
+TEST_F(GunshipTest, AGunshipBackFromThePoolStartsItsLoopOnItsNextTrigger) {
+    ScriptRef<EnemyBehavior_Gunship> ship = MakeGunship(60.0f);
+    ship->OnTriggered();
+    world.Frames(30);
+    world.Shoot(ship, 5.0f);
+    world.Frames(60);
+    ASSERT_EQ(CurvingShots(), 0);
+
+    ship->get_gameObject()->SetActive(false);   // despawned, then spawned again
+    ship->get_gameObject()->SetActive(true);
+    ship->get_gameObject()->SendMessage("OnSpawned"_s, nullptr, OrvexEngine::SendMessageOptions::DontRequireReceiver);
+    ship->Spawn(0, nullptr, 0.0f, 60.0f, 1, 2, ScriptString::FromUtf8("spawner"), false);
+    EXPECT_FALSE(ship->triggered);
+    EXPECT_FALSE(ship->curvePod->get_activeSelf());   // out when it died
+    world.Frames(300);   // the arrival's wait
+    ship->OnTriggered();
+    world.Frames(60);
+    EXPECT_TRUE(ship->curvePod->get_activeSelf());
+    EXPECT_EQ(CurvingShots(), 2);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
