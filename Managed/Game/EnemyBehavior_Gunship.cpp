@@ -52,9 +52,11 @@ void EnemyBehavior_Gunship::OnDisable() {
 }
 
 // The pool hands a gunship out again after its death: the new life waits for its own trigger, with
-// the pods the last one may have left out put away.
+// the pods the last one may have left out put away and the beam it died carrying (disarmed) sent
+// back to its pool.
 void EnemyBehavior_Gunship::OnSpawned() {
     triggered = false;
+    DropCarried();
     HidePods();
     const float delay = kArrivalArgument;
     StartCoroutine(Name<Names::kGunshipArrivalRoutine>(), Orvex::Script::BoxValue(Orvex::Script::ClassOfType<float>(), &delay));

@@ -317,4 +317,23 @@ TEST_F(GunshipTest, AGunshipBackFromThePoolStartsItsLoopOnItsNextTrigger) {
     EXPECT_EQ(CurvingShots(), 2);
 }
 
+// Killed while it carried its beam round the planet: the beam, disarmed, goes with it; its next
+// life starts carrying nothing, so that its first sweep takes a beam that is armed.
+TEST_F(GunshipTest, AGunshipKilledInItsSweepComesBackFromThePoolCarryingNothing) {
+    ScriptRef<EnemyBehavior_Gunship> ship = MakeGunship(60.0f);
+    ship->triggered = true;
+    ship->StartCoroutine("SweepRoutine"_s);
+    for (int frame = 0; frame < 600 && !ship->carrying; ++frame) world.Frames(1);
+    ASSERT_TRUE(ship->carrying);
+    world.Shoot(ship, 5.0f);
+    world.Frames(60);
+
+    ship->get_gameObject()->SetActive(false);
+    ship->get_gameObject()->SetActive(true);
+    ship->get_gameObject()->SendMessage("OnSpawned"_s, nullptr, OrvexEngine::SendMessageOptions::DontRequireReceiver);
+    EXPECT_FALSE(ship->carrying);
+    EXPECT_FALSE(IsLive(ship->carried));
+    EXPECT_EQ(world.SpawnedNamed("sweepBeam"), 0);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
