@@ -51,15 +51,25 @@ void EnemyBehavior_Gunship::OnDisable() {
     EnemyShield::remove_ShieldDestroyed(BindDelegate<System::Action<>>(self, "OnShieldDestroyed"));
 }
 
+// The pool hands a gunship out again after its death: the new life waits for its own trigger, with
+// the pods the last one may have left out put away and the beam it died carrying (disarmed) sent
+// back to its pool.
 void EnemyBehavior_Gunship::OnSpawned() {
+    triggered = false;
+    DropCarried();
+    HidePods();
     const float delay = kArrivalArgument;
     StartCoroutine(Name<Names::kGunshipArrivalRoutine>(), Orvex::Script::BoxValue(Orvex::Script::ClassOfType<float>(), &delay));
 }
 
-void EnemyBehavior_Gunship::Setup() {
+void EnemyBehavior_Gunship::HidePods() {
     ShowPod(curvePod, false);
     ShowPod(straightPod, false);
     ShowPod(sweepPod, false);
+}
+
+void EnemyBehavior_Gunship::Setup() {
+    HidePods();
     const ScriptRef<OrvexEngine::Transform> child = get_transform()->Find(Name<Names::kGunshipShieldChild>());
     shield = IsLive(child) ? child->GetComponent<EnemyShield>() : nullptr;
     LogLine("Gunship shield: " + (IsLive(shield) ? ToUtf8(shield->get_name()) : std::string("none")));

@@ -56,6 +56,7 @@ private:
     void OnEnable();
     void OnDisable();
     void OnSpawned();
+    void HidePods();
     void ShowPod(const ScriptRef<OrvexEngine::GameObject>& pod, bool shown);
     void CarryBeam();
 };

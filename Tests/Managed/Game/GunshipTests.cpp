@@ -294,4 +294,46 @@ TEST_F(GunshipTest, AGunshipKilledInTheMiddleOfItsLoopStopsFiringAndStillLeavesP
     EXPECT_EQ(CurvingShots(), 0);
 }
 
+// The pool hands the same gunship out again after its death: its new life arrives with its pods
+// put away, waits for its trigger as the first did, and the trigger starts its loop again.
+TEST_F(GunshipTest, AGunshipBackFromThePoolStartsItsLoopOnItsNextTrigger) {
+    ScriptRef<EnemyBehavior_Gunship> ship = MakeGunship(60.0f);
+    ship->OnTriggered();
+    world.Frames(30);
+    world.Shoot(ship, 5.0f);
+    world.Frames(60);
+    ASSERT_EQ(CurvingShots(), 0);
+
+    ship->get_gameObject()->SetActive(false);   // despawned, then spawned again
+    ship->get_gameObject()->SetActive(true);
+    ship->get_gameObject()->SendMessage("OnSpawned"_s, nullptr, OrvexEngine::SendMessageOptions::DontRequireReceiver);
+    ship->Spawn(0, nullptr, 0.0f, 60.0f, 1, 2, ScriptString::FromUtf8("spawner"), false);
+    EXPECT_FALSE(ship->triggered);
+    EXPECT_FALSE(ship->curvePod->get_activeSelf());   // out when it died
+    world.Frames(300);   // the arrival's wait
+    ship->OnTriggered();
+    world.Frames(60);
+    EXPECT_TRUE(ship->curvePod->get_activeSelf());
+    EXPECT_EQ(CurvingShots(), 2);
+}
+
+// Killed while it carried its beam round the planet: the beam, disarmed, goes with it; its next
+// life starts carrying nothing, so that its first sweep takes a beam that is armed.
+TEST_F(GunshipTest, AGunshipKilledInItsSweepComesBackFromThePoolCarryingNothing) {
+    ScriptRef<EnemyBehavior_Gunship> ship = MakeGunship(60.0f);
+    ship->triggered = true;
+    ship->StartCoroutine("SweepRoutine"_s);
+    for (int frame = 0; frame < 600 && !ship->carrying; ++frame) world.Frames(1);
+    ASSERT_TRUE(ship->carrying);
+    world.Shoot(ship, 5.0f);
+    world.Frames(60);
+
+    ship->get_gameObject()->SetActive(false);
+    ship->get_gameObject()->SetActive(true);
+    ship->get_gameObject()->SendMessage("OnSpawned"_s, nullptr, OrvexEngine::SendMessageOptions::DontRequireReceiver);
+    EXPECT_FALSE(ship->carrying);
+    EXPECT_FALSE(IsLive(ship->carried));
+    EXPECT_EQ(world.SpawnedNamed("sweepBeam"), 0);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
