@@ -128,7 +128,10 @@ std::optional<bool> NetworkManager::PackState(NetworkView& view, NetKit::BitStre
     StatePacker packer = newState != nullptr ? StatePacker(stream, newState, previous, previousSize, false) : StatePacker(stream, false);
     NetworkMessageInfo info;
     info.viewID = view.GetViewID();
+    const uint32_t headerBits = stream.GetNumberOfBitsUsed();
     if (!SerializeObserved(view, packer, info)) return std::nullopt;
+    // A script with nothing to write yet packs no state at all, not one of zeros.
+    if (stream.GetNumberOfBitsUsed() == headerBits) return std::nullopt;
     return packer.HasChanged();
 }
 
@@ -169,8 +172,9 @@ void NetworkManager::SendViewState(NetworkView& view, const NetKit::Address& tar
         std::vector<uint8_t> newState;
         const std::optional<bool> packed = PackState(view, stream, delta ? &newState : nullptr, nullptr, 0, NetworkMessages::kInitialState);
         if (self.Gone()) return;
-        // A state with nothing of the observed in it is read as all zeros; the players get their
-        // first state once the observed packs.
+        // A state with nothing of the observed in it is read as all zeros, and would become the state
+        // the players holding one are sent updates against: the players get their first state once
+        // the observed packs.
         if (!packed) return;
         for (const NetKit::Address& address : initials)
             if (const Player* player = FindPlayer(address)) {

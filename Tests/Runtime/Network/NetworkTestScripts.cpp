@@ -159,6 +159,7 @@ void DestroyedOnAwake::Awake() {
 void StateScript::OnSerializeNetworkView(const ScriptRef<OrvexEngine::BitStream>& stream, OrvexEngine::NetworkMessageInfo info) {
     lastStream = stream;
     const bool writing = stream->get_isWriting();
+    if (writing && quiet) return;
     stream->Serialize(health);
     stream->Serialize(aim, 0.001f);
     std::ostringstream out;

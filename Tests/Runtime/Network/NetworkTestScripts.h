@@ -126,6 +126,7 @@ public:
     int32_t health;
     OrvexEngine::Vector3 aim;
     ScriptRef<OrvexEngine::BitStream> lastStream;
+    bool quiet;  // writes nothing while set, as a script with nothing to send yet
     void OnSerializeNetworkView(const ScriptRef<OrvexEngine::BitStream>& stream, OrvexEngine::NetworkMessageInfo info);
     // Uses the stream kept from the last call.
     void UseLastStream();

@@ -14,6 +14,7 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Network/NetworkView.h"
+#include "Runtime/Network/StatePacker.h"
 #include "Tests/Runtime/Network/NetworkSession.h"
 #include "Tests/Runtime/Network/NetworkTestScripts.h"
 #include "Tests/Support/ScriptAttaching.h"
@@ -24,6 +25,28 @@ using NetworkTest::Client;
 using NetworkTest::Logged;
 using OrvexTest::NetworkCallsSeen;
 using Calls = std::vector<std::string>;
+
+// The health a receiver in delta mode holds after the state messages a client got, read as the
+// script reads them, each against the state the one before left.
+int HealthHeldBy(const Client& client) {
+    std::vector<uint8_t> held;
+    int32_t health = 0;
+    for (const auto& packet : client.inbox) {
+        NetKit::BitStream stream(packet->Data(), packet->Length());
+        uint8_t number = 0;
+        NetworkViewID viewID;
+        if (!NetworkMessages::ReadMessageNumber(stream, number) || !ReadNetworkViewID(stream, viewID)) continue;
+        if (number != NetworkMessages::kInitialState && number != NetworkMessages::kStateUpdate) continue;
+        if (number == NetworkMessages::kInitialState) held.clear();
+        std::vector<uint8_t> next;
+        StatePacker packer(stream, &next, held.data(), int(held.size()), true);
+        Vector3f aim;
+        packer.Serialize(health);
+        packer.Serialize(aim, 0.001f);
+        held = std::move(next);
+    }
+    return health;
+}
 
 class ScriptStateTest : public NetworkTest::SessionTest {
 protected:
@@ -168,6 +191,28 @@ TEST_F(ScriptStateTest, ASessionEndedWhileTheStateIsWrittenSendsItToNobody) {
     for (int i = 0; i < 10; ++i) Round();
     EXPECT_EQ(client.Count(NetworkMessages::kStateUpdate), 0);
     EXPECT_FALSE(Logged("Failed to send state update"));
+}
+
+// A player joins while the script has nothing to write: it gets its first state once the script
+// writes, and the players already holding a state keep decoding the updates against it.
+TEST_F(ScriptStateTest, APlayerJoiningWhileTheScriptWritesNothingLeavesTheOthersInStep) {
+    Script().health = 80;
+    Client first;
+    ASSERT_TRUE(Join(first, 2));
+    ASSERT_TRUE(RunUntil([&] { return first.Count(NetworkMessages::kInitialState) == 1; }));
+    Script().quiet = true;
+    Client second;
+    ASSERT_TRUE(Join(second, 3));
+    for (int i = 0; i < 30; ++i) Round();
+    EXPECT_EQ(second.Count(NetworkMessages::kInitialState), 0);
+
+    Script().quiet = false;
+    Script().health = 0;
+    Script().aim.x = 2.f;
+    ASSERT_TRUE(RunUntil([&] { return first.Count(NetworkMessages::kStateUpdate) == 1 && second.Count(NetworkMessages::kInitialState) == 1; }));
+    for (int i = 0; i < 10; ++i) Round();
+    EXPECT_EQ(HealthHeldBy(first), 0);
+    EXPECT_EQ(HealthHeldBy(second), 0);
 }
 
 }  // namespace
