@@ -30,8 +30,11 @@ bool SendMessageToBehaviours(GameObject& gameObject, const char* methodName, Scr
         const ScriptingMethod* method = behaviour->FindMethod(methodName);
         if (method == nullptr) continue;
         found = true;
+        const int calledID = behaviour->GetInstanceID();
+        const int nextID = gameObject.GetComponentIDAtIndex(i + 1);
         behaviour->CallMethodAndStartCoroutine(method, argument);
         if (!ORVEX_FILE_ID::Exists(gameObjectID)) return true;
+        i = gameObject.IndexAfterComponentCall(i, calledID, nextID);
     }
     return found;
 }

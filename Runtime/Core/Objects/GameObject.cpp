@@ -397,19 +397,40 @@ void GameObject::SetTag(int tag) {
     SendMessage(kMsgOnLayersChanged, data);
 }
 
+int GameObject::GetComponentIDAtIndex(int index) {
+    if (index < 0 || index >= GetComponentCount()) return 0;
+    const Component* component = GetComponentPtrAtIndex(index);
+    return component != nullptr ? component->GetInstanceID() : 0;
+}
+
+int GameObject::IndexAfterComponentCall(int index, int calledID, int nextID) {
+    if (GetComponentIDAtIndex(index) == calledID) return index;
+    const auto indexOf = [this](int instanceID) {
+        for (int i = 0; instanceID != 0 && i < GetComponentCount(); ++i)
+            if (GetComponentIDAtIndex(i) == instanceID) return i;
+        return -1;
+    };
+    if (const int called = indexOf(calledID); called >= 0) return called;
+    if (const int next = indexOf(nextID); next >= 0) return next - 1;
+    return index - 1;
+}
+
 void GameObject::SendMessage(const MessageIdentifier& message, MessageData& data) {
     const MessageHandler& table = GetMessageHandlerTable();
     const ObjectDestroyWatch self(*this);
     // Handlers may add or remove components: the length is re-read after every call.
-    for (size_t i = 0; i < m_Component.size(); ++i) {
-        const int classID = m_Component[i].classID;
+    for (int i = 0; i < GetComponentCount(); ++i) {
+        const int classID = m_Component[static_cast<size_t>(i)].classID;
         if (!table.HasMessageCallback(classID, message.messageID)) continue;
         // The handler is the entry's class's: a component of another class never reaches it.
-        Component* component = ComponentOfItsClass(m_Component[i]);
+        Component* component = ComponentOfItsClass(m_Component[static_cast<size_t>(i)]);
         if (component == nullptr) continue;
+        const int calledID = component->GetInstanceID();
+        const int nextID = GetComponentIDAtIndex(i + 1);
         table.HandleMessage(*component, classID, message.messageID, data);
         // A handler may destroy this game object: the walk ends with it.
         if (self.Gone()) return;
+        i = IndexAfterComponentCall(i, calledID, nextID);
     }
 }
 

@@ -84,6 +84,12 @@ public:
     // Null for an entry naming a component of another class than it stores (see ComponentOfItsClass).
     Component* GetComponentOfItsClassAtIndex(int index) { return ComponentOfItsClass(m_Component[static_cast<size_t>(index)]); }
     int GetComponentClassIDAtIndex(int index) const { return m_Component[static_cast<size_t>(index)].classID; }
+    // The instance ID of the component at the index; 0 past the end or for an empty entry.
+    int GetComponentIDAtIndex(int index);
+    // Where a walk over the list stands after calling the component `calledID` at `index`, whose
+    // successor was `nextID`: a callee that removed that component or ones before it moved the
+    // later ones up, and the walk must pass none of them over.
+    int IndexAfterComponentCall(int index, int calledID, int nextID);
     const Container& GetComponentContainer() const { return m_Component; }
     // For edits of the list as it stands: the mask is computed again when next due.
     Container& GetComponentContainerInternal() {

@@ -221,6 +221,31 @@ TEST_F(ScriptCallsTest, AReceiverThatDestroysItsObjectEndsTheWalk) {
     EXPECT_EQ(Take(), (Events{"a:Hit"}));
 }
 
+// A receiver that removes itself or a behaviour before it from the object moves the later ones
+// up the component list: they still hear the message, once each.
+TEST_F(ScriptCallsTest, AReceiverThatRemovesABehaviourBeforeTheNextTakesNoneOutOfTheMessage) {
+    for (const bool removesItself : {true, false}) {
+        GameObject& a = scene.Make("a");
+        MonoBehaviour& bystander = scene.Add(a, ClassOf<TestScripts::EventScript>());
+        scene.Add(a, ClassOf<ApiScripts::Receiver>());
+        scene.Add(a, ClassOf<ApiScripts::SecondReceiver>());
+        scene.Add(a, ClassOf<ApiScripts::Receiver>());
+        static MonoBehaviour* s_Bystander;
+        static bool s_RemovesItself;
+        s_Bystander = &bystander;
+        s_RemovesItself = removesItself;
+        ScriptEventAction() = [](MonoBehaviour& behaviour, const std::string& event) {
+            if (event != "Hit") return;
+            ScriptEventAction() = nullptr;
+            DestroyObjectHighLevel(s_RemovesItself ? &behaviour : s_Bystander);
+        };
+        Take();
+        EXPECT_TRUE(SendMessageToBehaviours(a, "Hit", nullptr));
+        ScriptEventAction() = nullptr;
+        EXPECT_EQ(Count(Take(), "a:Hit"), 3) << removesItself;
+    }
+}
+
 TEST_F(ScriptCallsTest, BroadcastGoesDownDepthFirstAndUpwardsToTheRoot) {
     GameObject& root = scene.Make("root");
     GameObject& first = scene.MakeChild("first", root);

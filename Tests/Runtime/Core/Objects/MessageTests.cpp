@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
@@ -84,6 +85,20 @@ TEST(MessageDispatch, AHandlerThatDestroysItsGameObjectEndsTheWalkThere) {
             if (call.find(":Message:") != std::string::npos) messages.push_back(call);
         EXPECT_EQ(messages, expected);
     }
+}
+
+// A handler that removes its own component (a script's DestroyImmediate) moves the later components
+// up the list: the next one still handles the message.
+TEST(MessageDispatch, AHandlerThatRemovesItsOwnComponentLeavesTheNextInTheWalk) {
+    SceneBuilder scene;
+    GameObject& g = scene.Make("G");
+    scene.AddRecorder(g).onMessage = [](Recorder& recorder) { DestroyObjectHighLevel(&recorder, true); };
+    ASSERT_NE(AddComponent(g, kClassRecorderChild, nullptr, nullptr), nullptr);
+    RecordedCalls().clear();
+    MessageData data;
+    g.SendMessage(kMsgOnLayersChanged, data);
+    EXPECT_EQ(std::count(RecordedCalls().begin(), RecordedCalls().end(), "G:Message:OnLayersChanged"), 2);
+    EXPECT_EQ(g.GetComponentCount(), 2);
 }
 
 // A handler that moves its object in the sibling order (a layout re-sorting on a size change)
