@@ -24,11 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GameObject* gameObject = CreateGameObject("Fuzz", "Transform", text ? "GUIText" : "GUITexture", nullptr);
     auto* element = static_cast<GUIElement*>(gameObject->QueryComponentExactClassID(text ? kClassGUIText : kClassGUITexture));
     if (element == nullptr) std::abort();
-    OrvexFuzz::ReadObjectFrom(*element, data, size);
-    // The bytes name some owner; the element stays on the one that lists it.
-    element->SetGameObjectInternal(gameObject);
-    element->CheckConsistency();
-    element->FinishLoad(kAwakeFromRead);
+    OrvexFuzz::ReadComponentOn(*element, *gameObject, data, size);
     if (text) static_cast<GUIText*>(element)->SetFont(font);
     for (int i = 0; i < 2; ++i) element->GetScreenRect(Rectf(0, 0, 320, 480));
     FlushTextMeshGenerators();

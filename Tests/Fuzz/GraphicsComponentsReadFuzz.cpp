@@ -70,11 +70,7 @@ void UseSkinnedRenderer(const uint8_t* data, size_t size) {
     GameObject* owner = CreateGameObject("Fuzz", "Transform", nullptr);
     auto* renderer = static_cast<SkinnedMeshRenderer*>(AddComponent(*owner, kClassSkinnedMeshRenderer, nullptr, nullptr));
     if (renderer == nullptr) std::abort();
-    OrvexFuzz::ReadObjectFrom(*renderer, data, size);
-    // The bytes name some owner; the component stays on the one that lists it.
-    renderer->SetGameObjectInternal(owner);
-    renderer->CheckConsistency();
-    renderer->FinishLoad(kAwakeFromRead);
+    OrvexFuzz::ReadComponentOn(*renderer, *owner, data, size);
 
     Mesh* mesh = static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemDefault, kCreateDefault));
     mesh->Reset();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Objects/Component.h"
 #include "Runtime/Core/Objects/MessageIdentifier.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Platform/DynamicArray.h"
@@ -51,6 +52,15 @@ inline void ReadObjectFrom(Object& object, const uint8_t* data, size_t size) {
     InputReadTransfer input(data, size);
     object.VirtualRedirectTransfer(input.Get());
     if (!input.EndedInside()) std::abort();
+}
+
+// The component read from the bytes on its owner and finished loading as a level's read does; the
+// bytes name some owner, and the component stays on the one that lists it.
+inline void ReadComponentOn(Component& component, GameObject& owner, const uint8_t* data, size_t size) {
+    ReadObjectFrom(component, data, size);
+    component.SetGameObjectInternal(&owner);
+    component.CheckConsistency();
+    component.FinishLoad(kAwakeFromRead);
 }
 
 // A fresh object of the class read from the bytes and finished loading as the loader does.

@@ -94,13 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Component* component = gameObject->QueryComponentExactClassID(target.classID);
     if (component == nullptr) component = static_cast<Component*>(AddComponent(*gameObject, target.classID, nullptr, nullptr));
     if (component == nullptr) std::abort();
-    OrvexFuzz::InputReadTransfer input(data, size);
-    component->VirtualRedirectTransfer(input.Get());
-    if (!input.EndedInside()) std::abort();
-    // The bytes name some owner; the component stays on the one that lists it.
-    component->SetGameObjectInternal(gameObject);
-    component->CheckConsistency();
-    component->FinishLoad(kAwakeFromRead);
+    OrvexFuzz::ReadComponentOn(*component, *gameObject, data, size);
     Run(*gameObject);
     DestroyObjectHighLevel(gameObject, true);
     return 0;

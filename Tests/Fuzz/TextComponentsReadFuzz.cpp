@@ -52,11 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GameObject* gameObject = CreateGameObject("Fuzz", "Transform", nullptr);
     auto* component = static_cast<Component*>(AddComponent(*gameObject, classID, nullptr, nullptr));
     if (component == nullptr) std::abort();
-    OrvexFuzz::ReadObjectFrom(*component, data, size);
-    // The bytes name some owner; the component stays on the one that lists it.
-    component->SetGameObjectInternal(gameObject);
-    component->CheckConsistency();
-    component->FinishLoad(kAwakeFromRead);
+    OrvexFuzz::ReadComponentOn(*component, *gameObject, data, size);
     if (classID == kClassTextMesh) LayOut(*static_cast<TextMesh*>(component));
     else BuildStrips(*static_cast<LineRenderer*>(component));
     DestroyObjectHighLevel(gameObject, true);
