@@ -120,7 +120,7 @@ p2Body* Collider2D::FindBodyAndMatrix(Rigidbody2D* ignore, Matrix4x4f& matrix) {
     Transform& transform = *GetGameObject().GetTransformPtr();
     const Matrix4x4f local = transform.GetLocalToWorldMatrix();
     for (Transform* t = &transform; t != nullptr; t = t->GetParent()) {
-        Rigidbody2D* body = Rigidbody2D::OnTransform(*t);
+        Rigidbody2D* body = Rigidbody2D::OfTransform(*t);
         if (!Carries(body, ignore)) continue;
         matrix = InverseBodyFrame(*t) * local;
         return body->GetBody();

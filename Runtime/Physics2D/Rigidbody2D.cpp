@@ -326,13 +326,13 @@ void Rigidbody2D::RecreateJoints() {
 
 Rigidbody2D* Rigidbody2D::FindAttachedRigidbody(GameObject& gameObject, const Rigidbody2D* ignore) {
     for (Transform* t = gameObject.GetTransformPtr(); t != nullptr; t = t->GetParent()) {
-        Rigidbody2D* body = OnTransform(*t);
+        Rigidbody2D* body = OfTransform(*t);
         if (body != nullptr && body != ignore && body->GetGameObject().IsActive()) return body;
     }
     return nullptr;
 }
 
-Rigidbody2D* Rigidbody2D::OnTransform(Transform& transform) {
+Rigidbody2D* Rigidbody2D::OfTransform(Transform& transform) {
     GameObject* owner = transform.GetGameObjectPtr();
     return owner != nullptr ? static_cast<Rigidbody2D*>(owner->QueryComponentExactClassID(kClassRigidbody2D)) : nullptr;
 }

@@ -84,7 +84,7 @@ public:
     static Rigidbody2D* FindAttachedRigidbody(GameObject& gameObject, const Rigidbody2D* ignore);
     // The rigid body on the transform's object; none on a transform without a game object, which a
     // damaged file can leave in a hierarchy.
-    static Rigidbody2D* OnTransform(Transform& transform);
+    static Rigidbody2D* OfTransform(Transform& transform);
 
     void TransformChanged(int changeMask);
     void AnimatorMove(AnimatorMoveBuiltin& motion);

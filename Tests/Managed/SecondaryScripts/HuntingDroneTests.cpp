@@ -49,6 +49,19 @@ protected:
         return object;
     }
     ScriptRef<SteeringMotor> MotorOn(GameObject& object) { return ScriptOf<SteeringMotor>(scene.Add(object, SteeringMotor::StaticClass())); }
+    // A laser drone at the origin, still disabled, on its motor and with its beam, a line renderer
+    // on a child.
+    ScriptRef<LaserDroneAttack> LaserDroneWithBeam(GameObject& drone, ::LineRenderer*& line) {
+        ScriptRef<SteeringMotor> motor = MotorOn(drone);
+        GameObject& beam = scene.MakeChild("beam", drone);
+        std::string error;
+        line = static_cast<::LineRenderer*>(AddComponentByName(beam, "LineRenderer", &error));
+        EXPECT_NE(line, nullptr) << error;
+        ScriptRef<LaserDroneAttack> attack = ScriptOf<LaserDroneAttack>(scene.AddDisabled(drone, LaserDroneAttack::StaticClass()));
+        attack->motor = motor;
+        attack->beam = ScriptRef<OrvexEngine::LineRenderer>::FromObject(ObjectToScriptingObject(line));
+        return attack;
+    }
     void Frame() { scene.RunFrame(3); }   // 0.05 s
 
     OrvexTest::BehaviourScene scene;
@@ -93,13 +106,10 @@ TEST_F(Hunters, AFollowerKeepsItsDistanceByAngleAndDodgesOnlyInFront) {
 TEST_F(Hunters, ADroneCloseAndFacingThePlayerShootsAndTheVisibleBeamShowsNoSecond) {
     player.GetTransformPtr()->SetPosition(Vector3f(0, 0, 1.5f));
     GameObject& drone = MakeAt("drone", Vector3f(0, 0, 0));
-    ScriptRef<SteeringMotor> motor = MotorOn(drone);
-    GameObject& beam = scene.MakeChild("beam", drone);
-    std::string error;
-    ASSERT_NE(AddComponentByName(beam, "LineRenderer", &error), nullptr) << error;   // enabled: the beam still shows
-    ScriptRef<LaserDroneAttack> attack = ScriptOf<LaserDroneAttack>(scene.AddDisabled(drone, LaserDroneAttack::StaticClass()));
-    attack->motor = motor;
-    attack->beam = ScriptRef<OrvexEngine::LineRenderer>::FromObject(ObjectToScriptingObject(beam.QueryComponentDerived(kClassLineRenderer)));
+    ::LineRenderer* line = nullptr;
+    ScriptRef<LaserDroneAttack> attack = LaserDroneWithBeam(drone, line);   // enabled: the beam still shows
+    ASSERT_NE(line, nullptr);
+    ScriptRef<SteeringMotor> motor = attack->motor;
     attack->set_enabled(true);
     EXPECT_EQ(motor->moveTarget, Vector3::get_zero());   // home
     const double start = GameTime();
@@ -134,16 +144,12 @@ TEST_F(Hunters, ADroneCloseAndFacingThePlayerShootsAndTheVisibleBeamShowsNoSecon
 TEST_F(Hunters, ADroneAsleepMidBurstWakesWithoutItsBeamAndShowsTheNextOne) {
     player.GetTransformPtr()->SetPosition(Vector3f(0, 0, 1.5f));
     GameObject& drone = MakeAt("drone", Vector3f(0, 0, 0));
-    ScriptRef<SteeringMotor> motor = MotorOn(drone);
-    GameObject& beamObject = scene.MakeChild("beam", drone);
+    ::LineRenderer* line = nullptr;
+    ScriptRef<LaserDroneAttack> attack = LaserDroneWithBeam(drone, line);
+    ASSERT_NE(line, nullptr);
     std::string error;
-    auto* line = static_cast<::LineRenderer*>(AddComponentByName(beamObject, "LineRenderer", &error));
-    ASSERT_NE(line, nullptr) << error;
     ASSERT_NE(AddComponentByName(drone, "AudioSource", &error), nullptr) << error;
     line->SetEnabled(false);
-    ScriptRef<LaserDroneAttack> attack = ScriptOf<LaserDroneAttack>(scene.AddDisabled(drone, LaserDroneAttack::StaticClass()));
-    attack->motor = motor;
-    attack->beam = ScriptRef<OrvexEngine::LineRenderer>::FromObject(ObjectToScriptingObject(line));
     ScriptRef<OrvexEngine::Material> material = New<OrvexEngine::Material>(
         ScriptString::FromUtf8("Shader \"Beam\" { Properties { _MainTex (\"Glow\", 2D) = \"white\" {} } SubShader { Pass { } } }"));
     attack->beam->set_sharedMaterial(material);
