@@ -96,6 +96,16 @@ void SwarmAttackCoordinator::tick() {
     else returnHome();
 }
 
+// Switched off mid-shot, the laser's coroutine stops with its beam up at its last points: every
+// member's beam goes down with the coordinator.
+void SwarmAttackCoordinator::OnDisable() {
+    if (!entries) return;
+    for (int32_t i = 0; i < entries->get_Count(); ++i) {
+        ScriptRef<OrvexEngine::LineRenderer> beam = entries->get_Item(i)->beam;
+        if (Object::op_Implicit(beam)) beam->set_enabled(false);
+    }
+}
+
 void SwarmAttackCoordinator::returnHome() {
     for (int32_t i = 0; i < entries->get_Count(); ++i) {
         ScriptRef<SwarmMember> member = entries->get_Item(i);
@@ -213,5 +223,6 @@ ORVEX_REGISTER(SecondaryGame::SwarmAttackCoordinator, SecondaryGame::kSecondaryS
      .method(ORVEX_METHOD(Public, tick)).method(ORVEX_METHOD(Public, returnHome)).method(ORVEX_METHOD(Public, attack))
      .method(ORVEX_METHOD(Public, fireLaser), {"member"})
      .method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnTriggerEnter), {"other"})
-     .method(ORVEX_METHOD(Private, OnTriggerExit), {"other"}).method(ORVEX_METHOD(Private, Update));
+     .method(ORVEX_METHOD(Private, OnTriggerExit), {"other"}).method(ORVEX_METHOD(Private, Update))
+     .method(ORVEX_METHOD(Private, OnDisable));
 }

@@ -49,6 +49,7 @@ private:
     void OnTriggerEnter(const ScriptRef<OrvexEngine::Collider>& other) { onPlayerEntered(other); }
     void OnTriggerExit(const ScriptRef<OrvexEngine::Collider>& other) { onPlayerLeft(other); }
     void Update() { tick(); }
+    void OnDisable();
     void Charge(SwarmMember& member);
 };
 

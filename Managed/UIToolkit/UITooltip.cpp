@@ -89,6 +89,8 @@ void UITooltip::SetText(const Str& tooltipText) {
         background->get_cachedTransform()->set_localScale(mSize);
     }
     if (!placeable) return;
+    // The instance is set at wake-up, so a script's own start can show a hint before this start.
+    if (!IsAlive(mTrans)) mTrans = get_transform();
     if (IsAlive(uiCamera)) {
         mPos.x = Mathf::Clamp01(mPos.x / width);
         mPos.y = Mathf::Clamp01(mPos.y / height);

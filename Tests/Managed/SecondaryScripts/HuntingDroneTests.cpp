@@ -1,6 +1,6 @@
 // Hunting flyers: the strafing follower's distances and side changes, the laser drone's shots and
 // its beam across a sleep, and the swarm's charges with their particles, attack turns, a laser
-// whose member is shot down, the wrap of its turn and the flight home.
+// whose member is shot down or whose swarm sleeps mid-shot, the wrap of its turn and the flight home.
 #include <gtest/gtest.h>
 
 #include "Managed/OrvexEngine/GameObject.h"
@@ -239,9 +239,33 @@ protected:
         coordinator->set_enabled(true);
         Frame();   // its start-up
     }
+    void TearDown() override {
+        if (!material) return;
+        OrvexEngine::Object::DestroyImmediate(material->get_shader());
+        OrvexEngine::Object::DestroyImmediate(material);
+    }
+    // A beam beside the first member's sparks, added after its start-up, and that member charged to
+    // fire: the frames run until it has fired and its laser shows for 0.2 s.
+    ::LineRenderer* FireTheFirstMembersLaser() {
+        std::string error;
+        auto* line = static_cast<::LineRenderer*>(AddComponentByName(*sparks->GetGameObjectPtr(), "LineRenderer", &error));
+        EXPECT_NE(line, nullptr) << error;
+        ScriptRef<OrvexEngine::LineRenderer> beam = ScriptRef<OrvexEngine::LineRenderer>::FromObject(ObjectToScriptingObject(line));
+        material = New<OrvexEngine::Material>(
+            ScriptString::FromUtf8("Shader \"Beam\" { Properties { _MainTex (\"Glow\", 2D) = \"white\" {} } SubShader { Pass { } } }"));
+        beam->set_sharedMaterial(material);
+        coordinator->entries->get_Item(0)->beam = beam;
+        coordinator->entries->get_Item(0)->charge = 1;
+        coordinator->playerInside = true;
+        for (int i = 0; i < 20 && coordinator->attackerIndex == 0; ++i) Frame();
+        EXPECT_EQ(coordinator->attackerIndex, 1);
+        EXPECT_TRUE(line->GetEnabled());
+        return line;
+    }
     ScriptRef<SwarmAttackCoordinator> coordinator;
     std::vector<GameObject*> members;
     ParticleEmitter* sparks = nullptr;
+    ScriptRef<OrvexEngine::Material> material;
 };
 
 TEST_F(Swarm, TheChargedMembersAttackInTurnTheFirstHalfCharged) {
@@ -321,27 +345,26 @@ TEST_F(Swarm, APlayerDestroyedInsideTheTerritoryHasLeftItAndTheMembersGoHome) {
 // A member shot down while its laser shows takes the beam with it: the laser ends with the beam,
 // where the next frame of it ended the coordinator's coroutine in a null reference.
 TEST_F(Swarm, AMemberDestroyedWhileItsLaserShowsEndsTheLaser) {
-    GameObject& sparksObject = *sparks->GetGameObjectPtr();
-    std::string error;
-    auto* line = static_cast<::LineRenderer*>(AddComponentByName(sparksObject, "LineRenderer", &error));
-    ASSERT_NE(line, nullptr) << error;
-    ScriptRef<OrvexEngine::LineRenderer> beam = ScriptRef<OrvexEngine::LineRenderer>::FromObject(ObjectToScriptingObject(line));
-    ScriptRef<OrvexEngine::Material> material = New<OrvexEngine::Material>(
-        ScriptString::FromUtf8("Shader \"Beam\" { Properties { _MainTex (\"Glow\", 2D) = \"white\" {} } SubShader { Pass { } } }"));
-    beam->set_sharedMaterial(material);
-    coordinator->entries->get_Item(0)->beam = beam;   // added after its start-up
-    coordinator->entries->get_Item(0)->charge = 1;
-    coordinator->playerInside = true;
-    for (int i = 0; i < 20 && coordinator->attackerIndex == 0; ++i) Frame();
-    ASSERT_EQ(coordinator->attackerIndex, 1);   // it fired; its laser shows for 0.2 s
-    EXPECT_TRUE(line->GetEnabled());
+    ASSERT_TRUE(FireTheFirstMembersLaser());
     OrvexTest::ConsoleCapture console;
     DestroyObjectHighLevel(members[0], true);
     for (int i = 0; i < 6; ++i) Frame();
     EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
     EXPECT_EQ(coordinator->entries->get_Count(), 2);
-    OrvexEngine::Object::DestroyImmediate(material->get_shader());
-    OrvexEngine::Object::DestroyImmediate(material);
+}
+
+// A swarm switched off while a laser shows (its level part put to sleep as the player leaves)
+// stops the laser's coroutine: the beam goes down with it rather than hanging in the air at its
+// last points once the swarm wakes.
+TEST_F(Swarm, ASwarmAsleepMidShotWakesWithoutTheBeam) {
+    ::LineRenderer* line = FireTheFirstMembersLaser();
+    ASSERT_TRUE(line);
+    GameObject& host = *ScriptingObjectToObject<MonoBehaviour>(coordinator.Object())->GetGameObjectPtr();
+    host.Deactivate();
+    for (int i = 0; i < 6; ++i) Frame();
+    host.Activate();
+    for (int i = 0; i < 2; ++i) Frame();
+    EXPECT_FALSE(line->GetEnabled());
 }
 
 }}  // namespace ::ORVEX_FILE_ID

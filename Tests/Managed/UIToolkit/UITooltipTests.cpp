@@ -27,6 +27,11 @@ protected:
     // A tooltip under a parent at unit scale: its label 16 high at (4, -4) and a background
     // without borders; started, past the clock's first two frames, which step by their own rule.
     ScriptRef<UITooltip> MakeTooltip() {
+        ScriptRef<UITooltip> tooltip = MakeUnstartedTooltip();
+        Run("", 2);
+        return tooltip;
+    }
+    ScriptRef<UITooltip> MakeUnstartedTooltip() {
         ScriptRef<GameObject> go = MakeObject("Tooltip", MakeObject("UI"));
         ScriptRef<UIToolkit::UILabel> label = MakeObject("Text", go)->AddComponent<UIToolkit::UILabel>();
         label->set_font(MakeBitmapFont());
@@ -35,7 +40,6 @@ protected:
         ScriptRef<UITooltip> tooltip = go->AddComponent<UITooltip>();
         tooltip->text = label;
         tooltip->background = MakeObject("Background", go)->AddComponent<UIToolkit::UISprite>();
-        Run("", 2);
         return tooltip;
     }
     void PointAt(float x, float y) {
@@ -62,6 +66,22 @@ TEST_F(UITooltipTest, TheTooltipStaysOnScreenAtWholePixels) {
         EXPECT_EQ(tooltip->background->get_cachedTransform()->get_localScale(), Vector3(48, 24, 1));
         EXPECT_EQ(tooltip->get_transform()->get_localPosition(), c.place);
     }
+}
+
+// A hint shown between the tooltip's wake-up and its start (another script's start, or a tooltip
+// whose component the scene left off) is placed at the pointer, where it raised a null reference
+// on its camera's path, and the tooltip fades in there once started.
+TEST_F(UITooltipTest, AHintShownBeforeTheTooltipStartsIsPlacedAtThePointer) {
+    MakeEventCamera();
+    ScriptRef<UITooltip> tooltip = MakeUnstartedTooltip();
+    tooltip->uiCamera = UIToolkit::UITools::FindCameraForLayer(tooltip->get_gameObject()->get_layer());
+    ASSERT_TRUE(UIToolkit::IsAlive(tooltip->uiCamera));
+    PointAt(10.4f, 100.6f);
+    UITooltip::ShowText(ScriptString::FromUtf8("Hint"));
+    EXPECT_EQ(tooltip->get_transform()->get_localPosition(), Vector3(10, 101, -10));
+    Run("", 60);
+    EXPECT_EQ(Alpha(tooltip), 1);
+    EXPECT_EQ(tooltip->get_transform()->get_localPosition(), Vector3(10, 101, -10));
 }
 
 // A screen of no area (mid-turn) has no viewport: the tooltip takes the new text and frame but
