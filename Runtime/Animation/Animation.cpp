@@ -507,21 +507,23 @@ void Animation::SyncLayer(int layer) {
         return state.GetEnabled() && state.GetLayer() == layer && length > 0.0f && std::isfinite(length) &&
                std::isfinite(state.GetSpeed());
     };
-    float weightSum = 0.0f, speedSum = 0.0f, timeSum = 0.0f;
+    // Summed in double: weights near the float's end overflowed the sums, and the mean of
+    // infinities, no number, stopped every state of the layer.
+    double weightSum = 0.0, speedSum = 0.0, timeSum = 0.0;
     for (AnimationState* state : m_States) {
-        const float length = state->GetLength();
+        const double length = state->GetLength();
         if (!takesPart(*state)) continue;
-        const float w = std::max(0.0f, state->GetWeight());
+        const double w = std::max(0.0f, state->GetWeight());
         weightSum += w;
         speedSum += w * state->GetSpeed() / length;
         timeSum += w * state->GetTime() / length;
     }
-    if (weightSum <= 0.0001f) return;
+    if (weightSum <= 0.0001) return;
     for (AnimationState* state : m_States) {
-        const float length = state->GetLength();
+        const double length = state->GetLength();
         if (!takesPart(*state)) continue;
-        state->SetEffectiveSpeed(length * speedSum / weightSum);
-        state->SetTime(length * timeSum / weightSum);
+        state->SetEffectiveSpeed(float(length * speedSum / weightSum));
+        state->SetTime(float(length * timeSum / weightSum));
     }
 }
 

@@ -409,6 +409,32 @@ TEST_F(LegacyAnimationTest, AClipOfNoLengthKeepsFiniteTimes) {
     }
 }
 
+// The layer's means are weighted: weights of any size give one speed and time.
+TEST_F(LegacyAnimationTest, ASyncedLayerOfWeightsNearTheFloatsEndKeepsItsStatesInStep) {
+    AnimationClip& slow = MakeSlideClip("slow", kWrapLoop);
+    AnimationClip& fast = MakeSlideClip("fast", kWrapLoop);
+    Animation& animation = AddAnimation({&slow, &fast});
+    animation.Play("slow", kPlayModeSameLayer);
+    animation.Blend("fast", 1.0f, 0.0f);
+    animation.GetState("fast")->SetSpeed(2.0f);
+    animation.AddSyncedLayer(0);
+    double time = GetTimeManager().GetCurTime();
+    animation.UpdateAnimation(time);
+    for (float weight : {1.0f, 1e38f, 3e38f, 3.4028235e38f}) {
+        for (const char* name : {"slow", "fast"}) {
+            animation.GetState(name)->SetWeight(weight);
+            animation.GetState(name)->SetTime(0.0f);
+        }
+        time += 0.2;
+        animation.UpdateAnimation(time);
+        for (const char* name : {"slow", "fast"}) {
+            EXPECT_FLOAT_EQ(animation.GetState(name)->GetEffectiveSpeed(), 1.5f) << weight << name;
+            EXPECT_FLOAT_EQ(animation.GetState(name)->GetTime(), 0.3f) << weight << name;
+        }
+        EXPECT_FLOAT_EQ(X(), 0.3f) << weight;
+    }
+}
+
 TEST_F(LegacyAnimationTest, AnEventWithTwoParametersIsRefusedAndTheOthersStillRun) {
     OrvexTest::AddEventReceiver(*m_Root);
     OrvexTest::AddEventReceiver(*m_Root);

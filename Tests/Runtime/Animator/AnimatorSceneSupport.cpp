@@ -118,8 +118,14 @@ Transform& CharacterScene::Bone(Animator& animator, const char* path) {
 }
 
 void CharacterScene::Frame(std::vector<Animator*> animators, float deltaTime) {
+    std::vector<ObjectDestroyWatch> watches;
+    for (Animator* animator : animators) watches.emplace_back(*animator);
     UpdateAnimators(animators.data(), animators.size(), deltaTime, true, false, deltaTime);
-    UpdateAnimators(animators.data(), animators.size(), deltaTime, false, true, deltaTime);
+    // The manager's list loses a character that a first-pass hook destroyed before the second pass.
+    std::vector<Animator*> live;
+    for (size_t i = 0; i < animators.size(); ++i)
+        if (!watches[i].Gone()) live.push_back(animators[i]);
+    UpdateAnimators(live.data(), live.size(), deltaTime, false, true, deltaTime);
 }
 
 std::vector<float> CharacterScene::Sample(const AnimationClip& clip, float time) {

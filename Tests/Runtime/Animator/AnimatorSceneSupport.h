@@ -33,7 +33,7 @@ protected:
     // given (0 without); every layer starts at weight 1, overriding, with the whole body mask.
     AnimatorController& MakeLayeredController(const std::vector<AnimationClip*>& clips, const std::vector<float>& cycleOffsets = {});
     Transform& Bone(Animator& animator, const char* path);
-    // Both passes of one frame over the given Animators.
+    // Both passes of one frame over the given Animators, as the manager runs them.
     void Frame(std::vector<Animator*> animators, float deltaTime);
     // The clip's curves sampled at a time into a fresh memory.
     std::vector<float> Sample(const AnimationClip& clip, float time);
