@@ -185,8 +185,10 @@ void EnemyBehavior::OnHitBy(const ScriptRef<OrvexEngine::Collider>& other) {
     ScriptRef<EnemyBehavior> self(this);
     health -= projectile->GetDamage(self);
     projectile->OnHitTarget(self);
+    // The shot's answer can already have ended this life (a capture that lets go at once): one
+    // death is paid and removed once.
     if (health > 0.0f || std::isnan(health)) RaiseEvent(EnemyHurt, self);
-    else Die();
+    else if (!dead && !dying) Die();
 }
 
 void EnemyBehavior::Die() {
