@@ -185,8 +185,10 @@ void EnemyBehavior::OnHitBy(const ScriptRef<OrvexEngine::Collider>& other) {
     ScriptRef<EnemyBehavior> self(this);
     health -= projectile->GetDamage(self);
     projectile->OnHitTarget(self);
+    // A life already ended, by the shot's own answer (a capture that lets go at once) or before the
+    // hit, is not ended again: one death is paid and removed once.
     if (health > 0.0f || std::isnan(health)) RaiseEvent(EnemyHurt, self);
-    else Die();
+    else if (!dead && !dying) Die();
 }
 
 void EnemyBehavior::Die() {

@@ -1,5 +1,7 @@
 #include "Managed/Game/UseLimitObjective.h"
 
+#include <limits>
+
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/WeaponBehaviour.h"
@@ -12,8 +14,10 @@ void UseLimitObjective::SetParameter(const Str& node) { limit = ParseParameter(n
 void UseLimitObjective::Subscribe() { Listen(&WeaponBehaviour::add_ChargeUsed, "OnGameEvent"); }
 void UseLimitObjective::Unsubscribe() { Listen(&WeaponBehaviour::remove_ChargeUsed, "OnGameEvent"); }
 
+// A count at the largest integer (only a damaged or edited save holds one) stays there: one more
+// would wrap it under the limit and turn the failed objective complete.
 void UseLimitObjective::OnGameEvent(const Str&) {
-    ++count;
+    if (count < std::numeric_limits<int32_t>::max()) ++count;
     FailPastLimit();
 }
 

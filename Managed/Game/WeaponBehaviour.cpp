@@ -1,5 +1,8 @@
 #include "Managed/Game/WeaponBehaviour.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "Managed/Game/AddoProjectile.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
@@ -65,8 +68,12 @@ bool WeaponBehaviour::IsEnemyObject(const ScriptRef<OrvexEngine::GameObject>& ob
 
 void WeaponBehaviour::OnProjectileFinished(const ScriptRef<AddoProjectile>&) {}
 
-// The capacity is the prefab's: one under 0 must not cross the clamp's bounds.
-void WeaponBehaviour::AddCharges(int32_t n) { Charges = OrvexEngine::Mathf::Clamp(Charges + n, 0, MaxCharges); }
+// The capacity is the prefab's: one under 0 must not cross the clamp's bounds. The sum is held at
+// the integer's ends, so that a count added past them fills the weapon rather than wrapping to empty.
+void WeaponBehaviour::AddCharges(int32_t n) {
+    const int64_t sum = std::clamp<int64_t>(int64_t{Charges} + n, INT32_MIN, INT32_MAX);
+    Charges = OrvexEngine::Mathf::Clamp(static_cast<int32_t>(sum), 0, MaxCharges);
+}
 
 void WeaponBehaviour::AddCharge() { AddCharges(1); }
 

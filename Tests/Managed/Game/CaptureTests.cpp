@@ -2,6 +2,7 @@
 // and what a rewarded release pays.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Managed/Game/CaptureProjectile.h"
@@ -15,6 +16,7 @@
 #include "Managed/OrvexEngine/SphereCollider.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/SpawnPool.h"
+#include "Tests/Managed/Game/EnemyListener.h"
 #include "Tests/Managed/Game/ShotWorld.h"
 #include "Tests/Managed/Game/StepPaths.h"
 
@@ -95,6 +97,29 @@ TEST_F(CaptureTest, AnEnemyCaughtByTheHitThatEmptiedItIsHeldAliveAndDiesWhenLetG
     EXPECT_FALSE(Effects().front()->Enemy);
     EXPECT_FALSE(caught->get_Frozen());
     EXPECT_TRUE(caught->get_Dead());
+}
+
+// A hold of no time lets the enemy go, and so kills it, inside the hit that emptied it: the hit's
+// own death came after and killed it again, paying and removing it twice.
+TEST_F(CaptureTest, AnEnemyLetGoAtOnceByTheHitThatEmptiedItDiesOnce) {
+    shot->set_CaptureDuration(0.0f);
+    ScriptRef<EnemyBehavior> caught = world.Enemy("caught", 1.0f, Vector3(0, 4, 0));
+    caught->awardOnRemove = true;
+    caught->get_gameObject()->SetActive(true);
+    shot->get_gameObject()->set_tag(ScriptString::FromUtf8(Names::kProjectileTag));   // as its prefab carries it
+    shot->get_gameObject()->AddComponent<OrvexEngine::SphereCollider>();
+    ScriptRef<OrvexTest::EnemyListener> listener = New<OrvexTest::EnemyListener>();
+    listener->Listen(caught);
+    OrvexTest::EnemyListener::Take();
+    caught->OnHitBy(shot->get_collider());
+    ASSERT_EQ(EffectsOut(), 1);
+    EXPECT_FALSE(Effects().front()->Enemy);
+    EXPECT_FALSE(caught->get_Frozen());
+    EXPECT_TRUE(caught->get_Dead());
+    world.Frames(30);   // past the death's wait
+    listener->Stop();
+    EXPECT_EQ(OrvexTest::EnemyListener::Take(),
+              (std::vector<std::string>{"killed caught", "removed caught", "enemy removed caught", "any removed"}));
 }
 
 TEST_F(CaptureTest, AnEffectAttachedToNoEnemyGoesBackUncounted) {

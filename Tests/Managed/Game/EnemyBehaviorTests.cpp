@@ -226,6 +226,19 @@ TEST_F(EnemyBehaviorTest, AnEscapeIsRemovedButNeverKilled) {
     EXPECT_FALSE(enemy->get_Escaped());
 }
 
+// Its spawner takes an escaped enemy back only after a moment, and a shot can still reach it
+// there: it died then, and its death removed it a second time.
+TEST_F(EnemyBehaviorTest, AnEscapedEnemyShotBeforeItIsTakenBackIsNotRemovedAgain) {
+    ScriptRef<EnemyBehavior> enemy = MakeEnemy(1.0f, 100);
+    enemy->driver = enemy->get_gameObject()->AddComponent<Game::StepDriver>();
+    enemy->OnPathFinished();
+    EXPECT_EQ(EnemyListener::Take(), (Lines{"removed enemy", "enemy removed enemy", "any removed"}));
+    enemy->OnHitBy(MakeShot(1.0f));
+    for (int i = 0; i < 30; ++i) scene.RunFrame();   // past a death's wait, not ticked: its spawner let it go
+    EXPECT_TRUE(EnemyListener::Take().empty());
+    EXPECT_FALSE(enemy->get_Dead());
+}
+
 TEST_F(EnemyBehaviorTest, FreezingHoldsTheEnemyUntilItShatters) {
     ScriptRef<EnemyBehavior> now = MakeEnemy(1.0f, 100, "now");
     now->FreezeThenDie(0.0f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,23 @@ TEST_F(ObjectiveTest, AUseLimitKeptAcrossLevelsAndPassedInOneIsFailedInTheNext) 
     EXPECT_EQ(limit->state, Objective::Failed);
     EXPECT_EQ(listener->rewards, 0);
     EXPECT_FALSE(Saved(limit));
+}
+
+// A saved count at the largest integer (a damaged save) stays failed through one more use: it
+// wrapped under the limit, and the level's end found the objective complete and paid it.
+TEST_F(ObjectiveTest, AUseLimitSavedAtTheLargestCountStaysFailedThroughOneMoreUse) {
+    constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
+    ScriptRef<Game::UseLimitObjective> limit = Started<Game::UseLimitObjective>({"PersistentUseLimit", "uses", "1", 40, 10});
+    Game::SaveStateManager::SetProgressCount(limit->SaveKey(), kLargest);
+    ObjectiveManager::Instance()->InitObjectives(Text("p"), 1);
+    ASSERT_EQ(ObjectiveManager::LevelObjectives->get_Count(), 1);
+    limit = script_cast<Game::UseLimitObjective>(ObjectiveManager::LevelObjectives->get_Item(0));
+    EXPECT_EQ(limit->state, Objective::Failed);
+    limit->OnGameEvent(Text("Blaster"));
+    ObjectiveManager::Instance()->EvaluateAll();
+    EXPECT_EQ(limit->state, Objective::Failed);
+    EXPECT_EQ(listener->rewards, 0);
+    EXPECT_EQ(Game::SaveStateManager::GetProgressCount(limit->SaveKey()), kLargest);
 }
 
 // A target, use limit or time limit of 0 shows no progress until complete: it showed no number.

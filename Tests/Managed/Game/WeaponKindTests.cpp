@@ -52,9 +52,13 @@ protected:
 };
 
 // The capacity is the prefab's; one under 0 holds the charges at it rather than crossing the clamp.
+// A count added past the integer's ends lands at the nearer bound, never wrapping to the other.
 TEST_F(WeaponKindTest, ChargesStayWithinTheCapacityEvenWhenItIsUnderZero) {
     struct Case { int32_t charges; int32_t capacity; int32_t added; int32_t left; };
-    const Case cases[] = {{2, 3, 5, 3}, {0, 3, -1, 0}, {1, 0, 1, 0}, {0, -1, 1, -1}, {0, -1, -1, 0}};
+    constexpr int32_t kMost = INT32_MAX, kLeast = INT32_MIN;
+    const Case cases[] = {{2, 3, 5, 3},         {0, 3, -1, 0},          {1, 0, 1, 0},          {0, -1, 1, -1},
+                          {0, -1, -1, 0},       {3, 5, kMost, 5},       {5, 5, kMost, 5},      {-1, -1, kLeast, 0},
+                          {kMost, kMost, 1, kMost}};
     for (const Case& c : cases) {
         ScriptRef<SpreadWeapon> weapon = New<SpreadWeapon>();
         weapon->Charges = c.charges;
