@@ -541,7 +541,8 @@ void NetworkManager::ClientInit(const NetKit::Packet& packet) {
     m_Players.push_back(server);
     m_PeerType = kClient;
     m_SendGroups = ~0u;
-    if (m_UseProxy) m_ServerAddress = m_ProxyAddress;
+    m_ServerThroughProxy = m_UseProxy;
+    if (m_ServerThroughProxy) m_ServerAddress = m_ProxyAddress;
     ORVEX_FILE_ID::SendToEveryone(kMsgOnConnectedToServer, MessageData());
     NET_LOG("Set player ID to %d\n", m_PlayerID);
 }
