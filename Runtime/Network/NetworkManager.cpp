@@ -239,6 +239,8 @@ bool NetworkManager::BeginClientSession() {
     m_PendingInternalConnect = false;
     CancelPunchthrough();
     EndNatConnect();
+    // A path punched through NAT is joined directly; a connect chooses its own way.
+    m_ServerThroughProxy = false;
     ++m_SessionsBegun;
     return true;
 }
@@ -256,7 +258,8 @@ int NetworkManager::Connect(const char* ip, uint16_t port, const char* password,
 int NetworkManager::ConnectToServer(const char* ip, uint16_t port, const char* password) {
     DetachNatPlugin();
     const char* text = password != nullptr ? password : "";
-    if (m_UseProxy) {
+    m_ServerThroughProxy = m_UseProxy;
+    if (m_ServerThroughProxy) {
         if (!ConnectToProxy()) {
             NET_ERROR("Failed to connect to proxy server at %s\n", m_ProxyAddress.ToString().c_str());
             return -2;
@@ -403,7 +406,7 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
 bool NetworkManager::IsRelayedRefusal(const NetKit::Packet& packet) const {
     // While a join through the proxy stands, a refusal the proxy sends over its connection is the
     // server's, passed on. The proxy may have closed that connection right behind it.
-    return packet.fromPeer && m_UseProxy && m_PeerType == kDisconnected && m_JoiningAddress.IsAssigned() &&
+    return packet.fromPeer && m_ServerThroughProxy && m_PeerType == kDisconnected && m_JoiningAddress.IsAssigned() &&
            packet.sender == m_JoiningAddress && packet.sender == m_ProxyAddress;
 }
 
@@ -436,7 +439,7 @@ void NetworkManager::ConnectionAccepted(const NetKit::Packet& packet) {
         return;
     }
     NetKit::BitStream join;
-    if (m_UseProxy && packet.sender == m_ProxyAddress) {
+    if (m_ServerThroughProxy && packet.sender == m_ProxyAddress) {
         NetworkMessages::WriteProxiedJoinRequest(join, m_ServerAddress, m_ServerPassword, m_UseNat);
         NET_LOG("Sending init req. to %s, relayed through proxy", m_ServerAddress.ToString().c_str());
     } else {
@@ -521,7 +524,7 @@ void NetworkManager::JoinRequest(const NetKit::Packet& packet, const NetKit::Add
 
 void NetworkManager::ClientInit(const NetKit::Packet& packet) {
     // Only the server this client connected to may set it up, or the proxy that relays for it.
-    const NetKit::Address& expected = m_UseProxy ? m_ProxyAddress : m_ServerAddress;
+    const NetKit::Address& expected = m_ServerThroughProxy ? m_ProxyAddress : m_ServerAddress;
     if (m_PeerType != kDisconnected || !m_ServerAddress.IsAssigned() || packet.sender != expected) {
         NET_ERROR("Client init from %s, which is not the server we connected to, refused.", packet.sender.ToString().c_str());
         return;
@@ -541,7 +544,7 @@ void NetworkManager::ClientInit(const NetKit::Packet& packet) {
     m_Players.push_back(server);
     m_PeerType = kClient;
     m_SendGroups = ~0u;
-    if (m_UseProxy) m_ServerAddress = m_ProxyAddress;
+    if (m_ServerThroughProxy) m_ServerAddress = m_ProxyAddress;
     ORVEX_FILE_ID::SendToEveryone(kMsgOnConnectedToServer, MessageData());
     NET_LOG("Set player ID to %d\n", m_PlayerID);
 }

@@ -355,6 +355,9 @@ private:
     NetKit::Address m_PreviousFacilitatorAddress;
     NetKit::Address m_ProxyAddress{0xFFFFFFFFu, 10746};
     bool m_UseProxy = false;
+    // How this client's join and session reach the server, fixed as the join begins: the flag
+    // above is the scripts' choice for the joins to come.
+    bool m_ServerThroughProxy = false;
     std::string m_ProxyPassword;
     uint16_t m_RelayPort = 0;
     // A send that keeps failing is logged once a second, with how often it failed meanwhile.

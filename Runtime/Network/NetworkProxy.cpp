@@ -81,7 +81,7 @@ bool NetworkManager::SendToPlayer(const NetKit::BitStream& stream, NetKit::Prior
 }
 
 bool NetworkManager::SendStateTo(const NetKit::BitStream& stream, NetKit::Reliability reliability, const NetKit::Address& address) {
-    if (!IsClient() || !m_UseProxy) return SendToPlayer(stream, NetKit::Priority::kHigh, reliability, address);
+    if (!IsClient() || !m_ServerThroughProxy) return SendToPlayer(stream, NetKit::Priority::kHigh, reliability, address);
     NetKit::BitStream marked;
     marked.WriteU8(NetworkMessages::kProxyStateMarker);
     marked.WriteBytes(stream.GetData(), stream.GetNumberOfBytesUsed());

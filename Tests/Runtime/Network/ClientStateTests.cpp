@@ -343,4 +343,38 @@ TEST_F(ClientStateTest, AClientInitAfterTheProxysPassedOnRefusalIsRefused) {
     EXPECT_EQ(m_Manager.GetPlayerCount(), 0);
 }
 
+// A client's own state goes to its server as the session reaches it: a script that switches the
+// proxy on or off mid-session changes the way of the sessions to come. Marked for a proxy it never
+// went through, the state reached the server as an unknown message, and the player stood still
+// for everyone else.
+TEST_F(ClientStateTest, AProxySwitchedMidSessionLeavesTheWayTheClientsStateTakes) {
+    struct Case {
+        bool throughProxy;
+        uint8_t firstByte;
+    };
+    for (const Case& c : {Case{false, NetKit::kMessageTimestamp}, Case{true, NetworkMessages::kProxyStateMarker}}) {
+        SCOPED_TRACE(c.throughProxy);
+        if (c.throughProxy) JoinThroughProxy({false}, [&] { return m_Manager.IsClient(); });
+        ASSERT_TRUE(m_Manager.IsClient());
+        // Batch 2 (IDs 100-149) is this client's.
+        m_View->SetViewID(NetworkViewID::Allocated(110));
+        ASSERT_TRUE(m_View->HasOwnerAddress());
+        m_Manager.SetUseProxy(!c.throughProxy);
+        std::vector<uint8_t> state;
+        for (int round = 0; round < 200 && state.empty(); ++round) {
+            m_Server->Step();
+            m_Manager.GetPeer().Step();
+            while (NetKit::PacketPtr packet = m_Server->Receive()) {
+                const uint8_t first = packet->Length() > 0 ? packet->data[0] : 0;
+                if (first == NetKit::kMessageTimestamp || first == NetworkMessages::kProxyStateMarker) state = packet->data;
+            }
+            m_Manager.NetworkUpdate(double(m_ClockMs) / 1000.0);
+            m_ClockMs += 10;
+        }
+        ASSERT_FALSE(state.empty());
+        EXPECT_EQ(state[0], c.firstByte);
+        EXPECT_EQ(m_Manager.GetUseProxy(), !c.throughProxy);
+    }
+}
+
 }  // namespace

@@ -179,6 +179,28 @@ TEST_F(ServicePair, AClientPunchesThroughTheFacilitatorToAServerAndJoins) {
     EXPECT_EQ(m_Client.GetPlayerID(), 1);
 }
 
+// A client that would reach servers through the proxy joins a path punched through NAT directly,
+// as it was opened: taken for the proxy's, the server's client init was refused, the client
+// never joined and the server held a player nobody played.
+TEST_F(ServicePair, AClientWithTheProxyOnJoinsAPathPunchedThroughNatDirectly) {
+    StandInProcess facilitator;
+    ASSERT_TRUE(facilitator.Start(ORVEX_NET_SERVICE_TOOL, "facilitator"));
+    m_Server.SetUseNat(true);
+    m_Server.SetFacilitatorAddress(Local(facilitator.Port()));
+    m_Client.SetFacilitatorAddress(Local(facilitator.Port()));
+    m_Client.SetUseProxy(true);
+    m_Client.SetProxyAddress(Local(1));
+    ASSERT_EQ(m_Server.InitializeServer(4, 0, "127.0.0.1"), 0);
+    ASSERT_TRUE(WaitFor([&] { return NetworkTest::Logged("Connected to facilitator at"); }));
+    ASSERT_EQ(m_Client.ConnectThroughNat(m_Server.GetPeer().GetMyId(), {}, 0, nullptr, "127.0.0.1"), 0);
+    EXPECT_TRUE(WaitFor([&] { return m_Client.IsClient() && m_Server.GetPlayerCount() == 1; }));
+    EXPECT_FALSE(NetworkTest::Logged("which is not the server we connected to"));
+    EXPECT_TRUE(m_Client.GetUseProxy());
+    m_Client.Disconnect(0);
+    m_Client.SetUseProxy(false);
+    m_Client.SetProxyAddress({0xFFFFFFFFu, 10746});
+}
+
 TEST_F(ServicePair, AnInternalAddressThatAnswersIsJoinedWithoutTheFacilitator) {
     ASSERT_EQ(m_Server.InitializeServer(4, 0, "127.0.0.1"), 0);
     ASSERT_EQ(m_Client.ConnectThroughNat(m_Server.GetPeer().GetMyId(), {"127.0.0.1"}, m_Server.GetPort(), nullptr, "127.0.0.1"), 0);
