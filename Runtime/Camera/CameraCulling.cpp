@@ -259,11 +259,15 @@ void Camera::CullWithRequest(CullResults& results, int cullFlags) {
         return;
     }
     if (!IsValidToRender()) return;
-    // The scripts told of the cull may destroy this camera: it is not culled then.
+    // The scripts told of the cull may destroy this camera, or the shader it is to render with: it
+    // is not culled for that render then.
     const ObjectDestroyWatch self(*this);
+    std::optional<ObjectDestroyWatch> replacement;
+    if (results.replacementShader != nullptr) replacement.emplace(*results.replacementShader);
+    const auto replacementGone = [&] { return replacement && replacement->Gone(); };
     MessageData none;
     if (GameObject* gameObject = GetGameObjectPtr()) gameObject->SendMessage(kMsgOnPreCull, none);
-    if (self.Gone()) return;
+    if (self.Gone() || replacementGone()) return;
     GameObject* gameObject = GetGameObjectPtr();
     const bool active = gameObject != nullptr && gameObject->IsActive() && GetEnabled();
     if (!active && (cullFlags & kCullEvenIfDisabled) == 0) return;
@@ -275,7 +279,7 @@ void Camera::CullWithRequest(CullResults& results, int cullFlags) {
     PrepareCulling(results, cullFlags);
     CullScene(results, *this);
     if (self.Gone()) return;
-    results.valid = true;
+    results.valid = !replacementGone();
     m_IsCulling = false;
 }
 
