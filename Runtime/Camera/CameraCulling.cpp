@@ -171,7 +171,8 @@ bool RefreshNeedsForward(const CullResults& results) {
 
 bool IsVisibleRendererDestroyed(const CullResults& results, size_t node) {
     const std::optional<ObjectDestroyWatch>& watch = results.nodeWatches[node];
-    return watch && watch->Gone();
+    if (watch) return watch->Gone();
+    return IsHeldIntermediateRendererFreedSince(results.heldRenderersFreedMark, results.nodes[node].renderer);
 }
 
 void DropDestroyedRenderers(CullResults& results) {
@@ -206,6 +207,17 @@ void RetakeRendererLists(CullResults& results, Camera& camera) {
     retake(kSceneIntermediate, shared.GetBounds(), shared.GetNodes(), shared.GetCount());
     const IntermediateRendererList& own = GetCameraIntermediateRenderers(camera);
     retake(kCameraIntermediate, own.GetBounds(), own.GetNodes(), own.GetCount());
+    // A terrain whose trees went (disabled, or given other trees) leaves none of them to the shadows.
+    size_t kept = 0;
+    const size_t mark = results.heldRenderersFreedMark;
+    for (size_t i = 0; i < results.terrainNodes.size() && i < results.terrainBounds.size(); ++i) {
+        if (IsHeldIntermediateRendererFreedSince(mark, results.terrainNodes[i].renderer)) continue;
+        results.terrainNodes[kept] = results.terrainNodes[i];
+        results.terrainBounds[kept++] = results.terrainBounds[i];
+    }
+    results.terrainNodes.resize(kept);
+    results.terrainBounds.resize(kept);
+    retake(kTerrainRenderers, results.terrainBounds.data(), results.terrainNodes.data(), int(kept));
 }
 
 // The indices that survive the frustum, then the per-node filter.
@@ -298,6 +310,7 @@ void Camera::PrepareCulling(CullResults& results, int cullFlags) {
     // The terrains' mesh trees for this camera, made ready by their culling step.
     results.terrainNodes.clear();
     results.terrainBounds.clear();
+    results.heldRenderersFreedMark = GetHeldIntermediateRenderersFreedMark();
     if (ITerrainManager* terrains = GetTerrainManager())
         terrains->CollectTreeRenderers(results.terrainNodes, results.terrainBounds);
     results.lists[kTerrainRenderers] = {results.terrainBounds.data(), results.terrainNodes.data(),
@@ -398,7 +411,9 @@ void CullScene(CullResults& results, Camera& camera) {
     scene.Unlock();
     // They may destroy the camera too: its cull ends there.
     if (self.Gone()) return;
-    if (Object::GetDestroyedObjectCount() != destroyedBefore) DropDestroyedRenderers(results);
+    if (Object::GetDestroyedObjectCount() != destroyedBefore ||
+        GetHeldIntermediateRenderersFreedMark() != results.heldRenderersFreedMark)
+        DropDestroyedRenderers(results);
     // Only a script told it will render can have moved a renderer since the copy above.
     if (!wantsWillRender.empty())
         for (VisibleNode& node : results.nodes) node = VisibleNode(*node.renderer);

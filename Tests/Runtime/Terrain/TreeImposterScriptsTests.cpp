@@ -14,6 +14,7 @@
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Terrain/Terrain.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/ScriptManagerListener.h"
 #include "Tests/Runtime/Terrain/TerrainRenderingFixture.h"
 #include "Tests/Support/ScriptAttaching.h"
@@ -42,10 +43,23 @@ public:
     }
 };
 
+class PreRenderWatcher final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(PreRenderWatcher);
+public:
+    void OnPreRender() {
+        Calls().push_back("OnPreRender");
+        if (CallAction()) CallAction()();
+    }
+};
+
 }  // namespace TreeImposterTestScripts
 
 ORVEX_REGISTER(TreeImposterTestScripts::RenderObjectWatcher, TreeImposterTestScripts::kImage, "", "RenderObjectWatcher") {
     c.method(ORVEX_METHOD(Private, OnRenderObject));
+}
+
+ORVEX_REGISTER(TreeImposterTestScripts::PreRenderWatcher, TreeImposterTestScripts::kImage, "", "PreRenderWatcher") {
+    c.method(ORVEX_METHOD(Public, OnPreRender));
 }
 
 namespace { namespace ORVEX_FILE_ID {
@@ -128,6 +142,28 @@ TEST_F(TreeImposterScripts, AScriptThatDestroysTheTerrainOrTheCameraRunsAfterThe
         EXPECT_EQ(doomed.Get(), nullptr);
         EXPECT_EQ(Calls(), std::vector<std::string>({"Camera"}));
     }
+}
+
+// A camera's script that switches a terrain off as the camera is told of its render (as a camera
+// that should not show the terrain does): the terrain's trees go with it, and the camera went on
+// to draw the trees it had culled from their freed memory. They are not drawn; the next frame
+// with the terrain on again draws them.
+TEST_F(TreeImposterScripts, ATerrainACamerasScriptSwitchesOffAsItRendersTakesItsCulledTreesWithIt) {
+    AttachScript(m_Camera->GetGameObject(), Orvex::Script::ScriptClassOf<TreeImposterTestScripts::PreRenderWatcher>::Get());
+    // The tree stands 5 units before the camera, in the middle of the frame.
+    m_Camera->GetGameObject().GetTransformPtr()->SetLocalPosition(Vector3f(32, 0, 27));
+    RenderFrame();
+    ASSERT_TRUE(PixelNear(ReadPixel(32, 32), 255, 0, 0, 255));
+    Terrain& terrain = *static_cast<Terrain*>(m_Terrain.Get()->QueryComponentExactClassID(kClassTerrain));
+    CallAction() = [&] { terrain.SetEnabled(false); };
+    LogCapture log;
+    RenderFrame();
+    CallAction() = nullptr;
+    EXPECT_TRUE(PixelNear(ReadPixel(32, 32), 0, 0, 0, 255));
+    terrain.SetEnabled(true);
+    RenderFrame();
+    EXPECT_TRUE(PixelNear(ReadPixel(32, 32), 255, 0, 0, 255));
+    for (const LoggedMessage& message : log.Get()) ADD_FAILURE() << message.message;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
