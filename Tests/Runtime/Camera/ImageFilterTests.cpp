@@ -388,6 +388,35 @@ TEST_F(ImageFilterTest, AMaterialOrShaderAnAfterOpaqueFilterDestroysIsNotDrawnWi
     m_Camera->GetImageFilters().RemoveImageFilter(&TransformComponent(), &ActingFilter);
 }
 
+// A filter after the opaque objects destroying a renderer and a light: the lights are chosen again
+// for what is left to draw, and that walk read every renderer culled, the destroyed one as well.
+TEST_F(ImageFilterTest, ARendererAndALightAnAfterOpaqueFilterDestroysAreNotReadAgain) {
+    // Of two lights one goes, so that lights are left to choose.
+    MakeLight(kLightDirectional, Vector3f(0, 0, -1), Quaternionf(), ColorRGBAf(1, 1, 1, 1));
+    Light& light = MakeLight(kLightDirectional, Vector3f(0, 0, -1), Quaternionf(), ColorRGBAf(1, 1, 1, 1));
+    GameObject* doomed[2] = {m_Objects.front(), &light.GetGameObject()};
+    RenderFrame();
+    const auto drawn = Probes();
+    AddFilter(TransformComponent(), true, false, &ActingFilter);
+    s_FilterAction = [&](Object*) {
+        for (GameObject*& object : doomed) {
+            if (object == nullptr) continue;
+            std::erase(m_Objects, object);
+            DestroyObjectHighLevel(std::exchange(object, nullptr));
+        }
+    };
+    LogCapture log;
+    RenderFrame();
+    s_FilterAction = nullptr;
+    EXPECT_EQ(doomed[0], nullptr);
+    // The quad drew before the filter ran; the next frame has none.
+    EXPECT_EQ(Probes(), drawn);
+    RenderFrame();
+    EXPECT_TRUE(PixelNear(ReadPixel(28, 48), 0, 0, 0, 255));
+    for (const LoggedMessage& message : log.Get()) ADD_FAILURE() << message.message;
+    m_Camera->GetImageFilters().RemoveImageFilter(&TransformComponent(), &ActingFilter);
+}
+
 TEST_F(ImageFilterTest, AfterOpaqueFiltersRunBeforeTheFinalOnesIntoTheSecondTarget) {
     RenderFrame();
     const auto unfiltered = Probes();
