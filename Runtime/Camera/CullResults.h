@@ -92,10 +92,10 @@ struct CullResults {
     CameraShadowSetup shadowSetup;
     CullingList lists[kCullingListCount];
     // The storage of the terrain list: the terrains' mesh trees for this camera, and the mark of
-    // the held renderers' going taken as they were collected.
+    // the held renderers' going taken as they were collected (none before a cull collects them).
     std::vector<RendererSceneNode> terrainNodes;
     std::vector<AABB> terrainBounds;
-    size_t heldRenderersFreedMark = 0;
+    size_t heldRenderersFreedMark = SIZE_MAX;
     int renderingPath = 1;
     bool buildObjectLightLists = false;
     bool forwardLightmapsInShadows = false;

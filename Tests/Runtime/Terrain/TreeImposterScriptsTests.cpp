@@ -1,6 +1,8 @@
 // The tree imposters' renders inside a camera's culling of its terrains, with scripts that want
 // "OnRenderObject": those renders call none, so a script cannot destroy a terrain or the camera
-// while the cull walks them. The script runtime runs over the device of the GfxDevice tests.
+// while the cull walks them; a camera's own script that switches a terrain off as the camera renders
+// takes the trees the camera culled with it. The script runtime runs over the device of the
+// GfxDevice tests.
 #include <gtest/gtest.h>
 
 #include <functional>
