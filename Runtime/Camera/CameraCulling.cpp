@@ -171,7 +171,8 @@ bool RefreshNeedsForward(const CullResults& results) {
 
 bool IsVisibleRendererDestroyed(const CullResults& results, size_t node) {
     const std::optional<ObjectDestroyWatch>& watch = results.nodeWatches[node];
-    return watch && watch->Gone();
+    if (watch) return watch->Gone();
+    return IsHeldIntermediateRendererFreedSince(results.heldRenderersFreedMark, results.nodes[node].renderer);
 }
 
 void DropDestroyedRenderers(CullResults& results) {
@@ -206,6 +207,17 @@ void RetakeRendererLists(CullResults& results, Camera& camera) {
     retake(kSceneIntermediate, shared.GetBounds(), shared.GetNodes(), shared.GetCount());
     const IntermediateRendererList& own = GetCameraIntermediateRenderers(camera);
     retake(kCameraIntermediate, own.GetBounds(), own.GetNodes(), own.GetCount());
+    // A terrain whose trees went (disabled, or given other trees) leaves none of them to the shadows.
+    size_t kept = 0;
+    const size_t mark = results.heldRenderersFreedMark;
+    for (size_t i = 0; i < results.terrainNodes.size() && i < results.terrainBounds.size(); ++i) {
+        if (IsHeldIntermediateRendererFreedSince(mark, results.terrainNodes[i].renderer)) continue;
+        results.terrainNodes[kept] = results.terrainNodes[i];
+        results.terrainBounds[kept++] = results.terrainBounds[i];
+    }
+    results.terrainNodes.resize(kept);
+    results.terrainBounds.resize(kept);
+    retake(kTerrainRenderers, results.terrainBounds.data(), results.terrainNodes.data(), int(kept));
 }
 
 // The indices that survive the frustum, then the per-node filter.
@@ -259,11 +271,15 @@ void Camera::CullWithRequest(CullResults& results, int cullFlags) {
         return;
     }
     if (!IsValidToRender()) return;
-    // The scripts told of the cull may destroy this camera: it is not culled then.
+    // The scripts told of the cull may destroy this camera, or the shader it is to render with: it
+    // is not culled for that render then.
     const ObjectDestroyWatch self(*this);
+    std::optional<ObjectDestroyWatch> replacement;
+    if (results.replacementShader != nullptr) replacement.emplace(*results.replacementShader);
+    const auto replacementGone = [&] { return replacement && replacement->Gone(); };
     MessageData none;
     if (GameObject* gameObject = GetGameObjectPtr()) gameObject->SendMessage(kMsgOnPreCull, none);
-    if (self.Gone()) return;
+    if (self.Gone() || replacementGone()) return;
     GameObject* gameObject = GetGameObjectPtr();
     const bool active = gameObject != nullptr && gameObject->IsActive() && GetEnabled();
     if (!active && (cullFlags & kCullEvenIfDisabled) == 0) return;
@@ -275,7 +291,7 @@ void Camera::CullWithRequest(CullResults& results, int cullFlags) {
     PrepareCulling(results, cullFlags);
     CullScene(results, *this);
     if (self.Gone()) return;
-    results.valid = true;
+    results.valid = !replacementGone();
     m_IsCulling = false;
 }
 
@@ -294,6 +310,7 @@ void Camera::PrepareCulling(CullResults& results, int cullFlags) {
     // The terrains' mesh trees for this camera, made ready by their culling step.
     results.terrainNodes.clear();
     results.terrainBounds.clear();
+    results.heldRenderersFreedMark = GetHeldIntermediateRenderersFreedMark();
     if (ITerrainManager* terrains = GetTerrainManager())
         terrains->CollectTreeRenderers(results.terrainNodes, results.terrainBounds);
     results.lists[kTerrainRenderers] = {results.terrainBounds.data(), results.terrainNodes.data(),
@@ -394,7 +411,9 @@ void CullScene(CullResults& results, Camera& camera) {
     scene.Unlock();
     // They may destroy the camera too: its cull ends there.
     if (self.Gone()) return;
-    if (Object::GetDestroyedObjectCount() != destroyedBefore) DropDestroyedRenderers(results);
+    if (Object::GetDestroyedObjectCount() != destroyedBefore ||
+        GetHeldIntermediateRenderersFreedMark() != results.heldRenderersFreedMark)
+        DropDestroyedRenderers(results);
     // Only a script told it will render can have moved a renderer since the copy above.
     if (!wantsWillRender.empty())
         for (VisibleNode& node : results.nodes) node = VisibleNode(*node.renderer);

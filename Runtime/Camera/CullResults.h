@@ -91,9 +91,11 @@ struct CullResults {
     CullingParameters parameters;
     CameraShadowSetup shadowSetup;
     CullingList lists[kCullingListCount];
-    // The storage of the terrain list: the terrains' mesh trees for this camera.
+    // The storage of the terrain list: the terrains' mesh trees for this camera, and the mark of
+    // the held renderers' going taken as they were collected (none before a cull collects them).
     std::vector<RendererSceneNode> terrainNodes;
     std::vector<AABB> terrainBounds;
+    size_t heldRenderersFreedMark = SIZE_MAX;
     int renderingPath = 1;
     bool buildObjectLightLists = false;
     bool forwardLightmapsInShadows = false;
@@ -109,7 +111,8 @@ struct CullResults {
 void FrustumCullNodes(const CullingList& list, const CullingParameters& parameters, std::vector<int>& out, int& count);
 // The scene part of culling: visibility of the five lists, then lights and the scene's bookkeeping.
 void CullScene(CullResults& results, Camera& camera);
-// Whether a script destroyed the renderer of the visible node since it was culled.
+// Whether a script destroyed the renderer of the visible node since it was culled, or took a
+// terrain's trees away.
 bool IsVisibleRendererDestroyed(const CullResults& results, size_t node);
 // Drops the visible nodes, with their light lists, whose renderers scripts destroyed.
 void DropDestroyedRenderers(CullResults& results);

@@ -15,8 +15,14 @@ namespace { namespace ORVEX_FILE_ID {
 // The lists that hold renderers now: each camera's and the scene's. A camera that does not render
 // in a frame (disabled, or of no view) would otherwise keep what was queued for it.
 std::vector<IntermediateRendererList*> s_Holding;
+// The held renderers gone since the frame began, in order.
+std::vector<const BaseRenderer*> s_FreedHeld;
 
 }}  // namespace ::ORVEX_FILE_ID
+
+IntermediateRenderer::~IntermediateRenderer() {
+    if (!m_ListOwned) ORVEX_FILE_ID::s_FreedHeld.push_back(this);
+}
 
 void IntermediateRenderer::Initialize(const Matrix4x4f& matrix, const AABB& localBounds, PPtr<Material> material,
                                       int layer, bool castShadows, bool receiveShadows) {
@@ -61,6 +67,7 @@ void MeshIntermediateRenderer::Render(int, const ChannelBindingSet& channels) {
 void IntermediateRendererList::Add(std::unique_ptr<IntermediateRenderer> renderer) {
     RendererSceneNode node;
     node.layer = uint32_t(renderer->GetLayer());
+    renderer->m_ListOwned = true;
     node.renderer = renderer.release();
     if (m_Nodes.empty()) ORVEX_FILE_ID::s_Holding.push_back(this);
     m_Nodes.push_back(node);
@@ -79,6 +86,16 @@ void IntermediateRendererList::Clear() {
 void ClearAllIntermediateRendererLists() {
     std::vector<IntermediateRendererList*>& holding = ORVEX_FILE_ID::s_Holding;
     while (!holding.empty()) holding.back()->Clear();
+    // Between frames no cull holds a mark.
+    ORVEX_FILE_ID::s_FreedHeld.clear();
+}
+
+size_t GetHeldIntermediateRenderersFreedMark() { return ORVEX_FILE_ID::s_FreedHeld.size(); }
+
+bool IsHeldIntermediateRendererFreedSince(size_t mark, const BaseRenderer* renderer) {
+    const std::vector<const BaseRenderer*>& freed = ORVEX_FILE_ID::s_FreedHeld;
+    return mark < freed.size() &&
+           std::find(freed.begin() + std::ptrdiff_t(mark), freed.end(), renderer) != freed.end();
 }
 
 MeshIntermediateRenderer* AddMeshIntermediateRenderer(const Matrix4x4f& matrix, Mesh* mesh, PPtr<Material> material,

@@ -17,6 +17,7 @@ constexpr uint8_t kRendererKindIntermediate = 9;
 class IntermediateRenderer : public BaseRenderer {
 public:
     IntermediateRenderer() : BaseRenderer(kRendererKindIntermediate) {}
+    ~IntermediateRenderer() override;
 
     void Initialize(const Matrix4x4f& matrix, const AABB& localBounds, PPtr<Material> material, int layer,
                     bool castShadows, bool receiveShadows);
@@ -30,9 +31,11 @@ public:
     void SetCustomProperties(const MaterialPropertyBlock& properties);
 
 private:
+    friend class IntermediateRendererList;
     PPtr<Material> m_Material;
     int m_Layer = 0;
     std::unique_ptr<MaterialPropertyBlock> m_OwnedProperties;
+    bool m_ListOwned = false;
 };
 
 class MeshIntermediateRenderer : public IntermediateRenderer {
@@ -75,3 +78,7 @@ IntermediateRendererList& GetSceneIntermediateRenderers();
 IntermediateRendererList& GetCameraIntermediateRenderers(Camera& camera);
 // Ends the frame of every queued renderer: the scene's and those of cameras that did not draw them.
 void ClearAllIntermediateRendererLists();
+// Renderers their makers hold rather than a list (the terrains' trees) may go while a camera's
+// scripts run: a cull takes a mark first and asks after the scripts which of its renderers went.
+size_t GetHeldIntermediateRenderersFreedMark();
+bool IsHeldIntermediateRendererFreedSince(size_t mark, const BaseRenderer* renderer);

@@ -360,6 +360,9 @@ void CullCameraLights(CullResults& results, const Camera& camera) {
     // On the pre-pass path only the renderers drawn forward read lists.
     const bool prePass = results.renderingPath == kRenderPathLightPrePass;
     for (size_t i = 0; i < results.nodes.size(); ++i) {
+        // Chosen again after the filters that run among the draws, which may have destroyed renderers
+        // still listed: those are not drawn and need no lights.
+        if (IsVisibleRendererDestroyed(results, i)) continue;
         BaseRenderer& renderer = *results.nodes[i].renderer;
         if (prePass && !renderer.GetNeedsForward()) continue;
         CullPerObjectLights(results.activeLights, results.nodes[i], renderer.GetLayer(), renderer.GetLightmapIndex() >= 0 &&

@@ -107,6 +107,8 @@ void AppendRenderObjects(RenderLoopContext& context, const VisibleNode& node, Ma
         object.viewDepth = -t;
         object.visibleNode = &node;
         object.shader = drawShader;
+        object.materialID = material->GetInstanceID();
+        object.shaderID = drawShader != nullptr ? drawShader->GetInstanceID() : 0;
         object.sortingKey = int32_t(node.sortingKey);
         context.m_Objects[queue <= kOpaqueQueueLimit ? 0 : 1].push_back(object);
     }
@@ -228,11 +230,15 @@ void RenderSceneObjects(RenderLoopContext& context, int renderingPath, CullResul
         ForwardRenderLoop(context, context.m_Objects[0], true, false, nullptr, linear, true);
     }
     if (camera.GetClearFlags() == kClearSkybox) RenderSkybox(camera.GetSkyboxMaterial(), camera);
+    const uint64_t destroyedBefore = Object::GetDestroyedObjectCount();
     if (!context.RunImageEffectStage(camera.GetFrameTargetTexture(), kImageFilterStageAfterOpaque)) return;
-    // The filters may have destroyed renderers still to draw; the list's records point into the
-    // visible nodes, so those stay where they are.
+    // The filters may have destroyed renderers still to draw, or their materials or shaders; the
+    // list's records point into the visible nodes, so those stay where they are.
+    const bool destroyed = Object::GetDestroyedObjectCount() != destroyedBefore;
     std::erase_if(context.m_Objects[1], [&](const RenderObjectData& object) {
-        return IsVisibleRendererDestroyed(results, size_t(object.visibleNode - results.nodes.data()));
+        return IsVisibleRendererDestroyed(results, size_t(object.visibleNode - results.nodes.data())) ||
+               (destroyed && (Object::IDToPointer(object.materialID) == nullptr ||
+                              (object.shaderID != 0 && Object::IDToPointer(object.shaderID) == nullptr)));
     });
     RetakeRendererLists(results, camera);
     ChooseLightsAgainIfOneWasDestroyed(results, camera);

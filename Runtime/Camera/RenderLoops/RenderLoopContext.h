@@ -33,6 +33,10 @@ struct RenderObjectData {
     const VisibleNode* visibleNode = nullptr;
     Shader* shader = nullptr;
     float viewDepth = 0.0f;
+    // The material's and the shader's IDs: scripts run between the opaque and the transparent
+    // draws may destroy either.
+    int32_t materialID = 0;
+    int32_t shaderID = 0;
 };
 
 using RenderObjectList = std::vector<RenderObjectData>;

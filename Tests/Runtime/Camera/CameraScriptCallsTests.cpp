@@ -1250,4 +1250,53 @@ TEST_F(CameraScriptRenderersTest, AFilterRemovedWhileTheCameraRendersLeavesTheFr
         }
 }
 
+// A camera rendered with a replacement shader that a script destroys while the camera culls (its
+// own script told of the cull, or a renderer's told it will render): the cull went on with the
+// shader's freed memory. That render now ends unculled and draws nothing; the next one draws.
+TEST_F(CameraScriptRenderersTest, AReplacementShaderDestroyedWhileTheCameraCullsEndsThatRender) {
+    const std::string green =
+        "Shader \"Test/ReplacedGreen\" { SubShader { Pass { Cull Off\n"
+        "Program \"vp\" { SubProgram \"gles \" { \"!!GLES\n#ifdef VERTEX\nattribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
+        "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }\n#endif\n#ifdef FRAGMENT\n"
+        "void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }\n#endif\n\" }\n"
+        "SubProgram \"gles3 \" { \"!!GLES3\n#version 300 es\n#ifdef VERTEX\nin vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
+        "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }\n#endif\n#ifdef FRAGMENT\nout lowp vec4 c;\n"
+        "void main() { c = vec4(0.0, 1.0, 0.0, 1.0); }\n#endif\n\" } } } } }";
+    Camera& camera = MakeCamera(false);
+    AddRecorder<CameraTestScripts::CameraEventRecorder>(camera.GetGameObject());
+    camera.SetEnabled(false);
+    MeshRenderer& quad = MakeQuad(0.0f, Diffuse());
+    AddRecorder<CameraTestScripts::CameraEventRecorder>(quad.GetGameObject());
+    quad.RefreshSceneNode();
+    // The quad's pixel after a render on request over a red frame.
+    const auto renderOverRed = [&](Shader* replacement) {
+        GfxDevice& device = GetGfxDevice();
+        device.BeginFrame();
+        RenderTexture::SetActive(nullptr);
+        const float red[4] = {1, 0, 0, 1};
+        device.Clear(kGfxClearAll, red, 1.0f, 0);
+        Renderer::UpdateAllRenderers();
+        camera.StandaloneRender(0, replacement, -1, true);
+        const std::array<int, 4> pixel = ReadPixel(40, 32);
+        device.EndFrame();
+        return pixel;
+    };
+    for (const std::string event : {"", "OnPreCull", "OnWillRenderObject"}) {
+        SCOPED_TRACE(event);
+        Shader* replacement = MakeShader(green);
+        CameraTestScripts::CameraEventAction() = [&](MonoBehaviour&, const std::string& now) {
+            if (now == event && replacement != nullptr) Object::DestroySingleObject(std::exchange(replacement, nullptr));
+        };
+        LogCapture log;
+        const std::array<int, 4> drawn = renderOverRed(replacement);
+        CameraTestScripts::CameraEventAction() = nullptr;
+        if (event.empty()) EXPECT_TRUE(PixelNear(drawn, 0, 255, 0, 255)) << drawn[0] << " " << drawn[1];
+        else EXPECT_TRUE(PixelNear(drawn, 255, 0, 0, 255)) << drawn[0] << " " << drawn[1];
+        EXPECT_EQ(replacement == nullptr, !event.empty());
+        EXPECT_GT(renderOverRed(nullptr)[1], 200);
+        for (const LoggedMessage& message : log.Get()) ADD_FAILURE() << message.message;
+        if (replacement != nullptr) Object::DestroySingleObject(replacement);
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID

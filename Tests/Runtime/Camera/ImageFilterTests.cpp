@@ -353,6 +353,70 @@ TEST_F(ImageFilterTest, AnAfterOpaqueChainLosingItsImageMidwayLeavesTheTranspare
     m_Camera->GetImageFilters().RemoveImageFilter(&CameraComponent(), &ActingFilter);
 }
 
+// A filter after the opaque objects destroying the material or the shader of a transparent object
+// still to draw: the list kept the pointers it found at the cull, and the object was drawn through
+// freed memory.
+TEST_F(ImageFilterTest, AMaterialOrShaderAnAfterOpaqueFilterDestroysIsNotDrawnWithInThatFrame) {
+    std::string transparent = kGreenShader;
+    transparent.replace(transparent.find("SubShader {") + 11, 0, " Tags { \"Queue\" = \"Transparent\" }");
+    Mesh& mesh = MakeQuads({{-1.0f, Vector3f(0, 0, -1)}});
+    AddFilter(TransformComponent(), true, false, &ActingFilter);
+    for (const bool shaderGoes : {false, true}) {
+        SCOPED_TRACE(shaderGoes ? "the shader" : "the material");
+        Shader* shader = MakeShader(transparent);
+        Material* material = Material::CreateMaterial(*shader, 0);
+        MeshRenderer& renderer = MakeRenderer(mesh, material, Vector3f(0, -1, 0));
+        s_FilterAction = nullptr;
+        RenderFrame();
+        ASSERT_TRUE(PixelNear(ReadPixel(28, 16), 0, 255, 0, 255));
+        Object* doomed = shaderGoes ? static_cast<Object*>(shader) : material;
+        s_FilterAction = [&](Object*) {
+            if (doomed != nullptr) Object::DestroySingleObject(doomed);
+            doomed = nullptr;
+        };
+        s_Calls.clear();
+        LogCapture log;
+        RenderFrame();
+        s_FilterAction = nullptr;
+        EXPECT_EQ(s_Calls.size(), 1u);
+        EXPECT_TRUE(PixelNear(ReadPixel(28, 48), 0, 255, 0, 255));
+        EXPECT_TRUE(PixelNear(ReadPixel(28, 16), 0, 0, 0, 255));
+        for (const LoggedMessage& message : log.Get()) ADD_FAILURE() << message.message;
+        EXPECT_EQ(gGL.GetError(), (GLenum)GL_NO_ERROR);
+        renderer.SetEnabled(false);
+    }
+    m_Camera->GetImageFilters().RemoveImageFilter(&TransformComponent(), &ActingFilter);
+}
+
+// A filter after the opaque objects destroying a renderer and a light: the lights are chosen again
+// for what is left to draw, and that walk read every renderer culled, the destroyed one as well.
+TEST_F(ImageFilterTest, ARendererAndALightAnAfterOpaqueFilterDestroysAreNotReadAgain) {
+    // Of two lights one goes, so that lights are left to choose.
+    MakeLight(kLightDirectional, Vector3f(0, 0, -1), Quaternionf(), ColorRGBAf(1, 1, 1, 1));
+    Light& light = MakeLight(kLightDirectional, Vector3f(0, 0, -1), Quaternionf(), ColorRGBAf(1, 1, 1, 1));
+    GameObject* doomed[2] = {m_Objects.front(), &light.GetGameObject()};
+    RenderFrame();
+    const auto drawn = Probes();
+    AddFilter(TransformComponent(), true, false, &ActingFilter);
+    s_FilterAction = [&](Object*) {
+        for (GameObject*& object : doomed) {
+            if (object == nullptr) continue;
+            std::erase(m_Objects, object);
+            DestroyObjectHighLevel(std::exchange(object, nullptr));
+        }
+    };
+    LogCapture log;
+    RenderFrame();
+    s_FilterAction = nullptr;
+    EXPECT_EQ(doomed[0], nullptr);
+    // The quad drew before the filter ran; the next frame has none.
+    EXPECT_EQ(Probes(), drawn);
+    RenderFrame();
+    EXPECT_TRUE(PixelNear(ReadPixel(28, 48), 0, 0, 0, 255));
+    for (const LoggedMessage& message : log.Get()) ADD_FAILURE() << message.message;
+    m_Camera->GetImageFilters().RemoveImageFilter(&TransformComponent(), &ActingFilter);
+}
+
 TEST_F(ImageFilterTest, AfterOpaqueFiltersRunBeforeTheFinalOnesIntoTheSecondTarget) {
     RenderFrame();
     const auto unfiltered = Probes();

@@ -1,6 +1,8 @@
 // The tree imposters' renders inside a camera's culling of its terrains, with scripts that want
 // "OnRenderObject": those renders call none, so a script cannot destroy a terrain or the camera
-// while the cull walks them. The script runtime runs over the device of the GfxDevice tests.
+// while the cull walks them; a script that switches a terrain off as the camera renders takes the
+// trees the camera culled with it. The script runtime runs over the device of the
+// GfxDevice tests.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +16,7 @@
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Terrain/Terrain.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/ScriptManagerListener.h"
 #include "Tests/Runtime/Terrain/TerrainRenderingFixture.h"
 #include "Tests/Support/ScriptAttaching.h"
@@ -42,10 +45,27 @@ public:
     }
 };
 
+// Records the event's name, then runs the action.
+void RecordAndAct(const char* event) {
+    Calls().push_back(event);
+    if (CallAction()) CallAction()();
+}
+
+class RenderCallWatcher final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(RenderCallWatcher);
+public:
+    void OnPreRender() { RecordAndAct("OnPreRender"); }
+    void OnWillRenderObject() { RecordAndAct("OnWillRenderObject"); }
+};
+
 }  // namespace TreeImposterTestScripts
 
 ORVEX_REGISTER(TreeImposterTestScripts::RenderObjectWatcher, TreeImposterTestScripts::kImage, "", "RenderObjectWatcher") {
     c.method(ORVEX_METHOD(Private, OnRenderObject));
+}
+
+ORVEX_REGISTER(TreeImposterTestScripts::RenderCallWatcher, TreeImposterTestScripts::kImage, "", "RenderCallWatcher") {
+    c.method(ORVEX_METHOD(Public, OnPreRender)).method(ORVEX_METHOD(Public, OnWillRenderObject));
 }
 
 namespace { namespace ORVEX_FILE_ID {
@@ -127,6 +147,39 @@ TEST_F(TreeImposterScripts, AScriptThatDestroysTheTerrainOrTheCameraRunsAfterThe
         RenderFrame();
         EXPECT_EQ(doomed.Get(), nullptr);
         EXPECT_EQ(Calls(), std::vector<std::string>({"Camera"}));
+    }
+}
+
+// A script that switches a terrain off as the camera is told of its render (as a camera that
+// should not show the terrain does), or as a renderer is told it will render: the terrain's trees
+// go with it, and the camera went on to draw the trees it had culled from their freed memory.
+// They are not drawn; the next frame with the terrain on again draws them.
+TEST_F(TreeImposterScripts, ATerrainAScriptSwitchesOffAsTheCameraRendersTakesItsCulledTreesWithIt) {
+    using TreeImposterTestScripts::RenderCallWatcher;
+    AttachScript(m_Camera->GetGameObject(), Orvex::Script::ScriptClassOf<RenderCallWatcher>::Get());
+    // The tree stands 5 units before the camera, in the middle of the frame; the told renderer to
+    // its left.
+    m_Camera->GetGameObject().GetTransformPtr()->SetLocalPosition(Vector3f(32, 0, 27));
+    MeshRenderer& told = MakeRenderer(MakeQuads({{-0.5f, Vector3f(0, 0, -1)}}), m_Material, Vector3f(30.5f, 0, 31));
+    AttachScript(told.GetGameObject(), Orvex::Script::ScriptClassOf<RenderCallWatcher>::Get());
+    told.RefreshSceneNode();
+    Terrain& terrain = *static_cast<Terrain*>(m_Terrain.Get()->QueryComponentExactClassID(kClassTerrain));
+    for (const std::string event : {"OnPreRender", "OnWillRenderObject"}) {
+        SCOPED_TRACE(event);
+        RenderFrame();
+        ASSERT_TRUE(PixelNear(ReadPixel(32, 32), 255, 0, 0, 255));
+        CallAction() = [&] {
+            if (Calls().back() == event) terrain.SetEnabled(false);
+        };
+        LogCapture log;
+        RenderFrame();
+        CallAction() = nullptr;
+        EXPECT_FALSE(terrain.GetEnabled());
+        EXPECT_TRUE(PixelNear(ReadPixel(32, 32), 0, 0, 0, 255));
+        terrain.SetEnabled(true);
+        RenderFrame();
+        EXPECT_TRUE(PixelNear(ReadPixel(32, 32), 255, 0, 0, 255));
+        for (const LoggedMessage& message : log.Get()) ADD_FAILURE() << message.message;
     }
 }
 
