@@ -234,13 +234,11 @@ void StoreWeaponLoadout::OnUnlockClicked(const ScriptRef<StoreWeaponSlot_Unlock>
     const bool canBuyMore = progress->get_SlotCount() < ProgressManager::maxSlotCount;
     LogLine(std::string("StoreWeaponLoadout: slot bought; ") + (canBuyMore ? "more to buy" : "all bought"));
     AddWeaponSlot();
-    if (!canBuyMore) {
-        Layout(IsLive(background) ? background->get_transform()->get_localScale().x : 0.0f);
-        return;
-    }
     // The next slot is on offer at once: without its unlock slot the player would have to leave
     // the store and come back to buy it.
-    AddUnlockSlot();
+    if (canBuyMore) AddUnlockSlot();
+    // Laid out for the row's own width: the backing may still be tweening to it, and its scale read
+    // mid-tween left a quick second buy's row off its backing.
     FitRow(slots->get_Count());
 }
 
