@@ -187,14 +187,15 @@ void StoreWeaponLoadout::BuildSlots(int32_t owned, bool canBuyMore) {
     FitRow(wanted);
 }
 
+// A row without a backing is still laid out, so that a bought slot never stays on top of another.
 void StoreWeaponLoadout::FitRow(int32_t count) {
-    if (!IsLive(background)) return;
     const float width = count * slotWidth + 2.0f * margin + (count - 1) * spacing;
-    ScriptRef<OrvexEngine::Transform> backgroundTransform = background->get_transform();
-    const Vector3 scale = backgroundTransform->get_localScale();
-    ScriptRef<UIToolkit::TweenScale> tween =
-        UIToolkit::TweenScale::Begin(background->get_gameObject(), kWidthTweenTime, Vector3(width, scale.y, 1.0f));
-    if (tween) tween->easing = UIToolkit::UITweener::Easing::EaseOut;
+    if (IsLive(background)) {
+        const Vector3 scale = background->get_transform()->get_localScale();
+        ScriptRef<UIToolkit::TweenScale> tween =
+            UIToolkit::TweenScale::Begin(background->get_gameObject(), kWidthTweenTime, Vector3(width, scale.y, 1.0f));
+        if (tween) tween->easing = UIToolkit::UITweener::Easing::EaseOut;
+    }
     Layout(width);
 }
 
