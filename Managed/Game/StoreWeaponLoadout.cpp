@@ -187,14 +187,15 @@ void StoreWeaponLoadout::BuildSlots(int32_t owned, bool canBuyMore) {
     FitRow(wanted);
 }
 
+// A row without a backing is still laid out, so that a bought slot never stays on top of another.
 void StoreWeaponLoadout::FitRow(int32_t count) {
-    if (!IsLive(background)) return;
     const float width = count * slotWidth + 2.0f * margin + (count - 1) * spacing;
-    ScriptRef<OrvexEngine::Transform> backgroundTransform = background->get_transform();
-    const Vector3 scale = backgroundTransform->get_localScale();
-    ScriptRef<UIToolkit::TweenScale> tween =
-        UIToolkit::TweenScale::Begin(background->get_gameObject(), kWidthTweenTime, Vector3(width, scale.y, 1.0f));
-    if (tween) tween->easing = UIToolkit::UITweener::Easing::EaseOut;
+    if (IsLive(background)) {
+        const Vector3 scale = background->get_transform()->get_localScale();
+        ScriptRef<UIToolkit::TweenScale> tween =
+            UIToolkit::TweenScale::Begin(background->get_gameObject(), kWidthTweenTime, Vector3(width, scale.y, 1.0f));
+        if (tween) tween->easing = UIToolkit::UITweener::Easing::EaseOut;
+    }
     Layout(width);
 }
 
@@ -234,13 +235,11 @@ void StoreWeaponLoadout::OnUnlockClicked(const ScriptRef<StoreWeaponSlot_Unlock>
     const bool canBuyMore = progress->get_SlotCount() < ProgressManager::maxSlotCount;
     LogLine(std::string("StoreWeaponLoadout: slot bought; ") + (canBuyMore ? "more to buy" : "all bought"));
     AddWeaponSlot();
-    if (!canBuyMore) {
-        Layout(IsLive(background) ? background->get_transform()->get_localScale().x : 0.0f);
-        return;
-    }
     // The next slot is on offer at once: without its unlock slot the player would have to leave
     // the store and come back to buy it.
-    AddUnlockSlot();
+    if (canBuyMore) AddUnlockSlot();
+    // Laid out for the row's own width: the backing may still be tweening to it, and its scale read
+    // mid-tween left a quick second buy's row off its backing.
     FitRow(slots->get_Count());
 }
 

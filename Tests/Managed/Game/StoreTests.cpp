@@ -574,6 +574,35 @@ TEST_F(StoreLoadoutTest, ABoughtSlotWithMoreToBuyOffersTheNextAtOnceInARowWidene
     EXPECT_EQ(RowChildren(), 3);
 }
 
+// A buy the backing's widening tween has not finished (the loadout just opened, or a slot just
+// bought) lays the row out for its own width: slot 0 at the backing's left margin, the last inside it.
+TEST_F(StoreLoadoutTest, ABuyWhileTheBackingStillWidensLaysTheRowOutForItsFullWidth) {
+    struct Case { const char* what; int32_t ownedAtOpen; bool secondBuy; };
+    for (const Case& c : {Case{"bought as the loadout opens", 2, false}, Case{"a second buy at once", 1, true}}) {
+        SCOPED_TRACE(c.what);
+        ProgressManager::Instance()->SetSlotCount(c.ownedAtOpen);
+        loadout->get_gameObject()->SetActive(false);   // a fresh row from a backing of width 1
+        loadout->background->get_transform()->set_localScale(Vector3(1, 1, 1));
+        loadout->get_gameObject()->SetActive(true);
+        Open();
+        if (c.secondBuy) Wait(0.5f);
+        LevelManager::set_Coins(10000);
+        for (int buy = 0; buy < (c.secondBuy ? 2 : 1); ++buy) {
+            ScriptRef<StoreWeaponSlot_Unlock> unlock = as_cast<StoreWeaponSlot_Unlock>(loadout->slots->get_Item(loadout->slots->get_Count() - 1));
+            ASSERT_TRUE(unlock);
+            OrvexTest::LogCapture quiet;
+            unlock->OnClick();
+            scene.RunFrame();
+        }
+        ASSERT_EQ(ProgressManager::Instance()->get_SlotCount(), 3);
+        EXPECT_EQ(Count(StoreWeaponSlot_Weapon::StaticClass()), 3);
+        EXPECT_FLOAT_EQ(loadout->row->get_transform()->get_localPosition().x, -110.0f);
+        EXPECT_FLOAT_EQ(loadout->slots->get_Item(2)->get_transform()->get_localPosition().x, 220.0f);
+        Wait(0.5f);
+        EXPECT_FLOAT_EQ(loadout->background->get_transform()->get_localScale().x, 360.0f);
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace { namespace ORVEX_FILE_ID {
