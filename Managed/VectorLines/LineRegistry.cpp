@@ -88,7 +88,10 @@ void LineRegistry::UnregisterAnchored(int32_t index) {
     Polyline::UpdaterMaybeSleep();
 }
 
+// A line its component still holds may have been discarded by a script or a timed discard: drawn,
+// its missing mesh would be reported, which stops every line from drawing.
 void LineRegistry::Render(const ScriptRef<Polyline>& line, const ScriptRef<OrvexEngine::Transform>& anchor) {
+    if (!OrvexEngine::IsLiveReference(line->mesh)) return;
     if (drawInSpace)
         line->RenderInSpace(anchor);
     else

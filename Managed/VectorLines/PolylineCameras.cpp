@@ -95,7 +95,8 @@ bool Polyline::HasSceneCamera() { return IsLiveReference(sceneCameraTransform); 
 // updater and the fade pass stopped for good after a level load, and the new camera drew the
 // overlay layer too. A camera never chosen is still taken only by the render calls.
 void Polyline::TakeNextSceneCamera() {
-    if (!sceneCameraTransform || IsLiveReference(sceneCameraTransform)) return;
+    // The camera alone can go from an object that stays.
+    if (!sceneCameraTransform || (IsLiveReference(sceneCameraTransform) && IsLiveReference(sceneCamera))) return;
     const ScriptRef<Camera> main = Camera::get_main();
     if (!IsLiveReference(main)) return;
     if (IsLiveReference(overlayCamera))

@@ -218,7 +218,7 @@ void Polyline::BuildFlatDots(const ScriptRef<OrvexEngine::Transform>& anchorTran
 
 void Polyline::BuildSpaceDots(const ScriptRef<OrvexEngine::Transform>& anchorTransform) {
     if (renderLayer == -1) {
-        hostObject->set_layer(spaceLayer);
+        if (IsLiveReference(hostObject)) hostObject->set_layer(spaceLayer);
         renderLayer = spaceLayer;
     }
     const bool useAnchor = IsLiveReference(anchorTransform);

@@ -78,10 +78,8 @@ void Polyline::RenderInSpace(const ScriptRef<OrvexEngine::Transform>& anchorTran
         return;
     }
     if (TaperMisused()) return;
-    if (renderLayer == -1) {
-        hostObject->set_layer(spaceLayer);
-        SetRenderLayer(spaceLayer);
-    }
+    // The layer setter moves the host while it is there: one gone with its level has none to move.
+    if (renderLayer == -1) SetRenderLayer(spaceLayer);
     int32_t first = 0, last = 0;
     GetRange(first, last);
     const Matrix4x4 m = useAnchor ? anchorTransform->get_localToWorldMatrix() : Matrix4x4::get_identity();

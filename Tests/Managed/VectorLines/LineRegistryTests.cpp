@@ -240,6 +240,48 @@ TEST_F(LineRegistryTest, AComponentBoundTwiceKeepsOnlyItsLastLineAndLeavesNothin
         }
 }
 
+// A component's line discarded by a script or by the updater's timed discard, with the component
+// still there: its entry has nothing to draw into, and redrawing it reported the missing mesh, which
+// stopped every line from drawing. The redraws pass it by, the other lines follow their objects, and
+// the component still leaves cleanly.
+TEST_F(LineRegistryTest, AComponentsLineDiscardedElsewhereIsPassedByAndTheOtherLinesStillDraw) {
+    for (const int kind : {0, 1, 2})
+        for (const bool timed : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "component " << kind << (timed ? ", timed discard" : ", discarded by a script"));
+            Polyline::failed = false;
+            const ScriptRef<Polyline> gone = Line();
+            const ScriptRef<OrvexEngine::GameObject> holder = MakeObject("holder");
+            if (kind == 0) holder->AddComponent<VectorLines::ShowWhenVisible>()->Bind(gone, false);
+            else if (kind == 1) holder->AddComponent<VectorLines::TransformLink>()->Bind(gone);
+            else holder->AddComponent<VectorLines::FixedShowWhenVisible>()->Bind(gone, true);
+            const ScriptRef<Polyline> kept = Line();
+            const ScriptRef<OrvexEngine::GameObject> follower = MakeObject("follower");
+            follower->AddComponent<VectorLines::TransformLink>()->Bind(kept);
+            RunFrame(2);
+            // The fixed line's object is never seen: shown by hand, its line is drawn with the camera.
+            gone->SetVisible(true);
+            ScriptRef<Polyline> discarded = gone;
+            if (timed) Polyline::updater->DiscardAfter(discarded, 0.01f);
+            else Polyline::Discard(discarded);
+            OrvexTest::LogCapture log;
+            for (int frame = 0; frame < 3; ++frame) {
+                // Camera-driven lines are redrawn when the scene camera moves.
+                mainCamera->get_transform()->set_position(Vector3(0, 0, -10.0f - float(frame)));
+                RunFrame();
+            }
+            follower->get_transform()->set_position(Vector3(2, 0, 0));
+            RunFrame();
+            EXPECT_NEAR(Vertex(kept, 0).x, mainCamera->WorldToScreenPoint(Vector3(1, 0, 0)).x, 1e-3);
+            OrvexEngine::Object::DestroyImmediate(holder);
+            OrvexEngine::Object::DestroyImmediate(follower);
+            RunFrame();
+            EXPECT_EQ(LineRegistry::AnchoredCount() + LineRegistry::CameraDrivenCount(), 0);
+            EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
+            EXPECT_FALSE(Polyline::failed);
+            mainCamera->get_transform()->set_position(Vector3(0, 0, -10));
+        }
+}
+
 // No line, given to a registry or to a component's bind, is refused with a null reference before
 // anything changes: registered, its entry raised in every redraw or fade pass, before the entries
 // after it, and a component bound again let go of the line it had.

@@ -106,17 +106,23 @@ TEST_F(OverlayCameraTest, TheSceneCameraCountsAsMovedRightAfterItIsTakenAndAfter
 // A level load destroys the scene camera with its scene. The next level's main camera takes its
 // place, and the overlay is set up over it again as it was: the updater stopped for good, so a
 // linked line no longer followed its object, and the new camera drew the overlay layer as well.
+// A script that removes the camera alone from its object hands over to the next main camera too.
 TEST_F(OverlayCameraTest, TheNextLevelsMainCameraTakesThePlaceOfASceneCameraDestroyedWithItsLevel) {
     using OrvexEngine::CameraClearFlags;
-    const struct { CameraClearFlags flags; bool orthographic; } cases[] = {{CameraClearFlags::Depth, false}, {CameraClearFlags::Nothing, true}};
+    const struct { CameraClearFlags flags; bool orthographic; bool cameraAlone; } cases[] = {
+        {CameraClearFlags::Depth, false, false}, {CameraClearFlags::Nothing, true, false}, {CameraClearFlags::Depth, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.orthographic ? "orthographic" : "perspective");
+        SCOPED_TRACE(c.cameraAlone ? "camera alone" : "its object");
         const ScriptRef<OrvexEngine::Camera> first = MakeMainCamera(Vector3(0, 0, -10));
         ASSERT_TRUE(Polyline::PrepareOverlayCamera(int32_t(c.flags), c.orthographic));
         const ScriptRef<OrvexEngine::GameObject> earlier = MakeObject("earlier");
         earlier->AddComponent<VectorLines::TransformLink>()->Bind(FlatLine({Vector2(0, 0), Vector2(10, 0)}, LineKind::Strip, {2}));
         RunFrame();
-        OrvexEngine::Object::DestroyImmediate(first->get_gameObject());
+        if (c.cameraAlone)
+            OrvexEngine::Object::DestroyImmediate(first);
+        else
+            OrvexEngine::Object::DestroyImmediate(first->get_gameObject());
         OrvexEngine::Object::DestroyImmediate(earlier);
         RunFrame();
 

@@ -9,6 +9,7 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Vector4.h"
 #include "Tests/Managed/VectorLines/VectorLinesTestSupport.h"
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -185,6 +186,21 @@ TEST_F(RenderCallTest, TheInSpaceRenderTakesTheMainCameraAndPutsAnUnchosenLayerO
     const Vector3 bottom = mainCamera->WorldToScreenPoint(Vertex(line, 1));
     EXPECT_NEAR(top.y - bottom.y, 4, 1e-3);
     EXPECT_FALSE(Polyline::failed);
+}
+
+// A line kept by a script while its host went with its level: drawing it in space for the first
+// time still lays its points and leaves the layer chosen, for strips and dots alike.
+TEST_F(RenderCallTest, AFirstInSpaceRenderOfALineWhoseHostIsGoneDrawsWithoutIt) {
+    MakeMainCamera(Vector3(0, 0, -10));
+    Polyline::spaceLayer = 4;
+    for (const LineKind kind : {LineKind::Strip, LineKind::Dots}) {
+        ScriptRef<Polyline> line = SpaceLine({Vector3(-1, 0, 0), Vector3(1, 0, 0)}, kind, {2});
+        OrvexEngine::Object::DestroyImmediate(line->hostObject);
+        EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { line->RenderInSpace(); }), "") << int(kind);
+        EXPECT_EQ(line->GetRenderLayer(), 4) << int(kind);
+        EXPECT_NEAR(Vertex(line, 0).z, 0, 1e-4) << int(kind);
+        EXPECT_FALSE(Polyline::failed);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
