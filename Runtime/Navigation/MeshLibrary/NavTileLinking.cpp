@@ -75,8 +75,9 @@ bool slabsOverlap(const float* amin, const float* amax, const float* bmin, const
     return dMin * dMin <= threshold || dMax * dMax <= threshold;
 }
 
+// A border whose span overflows leaves no number for where the portal ends: it starts the edge.
 uint8_t portalByte(float t) {
-    if (t < 0.0f) return 0;
+    if (!(t > 0.0f)) return 0;
     if (t > 1.0f) return 255;
     return uint8_t(t * 255.0f);
 }
