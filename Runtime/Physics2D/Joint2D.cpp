@@ -82,7 +82,11 @@ bool Joint2D::CanBuild() {
     using namespace ORVEX_FILE_ID;
     if (!IsActiveObject(this)) return false;
     Rigidbody2D* connected = m_ConnectedRigidBody;
-    return connected == nullptr || IsActiveObject(connected);
+    if (connected == nullptr || IsActiveObject(connected)) return true;
+    // Connected while its object was inactive (a pooled or not yet shown object), the joint would
+    // hold nothing once that object is active, until something else rebuilt it.
+    connected->AwaitBody(*this);
+    return false;
 }
 
 Vector2f Joint2D::ConnectedScale() {

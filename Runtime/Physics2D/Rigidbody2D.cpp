@@ -148,6 +148,11 @@ void Rigidbody2D::FinishLoad(int awakeMode) {
     if (m_Body != nullptr) RebuildDetachedJoints();
 }
 
+void Rigidbody2D::AwaitBody(const Joint2D& joint) {
+    const int id = joint.GetInstanceID();
+    if (std::find(m_DetachedJoints.begin(), m_DetachedJoints.end(), id) == m_DetachedJoints.end()) m_DetachedJoints.push_back(id);
+}
+
 void Rigidbody2D::RebuildDetachedJoints() {
     std::vector<int> detached;
     detached.swap(m_DetachedJoints);
@@ -223,7 +228,7 @@ void Rigidbody2D::ReleaseBody(int operation) {
     for (Joint2D* joint : ORVEX_FILE_ID::JointComponentsOf(*m_Body)) {
         // A joint of another object holding this body would otherwise stay unbuilt once the body is back.
         if (!forget && joint->GetConnectedBody() == this && joint->GetGameObjectPtr() != gameObject)
-            m_DetachedJoints.push_back(joint->GetInstanceID());
+            AwaitBody(*joint);
         joint->DestroyLibraryJoint(forget);
     }
     // Fixtures that no collider claims go with the body.

@@ -12,6 +12,7 @@
 #include "Runtime/Core/Objects/Component.h"
 #include "Runtime/Physics2D/BodyList2D.h"
 
+class Joint2D;
 class Transform;
 class p2Body;
 
@@ -114,10 +115,13 @@ public:
     Vector2f m_CenterOfMass;
     float m_Inertia = 1.0f;
 
+    // A joint of another object holding this body builds again once the body is (back) in the world.
+    void AwaitBody(const Joint2D& joint);
+
 private:
     // Destroys the body without rebuilding its colliders elsewhere.
     void DropBody();
-    // The joints of other objects that lost their library joint with this body's release build again.
+    // The joints of other objects that wait for this body build again.
     void RebuildDetachedJoints();
 
     float m_Mass = 1.0f;

@@ -198,6 +198,25 @@ TEST_F(TwoBodies, AJointBuildsAgainWhenItsConnectedBodyIsBack) {
     EXPECT_EQ(hinge.GetLibraryJoint(), nullptr);
 }
 
+// A joint connected to a body whose object is inactive at the time (a pooled object, or one a
+// level keeps hidden until later) builds once that object is active, by itself or through its parent.
+TEST_F(TwoBodies, AJointConnectedWhileItsBodysObjectIsInactiveBuildsOnceItIsActive) {
+    GameObject& parent = scene.Make("parent", Vector3f(1, 0, 0), nullptr);
+    for (const bool throughParent : {false, true}) {
+        GameObject& switched = throughParent ? parent : *other;
+        if (throughParent) other->GetTransformPtr()->SetParent(parent.GetTransformPtr());
+        switched.SetActive(false);
+        HingeJoint2D& hinge = AddJoint<HingeJoint2D>(kClassHingeJoint2D);
+        hinge.SetConnectedBody(&Body(*other));
+        EXPECT_EQ(hinge.GetLibraryJoint(), nullptr);
+        switched.SetActive(true);
+        ASSERT_NE(hinge.GetLibraryJoint(), nullptr) << throughParent;
+        EXPECT_EQ(hinge.GetLibraryJoint()->GetBodyB(), Body(*other).GetBody());
+        EXPECT_EQ(GetPhysics2DWorld()->GetJointCount(), 1);
+        DestroyObjectHighLevel(&hinge);
+    }
+}
+
 TEST_F(TwoBodies, TheConsistencyChecksClampDistancesAndDamping) {
     SpringJoint2D& spring = AddJoint<SpringJoint2D>(kClassSpringJoint2D);
     spring.SetDistance(0.0f);
