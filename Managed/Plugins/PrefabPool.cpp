@@ -199,7 +199,18 @@ void PrefabPool::DestroyAll() {
     }
 }
 
+// A culling loop stopped with its pool's coroutines (the pool's object switched off) lets the next
+// return start another; one that ran to its end has cleared the flag itself.
+struct PrefabPool::CullLoopEnd {
+    PrefabPool* prefabPool;
+    bool reached = false;
+    ~CullLoopEnd() {
+        if (!reached) prefabPool->cullRunning = false;
+    }
+};
+
 Enumerator PrefabPool::CullDespawned() {
+    CullLoopEnd end{this};
     Inform("culling starts in " + std::to_string(cullIntervalSeconds) + " s");
     ScriptRef<ScriptObject> wait = New<OrvexEngine::WaitForSeconds>(static_cast<float>(cullIntervalSeconds));
     co_yield wait;
@@ -219,6 +230,7 @@ Enumerator PrefabPool::CullDespawned() {
     }
     Inform("culling done");
     cullRunning = false;
+    end.reached = true;
     ScriptRef<ScriptObject> nextFrame;
     co_yield nextFrame;
 }

@@ -23,6 +23,7 @@
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Mono/ManagedGarbage.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Particles/ParticleAnimator.h"
 #include "Runtime/Particles/ParticleEmitter.h"
@@ -602,6 +603,27 @@ TEST_F(Pools, APoolMadeOnAnOwnerRegistersUnderTheAskedNameAwakeOrNot) {
         EXPECT_FALSE(pools->ContainsKey(ScriptString::FromUtf8("Pearls"))) << awake;
     }
     sweep.Sweep();
+}
+
+// Switching the pool's object off ends its coroutines, the culling loop among them: once the pool is
+// on again, the next instance handed back starts culling anew.
+TEST_F(Pools, CullingStoppedBySwitchingThePoolOffStartsAgainWithTheNextReturn) {
+    ScriptRef<PrefabPool> prefabPool = AddPrefabPool([](PrefabPool& p) {
+        p.preloadCount = 60;
+        p.cullEnabled = true;
+        p.cullIntervalSeconds = 1;
+    });
+    for (int frame = 0; frame < 10; ++frame) scene.RunFrame();
+    pool->get_gameObject()->SetActive(false);
+    scene.RunFrame();
+    CollectManagedGarbage();
+    pool->get_gameObject()->SetActive(true);
+    EXPECT_FALSE(prefabPool->cullRunning);
+    pool->Despawn(SpawnCoin());
+    EXPECT_TRUE(prefabPool->cullRunning);
+    for (int frame = 0; frame < 180; ++frame) scene.RunFrame();
+    EXPECT_EQ(prefabPool->get_TotalCount(), 50);
+    EXPECT_FALSE(prefabPool->cullRunning);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
