@@ -139,7 +139,8 @@ bool PrefabPool::ReturnInstance(const ScriptRef<Transform>& instance) {
     ORVEX_FILE_ID::Broadcast(instance, ORVEX_FILE_ID::DespawnedMessage());
     // A handler of the despawned message may have spawned the instance straight again.
     if (despawned->Contains(instance)) ActiveState::Set(instance->get_gameObject(), false);
-    if (!cullRunning && cullEnabled && get_TotalCount() > cullThreshold) {
+    // A switched-off pool starts no coroutine: culling starts with a return once it is on again.
+    if (!cullRunning && cullEnabled && get_TotalCount() > cullThreshold && owner->get_gameObject()->get_activeInHierarchy()) {
         cullRunning = true;
         owner->StartCoroutine(ScriptRef<System::Collections::IEnumerator>(CullDespawned().TakeObject()));
     }
@@ -199,18 +200,19 @@ void PrefabPool::DestroyAll() {
     }
 }
 
-// A culling loop stopped with its pool's coroutines (the pool's object switched off) lets the next
-// return start another; one that ran to its end has cleared the flag itself.
-struct PrefabPool::CullLoopEnd {
-    PrefabPool* prefabPool;
-    bool reached = false;
-    ~CullLoopEnd() {
-        if (!reached) prefabPool->cullRunning = false;
+// A flag a coroutine of the owner raises and lowers at its end: a coroutine stopped before its end
+// (the pool's object switched off) lowers it as its frame goes, so the next return or pre-load
+// finds it lowered.
+struct PrefabPool::LoopFlag {
+    bool& flag;
+    bool ended = false;
+    ~LoopFlag() {
+        if (!ended) flag = false;
     }
 };
 
 Enumerator PrefabPool::CullDespawned() {
-    CullLoopEnd end{this};
+    LoopFlag running{cullRunning};
     Inform("culling starts in " + std::to_string(cullIntervalSeconds) + " s");
     ScriptRef<ScriptObject> wait = New<OrvexEngine::WaitForSeconds>(static_cast<float>(cullIntervalSeconds));
     co_yield wait;
@@ -230,7 +232,7 @@ Enumerator PrefabPool::CullDespawned() {
     }
     Inform("culling done");
     cullRunning = false;
-    end.reached = true;
+    running.ended = true;
     ScriptRef<ScriptObject> nextFrame;
     co_yield nextFrame;
 }
@@ -245,6 +247,7 @@ Enumerator PrefabPool::PreloadOverFrames() {
     const int32_t perGroup = amount / preloadFrameCount;
     const int32_t remainder = amount % preloadFrameCount;
     silenceLogs = true;
+    LoopFlag silenced{silenceLogs};
     ScriptRef<ScriptObject> nextFrame;
     for (int32_t g = 0; g < preloadFrameCount; ++g) {
         const int32_t count = g + 1 == preloadFrameCount ? perGroup + remainder : perGroup;
@@ -255,6 +258,7 @@ Enumerator PrefabPool::PreloadOverFrames() {
         if (get_TotalCount() > preloadCount) break;
     }
     silenceLogs = false;
+    silenced.ended = true;
 }
 
 void PrefabPool::RequireOneFrame() {

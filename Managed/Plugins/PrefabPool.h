@@ -60,7 +60,7 @@ public:
     void DestroyAll();
 
 private:
-    struct CullLoopEnd;
+    struct LoopFlag;
     Enumerator CullDespawned();
     Enumerator PreloadOverFrames();
     void NumberInstance(const ScriptRef<OrvexEngine::Transform>& instance);
