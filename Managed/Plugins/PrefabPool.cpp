@@ -200,39 +200,35 @@ void PrefabPool::DestroyAll() {
     }
 }
 
-// A flag a coroutine of the owner raises and lowers at its end: a coroutine stopped before its end
-// (the pool's object switched off) lowers it as its frame goes, so the next return or pre-load
-// finds it lowered.
-struct PrefabPool::LoopFlag {
+// A flag a loop of the owner raises, lowered as the loop ends and also when the pool's object
+// switched off stops it (its frame goes then): the next return or pre-load finds it lowered.
+struct PrefabPool::LoweredOnExit {
     bool& flag;
-    bool ended = false;
-    ~LoopFlag() {
-        if (!ended) flag = false;
-    }
+    ~LoweredOnExit() { flag = false; }
 };
 
 Enumerator PrefabPool::CullDespawned() {
-    LoopFlag running{cullRunning};
-    Inform("culling starts in " + std::to_string(cullIntervalSeconds) + " s");
-    ScriptRef<ScriptObject> wait = New<OrvexEngine::WaitForSeconds>(static_cast<float>(cullIntervalSeconds));
-    co_yield wait;
-    while (get_TotalCount() > cullThreshold) {
-        for (int32_t n = 0; n < cullPerPass && get_TotalCount() > cullThreshold; ++n) {
-            if (despawned->get_Count() == 0) {
-                Inform("nothing despawned to cull; waiting " + std::to_string(cullIntervalSeconds) + " s");
-                break;
-            }
-            ScriptRef<Transform> instance = despawned->get_Item(0);
-            despawned->RemoveAt(0);
-            if (OrvexEngine::Object::op_Implicit(instance)) OrvexEngine::Object::Destroy(instance->get_gameObject());
-            Inform("culled to threshold " + std::to_string(cullThreshold) + ", total " + std::to_string(get_TotalCount()));
-        }
-        wait = New<OrvexEngine::WaitForSeconds>(static_cast<float>(cullIntervalSeconds));
+    {
+        const LoweredOnExit lowered{cullRunning};
+        Inform("culling starts in " + std::to_string(cullIntervalSeconds) + " s");
+        ScriptRef<ScriptObject> wait = New<OrvexEngine::WaitForSeconds>(static_cast<float>(cullIntervalSeconds));
         co_yield wait;
+        while (get_TotalCount() > cullThreshold) {
+            for (int32_t n = 0; n < cullPerPass && get_TotalCount() > cullThreshold; ++n) {
+                if (despawned->get_Count() == 0) {
+                    Inform("nothing despawned to cull; waiting " + std::to_string(cullIntervalSeconds) + " s");
+                    break;
+                }
+                ScriptRef<Transform> instance = despawned->get_Item(0);
+                despawned->RemoveAt(0);
+                if (OrvexEngine::Object::op_Implicit(instance)) OrvexEngine::Object::Destroy(instance->get_gameObject());
+                Inform("culled to threshold " + std::to_string(cullThreshold) + ", total " + std::to_string(get_TotalCount()));
+            }
+            wait = New<OrvexEngine::WaitForSeconds>(static_cast<float>(cullIntervalSeconds));
+            co_yield wait;
+        }
+        Inform("culling done");
     }
-    Inform("culling done");
-    cullRunning = false;
-    running.ended = true;
     ScriptRef<ScriptObject> nextFrame;
     co_yield nextFrame;
 }
@@ -247,7 +243,7 @@ Enumerator PrefabPool::PreloadOverFrames() {
     const int32_t perGroup = amount / preloadFrameCount;
     const int32_t remainder = amount % preloadFrameCount;
     silenceLogs = true;
-    LoopFlag silenced{silenceLogs};
+    const LoweredOnExit lowered{silenceLogs};
     ScriptRef<ScriptObject> nextFrame;
     for (int32_t g = 0; g < preloadFrameCount; ++g) {
         const int32_t count = g + 1 == preloadFrameCount ? perGroup + remainder : perGroup;
@@ -257,8 +253,6 @@ Enumerator PrefabPool::PreloadOverFrames() {
         }
         if (get_TotalCount() > preloadCount) break;
     }
-    silenceLogs = false;
-    silenced.ended = true;
 }
 
 void PrefabPool::RequireOneFrame() {
