@@ -139,7 +139,8 @@ bool PrefabPool::ReturnInstance(const ScriptRef<Transform>& instance) {
     ORVEX_FILE_ID::Broadcast(instance, ORVEX_FILE_ID::DespawnedMessage());
     // A handler of the despawned message may have spawned the instance straight again.
     if (despawned->Contains(instance)) ActiveState::Set(instance->get_gameObject(), false);
-    if (!cullRunning && cullEnabled && get_TotalCount() > cullThreshold) {
+    // A switched-off pool starts no coroutine: culling starts with a return once it is on again.
+    if (!cullRunning && cullEnabled && get_TotalCount() > cullThreshold && owner->get_gameObject()->get_activeInHierarchy()) {
         cullRunning = true;
         owner->StartCoroutine(ScriptRef<System::Collections::IEnumerator>(CullDespawned().TakeObject()));
     }
@@ -199,26 +200,35 @@ void PrefabPool::DestroyAll() {
     }
 }
 
+// A flag a loop of the owner raises, lowered as the loop ends and also when the pool's object
+// switched off stops it (its frame goes then): the next return or pre-load finds it lowered.
+struct PrefabPool::LoweredOnExit {
+    bool& flag;
+    ~LoweredOnExit() { flag = false; }
+};
+
 Enumerator PrefabPool::CullDespawned() {
-    Inform("culling starts in " + std::to_string(cullIntervalSeconds) + " s");
-    ScriptRef<ScriptObject> wait = New<OrvexEngine::WaitForSeconds>(static_cast<float>(cullIntervalSeconds));
-    co_yield wait;
-    while (get_TotalCount() > cullThreshold) {
-        for (int32_t n = 0; n < cullPerPass && get_TotalCount() > cullThreshold; ++n) {
-            if (despawned->get_Count() == 0) {
-                Inform("nothing despawned to cull; waiting " + std::to_string(cullIntervalSeconds) + " s");
-                break;
-            }
-            ScriptRef<Transform> instance = despawned->get_Item(0);
-            despawned->RemoveAt(0);
-            if (OrvexEngine::Object::op_Implicit(instance)) OrvexEngine::Object::Destroy(instance->get_gameObject());
-            Inform("culled to threshold " + std::to_string(cullThreshold) + ", total " + std::to_string(get_TotalCount()));
-        }
-        wait = New<OrvexEngine::WaitForSeconds>(static_cast<float>(cullIntervalSeconds));
+    {
+        const LoweredOnExit lowered{cullRunning};
+        Inform("culling starts in " + std::to_string(cullIntervalSeconds) + " s");
+        ScriptRef<ScriptObject> wait = New<OrvexEngine::WaitForSeconds>(static_cast<float>(cullIntervalSeconds));
         co_yield wait;
+        while (get_TotalCount() > cullThreshold) {
+            for (int32_t n = 0; n < cullPerPass && get_TotalCount() > cullThreshold; ++n) {
+                if (despawned->get_Count() == 0) {
+                    Inform("nothing despawned to cull; waiting " + std::to_string(cullIntervalSeconds) + " s");
+                    break;
+                }
+                ScriptRef<Transform> instance = despawned->get_Item(0);
+                despawned->RemoveAt(0);
+                if (OrvexEngine::Object::op_Implicit(instance)) OrvexEngine::Object::Destroy(instance->get_gameObject());
+                Inform("culled to threshold " + std::to_string(cullThreshold) + ", total " + std::to_string(get_TotalCount()));
+            }
+            wait = New<OrvexEngine::WaitForSeconds>(static_cast<float>(cullIntervalSeconds));
+            co_yield wait;
+        }
+        Inform("culling done");
     }
-    Inform("culling done");
-    cullRunning = false;
     ScriptRef<ScriptObject> nextFrame;
     co_yield nextFrame;
 }
@@ -233,6 +243,7 @@ Enumerator PrefabPool::PreloadOverFrames() {
     const int32_t perGroup = amount / preloadFrameCount;
     const int32_t remainder = amount % preloadFrameCount;
     silenceLogs = true;
+    const LoweredOnExit lowered{silenceLogs};
     ScriptRef<ScriptObject> nextFrame;
     for (int32_t g = 0; g < preloadFrameCount; ++g) {
         const int32_t count = g + 1 == preloadFrameCount ? perGroup + remainder : perGroup;
@@ -242,7 +253,6 @@ Enumerator PrefabPool::PreloadOverFrames() {
         }
         if (get_TotalCount() > preloadCount) break;
     }
-    silenceLogs = false;
 }
 
 void PrefabPool::RequireOneFrame() {

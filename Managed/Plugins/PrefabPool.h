@@ -60,6 +60,7 @@ public:
     void DestroyAll();
 
 private:
+    struct LoweredOnExit;
     Enumerator CullDespawned();
     Enumerator PreloadOverFrames();
     void NumberInstance(const ScriptRef<OrvexEngine::Transform>& instance);

@@ -23,6 +23,7 @@
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Mono/ManagedGarbage.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Particles/ParticleAnimator.h"
 #include "Runtime/Particles/ParticleEmitter.h"
@@ -602,6 +603,50 @@ TEST_F(Pools, APoolMadeOnAnOwnerRegistersUnderTheAskedNameAwakeOrNot) {
         EXPECT_FALSE(pools->ContainsKey(ScriptString::FromUtf8("Pearls"))) << awake;
     }
     sweep.Sweep();
+}
+
+// A switched-off pool runs no coroutine: switching it off ends a culling loop, and an instance handed
+// back meanwhile starts none. Once the pool is on again, the next instance handed back starts culling.
+TEST_F(Pools, CullingStartsAgainWithAReturnAfterThePoolWasSwitchedOff) {
+    struct Case { const char* name; bool cullingBeforeSwitchingOff; };
+    for (const Case c : {Case{"Ruby", true}, Case{"Opal", false}}) {
+        ScriptRef<ManagedTransform> gem = HandleOf(scene.Make(c.name));
+        ScriptRef<PrefabPool> prefabPool = New<PrefabPool>(gem);
+        prefabPool->preloadCount = 60;
+        prefabPool->cullEnabled = c.cullingBeforeSwitchingOff;
+        prefabPool->cullIntervalSeconds = 1;
+        pool->CreatePrefabPool(prefabPool);
+        prefabPool->cullEnabled = true;
+        ScriptRef<ManagedTransform> held = pool->SpawnAtOrigin(gem);
+        for (int frame = 0; frame < 10; ++frame) scene.RunFrame();
+        pool->get_gameObject()->SetActive(false);
+        OrvexTest::LogCapture log;
+        pool->Despawn(held);
+        EXPECT_TRUE(log.Get().empty()) << c.name;
+        // The player's safe point at the frame's end lets the stopped coroutines go.
+        scene.RunFrame();
+        CollectManagedGarbage();
+        pool->get_gameObject()->SetActive(true);
+        EXPECT_FALSE(prefabPool->cullRunning) << c.name;
+        pool->Despawn(pool->SpawnAtOrigin(gem));
+        EXPECT_TRUE(prefabPool->cullRunning) << c.name;
+        for (int frame = 0; frame < 180; ++frame) scene.RunFrame();
+        EXPECT_EQ(prefabPool->get_TotalCount(), 50) << c.name;
+        EXPECT_FALSE(prefabPool->cullRunning) << c.name;
+    }
+}
+
+TEST_F(Pools, ASpreadPreloadEndedBySwitchingThePoolOffLeavesItsLogsOn) {
+    ScriptRef<PrefabPool> prefabPool = AddPrefabPool([](PrefabPool& p) { p.preloadCount = 5; p.preloadSpread = true; p.logMessages = true; });
+    for (int frame = 0; frame < 2; ++frame) scene.RunFrame();
+    ASSERT_FALSE(prefabPool->get_LogEnabled());
+    pool->get_gameObject()->SetActive(false);
+    // The player's safe point at the frame's end lets the stopped pre-load go.
+    scene.RunFrame();
+    CollectManagedGarbage();
+    pool->get_gameObject()->SetActive(true);
+    EXPECT_LT(prefabPool->get_TotalCount(), 5);
+    EXPECT_TRUE(prefabPool->get_LogEnabled());
 }
 
 }}  // namespace ::ORVEX_FILE_ID
