@@ -201,7 +201,8 @@ void HUDController::WireSources(bool subscribe) {
     const ScriptRef<HUDController> self(this);
     using ORVEX_FILE_ID::Toggle;
     Toggle(subscribe, &ProgressManager::add_NoticeRaised, &ProgressManager::remove_NoticeRaised, self, "OnProgressNotice");
-    if (subscribe) SubscribeGestures();
+    // Enabled again under a panel or a hint, the display takes no finger until play resumes.
+    if (subscribe && TakesFingers()) SubscribeGestures();
     else UnsubscribeGestures();
     Toggle(subscribe, &BattleController::add_TurnCancelled, &BattleController::remove_TurnCancelled, self, "StopTurning");
     Toggle(subscribe, &BattleController::add_TurnInterrupted, &BattleController::remove_TurnInterrupted, self, "StopTurning");

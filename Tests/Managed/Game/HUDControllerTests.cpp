@@ -651,6 +651,36 @@ TEST_F(HUDControllerTest, OnlyPlayTakesTheFingers) {
     EXPECT_EQ(TakeLines(), (Lines{"FireAreaTapped"}));
 }
 
+// A script may switch the display off and on again while play is held: the fingers stay off the
+// battle until play resumes, under the pause menu as under a hint.
+TEST_F(HUDControllerTest, ADisplaySwitchedOffAndOnWhilePlayIsHeldTakesNoFingerUntilPlayResumes) {
+    const std::function<void()> holds[] = {
+        [&] { hud->SetMenuContext(Context::Paused); },
+        [&] {
+            MakeHintPopup();
+            hud->OnHintRequested(0, Hint("A hint"));
+            hud->ShowPendingHint();
+        },
+    };
+    const std::function<void()> resumes[] = {[&] { hud->SetMenuContext(Context::Playing); }, [&] { hud->OnHintClosed(); }};
+    for (int i = 0; i < 2; ++i) {
+        holds[i]();
+        hud->set_enabled(false);
+        {
+            OrvexTest::LogCapture quiet;   // the panels are built again, and none has a prefab here
+            hud->set_enabled(true);
+        }
+        TakeLines();
+        RaiseEvent(TouchGestures::FingerTap, 0, Over(fire), 1);
+        EXPECT_TRUE(TakeLines().empty()) << i;
+
+        resumes[i]();
+        TakeLines();
+        RaiseEvent(TouchGestures::FingerTap, 0, Over(fire), 1);
+        EXPECT_EQ(TakeLines(), (Lines{"FireAreaTapped"})) << i;
+    }
+}
+
 // A finger lifted under the pause menu lifts for nobody: on Resume the display lets go the fire
 // area and the turn button it held, so the weapon does not fire on with no finger down. A finger
 // still down through the pause keeps its hold.
