@@ -117,20 +117,37 @@ void CallIfDeclared(GUIState& state, GUIWindow& window) {
     if (window.function && !window.running) CallWindow(state, window);
 }
 
-// Front to back, each window once. A window function may take a window out of the array (making it
-// modal) or declare new ones (they join at the end and lay out too), so the walk goes by the first
-// window still waiting rather than by index.
+// Declared in this event and not yet laid out. A window whose function is on the stack is being laid
+// out by an outer pass.
+bool Waiting(const GUIWindow& window) { return !window.laidOut && window.function && !window.running; }
+
+// The modal window first, then front to back, each declared window once. A window function may take a
+// window out of the array (making it modal) or declare windows (new ones join at the end), so each
+// step looks for the first window still waiting rather than going by index. A modal window declared
+// in this event lays out even while it does not count yet: the event may still reach it as the
+// focused window.
 void LayOutWindows(GUIState& state, GUIWindowState& windows) {
-    for (const auto& window : windows.windows) window->laidOut = false;
-    const auto waiting = [](const auto& window) { return !window->laidOut; };
+    const auto reset = [](GUIWindow& window) {
+        if (!window.running) window.laidOut = false;
+    };
+    for (const auto& window : windows.windows) reset(*window);
+    if (windows.modal) reset(*windows.modal);
     for (;;) {
-        const auto next = std::find_if(windows.windows.begin(), windows.windows.end(), waiting);
-        if (next == windows.windows.end()) return;
-        GUIWindow& window = **next;
-        window.laidOut = true;
-        CallIfDeclared(state, window);
+        GUIWindow* next = windows.modal && Waiting(*windows.modal) ? windows.modal.get() : nullptr;
+        if (next == nullptr) {
+            const auto found = std::find_if(windows.windows.begin(), windows.windows.end(),
+                                            [](const auto& window) { return Waiting(*window); });
+            if (found == windows.windows.end()) return;
+            next = found->get();
+        }
+        next->laidOut = true;
+        CallWindow(state, *next);
     }
 }
+
+// Declared in this event: a nested windows pass clears the used flags of windows declared before
+// it, but every declaration holds its function until the event ends.
+bool Declared(const GUIWindow& window) { return window.used || window.function || window.running; }
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -272,15 +289,17 @@ void EndWindows(GUIState& state, bool ignoreModal) {
         }
         state.GetIDState().hoverAllowed = !modalCounts;
     } else if (type == kInputEventLayout) {
+        // A window function may declare windows: they count as declared in this pass, so the
+        // undeclared go after the walk, not before it.
+        if (windows->needsSort) SortWindows(*windows);
+        LayOutWindows(state, *windows);
         const size_t before = windows->windows.size();
-        std::erase_if(windows->windows, [](const auto& window) { return !window->used && !window->running; });
+        std::erase_if(windows->windows, [](const auto& window) { return !Declared(*window); });
         if (windows->windows.size() != before) windows->needsSort = true;
-        if (!ignoreModal && windows->modal && !windows->modal->used && !windows->modal->running) windows->modal.reset();
+        if (!ignoreModal && windows->modal && !Declared(*windows->modal)) windows->modal.reset();
         // A modal window that stays keeps its focus too.
         if (FindWindow(*windows, windows->focused) == nullptr) windows->focused = -1;
         if (windows->needsSort) SortWindows(*windows);
-        if (!ignoreModal && windows->modal) CallIfDeclared(state, *windows->modal);
-        LayOutWindows(state, *windows);
     }
     Restore(state, snapshot);
     if (type != kInputEventLayout && (ignoreModal || !windows->modal)) ReleaseWindowCallbacks(*windows);

@@ -9,6 +9,7 @@
 
 #include "Managed/OrvexEngine/GUI.h"
 #include "Managed/OrvexEngine/GUIClip.h"
+#include "Managed/OrvexEngine/GUILayoutUtility.h"
 #include "Managed/OrvexEngine/GUISkin.h"
 #include "Managed/OrvexEngine/GUIStyle.h"
 #include "Managed/OrvexEngine/GUIUtility.h"
@@ -456,6 +457,57 @@ TEST_F(GUIScriptWindowTest, AWindowFunctionRunsWithTheWindowsSkinAndTheScriptsSk
     EXPECT_EQ(seen, windowSkin.Object());
     EXPECT_EQ(after, skin.Object());
     DestroyScriptObject(windowSkin);
+}
+
+// Window 1's function declares window 2, plain or modal: window 2 is the same window from frame to
+// frame, so a press on its button in one frame and the release in the next click it, and its
+// automatic layout is laid out in every layout pass. It went at each layout pass and came back new.
+TEST_F(GUIScriptWindowTest, AWindowDeclaredInsideAnotherStaysTheSameWindowFromFrameToFrame) {
+    using OrvexEngine::GUILayoutUtility;
+    using OrvexEngine::Rect;
+    for (const bool modal : {false, true}) {
+        SCOPED_TRACE(modal ? "modal" : "plain");
+        MonoBehaviour& host = Add(modal ? "modal host" : "plain host");
+        const ScriptRef<GUI::WindowFunction> function = Function(host);
+        bool declaring = true, clicked = false;
+        GUIScriptAction() = [&](MonoBehaviour&, const std::string&, int) {
+            GUI::set_skin(skin);
+            if (declaring) GUI::Window(1, Rect(0, 0, 100, 100), function, "outer"_s);
+        };
+        GUIWindowAction() = [&](int id, int) {
+            if (id == 1) {
+                if (modal) GUI::ModalWindow(2, Rect(200, 0, 100, 100), function, "inner"_s);
+                else GUI::Window(2, Rect(200, 0, 100, 100), function, "inner"_s);
+                return;
+            }
+            GUILayoutUtility::GetRect(80, 20, nullptr);
+            clicked = GUI::Button(Rect(10, 40, 80, 30), "OK"_s, skin->get_button()) || clicked;
+        };
+        const auto inner = [&]() -> const GUIWindow* {
+            if (modal) return Windows().modal.get();
+            for (const auto& window : Windows().windows)
+                if (window->id == 2) return window.get();
+            return nullptr;
+        };
+        LogCapture log;
+        Frame({});
+        Frame({});
+        const GUIWindow* const declared = inner();
+        ASSERT_NE(declared, nullptr);
+        Frame({MouseEvent(kInputEventMouseDown, 250, 50)});
+        Frame({MouseEvent(kInputEventMouseUp, 250, 50)});
+        EXPECT_TRUE(clicked);
+        EXPECT_EQ(inner(), declared);
+        EXPECT_EQ(GetGUIState().GetHotControl(), 0);
+        // Drawing the skin's styles without a font is logged; a layout missed raises.
+        for (const LoggedMessage& m : log.Get()) EXPECT_EQ(m.message.find("Exception"), std::string::npos) << m.message;
+        // Nobody declares window 1 now: both go.
+        declaring = false;
+        Frame({});
+        Frame({});
+        EXPECT_EQ(inner(), nullptr);
+        EXPECT_TRUE(Windows().windows.empty());
+    }
 }
 
 // Window 1's function runs a windows pass of its own (the script's BeginWindows and EndWindows)
