@@ -13,6 +13,7 @@
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/FileUtilities.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Core/Platform/WWW.h"
@@ -205,6 +206,7 @@ AudioKit::Clip* AudioClip::CreateKitSound() {
 
 bool AudioClip::LoadSound() {
     ReleaseSounds();
+    ReportStreamedRangeCutShort();
     AudioKit::Clip* sound = CreateKitSound();
     if (sound == nullptr) return false;
     sound->SetUserData(this);
@@ -226,6 +228,18 @@ bool AudioClip::LoadSound() {
         m_Sound = nullptr;
     }
     return true;
+}
+
+// The kit plays what a resource file cut short still holds of the range, unsaid.
+void AudioClip::ReportStreamedRangeCutShort() const {
+    if (m_StreamedPath.empty() || m_StreamedSize == 0) return;
+    const int64_t length = GetFileLength(m_StreamedPath);
+    if (length < 0 || uint64_t(m_StreamedOffset) + m_StreamedSize <= uint64_t(length)) return;
+    ErrorStringObject(FormatString("The audio clip '%s' is cut short: its %u bytes from %u reach past the end of '%s', "
+                                   "which holds %lld bytes",
+                                   GetName(), m_StreamedSize, m_StreamedOffset, m_StreamedPath.c_str(),
+                                   static_cast<long long>(length)),
+                      GetInstanceID());
 }
 
 void AudioClip::ReadBackFormat() {

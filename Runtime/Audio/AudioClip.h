@@ -87,6 +87,7 @@ private:
     AudioKit::Clip* CreateKitSound();
     void OpenScriptSound();
     void ReadBackFormat();
+    void ReportStreamedRangeCutShort() const;
     static AudioKit::Result PcmReadCallback(AudioKit::Clip* sound, void* data, unsigned int length) noexcept;
     static AudioKit::Result PcmSetPositionCallback(AudioKit::Clip* sound, int subSound, unsigned int position,
                                                    uint32_t unit) noexcept;

@@ -173,6 +173,11 @@ SerializedFile* PersistentManager::GetSerializedFile(int fileIndex, bool reserve
     SerializedFile* file = ORVEX_NEW(SerializedFile, kMemSerialization)();
     if (!file->OpenFromFile(resolved, images, FileCacherRead::kSerializedFileBlockSize, static_cast<size_t>(m_CacheCount),
                             builtin ? kSerializedFileBuiltinResources : 0u, 0)) {
+        // A file cut short or with a damaged header would otherwise load as nothing, unsaid.
+        if (file->HeaderRefused())
+            ErrorString(FormatString("The file '%s' cannot be loaded: its header does not describe a whole serialized "
+                                     "file (it is damaged or cut short).",
+                                     resolved.c_str()));
         ORVEX_DELETE(file, kMemSerialization);
         return nullptr;
     }

@@ -319,7 +319,8 @@ bool SerializedFile::ReadHeaderAndMetadata(uint32_t options) {
     m_SwapBytes = (m_Options & kSerializedFileSwapBytes) != 0;
     if (m_Source == nullptr) return false;
     uint32_t metadataStart = 0, metadataSize = 0, version = 0, objectLimit = 0, dataOffset = 0;
-    if (!ReadHeader(metadataStart, metadataSize, version, objectLimit, dataOffset)) return false;
+    m_HeaderRefused = !ReadHeader(metadataStart, metadataSize, version, objectLimit, dataOffset);
+    if (m_HeaderRefused) return false;
 
     // Parsed from memory, its head read first: ParseMetadata reads the rest once the object
     // records' place is known. A head that does not reach the records is read on whole.

@@ -140,6 +140,8 @@ public:
     const std::vector<SerializedObjectEntry>& GetObjects() const { return m_Objects; }
     bool IsMemoryFile() const { return m_IsMemoryFile; }
     bool IsChanged() const { return m_IsChanged; }
+    // The last open stopped at the header, which logs nothing of its own.
+    bool HeaderRefused() const { return m_HeaderRefused; }
     int GetTargetPlatform() const { return m_TargetPlatform; }
     uint32_t GetOptions() const { return m_Options; }
     std::string GetPathName() const;
@@ -183,6 +185,7 @@ private:
     bool m_SwapBytes = false;
     bool m_IsChanged = false;
     bool m_IsMemoryFile = false;
+    bool m_HeaderRefused = false;
     uint32_t m_Options = 0;
     int m_TargetPlatform = -2;
     std::vector<FileIdentifier> m_Externals;

@@ -94,6 +94,36 @@ TEST(AudioClip, ACorruptClipIsRefusedWithTheKitError) {
     Object::DestroySingleObject(clip);
 }
 
+// A clip read from its serialized form with `size` bytes at offset 0 of the streamed-resource
+// file at `path`, loaded.
+AudioClip* ReadStreamedClip(const std::string& path, uint32_t size) {
+    AudioClip* written = AudioClip::CreateAtRuntime();
+    written->SetAudioData(AudioKit::kTypeWave, AudioKit::kFormatPcm16, 0, false, {});
+    written->SetStreamedResource(1, 0);
+    dynamic_array<uint8_t> bytes(kMemSerialization);
+    {
+        MemoryCacheWriter writer(bytes);
+        BinaryWriteTransfer transfer;
+        transfer.GetCursor().Init(writer);
+        written->VirtualRedirectTransfer(transfer);
+        transfer.GetCursor().FinishWriting();
+    }
+    Object::DestroySingleObject(written);
+    std::memcpy(bytes.data() + bytes.size() - 8, &size, 4);
+    ResourceImage streamed(path, true);
+    ResourceImageGroup group;
+    group.images[kResourceImageStreamed] = &streamed;
+    MemoryCacheReader reader(bytes);
+    BinaryReadTransfer read;
+    read.GetCursor().Init(reader, 0, bytes.size());
+    read.GetCursor().SetResourceImages(group);
+    AudioClip* clip = AudioClip::CreateAtRuntime();
+    clip->VirtualRedirectTransfer(read);
+    EXPECT_EQ(clip->GetStreamedPath(), path);
+    clip->FinishLoad(kAwakeFromRead);
+    return clip;
+}
+
 // A clip whose streamed range is empty has no sound: the kit reads a length of 0 as all of the
 // file from the offset on, and so played the clips stored after it as this one.
 TEST(AudioClip, AnEmptyStreamedRangeOpensNoSound) {
@@ -103,32 +133,31 @@ TEST(AudioClip, AnEmptyStreamedRangeOpensNoSound) {
     const std::vector<uint8_t> wave = AudioKitTest::MakeWave(std::vector<float>(1000, 0.5f), 1, 44100, AudioKit::kFormatPcm16);
     ASSERT_TRUE(WriteBytesToFile(wave.data(), wave.size(), path));
     for (const uint32_t size : {uint32_t(wave.size()), 0u}) {
-        AudioClip* written = AudioClip::CreateAtRuntime();
-        written->SetAudioData(AudioKit::kTypeWave, AudioKit::kFormatPcm16, 0, false, {});
-        written->SetStreamedResource(1, 0);
-        dynamic_array<uint8_t> bytes(kMemSerialization);
-        {
-            MemoryCacheWriter writer(bytes);
-            BinaryWriteTransfer transfer;
-            transfer.GetCursor().Init(writer);
-            written->VirtualRedirectTransfer(transfer);
-            transfer.GetCursor().FinishWriting();
-        }
-        Object::DestroySingleObject(written);
-        std::memcpy(bytes.data() + bytes.size() - 8, &size, 4);
-        ResourceImage streamed(path, true);
-        ResourceImageGroup group;
-        group.images[kResourceImageStreamed] = &streamed;
-        MemoryCacheReader reader(bytes);
-        BinaryReadTransfer read;
-        read.GetCursor().Init(reader, 0, bytes.size());
-        read.GetCursor().SetResourceImages(group);
-        AudioClip* clip = AudioClip::CreateAtRuntime();
-        clip->VirtualRedirectTransfer(read);
-        EXPECT_EQ(clip->GetStreamedPath(), path);
-        clip->FinishLoad(kAwakeFromRead);
+        AudioClip* clip = ReadStreamedClip(path, size);
         EXPECT_EQ(clip->GetSampleCount(), size != 0 ? 1000u : 0u) << size;
         EXPECT_EQ(clip->GetSound() != nullptr, size != 0) << size;
+        Object::DestroySingleObject(clip);
+    }
+}
+
+// A resource file cut short holds less than a clip's range: the clip plays what is there, and
+// the log says which clip and file are short.
+TEST(AudioClip, AStreamedRangePastTheResourceFilesEndIsReported) {
+    AudioScene scene;
+    TemporaryFolder folder;
+    const std::string path = folder.Join("sharedassets0.resS");
+    const std::vector<uint8_t> wave = AudioKitTest::MakeWave(std::vector<float>(1000, 0.5f), 1, 44100, AudioKit::kFormatPcm16);
+    ASSERT_TRUE(WriteBytesToFile(wave.data(), wave.size(), path));
+    for (const uint32_t past : {0u, 1u, 400u}) {
+        SCOPED_TRACE(past);
+        LogCapture log;
+        AudioClip* clip = ReadStreamedClip(path, uint32_t(wave.size()) + past);
+        EXPECT_EQ(clip->GetSampleCount(), 1000u);
+        bool reported = false;
+        for (const auto& message : log.Get())
+            reported = reported || (message.message.find("is cut short") != std::string::npos &&
+                                    message.message.find(path) != std::string::npos);
+        EXPECT_EQ(reported, past != 0);
         Object::DestroySingleObject(clip);
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "Runtime/Core/Objects/UnusedAssetCollection.h"
 #include "Runtime/Core/Platform/FileUtilities.h"
@@ -301,6 +302,50 @@ TEST_F(PersistentManagerTest, RefusesExternalPathsOutsideTheDataFolder) {
     }
     EXPECT_TRUE(Logged("is refused"));
     EXPECT_EQ(GetPersistentManager().IndexForPath("../level1", false), -1);
+}
+
+// A file whose header does not describe it loads nothing, which the log must say: a level cut
+// short would otherwise load as an empty scene without a word. A damaged metadata block is
+// reported by the file itself, once.
+TEST_F(PersistentManagerTest, AFileCutShortOrWithADamagedHeaderIsReportedByName) {
+    WriteScene();
+    const std::string path = m_Folder.Join(kLevel);
+    const std::vector<uint8_t> whole = ReadBytes(path);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> (*damage)(std::vector<uint8_t>);
+        bool loads;
+        bool headerRefused;
+    };
+    const Case cases[] = {
+        {"whole", [](std::vector<uint8_t> b) { return b; }, true, false},
+        {"one byte short", [](std::vector<uint8_t> b) { b.pop_back(); return b; }, false, true},
+        {"shorter than the header", [](std::vector<uint8_t> b) { b.resize(10); return b; }, false, true},
+        {"empty", [](std::vector<uint8_t>) { return std::vector<uint8_t>(); }, false, true},
+        {"format version 10", [](std::vector<uint8_t> b) { b[11] = 10; return b; }, false, true},
+        {"object count beyond the metadata", [](std::vector<uint8_t> b) {
+             // The type-tree count, the long-IDs flag and then the object count follow the version
+             // string and the target platform.
+             const size_t count = 20 + std::strlen("4.5.5p3") + 1 + 4 + 4 + 4;
+             b[count + 3] = 0x7F;
+             return b;
+         }, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<uint8_t> bytes = c.damage(whole);
+        ASSERT_TRUE(WriteBytesToFile(bytes.data(), bytes.size(), path));
+        m_Log.Clear();
+        TestAsset* a = Load(kLevel, 1);
+        EXPECT_EQ(a != nullptr, c.loads);
+        EXPECT_EQ(Logged("because it is corrupted"), !c.loads && !c.headerRefused);
+        EXPECT_EQ(Logged("The file '" + path + "' cannot be loaded"), c.headerRefused);
+        if (a != nullptr) {
+            m_Loaded.erase(std::find(m_Loaded.begin(), m_Loaded.end(), a));
+            Object::DestroySingleObject(a);
+        }
+        GetPersistentManager().UnloadFile(kLevel);
+    }
 }
 
 TEST(PathNamePersistentManager, IndexesPathsIgnoringAsciiCase) {
