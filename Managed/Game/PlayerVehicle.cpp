@@ -486,9 +486,11 @@ bool PlayerVehicle::BattleWon() {
     return IsLive(BattleController::instance) && BattleController::instance->battleStopped;
 }
 
+// The lives stay at 0 once the last is lost, so a later hit would read as the last life again:
+// the wreck takes no more hits.
 void PlayerVehicle::OnHazardHit(const ScriptRef<Hazard>& source) {
     SoundManager::PlaySound(kHazardSound, nullptr);
-    if (isInvulnerable || BattleWon()) return;
+    if (isInvulnerable || isWrecked || BattleWon()) return;
     const bool slowing = source && source->IsSpecial();
     if (LifeLost && !slowing) {
         ScriptRef<LifeLostHandler> handlers = LifeLost;
@@ -501,6 +503,7 @@ void PlayerVehicle::OnHazardHit(const ScriptRef<Hazard>& source) {
             PlayState(hurtState);
             Play(hitEffect, false);
         } else {
+            isWrecked = true;
             Play(deathEffect, true);
             Play(hitEffect, true);
             RaiseEvent(Died);
@@ -564,6 +567,7 @@ ORVEX_REGISTER(Game::PlayerVehicle, Game::kGameImage, "", "PlayerVehicle") {
      .field(ORVEX_FIELD(Public, animSpeedFactor)).field(ORVEX_FIELD(Private, stunTime)).field(ORVEX_FIELD(Private, slowTime))
      .field(ORVEX_FIELD(Private, isDriving)).field(ORVEX_FIELD(Private, aimBlocked)).field(ORVEX_FIELD(Private, autoDrive))
      .field(ORVEX_FIELD(Private, aimHit)).field(ORVEX_FIELD(Private, isStarted)).field(ORVEX_FIELD(Private, isInvulnerable))
+     .field(ORVEX_FIELD(Private, isWrecked))
      .field(ORVEX_FIELD(Private, onFace)).field(ORVEX_FIELD(Private, hitTime)).field(ORVEX_FIELD(Private, controlsReady))
      .field(ORVEX_FIELD(Private, throttle)).field(ORVEX_FIELD(Public, speedFactor)).field(ORVEX_FIELD(Public, driveStrength))
      .field(ORVEX_FIELD(Private, baseSpeedFactor)).field(ORVEX_FIELD(Public, tuningA)).field(ORVEX_FIELD(Public, tuningB))

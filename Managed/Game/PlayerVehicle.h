@@ -83,6 +83,7 @@ public:
     bool aimHit;
     bool isStarted;
     bool isInvulnerable;
+    bool isWrecked;
     bool onFace;
     float hitTime;
     bool controlsReady;

@@ -44,10 +44,25 @@ public:
     int32_t OnLifeLost() { ++calls; return --lives; }
 };
 
+// Counts the vehicle's hurts and deaths.
+class VehicleFateCounter final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(VehicleFateCounter);
+public:
+    int32_t hurts;
+    int32_t deaths;
+    void OnHurt() { ++hurts; }
+    void OnDied() { ++deaths; }
+};
+
 }  // namespace OrvexTest
 
 ORVEX_REGISTER(OrvexTest::LifeCounter, OrvexTest::kTestScriptsImage, "", "LifeCounter") {
     c.field(ORVEX_FIELD(Public, lives)).field(ORVEX_FIELD(Public, calls)).method(ORVEX_METHOD(Public, OnLifeLost));
+}
+
+ORVEX_REGISTER(OrvexTest::VehicleFateCounter, OrvexTest::kTestScriptsImage, "", "VehicleFateCounter") {
+    c.field(ORVEX_FIELD(Public, hurts)).field(ORVEX_FIELD(Public, deaths))
+     .method(ORVEX_METHOD(Public, OnHurt)).method(ORVEX_METHOD(Public, OnDied));
 }
 
 namespace { namespace ORVEX_FILE_ID {
@@ -294,6 +309,30 @@ TEST_F(PlayerVehicleTest, AHitPaysASavedLifeAndTheLastOneKillsTheVehicle) {
     vehicle->OnHazardHit(nullptr);
     EXPECT_EQ(progress->get_Lives(), 0);
     EXPECT_FALSE(vehicle->isInvulnerable);
+}
+
+// Shots keep landing on the wreck while the failure waits to show: the last life was not lost
+// again, so it was not a second death either, nor a fresh explosion over the first.
+TEST_F(PlayerVehicleTest, HitsOnTheWreckAfterTheLastLifeNeitherHurtNorKillItAgain) {
+    ScriptRef<PlayerVehicle> vehicle = MakeVehicle();
+    auto fate = New<OrvexTest::VehicleFateCounter>();
+    PlayerVehicle::add_Hurt(BindDelegate<System::Action<>>(fate, "OnHurt"));
+    PlayerVehicle::add_Died(BindDelegate<System::Action<>>(fate, "OnDied"));
+    ScriptRef<ProgressManager> progress = ProgressManager::Instance();
+    progress->lives = 1;
+    vehicle->OnHazardHit(nullptr);
+    EXPECT_EQ(fate->deaths, 1);
+    ScriptRef<Hazard> hazard = New<Hazard>();
+    for (int32_t hit = 0; hit < 2; ++hit) {
+        vehicle->OnHazardHit(nullptr);
+        hazard->Announce();
+    }
+    EXPECT_EQ(fate->hurts, 1);
+    EXPECT_EQ(fate->deaths, 1);
+    EXPECT_EQ(progress->get_Lives(), 0);
+    EXPECT_FALSE(vehicle->isInvulnerable);
+    PlayerVehicle::remove_Hurt(BindDelegate<System::Action<>>(fate, "OnHurt"));
+    PlayerVehicle::remove_Died(BindDelegate<System::Action<>>(fate, "OnDied"));
 }
 
 // A shell still in flight when the last wave was won landed on the vehicle under the complete
