@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Core/Math/Matrix4x4.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/Mesh.h"
@@ -107,4 +109,28 @@ TEST_F(ClothRendererTest, AnInvisibleRendererPausesItsClothWhenAskedAndOnlyItRes
     EXPECT_FALSE(cloth.IsPaused());
 }
 
+// The pause an unseen renderer holds belongs to the cloth it paused: a cloth put in that one's place
+// meanwhile is not resumed into a negative count (paused on screen, running off it), and a renderer
+// that goes while unseen hands its pause back.
+TEST_F(ClothRendererTest, TheInvisibilityPauseStaysWithTheClothItWasTakenOn) {
+    ClothRenderer& renderer = MakeDrawnCloth(Vector3f(), false);
+    GameObject& object = renderer.GetGameObject();
+    const PPtr<Mesh> mesh = ClothOf(renderer).GetMesh();
+    renderer.RendererBecameInvisible();
+    DestroyObjectHighLevel(&ClothOf(renderer), true);
+    auto& fresh = *static_cast<InteractiveCloth*>(AddComponent(object, kClassInteractiveCloth, nullptr, nullptr));
+    fresh.SetMesh(mesh);
+    fresh.FinishLoad(kAwakeFromRead);
+    renderer.RendererBecameVisible();
+    EXPECT_EQ(fresh.GetPauseCount(), 0);
+    EXPECT_FALSE(fresh.IsPaused());
+    renderer.RendererBecameInvisible();
+    EXPECT_EQ(fresh.GetPauseCount(), 1);
+    EXPECT_TRUE(fresh.IsPaused());
+
+    DestroyObjectHighLevel(&renderer, true);
+    EXPECT_EQ(fresh.GetPauseCount(), 0);
+    EXPECT_FALSE(fresh.IsPaused());
+    EXPECT_FALSE(fresh.GetKitCloth()->IsSleeping());
+}
 }}  // namespace ::ORVEX_FILE_ID
