@@ -109,15 +109,25 @@ TEST_F(ClothRendererTest, AnInvisibleRendererPausesItsClothWhenAskedAndOnlyItRes
     EXPECT_FALSE(cloth.IsPaused());
 }
 
-// The pause an unseen renderer holds belongs to the cloth it paused: a cloth put in that one's place
-// meanwhile is not resumed into a negative count (paused on screen, running off it), and a renderer
-// that goes while unseen hands its pause back.
+// The pause an unseen renderer holds belongs to the cloth it paused: a renderer that goes while
+// unseen hands it back (its successor never took it), and a cloth put in the paused one's place is
+// not resumed into a negative count (paused on screen, running off it).
 TEST_F(ClothRendererTest, TheInvisibilityPauseStaysWithTheClothItWasTakenOn) {
-    ClothRenderer& renderer = MakeDrawnCloth(Vector3f(), false);
-    GameObject& object = renderer.GetGameObject();
-    const PPtr<Mesh> mesh = ClothOf(renderer).GetMesh();
+    ClothRenderer& first = MakeDrawnCloth(Vector3f(), false);
+    GameObject& object = first.GetGameObject();
+    InteractiveCloth& cloth = ClothOf(first);
+    first.RendererBecameInvisible();
+    DestroyObjectHighLevel(&first);
+    EXPECT_EQ(cloth.GetPauseCount(), 0);
+    EXPECT_FALSE(cloth.IsPaused());
+    EXPECT_FALSE(cloth.GetKitCloth()->IsSleeping());
+
+    auto& renderer = *static_cast<ClothRenderer*>(AddComponent(object, kClassClothRenderer, nullptr, nullptr));
+    renderer.FinishLoad(kAwakeFromRead);
+    const PPtr<Mesh> mesh = cloth.GetMesh();
     renderer.RendererBecameInvisible();
-    DestroyObjectHighLevel(&ClothOf(renderer), true);
+    // Only the engine removes a cloth from under its renderer.
+    DestroyObjectHighLevel(&cloth, true);
     auto& fresh = *static_cast<InteractiveCloth*>(AddComponent(object, kClassInteractiveCloth, nullptr, nullptr));
     fresh.SetMesh(mesh);
     fresh.FinishLoad(kAwakeFromRead);
@@ -127,10 +137,6 @@ TEST_F(ClothRendererTest, TheInvisibilityPauseStaysWithTheClothItWasTakenOn) {
     renderer.RendererBecameInvisible();
     EXPECT_EQ(fresh.GetPauseCount(), 1);
     EXPECT_TRUE(fresh.IsPaused());
-
-    DestroyObjectHighLevel(&renderer, true);
-    EXPECT_EQ(fresh.GetPauseCount(), 0);
-    EXPECT_FALSE(fresh.IsPaused());
-    EXPECT_FALSE(fresh.GetKitCloth()->IsSleeping());
+    DestroyObjectHighLevel(&object);  // the renderer and the cloth it paused go together
 }
 }}  // namespace ::ORVEX_FILE_ID
