@@ -72,7 +72,8 @@ void ClothRenderer::ReleaseInvisibilityPause() {
     m_InvisibilityPausedCloth = 0;
     if (paused == 0) return;
     Object* object = Object::IDToPointer(paused);
-    if (object != nullptr && object->IsDerivedFrom(kClassInteractiveCloth)) static_cast<InteractiveCloth*>(object)->ChangePauseCount(false);
+    if (object != nullptr && object->IsDerivedFrom(kClassInteractiveCloth))
+        static_cast<InteractiveCloth*>(object)->ChangePauseCount(false);
 }
 
 void ClothRenderer::UpdateClothBounds() {

@@ -204,7 +204,8 @@ TEST_F(InteractiveClothTest, AClothRebuiltWhilePausedStaysPausedUntilResumed) {
         void (InteractiveCloth::*set)(float);
         float value;
     };
-    const Case cases[] = {{"density", &InteractiveCloth::SetDensity, 2.0f}, {"tear factor", &InteractiveCloth::SetTearFactor, 0.5f}};
+    const Case cases[] = {{"density", &InteractiveCloth::SetDensity, 2.0f},
+                          {"tear factor", &InteractiveCloth::SetTearFactor, 0.5f}};
     for (const Case& c : cases) {
         InteractiveCloth& cloth = MakeCloth(MakeGrid({}), Vector3f(0, 5, 0));
         cloth.SetEnabled(false);
