@@ -443,6 +443,10 @@ void Cloth::FinishLoad(int awakeMode) {
     else
         CreateCloth();
     HoldDisabledPause();
+    PauseWhileCounted();
+}
+
+void Cloth::PauseWhileCounted() {
     if (m_PauseCount != 0) PauseCloth();
 }
 

@@ -102,6 +102,8 @@ protected:
     void SetKitFlag(uint32_t flag, bool on);
     // Brings the pause that the disabled state holds in line with m_Enabled.
     void HoldDisabledPause();
+    // A kit cloth built while the count holds pauses starts paused.
+    void PauseWhileCounted();
     bool SetChanged(float& field, float value);
 
     const dynamic_array<Vector3f>& RenderPositions() const { return m_WeldMap.empty() ? m_Positions : m_RenderPositions; }

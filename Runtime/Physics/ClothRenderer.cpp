@@ -24,6 +24,7 @@ constexpr ColorRGBA32 kWhite(255, 255, 255, 255);
 ClothRenderer::ClothRenderer(MemoryLabel label) : Renderer(ORVEX_FILE_ID::kRendererKindCloth, label) {}
 
 ClothRenderer::~ClothRenderer() {
+    ReleaseInvisibilityPause();
     if (m_VBO != nullptr) GetGfxDevice().DeleteVBO(m_VBO);
 }
 
@@ -54,17 +55,25 @@ void ClothRenderer::RendererBecameInvisible() {
     Renderer::RendererBecameInvisible();
     if (self.Gone()) return;
     InteractiveCloth* cloth = GetCloth();
-    if (!m_PauseWhenNotVisible || cloth == nullptr || m_InvisibilityPause) return;
-    m_InvisibilityPause = true;
+    if (!m_PauseWhenNotVisible || cloth == nullptr || m_InvisibilityPausedCloth == cloth->GetInstanceID()) return;
+    ReleaseInvisibilityPause();
+    m_InvisibilityPausedCloth = cloth->GetInstanceID();
     cloth->ChangePauseCount(true);
 }
 
 void ClothRenderer::RendererBecameVisible() {
     const ObjectDestroyWatch self(*this);
     Renderer::RendererBecameVisible();
-    if (self.Gone() || !m_InvisibilityPause) return;
-    m_InvisibilityPause = false;
-    if (InteractiveCloth* cloth = GetCloth()) cloth->ChangePauseCount(false);
+    if (!self.Gone()) ReleaseInvisibilityPause();
+}
+
+void ClothRenderer::ReleaseInvisibilityPause() {
+    const int paused = m_InvisibilityPausedCloth;
+    m_InvisibilityPausedCloth = 0;
+    if (paused == 0) return;
+    Object* object = Object::IDToPointer(paused);
+    if (object != nullptr && object->IsDerivedFrom(kClassInteractiveCloth))
+        static_cast<InteractiveCloth*>(object)->ChangePauseCount(false);
 }
 
 void ClothRenderer::UpdateClothBounds() {

@@ -38,11 +38,15 @@ public:
 private:
     InteractiveCloth* GetCloth();
     void UpdateClothBounds();
+    // Lowers the pause this renderer took, on the cloth it took it on, when that cloth is still there.
+    void ReleaseInvisibilityPause();
 
     bool m_PauseWhenNotVisible = true;
     VBO* m_VBO = nullptr;
     uint32_t m_ChannelMask = 0;
-    bool m_InvisibilityPause = false;
+    // The cloth this renderer paused while invisible (instance ID, 0 for none): a cloth replaced
+    // in the meantime never took that pause.
+    int m_InvisibilityPausedCloth = 0;
     bool m_BoundsDirty = true;
     AABB m_VertexBounds;
 };

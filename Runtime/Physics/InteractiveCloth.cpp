@@ -111,6 +111,7 @@ void InteractiveCloth::CreateCloth() {
                                                           (attachment.tearable ? PhysicsKit::kAttachmentTearable : 0u));
         m_Changed = true;
     }
+    PauseWhileCounted();
 }
 
 void InteractiveCloth::DetectTear() {

@@ -78,6 +78,7 @@ void SkinnedCloth::CreateCloth() {
     if (m_Cloth == nullptr) GetPhysicsSDK()->ReleaseClothMesh(*desc.clothMesh);
     ApplyCoefficients();
     m_OutPositions = m_OutNormals = m_OutTangents = nullptr;
+    PauseWhileCounted();
 }
 
 void SkinnedCloth::ReleaseCloth() {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Core/Math/Matrix4x4.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/Mesh.h"
@@ -107,4 +109,34 @@ TEST_F(ClothRendererTest, AnInvisibleRendererPausesItsClothWhenAskedAndOnlyItRes
     EXPECT_FALSE(cloth.IsPaused());
 }
 
+// The pause an unseen renderer holds belongs to the cloth it paused: a renderer that goes while
+// unseen hands it back (its successor never took it), and a cloth put in the paused one's place is
+// not resumed into a negative count (paused on screen, running off it).
+TEST_F(ClothRendererTest, TheInvisibilityPauseStaysWithTheClothItWasTakenOn) {
+    ClothRenderer& first = MakeDrawnCloth(Vector3f(), false);
+    GameObject& object = first.GetGameObject();
+    InteractiveCloth& cloth = ClothOf(first);
+    first.RendererBecameInvisible();
+    DestroyObjectHighLevel(&first);
+    EXPECT_EQ(cloth.GetPauseCount(), 0);
+    EXPECT_FALSE(cloth.IsPaused());
+    EXPECT_FALSE(cloth.GetKitCloth()->IsSleeping());
+
+    auto& renderer = *static_cast<ClothRenderer*>(AddComponent(object, kClassClothRenderer, nullptr, nullptr));
+    renderer.FinishLoad(kAwakeFromRead);
+    const PPtr<Mesh> mesh = cloth.GetMesh();
+    renderer.RendererBecameInvisible();
+    // Only the engine removes a cloth from under its renderer.
+    DestroyObjectHighLevel(&cloth, true);
+    auto& fresh = *static_cast<InteractiveCloth*>(AddComponent(object, kClassInteractiveCloth, nullptr, nullptr));
+    fresh.SetMesh(mesh);
+    fresh.FinishLoad(kAwakeFromRead);
+    renderer.RendererBecameVisible();
+    EXPECT_EQ(fresh.GetPauseCount(), 0);
+    EXPECT_FALSE(fresh.IsPaused());
+    renderer.RendererBecameInvisible();
+    EXPECT_EQ(fresh.GetPauseCount(), 1);
+    EXPECT_TRUE(fresh.IsPaused());
+    DestroyObjectHighLevel(&object);  // the renderer and the cloth it paused go together
+}
 }}  // namespace ::ORVEX_FILE_ID

@@ -196,6 +196,34 @@ TEST_F(InteractiveClothTest, AClothLoadedDisabledResumesWhenEnabled) {
     EXPECT_LT(cloth.GetRenderPositions()[12].y, 4.9f);  // it falls again
 }
 
+// A setter that builds the kit cloth anew (density, tearing switched on or off) while the cloth is
+// switched off or out of view keeps the new cloth paused: it hangs where it was until resumed.
+TEST_F(InteractiveClothTest, AClothRebuiltWhilePausedStaysPausedUntilResumed) {
+    struct Case {
+        const char* name;
+        void (InteractiveCloth::*set)(float);
+        float value;
+    };
+    const Case cases[] = {{"density", &InteractiveCloth::SetDensity, 2.0f},
+                          {"tear factor", &InteractiveCloth::SetTearFactor, 0.5f}};
+    for (const Case& c : cases) {
+        InteractiveCloth& cloth = MakeCloth(MakeGrid({}), Vector3f(0, 5, 0));
+        cloth.SetEnabled(false);
+        (cloth.*c.set)(c.value);
+        ASSERT_NE(cloth.GetKitCloth(), nullptr) << c.name;
+        EXPECT_TRUE(cloth.IsPaused()) << c.name;
+        EXPECT_TRUE(cloth.GetKitCloth()->IsSleeping()) << c.name;
+        Step(10);
+        EXPECT_NEAR(cloth.GetRenderPositions()[12].y, 5.0f, 1e-4f) << c.name;
+
+        cloth.SetEnabled(true);
+        EXPECT_EQ(cloth.GetPauseCount(), 0) << c.name;
+        EXPECT_FALSE(cloth.GetKitCloth()->IsSleeping()) << c.name;
+        Step(10);
+        EXPECT_LT(cloth.GetRenderPositions()[12].y, 4.9f) << c.name;  // it falls once resumed
+    }
+}
+
 // A damaged file can hold a cloth whose game object entry names an object of another class: its
 // load builds no cloth, where it placed one in the world space of an object it has not.
 TEST_F(InteractiveClothTest, AClothReadWithoutAGameObjectBuildsNoCloth) {

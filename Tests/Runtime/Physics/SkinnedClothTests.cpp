@@ -4,6 +4,7 @@
 // cloth step without time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -221,6 +222,35 @@ TEST_F(SkinnedClothTest, TheEmptySceneResetMovesSurvivingSkinnedClothsIntoNewClo
     Hand(cloth, handed);
     physics->StepCloth();
     EXPECT_EQ(handed.data[2][1], 1.0f);  // written back, pinned by the fade
+}
+
+// A switched-off cloth that the empty-scene reset moves into a new cloth scene stays paused there:
+// the vertices its renderer hands over come back as they went, until it is switched on again.
+TEST_F(SkinnedClothTest, ASwitchedOffClothMovedByTheEmptySceneResetStaysPaused) {
+    SkinnedCloth& cloth = MakeSkinnedCloth();
+    for (ClothConstrainCoefficients& each : cloth.GetCoefficients()) each.maxDistance = 0.25f;
+    FadeIn(cloth);
+    cloth.SetEnabled(false);
+    physics->RecreateSceneIfEmpty();
+    ASSERT_NE(cloth.GetKitCloth(), nullptr);
+    EXPECT_TRUE(cloth.GetKitCloth()->IsSleeping());
+    auto lowestAfterFrames = [&](bool lateUpdate) {
+        float lowest = 1.0f;
+        for (int frame = 0; frame < 30; ++frame) {
+            HandedVertices handed;
+            Hand(cloth, handed);
+            AdvanceFrame();
+            if (lateUpdate) cloth.LateUpdate();
+            physics->StepCloth();
+            lowest = std::min(lowest, handed.data[2][1]);
+        }
+        return lowest;
+    };
+    EXPECT_EQ(lowestAfterFrames(false), 1.0f);
+
+    cloth.SetEnabled(true);
+    EXPECT_FALSE(cloth.GetKitCloth()->IsSleeping());
+    EXPECT_LT(lowestAfterFrames(true), 0.9f);  // it swings again
 }
 
 TEST_F(SkinnedClothTest, AClothWithoutKitClothTakesNoVertices) {
