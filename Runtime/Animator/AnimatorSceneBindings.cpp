@@ -346,7 +346,10 @@ SkeletonTransformBindings* BindExposedTransforms(Transform& avatarRoot, const ki
         if (entry.transform->GetParent() != &avatarRoot) continue;
         ExposedTransform item{entry.transform, entry.skeletonIndex, entry.skeletonIndex};
         // A skinned mesh placed under its root bone follows that bone.
-        if (auto* skin = static_cast<SkinnedMeshRenderer*>(entry.transform->GetGameObject().QueryComponentDerived(kClassSkinnedMeshRenderer)))
+        // A damaged file can leave a transform without its game object; it holds no skin.
+        GameObject* object = entry.transform->GetGameObjectPtr();
+        auto* skin = object != nullptr ? static_cast<SkinnedMeshRenderer*>(object->QueryComponentDerived(kClassSkinnedMeshRenderer)) : nullptr;
+        if (skin != nullptr)
             if (const Mesh* mesh = skin->GetCachedMesh(); mesh != nullptr && mesh->GetRootBoneNameHash() != 0)
                 if (const int32_t node = SkeletonNodeOf(avatar, mesh->GetRootBoneNameHash()); node != -1) item.poseIndex = node;
         if (item.poseIndex != -1) exposed.push_back(item);

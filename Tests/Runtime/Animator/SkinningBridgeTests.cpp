@@ -78,6 +78,23 @@ TEST_F(CharacterScene, WithoutHierarchyTheExposedChildrenFollowTheEvaluatedPose)
     EXPECT_NEAR(root.y, pose->m_X[1].t.y, 1e-5f);
 }
 
+// A damaged file can leave a transform in the hierarchy without its game object, and so without
+// the name that would match it to a bone.
+TEST_F(CharacterScene, WithoutHierarchyAChildLeftWithoutAGameObjectIsPassedOver) {
+    Animator& animator = MakeCharacter(assets.genericAvatar);
+    animator.SetHasTransformHierarchy(false);
+    Transform& child = Bone(animator, "Root");
+    GameObject* object = child.GetGameObjectPtr();
+    child.SetGameObjectInternal(nullptr);
+    animator.ClearBindings();
+    EXPECT_TRUE(animator.IsBound());
+    const SkeletonTransformBindings* exposed = animator.GetBindings().m_AvatarBindings;
+    EXPECT_TRUE(exposed != nullptr && exposed->exposedTransformCount == 0);
+    Frame({&animator}, 0.1f);
+    EXPECT_NE(animator.GetSkeletonPoseOutput(), nullptr);
+    child.SetGameObjectInternal(object);
+}
+
 TEST_F(CharacterScene, SkinningJobsOnTheWorkersGiveBaseTimesPoseNodeTimesBindPose) {
     IAnimation& animation = *GetAnimationModule();
     Animator& animator = MakeCharacter(assets.genericAvatar);
