@@ -500,6 +500,7 @@ void NetworkManager::JoinRequest(const NetKit::Packet& packet, const NetKit::Add
     player.playerIndex = TakePlayerIndex();
     player.address = joining;
     player.proxied = origin != nullptr;
+    if (player.proxied) player.relay = m_ProxyAddress;
     player.identifier = std::to_string(packet.senderId);
     if (player.proxied) NET_LOG("Registering new proxied client %s", joining.ToString().c_str());
     m_Players.push_back(player);
