@@ -114,7 +114,9 @@ void NetworkManager::ReceivePong(const NetKit::Packet& packet) {
 void NetworkManager::FacilitatorAccepted(const NetKit::Packet& packet) {
     const std::string facilitator = packet.sender.ToString();
     NET_LOG("Connected to facilitator at %s\n", facilitator.c_str());
-    if (!m_UseNat || IsServer() || !m_NatPunchthrough) return;
+    // The NAT connect under way, not the live flag: a script switching NAT off meanwhile chooses
+    // for what comes after the connect.
+    if (!m_ScriptUseNat || IsServer() || !m_NatPunchthrough) return;
     OpenNat(packet.sender);
 }
 
