@@ -407,11 +407,11 @@ bool NetworkManager::IsRelayedRefusal(const NetKit::Packet& packet) const {
     // While a join through the proxy stands, a refusal the proxy sends over its connection is the
     // server's, passed on. The proxy may have closed that connection right behind it.
     return packet.fromPeer && m_ServerThroughProxy && m_PeerType == kDisconnected && m_JoiningAddress.IsAssigned() &&
-           packet.sender == m_JoiningAddress && packet.sender == m_ProxyAddress;
+           packet.sender == m_JoiningAddress;
 }
 
 void NetworkManager::EndRelayedJoin() {
-    m_Peer->CloseConnection(m_ProxyAddress, true);
+    m_Peer->CloseConnection(m_JoiningAddress, true);
     // The refusal ended the join: the end of the proxy's connection after it tells nothing more,
     // and no client init may start a session on the connection just closed.
     m_JoiningAddress = NetKit::Address::Unassigned();
@@ -439,7 +439,7 @@ void NetworkManager::ConnectionAccepted(const NetKit::Packet& packet) {
         return;
     }
     NetKit::BitStream join;
-    if (m_ServerThroughProxy && packet.sender == m_ProxyAddress) {
+    if (m_ServerThroughProxy) {
         NetworkMessages::WriteProxiedJoinRequest(join, m_ServerAddress, m_ServerPassword, m_UseNat);
         NET_LOG("Sending init req. to %s, relayed through proxy", m_ServerAddress.ToString().c_str());
     } else {
@@ -500,6 +500,7 @@ void NetworkManager::JoinRequest(const NetKit::Packet& packet, const NetKit::Add
     player.playerIndex = TakePlayerIndex();
     player.address = joining;
     player.proxied = origin != nullptr;
+    if (player.proxied) player.relay = m_ProxyAddress;
     player.identifier = std::to_string(packet.senderId);
     if (player.proxied) NET_LOG("Registering new proxied client %s", joining.ToString().c_str());
     m_Players.push_back(player);
@@ -523,8 +524,9 @@ void NetworkManager::JoinRequest(const NetKit::Packet& packet, const NetKit::Add
 }
 
 void NetworkManager::ClientInit(const NetKit::Packet& packet) {
-    // Only the server this client connected to may set it up, or the proxy that relays for it.
-    const NetKit::Address& expected = m_ServerThroughProxy ? m_ProxyAddress : m_ServerAddress;
+    // Only the server this client connected to may set it up, or the proxy the join went through:
+    // a script may have pointed the proxy setting elsewhere since.
+    const NetKit::Address& expected = m_ServerThroughProxy ? m_JoiningAddress : m_ServerAddress;
     if (m_PeerType != kDisconnected || !m_ServerAddress.IsAssigned() || packet.sender != expected) {
         NET_ERROR("Client init from %s, which is not the server we connected to, refused.", packet.sender.ToString().c_str());
         return;
@@ -544,7 +546,7 @@ void NetworkManager::ClientInit(const NetKit::Packet& packet) {
     m_Players.push_back(server);
     m_PeerType = kClient;
     m_SendGroups = ~0u;
-    if (m_ServerThroughProxy) m_ServerAddress = m_ProxyAddress;
+    if (m_ServerThroughProxy) m_ServerAddress = m_JoiningAddress;
     ORVEX_FILE_ID::SendToEveryone(kMsgOnConnectedToServer, MessageData());
     NET_LOG("Set player ID to %d\n", m_PlayerID);
 }

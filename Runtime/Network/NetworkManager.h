@@ -53,6 +53,8 @@ public:
         uint32_t sendGroups = ~0u;
         bool leaving = false;
         bool proxied = false;
+        // The proxy a proxied player joined through: its way here whatever the script sets later.
+        NetKit::Address relay;
         std::string identifier;
     };
 
@@ -264,6 +266,7 @@ private:
     bool ResolveProxyAddress();
     bool ConnectToProxy();
     bool IsProxied(const NetKit::Address& address) const;
+    bool RelaysFor(const NetKit::Address& relay, const NetKit::Address& client) const;
     // A relayed join is checked against the incoming password as the kit checks a direct one; a
     // refused client hears the kit's wrong-password outcome through the proxy.
     bool ProxiedJoinAllowed(const std::string& password) const;

@@ -114,7 +114,9 @@ void NetworkManager::ReceivePong(const NetKit::Packet& packet) {
 void NetworkManager::FacilitatorAccepted(const NetKit::Packet& packet) {
     const std::string facilitator = packet.sender.ToString();
     NET_LOG("Connected to facilitator at %s\n", facilitator.c_str());
-    if (!m_UseNat || IsServer() || !m_NatPunchthrough) return;
+    // The NAT connect under way, not the live flag: a script switching NAT off meanwhile chooses
+    // for what comes after the connect.
+    if (!m_ScriptUseNat || IsServer() || !m_NatPunchthrough) return;
     OpenNat(packet.sender);
 }
 
@@ -193,7 +195,10 @@ bool NetworkManager::ServiceConnectionEnded(const NetKit::Packet& packet, uint8_
             NET_ERROR("Failed to reconnect to NAT facilitator at %s\n", m_FacilitatorAddress.ToString().c_str());
         return true;
     }
-    if (packet.sender != m_ProxyAddress) return false;
+    const bool relayedHere = IsServer() && std::any_of(m_Players.begin(), m_Players.end(), [&](const Player& player) {
+        return player.proxied && player.relay == packet.sender;
+    });
+    if (packet.sender != m_ProxyAddress && !relayedHere) return false;
     NET_TRACE("Lost connection to proxy server at %s", packet.sender.ToString().c_str());
     if (IsClient()) {
         // The proxy was this client's way to its server: the client is no longer connected.
@@ -210,7 +215,7 @@ bool NetworkManager::ServiceConnectionEnded(const NetKit::Packet& packet, uint8_
         // to them could only fail from now on.
         std::vector<NetKit::Address> proxied;
         for (const Player& player : m_Players)
-            if (player.proxied) proxied.push_back(player.address);
+            if (player.proxied && player.relay == packet.sender) proxied.push_back(player.address);
         for (const NetKit::Address& client : proxied) ProxiedClientLeft(client);
     }
     return true;

@@ -48,6 +48,11 @@ bool NetworkManager::IsProxied(const NetKit::Address& address) const {
     return player != nullptr && player->proxied;
 }
 
+bool NetworkManager::RelaysFor(const NetKit::Address& relay, const NetKit::Address& client) const {
+    const Player* player = IsServer() ? FindPlayer(client) : nullptr;
+    return player != nullptr && player->proxied && player->relay == relay;
+}
+
 void NetworkManager::ProxiedClientLeft(const NetKit::Address& client) {
     const Player* player = FindPlayer(client);
     if (player == nullptr) return;
@@ -77,7 +82,7 @@ bool NetworkManager::SendToPlayer(const NetKit::BitStream& stream, NetKit::Prior
     NetKit::BitStream wrapped;
     NetworkMessages::WriteRelayEnvelope(wrapped, address);
     wrapped.WriteBytes(stream.GetData(), stream.GetNumberOfBytesUsed());
-    return m_Peer->Send(wrapped, priority, reliability, 0, m_ProxyAddress, false);
+    return m_Peer->Send(wrapped, priority, reliability, 0, FindPlayer(address)->relay, false);
 }
 
 bool NetworkManager::SendStateTo(const NetKit::BitStream& stream, NetKit::Reliability reliability, const NetKit::Address& address) {
@@ -98,7 +103,7 @@ bool NetworkManager::CallPlayer(const std::string& name, const uint8_t* bits, ui
     NetKit::BitStream wrapped;
     NetworkMessages::WriteRelayEnvelope(wrapped, address);
     wrapped.WriteBytes(call.data(), call.size());
-    return m_Peer->Send(wrapped, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, m_ProxyAddress, false);
+    return m_Peer->Send(wrapped, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, FindPlayer(address)->relay, false);
 }
 
 void NetworkManager::ProxyAccepted(const NetKit::Packet& packet) {
@@ -149,20 +154,28 @@ void NetworkManager::ReceiveProxyInit(const NetKit::Packet& packet) {
     ORVEX_FILE_ID::SendEvent(kMsgOnServerInitialized, -2);
 }
 
+// A player proxied here is still relayed by the proxy it joined through after a script turns the
+// proxy off or points it elsewhere; only a join needs the proxy in use.
 void NetworkManager::ReceiveRelayed(const NetKit::Packet& packet) {
     if (!FromProxyToServer(packet)) return;
-    if (!m_UseProxy || packet.sender != m_ProxyAddress) {
+    NetKit::BitStream stream(packet.Data(), packet.Length());
+    NetKit::Packet inner;
+    const bool read = stream.SkipBits(8) && stream.ReadAddress(inner.sender) && packet.Length() > NetworkMessages::kRelayHeaderBytes;
+    const bool fromProxyInUse = m_UseProxy && packet.sender == m_ProxyAddress;
+    if (!fromProxyInUse && !(read && RelaysFor(packet.sender, inner.sender))) {
         NET_ERROR("Ignored a relayed message from %s, which is not the proxy in use", packet.sender.ToString().c_str());
         return;
     }
-    NetKit::BitStream stream(packet.Data(), packet.Length());
-    NetKit::Packet inner;
-    if (!stream.SkipBits(8) || !stream.ReadAddress(inner.sender) || packet.Length() <= NetworkMessages::kRelayHeaderBytes) {
+    if (!read) {
         NET_ERROR("Malformed relayed message from %s", packet.sender.ToString().c_str());
         return;
     }
     inner.data.assign(packet.data.begin() + NetworkMessages::kRelayHeaderBytes, packet.data.end());
     const uint8_t number = NetworkMessages::MessageNumber(inner.Data(), inner.Length());
+    if (number == NetworkMessages::kJoinRequest && !fromProxyInUse) {
+        NET_ERROR("Ignored a relayed join from %s, which is not the proxy in use", packet.sender.ToString().c_str());
+        return;
+    }
     switch (number) {
         case NetKit::kMessageRemoteCall: {
             const std::string error = m_Peer->HandleRemoteCall(inner.Data(), inner.Length(), inner.sender);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Platform/NetKit/BitStream.h"
@@ -72,6 +73,7 @@ protected:
 
     struct ProxyAnswer {
         bool refuseFirst;  // the server's refusal, passed on, ahead of the client init
+        std::optional<NetKit::Address> proxyAfterConnect = {};  // where a script points the proxy once the connect is sent
     };
     // Joins again through the server peer playing the proxy, which answers each proxied join request
     // with the client init of player 1, for `rounds` or until `done`; answers the proxy's address.
@@ -82,6 +84,7 @@ protected:
         m_Manager.SetUseProxy(true);
         m_Manager.SetProxyAddress(proxy);
         EXPECT_EQ(m_Manager.Connect("127.0.0.5", 4000, nullptr, "127.0.0.2"), 0);
+        if (answer.proxyAfterConnect) m_Manager.SetProxyAddress(*answer.proxyAfterConnect);
         bool answered = false;
         for (int round = 0; round < rounds && !done(); ++round) {
             m_Server->Step();
@@ -375,6 +378,16 @@ TEST_F(ClientStateTest, AProxySwitchedMidSessionLeavesTheWayTheClientsStateTakes
         EXPECT_EQ(state[0], c.firstByte);
         EXPECT_EQ(m_Manager.GetUseProxy(), !c.throughProxy);
     }
+}
+
+// The proxy a join began through sees it through: a script pointing the proxy elsewhere before the
+// join was answered sent a direct join request to the proxy and refused the client init it relayed.
+TEST_F(ClientStateTest, AProxyMovedWhileJoiningLeavesTheJoinWithTheProxyItBeganThrough) {
+    const NetKit::Address proxy =
+        JoinThroughProxy({false, NetKit::Address::FromOctets(127, 0, 0, 9, 4000)}, [&] { return m_Manager.IsClient(); });
+    ASSERT_TRUE(m_Manager.IsClient());
+    EXPECT_EQ(m_Manager.GetIPAddress(-2), proxy.ToString(false));
+    EXPECT_FALSE(Logged("which is not the server we connected to"));
 }
 
 }  // namespace

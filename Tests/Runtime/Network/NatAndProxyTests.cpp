@@ -63,12 +63,14 @@ protected:
         m_Clients.push_back(&client);
     }
     // A NAT connect to target 77 through the kit peer playing the facilitator: the address that
-    // asked it for the target, unassigned when none did.
-    NetKit::Address AskFacilitator(NetworkTest::Client& facilitator) {
+    // asked it for the target, unassigned when none did. `afterConnect` runs as a script right after the connect.
+    NetKit::Address AskFacilitator(NetworkTest::Client& facilitator, const std::function<void()>& afterConnect = {}) {
         m_Manager.Disconnect(0);
         m_Manager.SetFacilitatorAddress(facilitator.peer->GetMyBoundAddress());
         NetKit::Address client = NetKit::Address::Unassigned();
-        if (m_Manager.ConnectThroughNat(77, {}, 4000, nullptr, "127.0.0.1") != 0 ||
+        const int connected = m_Manager.ConnectThroughNat(77, {}, 4000, nullptr, "127.0.0.1");
+        if (afterConnect) afterConnect();
+        if (connected != 0 ||
             !RunUntil([&] { return facilitator.Count(NetKit::kMessageNatPunchthroughRequest) == 1; }))
             return client;
         for (const auto& packet : facilitator.inbox)
@@ -295,6 +297,18 @@ TEST_F(NatAndProxyTest, ARefusedNatConnectLeavesNatAsTheScriptHadIt) {
     NetworkTest::Log()->Clear();
     ASSERT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0);
     EXPECT_FALSE(NetworkTest::LoggedError("Failed to connect to NAT facilitator"));
+}
+
+// A script switching NAT off while its NAT connect reaches the facilitator chooses for what comes
+// after the connect: the facilitator was never asked for the target, and the connect waited for good.
+TEST_F(NatAndProxyTest, ANatConnectGoesOnWhenTheScriptSwitchesNatOffMeanwhile) {
+    NetworkTest::Client facilitator;
+    ASSERT_NO_FATAL_FAILURE(Listen(facilitator, "127.0.0.6", 2));
+    const bool asked = AskFacilitator(facilitator, [&] { m_Manager.SetUseNat(false); }).IsAssigned();
+    m_Manager.Disconnect(0);
+    m_Manager.SetFacilitatorAddress({0xFFFFFFFFu, 50005});
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(m_Manager.GetUseNat());
 }
 
 // The facilitator connection outlives an attempt whose target it did not know: trying again asks

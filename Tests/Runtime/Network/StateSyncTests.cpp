@@ -711,4 +711,55 @@ TEST_F(StateSyncTest, ASendThatKeepsFailingIsLoggedOnceASecondWithItsCount) {
     EXPECT_GE(counted, 1u);
 }
 
+// A script that turns the proxy off or points it elsewhere mid-session changes where later servers
+// and joins go: the players already relayed keep the proxy they came through, both ways.
+TEST_F(StateSyncTest, AProxiedPlayerKeepsItsProxyWhenTheScriptSwitchesTheProxyMidSession) {
+    Client proxy;
+    ASSERT_TRUE(Join(proxy, 2));
+    const NetKit::Address client = NetKit::Address::FromOctets(127, 0, 0, 9, 4001);
+    const auto relayed = [&](const std::vector<uint8_t>& inner) {
+        NetKit::BitStream stream;
+        stream.WriteU8(NetworkMessages::kRelayed);
+        stream.WriteAddress(client);
+        stream.WriteBytes(inner.data(), inner.size());
+        NetKit::Packet packet;
+        packet.data.assign(stream.GetData(), stream.GetData() + stream.GetNumberOfBytesUsed());
+        packet.sender = proxy.peer->GetMyBoundAddress();
+        m_Manager.Dispatch(packet);
+    };
+    struct Case {
+        const char* name;
+        bool useProxy;
+        NetKit::Address proxyAddress;
+    };
+    const Case cases[] = {
+        {"proxy turned off", false, proxy.peer->GetMyBoundAddress()},
+        {"proxy moved", true, NetKit::Address::FromOctets(127, 0, 0, 9, 4000)},
+    };
+    m_Manager.SetDebugLevel(2);
+    for (const Case& c : cases) {
+        m_Manager.SetUseProxy(true);
+        m_Manager.SetProxyAddress(proxy.peer->GetMyBoundAddress());
+        NetKit::BitStream join;
+        NetworkMessages::WriteJoinRequest(join);
+        relayed(std::vector<uint8_t>(join.GetData(), join.GetData() + join.GetNumberOfBytesUsed()));
+        ASSERT_EQ(m_Manager.GetPlayerCount(), 2) << c.name;
+        ASSERT_TRUE(RunUntil([&] { return proxy.Count(NetworkMessages::kRelayEnvelope) > 0; })) << c.name;
+        proxy.inbox.clear();
+
+        m_Manager.SetUseProxy(c.useProxy);
+        m_Manager.SetProxyAddress(c.proxyAddress);
+        NetworkTest::Log()->Clear();
+        EXPECT_TRUE(m_Manager.SendCall("Hit", *m_View, 3, m_Manager.GetPlayerIDOf(client), NetKit::BitStream())) << c.name;
+        EXPECT_TRUE(RunUntil([&] { return proxy.Count(NetworkMessages::kRelayEnvelope) > 0; })) << c.name;
+        relayed({NetworkMessages::kStateUpdate, 0, 0, 0, 0});
+        EXPECT_TRUE(Logged("State update from client 127.0.0.9:4001, through proxy")) << c.name;
+        relayed({NetKit::kMessageDisconnection});
+        EXPECT_EQ(m_Manager.GetPlayerCount(), 1) << c.name;
+        // A new join needs the proxy in use.
+        relayed(std::vector<uint8_t>(join.GetData(), join.GetData() + join.GetNumberOfBytesUsed()));
+        EXPECT_EQ(m_Manager.GetPlayerCount(), 1) << c.name;
+    }
+}
+
 }  // namespace
