@@ -217,10 +217,7 @@ void Polyline::BuildFlatDots(const ScriptRef<OrvexEngine::Transform>& anchorTran
 }
 
 void Polyline::BuildSpaceDots(const ScriptRef<OrvexEngine::Transform>& anchorTransform) {
-    if (renderLayer == -1) {
-        if (IsLiveReference(hostObject)) hostObject->set_layer(spaceLayer);
-        renderLayer = spaceLayer;
-    }
+    if (renderLayer == -1) SetRenderLayer(spaceLayer);
     const bool useAnchor = IsLiveReference(anchorTransform);
     const Matrix4x4 m = useAnchor ? anchorTransform->get_localToWorldMatrix() : Matrix4x4::get_identity();
     int32_t first = 0, last = 0;

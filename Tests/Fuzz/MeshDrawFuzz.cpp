@@ -45,11 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint32_t flags = (steps & 1) ? uint32_t(TransferSkipOwnerReference) : 0u;
     Mesh* mesh = static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemDefault, kCreateDefault));
     if (mesh == nullptr) std::abort();
-    OrvexFuzz::InputReadTransfer input(data, size);
-    BinaryReadTransfer& transfer = input.Get();
-    transfer.SetFlags(flags);
-    mesh->VirtualRedirectTransfer(transfer);
-    if (!input.EndedInside()) std::abort();
+    OrvexFuzz::ReadObjectFrom(*mesh, data, size, flags);
     mesh->FinishLoad(kAwakeFromRead);
     // Past the last sub-mesh, and negative, as scripts may ask.
     const int subMesh = int((steps >> 1) & 7) - 1 + ((steps & 0x10) ? 1000 : 0);

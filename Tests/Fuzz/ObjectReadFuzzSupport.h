@@ -46,10 +46,11 @@ private:
     BinaryReadTransfer m_Transfer;
 };
 
-// Reads the object from the bytes after data[0]; aborts when the read ran past the input without
-// marking it corrupt.
-inline void ReadObjectFrom(Object& object, const uint8_t* data, size_t size) {
+// Reads the object from the bytes after data[0], under the transfer flags given; aborts when the
+// read ran past the input without marking it corrupt.
+inline void ReadObjectFrom(Object& object, const uint8_t* data, size_t size, uint32_t flags = 0) {
     InputReadTransfer input(data, size);
+    input.Get().SetFlags(flags);
     object.VirtualRedirectTransfer(input.Get());
     if (!input.EndedInside()) std::abort();
 }

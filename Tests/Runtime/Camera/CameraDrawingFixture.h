@@ -41,6 +41,17 @@
 
 namespace OrvexTest {
 
+// A shader of the given name drawing every pixel green, on both devices.
+inline std::string GreenShaderSource(const std::string& name) {
+    return "Shader \"" + name + "\" { SubShader { Pass { Cull Off\n"
+           "Program \"vp\" { SubProgram \"gles \" { \"!!GLES\n#ifdef VERTEX\nattribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
+           "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }\n#endif\n#ifdef FRAGMENT\n"
+           "void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }\n#endif\n\" }\n"
+           "SubProgram \"gles3 \" { \"!!GLES3\n#version 300 es\n#ifdef VERTEX\nin vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
+           "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }\n#endif\n#ifdef FRAGMENT\nout lowp vec4 c;\n"
+           "void main() { c = vec4(0.0, 1.0, 0.0, 1.0); }\n#endif\n\" } } } } }";
+}
+
 // The render texture behind a global texture property; null when it holds none.
 inline RenderTexture* GlobalRenderTexture(const char* name) {
     const Quillet::PropertySheet::TextureEntry* entry =

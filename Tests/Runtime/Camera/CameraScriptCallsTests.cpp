@@ -1254,14 +1254,7 @@ TEST_F(CameraScriptRenderersTest, AFilterRemovedWhileTheCameraRendersLeavesTheFr
 // own script told of the cull, or a renderer's told it will render): the cull went on with the
 // shader's freed memory. That render now ends unculled and draws nothing; the next one draws.
 TEST_F(CameraScriptRenderersTest, AReplacementShaderDestroyedWhileTheCameraCullsEndsThatRender) {
-    const std::string green =
-        "Shader \"Test/ReplacedGreen\" { SubShader { Pass { Cull Off\n"
-        "Program \"vp\" { SubProgram \"gles \" { \"!!GLES\n#ifdef VERTEX\nattribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
-        "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }\n#endif\n#ifdef FRAGMENT\n"
-        "void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }\n#endif\n\" }\n"
-        "SubProgram \"gles3 \" { \"!!GLES3\n#version 300 es\n#ifdef VERTEX\nin vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
-        "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }\n#endif\n#ifdef FRAGMENT\nout lowp vec4 c;\n"
-        "void main() { c = vec4(0.0, 1.0, 0.0, 1.0); }\n#endif\n\" } } } } }";
+    const std::string green = GreenShaderSource("Test/ReplacedGreen");
     Camera& camera = MakeCamera(false);
     AddRecorder<CameraTestScripts::CameraEventRecorder>(camera.GetGameObject());
     camera.SetEnabled(false);

@@ -25,14 +25,7 @@ namespace { namespace ORVEX_FILE_ID {
 
 using namespace OrvexTest;
 
-const std::string kGreenShader =
-    "Shader \"Test/FilteredGreen\" { SubShader { Pass { Cull Off\n"
-    "Program \"vp\" { SubProgram \"gles \" { \"!!GLES\n#ifdef VERTEX\nattribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
-    "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }\n#endif\n#ifdef FRAGMENT\n"
-    "void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }\n#endif\n\" }\n"
-    "SubProgram \"gles3 \" { \"!!GLES3\n#version 300 es\n#ifdef VERTEX\nin vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
-    "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }\n#endif\n#ifdef FRAGMENT\nout lowp vec4 c;\n"
-    "void main() { c = vec4(0.0, 1.0, 0.0, 1.0); }\n#endif\n\" } } } } }";
+const std::string kGreenShader = GreenShaderSource("Test/FilteredGreen");
 
 struct FilterCall {
     Object* behaviour;
