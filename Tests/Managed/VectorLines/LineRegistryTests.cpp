@@ -323,6 +323,10 @@ TEST_F(LineRegistryTest, NoLineIsRefusedBeforeAnythingChanges) {
     EXPECT_TRUE(raises([&] { LineRegistry::RegisterAnchored(place, none, handle); }));
     EXPECT_TRUE(raises([&] { LineRegistry::RegisterCameraDriven(none, handle); }));
     EXPECT_TRUE(raises([&] { LineRegistry::RegisterFading(place, none, Color(1, 1, 1, 1), New<IndexHandle>()); }));
+    // Nor is a fading line without a handle: its entry was half added, and each later one paired
+    // with the handle and colour of the entry before it.
+    EXPECT_TRUE(raises([&] { LineRegistry::RegisterFading(place, Line(), Color(1, 1, 1, 1), nullptr); }));
+    EXPECT_EQ(LineRegistry::fadingLines ? LineRegistry::fadingLines->get_Count() : 0, 0);
     EXPECT_EQ(LineRegistry::AnchoredCount() + LineRegistry::CameraDrivenCount() + LineRegistry::fadingCount, 0);
 
     const ScriptRef<OrvexEngine::GameObject> holder = MakeObject("holder");
