@@ -18,9 +18,8 @@ void DistanceFade::ReleaseEarlierBinding(const ScriptRef<Polyline>& next) {
     if (removed || !handle) return;
     LineRegistry::UnregisterFading(handle->index);
     handle = nullptr;
-    if (!controlsVisibility) return;
+    if (controlsVisibility && line.Get() != next.Get()) Polyline::Discard(line);
     controlsVisibility = false;
-    if (line.Get() != next.Get()) Polyline::Discard(line);
     line = nullptr;
 }
 
@@ -29,9 +28,9 @@ void DistanceFade::Bind(const ScriptRef<Polyline>& boundLine, bool visibility) {
     handle = New<IndexHandle>(0);
     LineRegistry::RegisterFading(get_transform(), boundLine, boundLine->GetFirstColor(), handle);
     LineRegistry::FadeOne(handle->index);
-    if (!visibility) return;
-    controlsVisibility = true;
+    // Kept without the flag too: visibility handed over later reaches this line.
     line = boundLine;
+    if (visibility) controlsVisibility = true;
 }
 
 // A line still hidden is not repainted: its level stays forced and the next pass repaints it.
@@ -42,8 +41,9 @@ void DistanceFade::OnBecameVisible() {
     if (controlsVisibility) line->SetVisible(true);
 }
 
+// A component not yet bound has no line to hide.
 void DistanceFade::OnBecameInvisible() {
-    if (controlsVisibility) line->SetVisible(false);
+    if (handle && controlsVisibility) line->SetVisible(false);
 }
 
 void DistanceFade::OnDestroy() {

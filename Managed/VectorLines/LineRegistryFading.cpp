@@ -19,6 +19,8 @@ float LineRegistry::FadeFactor(OrvexEngine::Vector3 position) {
 void LineRegistry::RegisterFading(const ScriptRef<OrvexEngine::Transform>& measured, const ScriptRef<Polyline>& line,
                                   OrvexEngine::Color fullColor, const ScriptRef<IndexHandle>& handle) {
     RefuseNoLine(line);
+    // Refused before anything is added: an entry without its handle puts every later one out of step.
+    if (!handle) Orvex::Script::ThrowNullReference();
     Polyline::UpdaterMaybeWake();
     if (!fadingLines) {
         fadingTransforms = New<System::List<ScriptRef<OrvexEngine::Transform>>>();

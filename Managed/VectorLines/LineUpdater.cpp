@@ -20,7 +20,9 @@ void LineUpdater::Awake() {
     OrvexEngine::Object::DontDestroyOnLoad(get_gameObject());
 }
 
+// No line is refused before anything changes: its entry would raise in every frame's redraw.
 void LineUpdater::FollowLine(const ScriptRef<Polyline>& line, const ScriptRef<OrvexEngine::Transform>& anchor, float seconds) {
+    LineRegistry::RefuseNoLine(line);
     if (seconds > 0) StartCoroutine(ScriptRef<System::Collections::IEnumerator>(TimedLineRemoval(line, seconds, true).TakeObject()));
     if (FollowedIndex(line) >= 0) return;
     followedLines->Add(line);

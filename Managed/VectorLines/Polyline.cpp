@@ -125,9 +125,12 @@ int32_t Polyline::BodyVerticesFor(int32_t points) {
     return isDots ? 4 * points : isStrip ? 4 * std::max(points - 1, 0) : 2 * points;
 }
 
+// A script may have taken the renderer off the host: the flag is still kept for the render calls.
 void Polyline::SetVisible(bool value) {
     visible = value;
-    if (IsLiveReference(hostObject)) hostObject->get_renderer()->set_enabled(value);
+    if (!IsLiveReference(hostObject)) return;
+    if (const ScriptRef<OrvexEngine::Renderer> renderer = hostObject->get_renderer(); IsLiveReference(renderer))
+        renderer->set_enabled(value);
 }
 
 void Polyline::SetRenderLayer(int32_t value) {

@@ -12,6 +12,7 @@
 #include "Managed/VectorLines/LineUpdater.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/VectorLines/VectorLinesTestSupport.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -104,6 +105,30 @@ TEST_F(DistanceFadeTest, TheComponentDiscardsItsLineOnlyWhenItControlsItsVisibil
     OrvexTest::LogCapture log;
     LineRegistry::UnregisterFading(0);
     EXPECT_EQ(log.Get().size(), 1u);
+}
+
+// Visibility handed to the component after a plain bind, or before any bind: the component held
+// no line, and each time its object was seen or hidden it raised a null reference. It now shows,
+// hides and owns the line it was bound to, and before a bind there is nothing to hide.
+TEST_F(DistanceFadeTest, VisibilityHandedOverLaterReachesTheBoundLineAndBeforeABindNothing) {
+    ScriptRef<Polyline> line;
+    const ScriptRef<DistanceFade> fade = Faded(200, line);
+    const ScriptRef<OrvexEngine::GameObject> host = line->hostObject;
+    const ScriptRef<DistanceFade> unbound = MakeObject("unbound")->AddComponent<DistanceFade>();
+    OrvexTest::ConsoleCapture console;
+    for (const ScriptRef<DistanceFade>& component : {fade, unbound}) {
+        component->SetControlsVisibility(true);
+        component->SendMessage("OnBecameInvisible"_s);
+    }
+    EXPECT_FALSE(line->IsVisible());
+    fade->SendMessage("OnBecameVisible"_s);
+    EXPECT_TRUE(line->IsVisible());
+    EXPECT_EQ(console.Text(), "");
+    OrvexEngine::Object::DestroyImmediate(fade);
+    OrvexEngine::Object::DestroyImmediate(unbound);
+    RunFrame();
+    EXPECT_FALSE(OrvexEngine::IsLiveReference(host));
+    EXPECT_EQ(LineRegistry::fadingCount, 0);
 }
 
 TEST_F(DistanceFadeTest, TheRepeatingPassRecoloursAsTheObjectMoves) {

@@ -282,6 +282,29 @@ TEST_F(LineRegistryTest, AComponentsLineDiscardedElsewhereIsPassedByAndTheOtherL
         }
 }
 
+// A line whose object lost its renderer to a script still takes its shown flag: switching that
+// renderer raised a null reference, out of the visibility messages and the caller's update.
+TEST_F(LineRegistryTest, AVisibilityComponentsLineWhoseObjectLostItsRendererIsShownAndHiddenWithoutRaising) {
+    for (const bool fixedLine : {false, true}) {
+        SCOPED_TRACE(fixedLine ? "fixed" : "shown when visible");
+        const ScriptRef<Polyline> line = Line();
+        const ScriptRef<OrvexEngine::GameObject> holder = MakeObject("holder");
+        if (fixedLine) holder->AddComponent<VectorLines::FixedShowWhenVisible>()->Bind(line, true);
+        else holder->AddComponent<VectorLines::ShowWhenVisible>()->Bind(line, true);
+        OrvexEngine::Object::DestroyImmediate(line->hostObject->get_renderer());
+        OrvexTest::LogCapture log;
+        OrvexTest::ConsoleCapture console;
+        holder->SendMessage("OnBecameInvisible"_s);
+        EXPECT_FALSE(line->IsVisible());
+        holder->SendMessage("OnBecameVisible"_s);
+        EXPECT_TRUE(line->IsVisible());
+        EXPECT_TRUE(log.Get().empty());
+        EXPECT_EQ(console.Text(), "");
+        EXPECT_FALSE(Polyline::failed);
+        OrvexEngine::Object::DestroyImmediate(holder);
+    }
+}
+
 // No line, given to a registry or to a component's bind, is refused with a null reference before
 // anything changes: registered, its entry raised in every redraw or fade pass, before the entries
 // after it, and a component bound again let go of the line it had.
@@ -300,6 +323,10 @@ TEST_F(LineRegistryTest, NoLineIsRefusedBeforeAnythingChanges) {
     EXPECT_TRUE(raises([&] { LineRegistry::RegisterAnchored(place, none, handle); }));
     EXPECT_TRUE(raises([&] { LineRegistry::RegisterCameraDriven(none, handle); }));
     EXPECT_TRUE(raises([&] { LineRegistry::RegisterFading(place, none, Color(1, 1, 1, 1), New<IndexHandle>()); }));
+    // Nor is a fading line without a handle: its entry was half added, and each later one paired
+    // with the handle and colour of the entry before it.
+    EXPECT_TRUE(raises([&] { LineRegistry::RegisterFading(place, Line(), Color(1, 1, 1, 1), nullptr); }));
+    EXPECT_EQ(LineRegistry::fadingLines ? LineRegistry::fadingLines->get_Count() : 0, 0);
     EXPECT_EQ(LineRegistry::AnchoredCount() + LineRegistry::CameraDrivenCount() + LineRegistry::fadingCount, 0);
 
     const ScriptRef<OrvexEngine::GameObject> holder = MakeObject("holder");

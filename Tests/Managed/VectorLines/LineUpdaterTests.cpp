@@ -8,6 +8,7 @@
 #include "Managed/VectorLines/IndexHandle.h"
 #include "Managed/VectorLines/LineRegistry.h"
 #include "Managed/VectorLines/LineUpdater.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Tests/Managed/VectorLines/VectorLinesTestSupport.h"
 #include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -73,6 +74,30 @@ TEST_F(LineUpdaterTest, ALineThatLostItsObjectLeavesTheListWithAWarningAndTheOth
     EXPECT_EQ(log.Get()[0].mode & kLogModeScriptWarning, kLogModeScriptWarning);
     EXPECT_FALSE(Polyline::failed);
     EXPECT_NE(Vertex(kept, 0).y, 0);
+}
+
+// No line to follow is refused with a null reference before anything changes: followed, its entry
+// raised in every frame's redraw, before the followed lines after it and the registry's lines.
+TEST_F(LineUpdaterTest, NoLineToFollowIsRefusedAndTheOtherLinesStillDraw) {
+    const ScriptRef<Polyline> none;
+    Followed();
+    for (const float seconds : {0.0f, 0.01f}) {
+        bool raised = false;
+        try {
+            Polyline::updater->FollowLine(none, nullptr, seconds);
+        } catch (const ScriptException&) {
+            raised = true;
+        }
+        EXPECT_TRUE(raised) << seconds;
+    }
+    ScriptRef<Polyline> kept = Followed();
+    EXPECT_EQ(LineUpdater::followedCount, 2);
+    OrvexTest::ConsoleCapture console;
+    (*kept->spacePoints)[0] = Vector3(-3, 0, 0);
+    RunFrame(2);
+    EXPECT_NEAR(mainCamera->WorldToScreenPoint(Vertex(kept, 0)).x, mainCamera->WorldToScreenPoint(Vector3(-3, 0, 0)).x, 1);
+    EXPECT_EQ(console.Text(), "");
+    EXPECT_FALSE(Polyline::failed);
 }
 
 TEST_F(LineUpdaterTest, AFollowedLineWithADelayIsDiscardedAfterIt) {
