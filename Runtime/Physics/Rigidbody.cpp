@@ -118,7 +118,6 @@ void Rigidbody::CreateOrMoveActor(bool active) {
         SupportedMessagesDidChange(GetGameObject().GetSupportedMessages());
     UpdateInterpolationEntry();
     Collider::ForEachStillAlive(moved, [](Collider& collider) { collider.CreateShapeIgnoring(nullptr); });
-    if (active) ReconnectParkedJoints();
 }
 
 std::vector<int> Rigidbody::JointsConnectedHere() const {
@@ -199,6 +198,8 @@ void Rigidbody::FinishLoad(int awakeMode) {
     UpdateInterpolationEntry();
     if (active) SyncActorToTransform();
     if (m_Actor != nullptr && !m_Actor->IsKinematic()) m_DrivenByTransform = 0;
+    // Here rather than as the actor moves: a joint may move it while making itself.
+    if (active) ReconnectParkedJoints();
     if (awakeMode & kAwakeFromActivation) {
         MessageData none;
         gameObject->GetTransformPtr()->BroadcastMessageToHierarchy(kMsgForceRecreateCollider, none);
