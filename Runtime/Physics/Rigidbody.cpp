@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Platform/PhysicsKit/Actor.h"
+#include "Platform/PhysicsKit/Joint.h"
 #include "Platform/PhysicsKit/Scene.h"
 #include "Platform/PhysicsKit/Shape.h"
 #include "Runtime/Core/Math/Matrix3x3.h"
@@ -13,6 +14,7 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Physics/Collider.h"
+#include "Runtime/Physics/Joint.h"
 #include "Runtime/Physics/PhysicsManager.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -103,6 +105,7 @@ void Rigidbody::CreateOrMoveActor(bool active) {
         m_Actor->SaveBodyDesc(body);
         pose = m_Actor->GetGlobalPose();
         moved = Collider::InstanceIDs(GetAttachedColliders());
+        if (!active) m_ParkedJoints = JointsConnectedHere();
         ReleaseActor();
     }
     PhysicsKit::ActorDesc desc;
@@ -115,6 +118,29 @@ void Rigidbody::CreateOrMoveActor(bool active) {
         SupportedMessagesDidChange(GetGameObject().GetSupportedMessages());
     UpdateInterpolationEntry();
     Collider::ForEachStillAlive(moved, [](Collider& collider) { collider.CreateShapeIgnoring(nullptr); });
+}
+
+std::vector<int> Rigidbody::JointsConnectedHere() const {
+    std::vector<int> joints;
+    for (const std::unique_ptr<PhysicsKit::Joint>& kitJoint : m_Actor->GetScene().GetJoints()) {
+        auto* object = static_cast<Object*>(kitJoint->userData);
+        if (object != nullptr && kitJoint->UsesActor(*m_Actor) && object->IsDerivedFrom(kClassJoint) &&
+            static_cast<Orvex::Joint*>(object)->GetConnectedBody() == this)
+            joints.push_back(object->GetInstanceID());
+    }
+    return joints;
+}
+
+void Rigidbody::ReconnectParkedJoints() {
+    std::vector<int> joints;
+    joints.swap(m_ParkedJoints);
+    for (int id : joints) {
+        // Each re-made joint may run engine code: look every one up again.
+        auto* joint = dynamic_cast<Orvex::Joint*>(Object::IDToPointer(id));
+        if (joint == nullptr || joint->GetConnectedBody() != this) continue;
+        GameObject* gameObject = joint->GetGameObjectPtr();
+        if (gameObject != nullptr && gameObject->IsActive()) joint->CreateOrUpdateKitJoint();
+    }
 }
 
 void Rigidbody::UpdateInterpolationEntry() {
@@ -172,6 +198,8 @@ void Rigidbody::FinishLoad(int awakeMode) {
     UpdateInterpolationEntry();
     if (active) SyncActorToTransform();
     if (m_Actor != nullptr && !m_Actor->IsKinematic()) m_DrivenByTransform = 0;
+    // Here rather than as the actor moves: a joint may move it while making itself.
+    if (active) ReconnectParkedJoints();
     if (awakeMode & kAwakeFromActivation) {
         MessageData none;
         gameObject->GetTransformPtr()->BroadcastMessageToHierarchy(kMsgForceRecreateCollider, none);

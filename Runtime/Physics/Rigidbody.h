@@ -99,6 +99,9 @@ private:
     std::vector<Collider*> GetAttachedColliders() const;
     // Releases the actor after every attached collider has released its shape.
     void ReleaseActor();
+    // The joints of other objects tied to this body's actor, which the kit releases with it.
+    std::vector<int> JointsConnectedHere() const;
+    void ReconnectParkedJoints();
 
     PhysicsKit::Actor* m_Actor = nullptr;
     float m_Mass = 1.0f;
@@ -114,6 +117,8 @@ private:
     uint8_t m_Interpolate = 0;
     int m_DrivenByTransform = 0;
     InterpolationEntry* m_InterpolationEntry = nullptr;
+    // Joints let go while this body is parked; tied to it again when it returns.
+    std::vector<int> m_ParkedJoints;
 };
 
 // The root-motion record of the animator's "OnAnimatorMoveBuiltin" message.

@@ -589,4 +589,50 @@ TEST(Joints, ABodyAsleepOnAJointFollowsOrFallsWhenWhatHoldsItMovesOrGoes) {
     }
 }
 
+// A lamp on a joint to a hook that is switched off and on again hangs from the hook again: the kit
+// let go of the joint with the hook's parked actor, and nothing tied it again, so the lamp fell for
+// good under a joint that still named the hook. A joint re-aimed or gone meanwhile is left alone.
+TEST(Joints, AJointToABodySwitchedOffAndOnHoldsAgain) {
+    struct Case {
+        const char* name;
+        int stepsOff;
+        bool holds;
+        void (*whileOff)(Orvex::Joint& joint);
+    };
+    const Case cases[] = {
+        {"on again in the same frame", 0, true, nullptr},
+        {"on again a step later", 1, true, nullptr},
+        {"joint re-aimed at the world while off", 1, false, [](Orvex::Joint& joint) { joint.SetConnectedBody(nullptr); }},
+        {"joint destroyed while off", 1, false, [](Orvex::Joint& joint) { DestroyObjectHighLevel(&joint, true); }},
+    };
+    for (const char* kind : {"HingeJoint", "FixedJoint", "CharacterJoint"}) {
+        for (const Case& c : cases) {
+            const std::string name = std::string(kind) + ", " + c.name;
+            PhysicsScene scene;
+            GameObject& hook = scene.Make("hook", Vector3f(0, 5, 0), "Rigidbody", nullptr);
+            Rigidbody& hookBody = scene.Get<Rigidbody>(hook, kClassRigidbody);
+            hookBody.SetIsKinematic(true);
+            GameObject& lamp = scene.Make("lamp", Vector3f(0, 4, 0), "SphereCollider", "Rigidbody", kind, nullptr);
+            Orvex::Joint& joint = scene.Get<Orvex::Joint>(lamp, kClassJoint);
+            joint.SetConnectedBody(&hookBody);
+            joint.FinishLoad(0);
+            scene.Step(20);
+            hook.SetActive(false);
+            if (c.whileOff != nullptr) c.whileOff(joint);
+            scene.Step(c.stepsOff);
+            hook.SetActive(true);
+            scene.Step(100);
+            const float y = lamp.GetTransformPtr()->GetPosition().y;
+            if (c.holds) {
+                EXPECT_GT(y, 3.9f) << name;
+                ASSERT_NE(joint.GetKitJoint(), nullptr) << name;
+                EXPECT_EQ(joint.GetKitJoint()->GetActor(1), hookBody.GetActor()) << name;
+            } else {
+                EXPECT_LT(y, 0.0f) << name;
+                EXPECT_EQ(GetMainScene()->GetJointCount(), 0u) << name;
+            }
+        }
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
