@@ -158,19 +158,23 @@ void UIPopupList::OnKey(OrvexEngine::KeyCode key) {
 }
 
 void UIPopupList::OnSelect(bool isSelected) {
-    if (!isSelected) Close();
+    if (!isSelected) Close(isAnimated);
 }
+
+// The drop-down is the button's sibling: switched off alone, the list would leave its rows
+// on screen, still choosing for the hidden control.
+void UIPopupList::OnDisable() { Close(false); }
 
 void UIPopupList::OnDestroy() {
     if (IsAlive(mChild)) OrvexEngine::Object::Destroy(mChild);
 }
 
 // The faded list lives on briefly with its colliders off, though it already counts as closed.
-void UIPopupList::Close() {
+void UIPopupList::Close(bool fade) {
     if (!IsAlive(mChild)) return;
     mLabelList->Clear();
     set_handleEvents(false);
-    if (isAnimated) {
+    if (fade) {
         auto widgets = mChild->get_transform()->GetComponentsInChildren<UIWidget>();
         for (int32_t i = 0; i < widgets->GetLength(); ++i) {
             ScriptRef<UIWidget> w = widgets->Get(i);
@@ -344,7 +348,7 @@ ORVEX_REGISTER(UIToolkit::UIPopupList, UIToolkit::kUIToolkitImage, "", "UIPopupL
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, get_isOpen))
      .method(ORVEX_METHOD(Public, get_selection)).method(ORVEX_METHOD(Public, set_selection), {"value"})
      .method(ORVEX_METHOD(Public, get_handleEvents)).method(ORVEX_METHOD(Public, set_handleEvents), {"value"})
-     .method(ORVEX_METHOD(Public, Start)).method(ORVEX_METHOD(Public, OnDestroy)).method(ORVEX_METHOD(Public, OnLanguageChange), {"loc"})
+     .method(ORVEX_METHOD(Public, Start)).method(ORVEX_METHOD(Public, OnDisable)).method(ORVEX_METHOD(Public, OnDestroy)).method(ORVEX_METHOD(Public, OnLanguageChange), {"loc"})
      .method(ORVEX_METHOD(Public, OnClick)).method(ORVEX_METHOD(Public, OnKey), {"key"})
      .method(ORVEX_METHOD(Public, OnSelect), {"isSelected"})
      .method(ORVEX_METHOD(Private, OnItemHover), {"go", "isOver"}).method(ORVEX_METHOD(Private, OnItemPress), {"go", "isPressed"});

@@ -84,13 +84,14 @@ public:
     void OnSelect(bool isSelected);
     // The open list hangs beside the control, not under it, so it goes with the control.
     void OnDestroy();
+    void OnDisable();
 
 private:
     void OnItemHover(const ScriptRef<GameObject>& go, bool isOver);
     void OnItemPress(const ScriptRef<GameObject>& go, bool isPressed);
     void Highlight(const ScriptRef<UILabel>& lbl, bool instant);
     void Select(const ScriptRef<UILabel>& lbl, bool instant);
-    void Close();
+    void Close(bool fade);
     void AnimateColor(const ScriptRef<UIWidget>& widget);
     void AnimatePosition(const ScriptRef<UIWidget>& widget, bool placeAbove, float bottom);
     void AnimateScale(const ScriptRef<UIWidget>& widget, bool placeAbove);

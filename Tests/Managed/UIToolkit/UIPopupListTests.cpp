@@ -242,6 +242,31 @@ TEST_F(UIPopupListTest, AListDestroyedWhileOpenTakesItsDropDown) {
     EXPECT_FALSE(parent->Find(Text("Drop-down List")));
 }
 
+// A list switched off while open, alone or with its button, closes its drop-down at once: the
+// rows, a sibling of the button, stayed on screen and still chose for the hidden control, and the
+// key navigation stayed off until the list came back.
+TEST_F(UIPopupListTest, AListSwitchedOffWhileOpenClosesItsDropDown) {
+    for (const bool wholeObject : {false, true}) {
+        SCOPED_TRACE(wholeObject);
+        UITestChoiceListener::Log().clear();
+        ScriptRef<UIPopupList> list = MakeList({"Low", "High"});
+        list->isAnimated = true;
+        ScriptRef<UIToolkit::UIKeyNavigation> keys = list->get_gameObject()->AddComponent<UIToolkit::UIKeyNavigation>();
+        RunFrame();
+        list->OnClick();
+        ScriptRef<GameObject> row = Labels(list)->get_Item(1)->get_gameObject();
+        if (wholeObject) list->get_gameObject()->SetActive(false);
+        else list->set_enabled(false);
+        EXPECT_FALSE(list->get_isOpen());
+        EXPECT_TRUE(keys->get_enabled());
+        RunFrame();
+        EXPECT_FALSE(UIToolkit::IsAlive(row));
+        EXPECT_FALSE(Child(list));
+        EXPECT_EQ(list->get_selection()->ToUtf8(), "Low");
+        EXPECT_EQ(UITestChoiceListener::Log(), (Log{"callback:Low", "message:Low"}));
+    }
+}
+
 // The list takes the arrow keys from the key navigation while open; the ends stop the highlight.
 TEST_F(UIPopupListTest, ArrowKeysMoveTheChoiceUntilTheEndsAndEscapeCloses) {
     ScriptRef<UIPopupList> list = MakeList({"Low", "Medium", "High"});
