@@ -234,6 +234,8 @@ void Rigidbody2D::ReleaseBody(int operation) {
     // Fixtures that no collider claims go with the body.
     GetPhysics2DWorld()->DestroyBody(m_Body);
     m_Body = nullptr;
+    // A rotation override ends with its body: the body built again starts at rest.
+    m_AngularOverride = false;
     if (manager != nullptr) manager->RemoveRigidbody(*this);
 }
 

@@ -244,6 +244,25 @@ TEST(Rigidbody2D, FixingTheRotationDuringARotationOverrideStopsTheSpinForGood) {
     }
 }
 
+// A rotation override (root motion) still running when the body's object is switched off died with
+// its body: the body built again at rest took the old body's saved spin at the end of its first
+// step, and reported it before.
+TEST(Rigidbody2D, ABodySwitchedOffDuringARotationOverrideComesBackAtRest) {
+    Physics2DScene scene;
+    GameObject& wheel = scene.Make("wheel", Vector3f(0, 5, 0), "Rigidbody2D", "CircleCollider2D", nullptr);
+    Rigidbody2D& body = scene.Get<Rigidbody2D>(wheel, kClassRigidbody2D);
+    body.SetGravityScale(0.0f);
+    body.GetBody()->SetAngularVelocity(5.0f);
+    body.MoveRotation(body.GetBody()->GetAngle() + 0.1f);
+    wheel.SetActive(false);
+    wheel.SetActive(true);
+    ASSERT_NE(body.GetBody(), nullptr);
+    EXPECT_FALSE(body.HasAngularOverride());
+    EXPECT_EQ(body.GetAngularVelocity(), 0.0f);
+    scene.Step();
+    EXPECT_EQ(body.GetAngularVelocity(), 0.0f);
+}
+
 // A pose of no number given to the transform (a rotation a script built from a zero vector, a
 // parent scaled by no number) is not the body's: it took it, the step found it invalid, and put the
 // body back at the origin at rest; the write-back then kept the rotation of no number for good, the
