@@ -12,7 +12,7 @@ namespace MeshKit {
 
 void MeshDeformRopeShapePin::Apply(const ScriptRef<MeshDeformRope>& rope) {
     // A shape emptied by an import or an edit has no spline to hold the mass on.
-    if (!IsLiveReference(shape) || shape->splines->get_Count() == 0 || !MeshDeformLayer::HasFirstKnot(shape->splines->get_Item(0))) return;
+    if (!IsLiveReference(shape) || !MeshDeformLayer::HasFirstSplineKnot(shape)) return;
     rope->masses->get_Item(index)->position = shape->GetPoint(0, alpha, true);
 }
 
