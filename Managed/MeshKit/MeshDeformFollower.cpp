@@ -46,7 +46,7 @@ template <class Alpha> OrvexEngine::Vector3 MeshDeformFollower::Blend(Alpha alph
     if (total == 0) return result;
     for (int32_t i = 0; i < paths->get_Count(); ++i) {
         const Entry entry = paths->get_Item(i);
-        if (!IsLiveReference(entry->shape)) continue;
+        if (!FollowedSpline(entry)) continue;
         const Vector3 local = entry->shape->GetPoint(entry->curveIndex, alpha(entry), entry->shape->byDistance);
         result = result + entry->shape->get_transform()->TransformPoint(local) * (entry->weight / total);
     }
@@ -61,18 +61,24 @@ OrvexEngine::Vector3 MeshDeformFollower::GetPointAtDistance(float at) {
     return Blend([&](const Entry& entry) { return (PerLength(at, SplineLength(entry)) + entry->offset) * entry->speed; });
 }
 
-// An index past the shape's splines is measured on spline 0, whose end the shape answers for it.
-float MeshDeformFollower::SplineLength(const Entry& entry) {
+// An index past the shape's splines reads spline 0, whose end the shape answers for it. A shape
+// emptied by an import or an edit leaves nothing to follow, and the entry is passed by.
+ScriptRef<MeshDeformSpline> MeshDeformFollower::FollowedSpline(const Entry& entry) {
+    if (!IsLiveReference(entry->shape) || entry->curveIndex < 0) return nullptr;
     const ScriptRef<System::List<ScriptRef<MeshDeformSpline>>>& splines = entry->shape->splines;
-    return splines->get_Item(entry->curveIndex < splines->get_Count() ? entry->curveIndex : 0)->length;
+    if (splines->get_Count() == 0) return nullptr;
+    const ScriptRef<MeshDeformSpline> spline = splines->get_Item(entry->curveIndex < splines->get_Count() ? entry->curveIndex : 0);
+    return spline->points->get_Count() > 0 ? spline : nullptr;
 }
+
+float MeshDeformFollower::SplineLength(const Entry& entry) { return FollowedSpline(entry)->length; }
 
 float MeshDeformFollower::FirstLength() { return SplineLength(paths->get_Item(0)); }
 
 void MeshDeformFollower::Move() {
     const float dt = OrvexEngine::Time::get_deltaTime();
-    // The advances that need the first spline's length wait for a first entry with a shape.
-    const bool placeable = paths && paths->get_Count() > 0 && IsLiveReference(paths->get_Item(0)->shape);
+    // The advances that need the first spline's length wait for a first entry with a spline to follow.
+    const bool placeable = paths && paths->get_Count() > 0 && FollowedSpline(paths->get_Item(0));
     if (!(duration > 0)) {
         if (mode == MeshDeformFollowMode::Distance) {
             // Wrapping by no length gives no number, which the distance would keep for good.

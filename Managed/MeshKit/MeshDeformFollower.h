@@ -10,6 +10,7 @@ namespace MeshKit {
 
 class MeshDeformFollowPath;
 class MeshDeformShape;
+class MeshDeformSpline;
 
 class MeshDeformFollower final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(MeshDeformFollower);
@@ -48,6 +49,8 @@ private:
     void OnDrawGizmos();
     // The weighted blend of the entries' world points, each at its own parameter.
     template <class Alpha> Vector3 Blend(Alpha alpha);
+    // The spline an entry reads, or none when its shape, spline or points are gone.
+    ScriptRef<MeshDeformSpline> FollowedSpline(const ScriptRef<MeshDeformFollowPath>& entry);
     float SplineLength(const ScriptRef<MeshDeformFollowPath>& entry);
     float FirstLength();
 };

@@ -120,17 +120,18 @@ void MeshDeformLathe::Build(const ScriptRef<OrvexEngine::Mesh>& target) {
     if (!shape) return;
     // The engine refuses a mesh past the vertex limit; a huge ring or step count filled the lists
     // until memory ran out, or ran the ring loop past the integer limit for ever.
-    const ScriptRef<MeshDeformSpline> spline = shape->splines->get_Item(curveIndex);
-    const int32_t knots = spline->points->get_Count();
-    const double ringPoints = double(spline->closed ? knots : knots - 1) * Mathf::Max(0, profileSteps) + 1;
+    const bool hasSpline = curveIndex >= 0 && curveIndex < shape->splines->get_Count();
+    const ScriptRef<MeshDeformSpline> spline = hasSpline ? shape->splines->get_Item(curveIndex) : nullptr;
+    const int32_t knots = spline ? spline->points->get_Count() : 0;
+    const double ringPoints = double(spline && spline->closed ? knots : knots - 1) * Mathf::Max(0, profileSteps) + 1;
     if (MeshDeformBuilder::RefusesVertexCount((double(segments) + 1) * ringPoints * (doubleSided ? 2 : 1), "MeshDeformLathe")) return;
     vertexList->Clear();
     uvList->Clear();
     triangleList->Clear();
     backTriangleList->Clear();
     normalList->Clear();
-    // A profile shape whose own build was refused has no knots: there is no ring to turn, and the
-    // mesh is rewritten as empty.
+    // A profile shape whose own build was refused has no knots, and one an import left with nothing
+    // to draw has no spline: there is no ring to turn, and the mesh is rewritten as empty.
     if (knots == 0) {
         target->Clear();
         return;

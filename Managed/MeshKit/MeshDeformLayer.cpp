@@ -126,6 +126,10 @@ bool MeshDeformLayer::HasFirstKnot(const ScriptRef<MeshDeformSpline>& spline) {
     return spline && spline->points && spline->points->get_Count() > 0;
 }
 
+bool MeshDeformLayer::HasFirstSplineKnot(const ScriptRef<MeshDeformShape>& shape) {
+    return shape->splines->get_Count() > 0 && HasFirstKnot(shape->splines->get_Item(0));
+}
+
 void MeshDeformLayer::CopyComponent(const ScriptRef<OrvexEngine::MonoBehaviour>& source, const ScriptRef<OrvexEngine::MonoBehaviour>& target) {
     const bool enabled = source->get_enabled();
     target->set_enabled(enabled);

@@ -70,6 +70,8 @@ public:
     static bool HasLength(const ScriptRef<MeshDeformSpline>& spline);
     // Whether the spline has a first knot for another spline to be aligned with or to.
     static bool HasFirstKnot(const ScriptRef<MeshDeformSpline>& spline);
+    // Whether the shape has a first spline, and that spline a first knot.
+    static bool HasFirstSplineKnot(const ScriptRef<MeshDeformShape>& shape);
 
 protected:
     // A new component of this layer's own class on the target, with this layer copied into it;

@@ -1,5 +1,6 @@
 #include "Managed/MeshKit/MeshDeformPathFollower.h"
 
+#include "Managed/MeshKit/MeshDeformSpline.h"
 #include "Managed/MeshKit/MeshDeformTube.h"
 #include "Managed/MeshKit/MeshKitImage.h"
 #include "Managed/OrvexEngine/Quaternion.h"
@@ -26,7 +27,8 @@ void MeshDeformPathFollower::LateUpdate() {
 }
 
 void MeshDeformPathFollower::Follow() {
-    if (!IsLiveReference(tube)) return;
+    // A tube that has not built yet (no mesh filter, or its updates off) has no path to ride.
+    if (!IsLiveReference(tube) || tube->path->points->get_Count() == 0) return;
     const ScriptRef<OrvexEngine::Transform> own = get_transform();
     const Vector3 p = MeshDeformTube::GetWorldPoint(tube, pathPosition);
     if (alignRotation) {

@@ -149,7 +149,7 @@ void MeshDeformRope::BuildFromShape(const ScriptRef<MeshDeformShape>& source) {
         OrvexEngine::Debug::LogError("MeshDeformRope: a radius of 0 or less gives a shape's rope no mass count; the chain is kept"_s);
         return;
     }
-    if (source->splines->get_Count() == 0 || !MeshDeformLayer::HasFirstKnot(source->splines->get_Item(0))) {
+    if (!MeshDeformLayer::HasFirstSplineKnot(source)) {
         OrvexEngine::Debug::LogError("MeshDeformRope: the shape has no spline with a knot to lay the rope along; the chain is kept"_s);
         return;
     }

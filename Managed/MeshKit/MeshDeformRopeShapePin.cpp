@@ -1,5 +1,6 @@
 #include "Managed/MeshKit/MeshDeformRopeShapePin.h"
 
+#include "Managed/MeshKit/MeshDeformLayer.h"
 #include "Managed/MeshKit/MeshDeformRope.h"
 #include "Managed/MeshKit/MeshDeformRopeMass.h"
 #include "Managed/MeshKit/MeshDeformShape.h"
@@ -10,7 +11,9 @@
 namespace MeshKit {
 
 void MeshDeformRopeShapePin::Apply(const ScriptRef<MeshDeformRope>& rope) {
-    if (IsLiveReference(shape)) rope->masses->get_Item(index)->position = shape->GetPoint(0, alpha, true);
+    // A shape emptied by an import or an edit has no spline to hold the mass on.
+    if (!IsLiveReference(shape) || !MeshDeformLayer::HasFirstSplineKnot(shape)) return;
+    rope->masses->get_Item(index)->position = shape->GetPoint(0, alpha, true);
 }
 
 }  // namespace MeshKit

@@ -7,7 +7,9 @@
 #include "Managed/MeshKit/MeshDeformShape.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/MeshKit/MeshDeformSpline.h"
 #include "Tests/Managed/MeshKit/MeshKitTestSupport.h"
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -150,6 +152,44 @@ TEST_F(FollowerTest, TheGizmoDrawingEndsForEveryStepCount) {
     for (const float steps : {100.0f, std::numeric_limits<float>::infinity(), -4.0f, 0.0f}) {
         follower->gizmoSteps = steps;
         follower->SendMessage("OnDrawGizmos"_s);
+    }
+}
+
+// An import with nothing to draw clears a shape's splines, and an edit can leave a spline without
+// points: a first entry reading such a spline leaves the object where it is in every mode, and a
+// later one adds nothing to the blend while its weight still counts.
+TEST_F(FollowerTest, AnEntryWhoseSplineIsGoneOrEmptyIsPassedByInEveryMode) {
+    const auto noSplines = [](const ScriptRef<MeshDeformShape>& shape) { shape->splines->Clear(); };
+    const auto noPoints = [](const ScriptRef<MeshDeformShape>& shape) { shape->splines->get_Item(0)->points->Clear(); };
+    const auto badIndex = [](const ScriptRef<MeshDeformShape>&) {};
+    struct Case { const char* name; void (*empty)(const ScriptRef<MeshDeformShape>&); int32_t curveIndex; };
+    const Case cases[] = {{"no splines", noSplines, 0}, {"index past no splines", noSplines, 2},
+                          {"no points", noPoints, 0}, {"no points past the index", noPoints, 5},
+                          {"index below zero", badIndex, -1}};
+    const Vector3 start(7, 7, 7);
+    for (const Case& c : cases) {
+        for (const MeshDeformFollowMode mode : {MeshDeformFollowMode::Fraction, MeshDeformFollowMode::Distance}) {
+            for (const float duration : {0.0f, 2.0f}) {
+                follower->paths->Clear();
+                follower->get_transform()->set_position(start);
+                follower->mode = mode;
+                follower->duration = duration;
+                follower->speed = 30;
+                follower->orient = true;
+                const ScriptRef<MeshDeformShape> first = Line(Vector3(0, 0, 0), Vector3(10, 0, 0));
+                c.empty(first);
+                follower->AddPath(first, c.curveIndex, 1);
+                EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { follower->Move(); }), "") << c.name;
+                ExpectNear(Placed(), start);
+                EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { follower->SendMessage("OnDrawGizmos"_s); }), "") << c.name;
+                // Behind a drawable first entry it adds nothing, at a quarter of the weight.
+                follower->paths->Clear();
+                follower->AddPath(Line(Vector3(0, 4, 0), Vector3(0, 4, 0)), 0, 1);
+                follower->AddPath(first, c.curveIndex, 3);
+                EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { follower->Move(); }), "") << c.name;
+                ExpectNear(Placed(), Vector3(0, 1, 0), 1e-4f);
+            }
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "Managed/OrvexEngine/Vector2.h"
 #include "Tests/Managed/MeshKit/MeshKitLogging.h"
 #include "Tests/Managed/MeshKit/MeshKitTestSupport.h"
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -111,6 +112,26 @@ TEST_F(LatheTest, ALatheRebuiltFromAProfileOfNoKnotsIsEmpty) {
         EXPECT_EQ(mesh->get_vertexCount(), 9 * 17) << closed;
         lathe->curveIndex = 0;
     }
+}
+
+// An import with nothing to draw clears the profile's splines: the lathe rebuilt from it is empty,
+// as from a profile of no knots, and builds again once the spline is back.
+TEST_F(LatheTest, ALatheRebuiltFromAProfileWithoutItsSplineIsEmpty) {
+    for (const int32_t index : {0, 3, -1}) {
+        profile->splines->Clear();
+        ThreeKnots(false);
+        lathe->curveIndex = 0;
+        const ScriptRef<Mesh> mesh = Built();
+        ASSERT_EQ(mesh->get_vertexCount(), 9 * 17);
+        if (index == 0) profile->splines->Clear();
+        lathe->curveIndex = index;
+        EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { lathe->Build(mesh); }), "") << index;
+        EXPECT_EQ(mesh->get_vertexCount(), 0) << index;
+        EXPECT_EQ(lathe->vertexList->get_Count(), 0) << index;
+    }
+    ThreeKnots(false);
+    lathe->curveIndex = 0;
+    EXPECT_EQ(Built()->get_vertexCount(), 9 * 17);
 }
 
 TEST_F(LatheTest, AClosedProfileEndsOnItsFirstKnot) {

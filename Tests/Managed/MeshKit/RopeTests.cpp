@@ -7,6 +7,7 @@
 
 #include "Managed/MeshKit/MeshDeformRopeEulerIntegrator.h"
 #include "Managed/MeshKit/MeshDeformRopeOffsetPin.h"
+#include "Managed/MeshKit/MeshDeformRopeShapePin.h"
 #include "Managed/MeshKit/MeshDeformRopeSpring.h"
 #include "Managed/MeshKit/MeshDeformRopeStick.h"
 #include "Managed/MeshKit/MeshDeformRopeTransformLink.h"
@@ -109,6 +110,32 @@ TEST_F(RopeTest, AShapeWithoutASplineIsReportedAndKeepsTheChain) {
         m_Scene.RunFrame();
         EXPECT_EQ(rope->masses->get_Count(), 11) << knots;
     }
+}
+
+// A pin's shape emptied by an import (no spline) or an edit (a spline without points) leaves its
+// mass free instead of raising in every constraint pass; a shape with its spline back holds it again.
+TEST_F(RopeTest, AShapePinWhoseShapeLostItsSplineLeavesItsMassFree) {
+    const ScriptRef<MeshDeformShape> shape = AddBehaviour<MeshDeformShape>(m_Scene, m_Scene.Make("path"));
+    const ScriptRef<MeshDeformRopeShapePin> pin = New<MeshDeformRopeShapePin>();
+    pin->shape = shape;
+    pin->index = 1;
+    pin->alpha = 0.5f;
+    const struct { const char* name; void (*empty)(const ScriptRef<MeshDeformShape>&); } cases[] = {
+        {"no splines", [](const ScriptRef<MeshDeformShape>& s) { s->splines->Clear(); }},
+        {"no points", [](const ScriptRef<MeshDeformShape>& s) { s->splines->get_Item(0)->points->Clear(); }},
+    };
+    for (const auto& c : cases) {
+        shape->splines->Clear();
+        shape->splines->Add(StraightSpline(Vector3(0, 0, 0), Vector3(10, 0, 0)));
+        c.empty(shape);
+        LayMasses({{0, 0, 0}, {5, 5, 5}});
+        EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { pin->Apply(rope); }), "") << c.name;
+        ExpectNear(MassAt(1), Vector3(5, 5, 5));
+    }
+    shape->splines->Clear();
+    shape->splines->Add(StraightSpline(Vector3(0, 0, 0), Vector3(10, 0, 0)));
+    pin->Apply(rope);
+    ExpectNear(MassAt(1), Vector3(5, 0, 0), 1e-3f);
 }
 
 // An anchor destroyed while the rope runs lets its end go, the other end still held: its pin, link

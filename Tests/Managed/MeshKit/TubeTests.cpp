@@ -341,4 +341,27 @@ TEST_F(TubeTest, TheFollowerOfAnUnanchoredTubeFacesNowhere) {
     ExpectNear(Handle(rider)->get_transform()->get_position(), Vector3(0, 0, 0));
 }
 
+// A tube that has not built its path yet (no mesh filter to build into, or its updates switched
+// off) has a path of no points: its follower stays where it is, and rides it once it is built.
+TEST_F(TubeTest, TheFollowerOfATubeWithoutABuiltPathStaysWhereItIs) {
+    for (const bool withFilter : {false, true}) {
+        GameObject& object = m_Scene.Make("tube");
+        if (withFilter) Handle(object)->AddComponent<OrvexEngine::MeshFilter>();
+        ScriptRef<MeshDeformTube> tube = AddBehaviour<MeshDeformTube>(m_Scene, object);
+        tube->autoUpdate = !withFilter;
+        tube->get_transform()->set_position(Vector3(0, 0, 5));
+        GameObject& rider = m_Scene.Make("rider");
+        Handle(rider)->get_transform()->set_position(Vector3(3, 3, 3));
+        ScriptRef<MeshDeformPathFollower> follower = AddBehaviour<MeshDeformPathFollower>(m_Scene, rider);
+        follower->tube = tube;
+        m_Scene.RunFrame();
+        EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { follower->Follow(); }), "") << withFilter;
+        ExpectNear(Handle(rider)->get_transform()->get_position(), Vector3(3, 3, 3));
+        if (!withFilter) continue;
+        tube->RebuildAll();
+        follower->Follow();
+        ExpectNear(Handle(rider)->get_transform()->get_position(), Vector3(0, 0, 5), 1e-3f);
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
