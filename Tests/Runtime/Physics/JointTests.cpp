@@ -543,6 +543,25 @@ TEST(Joints, HingeSettingsAreStoredInTheirOrder) {
     EXPECT_EQ(bytes[bytes.size() - 12 - sizeof(stored) - 4], 1);  // m_UseLimits
 }
 
+// A lamp hung by a joint of the kind given from a kinematic hook a metre above it.
+struct HungLamp {
+    GameObject& hook;
+    Rigidbody& hookBody;
+    GameObject& lamp;
+    Orvex::Joint& joint;
+};
+
+HungLamp HangLamp(PhysicsScene& scene, const char* kind) {
+    GameObject& hook = scene.Make("hook", Vector3f(0, 5, 0), "Rigidbody", nullptr);
+    Rigidbody& hookBody = scene.Get<Rigidbody>(hook, kClassRigidbody);
+    hookBody.SetIsKinematic(true);
+    GameObject& lamp = scene.Make("lamp", Vector3f(0, 4, 0), "SphereCollider", "Rigidbody", kind, nullptr);
+    Orvex::Joint& joint = scene.Get<Orvex::Joint>(lamp, kClassJoint);
+    joint.SetConnectedBody(&hookBody);
+    joint.FinishLoad(0);
+    return {hook, hookBody, lamp, joint};
+}
+
 // A lamp asleep on a joint to a kinematic hook follows the hook when it is moved, and falls when
 // its joint or its hook goes: it stayed asleep and hung where the joint had held it.
 TEST(Joints, ABodyAsleepOnAJointFollowsOrFallsWhenWhatHoldsItMovesOrGoes) {
@@ -567,13 +586,7 @@ TEST(Joints, ABodyAsleepOnAJointFollowsOrFallsWhenWhatHoldsItMovesOrGoes) {
         for (const Case& c : cases) {
             const std::string name = std::string(kind) + ", " + c.name;
             PhysicsScene scene;
-            GameObject& hook = scene.Make("hook", Vector3f(0, 5, 0), "Rigidbody", nullptr);
-            Rigidbody& hookBody = scene.Get<Rigidbody>(hook, kClassRigidbody);
-            hookBody.SetIsKinematic(true);
-            GameObject& lamp = scene.Make("lamp", Vector3f(0, 4, 0), "SphereCollider", "Rigidbody", kind, nullptr);
-            Orvex::Joint& joint = scene.Get<Orvex::Joint>(lamp, kClassJoint);
-            joint.SetConnectedBody(&hookBody);
-            joint.FinishLoad(0);
+            const auto [hook, hookBody, lamp, joint] = HangLamp(scene, kind);
             scene.Step(400);
             ASSERT_TRUE(scene.Get<Rigidbody>(lamp, kClassRigidbody).IsSleeping()) << name;
             c.change(hook, joint);
@@ -609,13 +622,7 @@ TEST(Joints, AJointToABodySwitchedOffAndOnHoldsAgain) {
         for (const Case& c : cases) {
             const std::string name = std::string(kind) + ", " + c.name;
             PhysicsScene scene;
-            GameObject& hook = scene.Make("hook", Vector3f(0, 5, 0), "Rigidbody", nullptr);
-            Rigidbody& hookBody = scene.Get<Rigidbody>(hook, kClassRigidbody);
-            hookBody.SetIsKinematic(true);
-            GameObject& lamp = scene.Make("lamp", Vector3f(0, 4, 0), "SphereCollider", "Rigidbody", kind, nullptr);
-            Orvex::Joint& joint = scene.Get<Orvex::Joint>(lamp, kClassJoint);
-            joint.SetConnectedBody(&hookBody);
-            joint.FinishLoad(0);
+            const auto [hook, hookBody, lamp, joint] = HangLamp(scene, kind);
             scene.Step(20);
             hook.SetActive(false);
             if (c.whileOff != nullptr) c.whileOff(joint);
