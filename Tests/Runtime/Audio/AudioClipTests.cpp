@@ -94,6 +94,12 @@ TEST(AudioClip, ACorruptClipIsRefusedWithTheKitError) {
     Object::DestroySingleObject(clip);
 }
 
+// A wave of 1000 samples written as the streamed-resource file at `path`; empty when the write failed.
+std::vector<uint8_t> WriteStreamedWave(const std::string& path) {
+    const std::vector<uint8_t> wave = AudioKitTest::MakeWave(std::vector<float>(1000, 0.5f), 1, 44100, AudioKit::kFormatPcm16);
+    return WriteBytesToFile(wave.data(), wave.size(), path) ? wave : std::vector<uint8_t>();
+}
+
 // A clip read from its serialized form with `size` bytes at offset 0 of the streamed-resource
 // file at `path`, loaded.
 AudioClip* ReadStreamedClip(const std::string& path, uint32_t size) {
@@ -130,8 +136,8 @@ TEST(AudioClip, AnEmptyStreamedRangeOpensNoSound) {
     AudioScene scene;
     TemporaryFolder folder;
     const std::string path = folder.Join("sharedassets0.resS");
-    const std::vector<uint8_t> wave = AudioKitTest::MakeWave(std::vector<float>(1000, 0.5f), 1, 44100, AudioKit::kFormatPcm16);
-    ASSERT_TRUE(WriteBytesToFile(wave.data(), wave.size(), path));
+    const std::vector<uint8_t> wave = WriteStreamedWave(path);
+    ASSERT_FALSE(wave.empty());
     for (const uint32_t size : {uint32_t(wave.size()), 0u}) {
         AudioClip* clip = ReadStreamedClip(path, size);
         EXPECT_EQ(clip->GetSampleCount(), size != 0 ? 1000u : 0u) << size;
@@ -146,8 +152,8 @@ TEST(AudioClip, AStreamedRangePastTheResourceFilesEndIsReported) {
     AudioScene scene;
     TemporaryFolder folder;
     const std::string path = folder.Join("sharedassets0.resS");
-    const std::vector<uint8_t> wave = AudioKitTest::MakeWave(std::vector<float>(1000, 0.5f), 1, 44100, AudioKit::kFormatPcm16);
-    ASSERT_TRUE(WriteBytesToFile(wave.data(), wave.size(), path));
+    const std::vector<uint8_t> wave = WriteStreamedWave(path);
+    ASSERT_FALSE(wave.empty());
     for (const uint32_t past : {0u, 1u, 400u}) {
         SCOPED_TRACE(past);
         LogCapture log;

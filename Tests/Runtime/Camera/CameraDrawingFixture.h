@@ -52,6 +52,16 @@ inline std::string GreenShaderSource(const std::string& name) {
            "void main() { c = vec4(0.0, 1.0, 0.0, 1.0); }\n#endif\n\" } } } } }";
 }
 
+// Begins a frame on the target given (the screen for null), cleared red: red left shows what no
+// draw reached.
+inline void BeginFrameOverRed(RenderTexture* target) {
+    GfxDevice& device = GetGfxDevice();
+    device.BeginFrame();
+    RenderTexture::SetActive(target);
+    const float red[4] = {1, 0, 0, 1};
+    device.Clear(kGfxClearAll, red, 1.0f, 0);
+}
+
 // The render texture behind a global texture property; null when it holds none.
 inline RenderTexture* GlobalRenderTexture(const char* name) {
     const Quillet::PropertySheet::TextureEntry* entry =

@@ -1264,10 +1264,7 @@ TEST_F(CameraScriptRenderersTest, AReplacementShaderDestroyedWhileTheCameraCulls
     // The quad's pixel after a render on request over a red frame.
     const auto renderOverRed = [&](Shader* replacement) {
         GfxDevice& device = GetGfxDevice();
-        device.BeginFrame();
-        RenderTexture::SetActive(nullptr);
-        const float red[4] = {1, 0, 0, 1};
-        device.Clear(kGfxClearAll, red, 1.0f, 0);
+        BeginFrameOverRed(nullptr);
         Renderer::UpdateAllRenderers();
         camera.StandaloneRender(0, replacement, -1, true);
         const std::array<int, 4> pixel = ReadPixel(40, 32);

@@ -122,10 +122,7 @@ protected:
     template <typename ReadProbes>
     static auto RenderOverRed(const ReadProbes& probes) {
         GfxDevice& device = GetGfxDevice();
-        device.BeginFrame();
-        RenderTexture::SetActive(nullptr);
-        const float red[4] = {1, 0, 0, 1};
-        device.Clear(kGfxClearAll, red, 1.0f, 0);
+        BeginFrameOverRed(nullptr);
         Renderer::UpdateAllRenderers();
         GetRenderManager().RenderOffscreenCameras();
         GetRenderManager().RenderCameras();
@@ -213,10 +210,7 @@ TEST_F(ImageFilterTest, FiltersRemovedWhileTheChainRunsAreSkippedAndTheFrameStay
         };
         // The back buffer starts red: a frame the chain leaves short shows it.
         GfxDevice& device = GetGfxDevice();
-        device.BeginFrame();
-        RenderTexture::SetActive(nullptr);
-        const float red[4] = {1, 0, 0, 1};
-        device.Clear(kGfxClearAll, red, 1.0f, 0);
+        BeginFrameOverRed(nullptr);
         device.EndFrame();
         s_Calls.clear();
         RenderFrame();
@@ -460,10 +454,7 @@ TEST_F(ImageFilterTest, ACameraThatKeepsItsTargetsColourStartsTheFilteredImageFr
     target.SetHeight(kBackBufferSize);
     target.FinishLoad(kAwakeFromInstantiate);
     GfxDevice& device = GetGfxDevice();
-    device.BeginFrame();
-    RenderTexture::SetActive(&target);
-    const float red[4] = {1, 0, 0, 1};
-    device.Clear(kGfxClearAll, red, 1.0f, 0);
+    BeginFrameOverRed(&target);
     device.EndFrame();
     m_Camera->SetTargetTexture(&target);
     m_Camera->SetClearFlags(kClearDepthOnly);
@@ -517,10 +508,7 @@ TEST_F(ImageFilterTest, ACameraWithARectangleFilteringIntoItsTargetTextureFillsI
     m_Camera->SetNormalizedViewportRect(Rectf(0.5f, 0.0f, 0.5f, 1.0f));
     GfxDevice& device = GetGfxDevice();
     const auto render = [&] {
-        device.BeginFrame();
-        RenderTexture::SetActive(&target);
-        const float red[4] = {1, 0, 0, 1};
-        device.Clear(kGfxClearAll, red, 1.0f, 0);
+        BeginFrameOverRed(&target);
         Renderer::UpdateAllRenderers();
         GetRenderManager().RenderOffscreenCameras();
         RenderTexture::SetActive(&target);
@@ -753,10 +741,7 @@ TEST_F(ImageFilterTest, APrePassCameraFilteringIntoAnAntiAliasedTargetKeepsItsIm
     const auto drawn = render();
     ASSERT_TRUE(PixelNear(drawn[0], 0, 255, 0, 255) || PixelNear(drawn[1], 0, 255, 0, 255));
     // Red in the target shows a frame the filter did not draw.
-    device.BeginFrame();
-    RenderTexture::SetActive(&target);
-    const float red[4] = {1, 0, 0, 1};
-    device.Clear(kGfxClearAll, red, 1.0f, 0);
+    BeginFrameOverRed(&target);
     RenderTexture::SetActive(nullptr);
     device.EndFrame();
     AddFilter(TransformComponent(), false);
