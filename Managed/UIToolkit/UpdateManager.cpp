@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Managed/OrvexEngine/Application.h"
+#include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/UIToolkit/UIList.h"
@@ -11,6 +12,7 @@
 #include "Managed/UIToolkit/UpdateManagerDestroyEntry.h"
 #include "Managed/UIToolkit/UpdateManagerUpdateEntry.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 
@@ -116,7 +118,13 @@ void UpdateManager::UpdateList(Entries& list, float delta) {
             }
             if (!entry->mb->get_enabled() || !UITools::IsActive(entry->mb->get_gameObject())) continue;
         }
-        entry->func->Invoke(delta);
+        // A function that throws is logged here, as a behaviour's own update would be: the entries
+        // after it still run, and the coroutine walk and its delayed destructions go on.
+        try {
+            entry->func->Invoke(delta);
+        } catch (const ScriptException& e) {
+            OrvexEngine::Debug::LogException(e.GetException(), ScriptRef<Object>(entry->mb));
+        }
     }
 }
 

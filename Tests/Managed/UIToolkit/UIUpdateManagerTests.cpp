@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "Managed/UIToolkit/UIToolkitImage.h"
 #include "Managed/UIToolkit/UpdateManager.h"
 #include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
@@ -158,6 +160,39 @@ TEST_F(UIUpdateManagerTest, WhatAnIdleManagerIsGivenInItsLastFrameANewOneTakes) 
     EXPECT_FALSE(Object::op_Implicit(doomed));
     EXPECT_FALSE(UITestTicker::Log().empty());
     EXPECT_TRUE(Manager());
+}
+
+
+// A function that throws is logged and runs again on the next walk; the functions after it in the
+// walk, later walks and the delayed destructions go on (the coroutine walk would otherwise end for good).
+TEST_F(UIUpdateManagerTest, AFunctionThatThrowsStopsNeitherTheOthersNorTheDelayedDestructions) {
+    const struct {
+        const char* list;
+        void (*add)(const ScriptRef<OrvexEngine::MonoBehaviour>&, int32_t, const ScriptRef<UpdateManager::OnUpdate>&);
+    } lists[] = {{"update", &UpdateManager::AddToUpdate}, {"late", &UpdateManager::AddToLateUpdate},
+                 {"coroutine", &UpdateManager::AddCoroutine}};
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.list);
+        UITestTicker::Log().clear();
+        auto first = Ticker(1), second = Ticker(2);
+        list.add(first, 1, TickOf(first));
+        list.add(second, 2, TickOf(second));
+        auto doomed = MakeObject("doomed");
+        UpdateManager::AddDestroy(doomed, 0.1f);
+        int32_t raised = 0;
+        UITestTicker::Action() = [&](int32_t tag) {
+            if (tag == 1 && raised++ < 3) RaiseSystemException("InvalidOperationException", "tick refused");
+        };
+        for (int i = 0; i < 40; ++i) RunFrame();
+        EXPECT_EQ(raised, std::count(UITestTicker::Log().begin(), UITestTicker::Log().end(), "1"));
+        EXPECT_GT(raised, 3);
+        EXPECT_EQ(std::count(UITestTicker::Log().begin(), UITestTicker::Log().end(), "2"), raised);
+        EXPECT_FALSE(Object::op_Implicit(doomed));
+        UITestTicker::Action() = nullptr;
+        Object::Destroy(first->get_gameObject());
+        Object::Destroy(second->get_gameObject());
+        RunFrame(2);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
