@@ -202,6 +202,35 @@ TEST_F(LineRegistryTest, AFixedLineIsBakedIntoTheWorldAndHiddenWhenNoCameraSawIt
     EXPECT_FALSE(line->IsVisible());
 }
 
+// Bound again to the line it had baked, a fixed component moved it by its transform once more; a
+// line without 3-D points raised after the earlier line was let go and the bounds were attached.
+// The baked points stay where they are, and the flat line is refused with the earlier one kept.
+TEST_F(LineRegistryTest, AFixedLineBoundAgainStaysInPlaceAndAFlatLineIsRefusedWithTheEarlierOneKept) {
+    const ScriptRef<Polyline> line = Line();
+    const ScriptRef<OrvexEngine::GameObject> holder = MakeObject("holder");
+    holder->get_transform()->set_position(Vector3(0, 3, 0));
+    const auto fixed = holder->AddComponent<VectorLines::FixedShowWhenVisible>();
+    fixed->Bind(line, false);
+    fixed->Bind(line, false);
+    EXPECT_EQ((*line->spacePoints)[0].y, 3);
+    // New local points given to the line are baked again.
+    line->spacePoints = ScriptArrayOf<Vector3>::Create(2);
+    fixed->Bind(line, false);
+    EXPECT_EQ((*line->spacePoints)[1].y, 3);
+
+    const ScriptRef<Polyline> flat = FlatLine({Vector2(0, 0), Vector2(1, 1)}, LineKind::Strip, {1});
+    const ScriptRef<OrvexEngine::GameObject> kept = line->hostObject;
+    OrvexTest::LogCapture log;
+    fixed->Bind(flat, true);
+    RunFrame();
+    EXPECT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(fixed->line.Get(), line.Get());
+    EXPECT_TRUE(IsLiveReference(kept));
+    EXPECT_EQ(LineRegistry::CameraDrivenCount(), 1);
+    EXPECT_FALSE(IsLiveReference(holder->GetComponent<OrvexEngine::MeshFilter>()));
+    EXPECT_FALSE(Polyline::failed);
+}
+
 // A component bound a second time lets go of its first entry and of the first line it owned: that
 // entry outlived the component, and its line, discarded with nothing to draw into, was redrawn
 // every frame, which reported the line's missing mesh and stopped every line from drawing.
