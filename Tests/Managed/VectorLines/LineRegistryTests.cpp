@@ -123,6 +123,22 @@ TEST_F(LineRegistryTest, LinesWhoseHostsShareANameShareOneBoundsMesh) {
     EXPECT_EQ(shared->get_triangles()->GetLength(), 0);
 }
 
+// A script that destroys the mesh it finds on an object it is done with took the shared bounds away
+// from every later object of that name: its renderer had no bounds, so its line was never seen.
+TEST_F(LineRegistryTest, ABoundsMeshDestroyedByAScriptIsMadeAgainForTheNextObject) {
+    const ScriptRef<OrvexEngine::GameObject> first = MakeObject("first");
+    LineRegistry::AttachBoundsMesh(first, Line());
+    OrvexEngine::Object::DestroyImmediate(first->GetComponent<OrvexEngine::MeshFilter>()->get_sharedMesh());
+    const ScriptRef<OrvexEngine::GameObject> second = MakeObject("second"), third = MakeObject("third");
+    LineRegistry::AttachBoundsMesh(second, Line());
+    LineRegistry::AttachBoundsMesh(third, Line());
+    const ScriptRef<OrvexEngine::Mesh> remade = second->GetComponent<OrvexEngine::MeshFilter>()->get_sharedMesh();
+    ASSERT_TRUE(IsLiveReference(remade));
+    EXPECT_EQ(remade->get_vertices()->GetLength(), 8);
+    EXPECT_EQ(remade->get_name()->ToUtf8(), "space line bounds");
+    EXPECT_EQ(third->GetComponent<OrvexEngine::MeshFilter>()->get_sharedMesh().Object(), remade.Object());
+}
+
 // A line of no points spanned the inverted box from the largest float to its negation, whose
 // size overflowed: its bounds mesh held infinite corners and its renderer's bounds no number.
 TEST_F(LineRegistryTest, ALineOfNoPointsHasTheZeroBoxAndFiniteBoundsCorners) {
