@@ -154,10 +154,12 @@ void LineRegistry::AttachBoundsMesh(const ScriptRef<OrvexEngine::GameObject>& ho
     if (!boundsMeshes) boundsMeshes = New<System::Dictionary<ScriptRef<ScriptString>, ScriptRef<OrvexEngine::Mesh>>>();
     const ScriptRef<ScriptString> key = host->get_name();
     ScriptRef<OrvexEngine::Mesh> box;
-    if (!boundsMeshes->TryGetValue(key, box)) {
+    // A script may destroy the mesh it finds on an object it is done with: every later object of
+    // that name would show no bounds, and its line would never be seen again.
+    if (!boundsMeshes->TryGetValue(key, box) || !OrvexEngine::IsLiveReference(box)) {
         box = BoxMesh(PointBounds(line));
         box->set_name(System::String::Concat(key, " bounds"_s));
-        boundsMeshes->Add(key, box);
+        boundsMeshes->set_Item(key, box);
     }
     filter->set_sharedMesh(box);
 }

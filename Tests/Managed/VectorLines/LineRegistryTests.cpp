@@ -123,6 +123,22 @@ TEST_F(LineRegistryTest, LinesWhoseHostsShareANameShareOneBoundsMesh) {
     EXPECT_EQ(shared->get_triangles()->GetLength(), 0);
 }
 
+// A script that destroys the mesh it finds on an object it is done with took the shared bounds away
+// from every later object of that name: its renderer had no bounds, so its line was never seen.
+TEST_F(LineRegistryTest, ABoundsMeshDestroyedByAScriptIsMadeAgainForTheNextObject) {
+    const ScriptRef<OrvexEngine::GameObject> first = MakeObject("first");
+    LineRegistry::AttachBoundsMesh(first, Line());
+    OrvexEngine::Object::DestroyImmediate(first->GetComponent<OrvexEngine::MeshFilter>()->get_sharedMesh());
+    const ScriptRef<OrvexEngine::GameObject> second = MakeObject("second"), third = MakeObject("third");
+    LineRegistry::AttachBoundsMesh(second, Line());
+    LineRegistry::AttachBoundsMesh(third, Line());
+    const ScriptRef<OrvexEngine::Mesh> remade = second->GetComponent<OrvexEngine::MeshFilter>()->get_sharedMesh();
+    ASSERT_TRUE(IsLiveReference(remade));
+    EXPECT_EQ(remade->get_vertices()->GetLength(), 8);
+    EXPECT_EQ(remade->get_name()->ToUtf8(), "space line bounds");
+    EXPECT_EQ(third->GetComponent<OrvexEngine::MeshFilter>()->get_sharedMesh().Object(), remade.Object());
+}
+
 // A line of no points spanned the inverted box from the largest float to its negation, whose
 // size overflowed: its bounds mesh held infinite corners and its renderer's bounds no number.
 TEST_F(LineRegistryTest, ALineOfNoPointsHasTheZeroBoxAndFiniteBoundsCorners) {
@@ -200,6 +216,35 @@ TEST_F(LineRegistryTest, AFixedLineIsBakedIntoTheWorldAndHiddenWhenNoCameraSawIt
     EXPECT_EQ((*line->spacePoints)[0].y, 3);
     RunFrame();
     EXPECT_FALSE(line->IsVisible());
+}
+
+// Bound again to the line it had baked, a fixed component moved it by its transform once more; a
+// line without 3-D points raised after the earlier line was let go and the bounds were attached.
+// The baked points stay where they are, and the flat line is refused with the earlier one kept.
+TEST_F(LineRegistryTest, AFixedLineBoundAgainStaysInPlaceAndAFlatLineIsRefusedWithTheEarlierOneKept) {
+    const ScriptRef<Polyline> line = Line();
+    const ScriptRef<OrvexEngine::GameObject> holder = MakeObject("holder");
+    holder->get_transform()->set_position(Vector3(0, 3, 0));
+    const auto fixed = holder->AddComponent<VectorLines::FixedShowWhenVisible>();
+    fixed->Bind(line, false);
+    fixed->Bind(line, false);
+    EXPECT_EQ((*line->spacePoints)[0].y, 3);
+    // New local points given to the line are baked again.
+    line->spacePoints = ScriptArrayOf<Vector3>::Create(2);
+    fixed->Bind(line, false);
+    EXPECT_EQ((*line->spacePoints)[1].y, 3);
+
+    const ScriptRef<Polyline> flat = FlatLine({Vector2(0, 0), Vector2(1, 1)}, LineKind::Strip, {1});
+    const ScriptRef<OrvexEngine::GameObject> kept = line->hostObject;
+    OrvexTest::LogCapture log;
+    fixed->Bind(flat, true);
+    RunFrame();
+    EXPECT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(fixed->line.Get(), line.Get());
+    EXPECT_TRUE(IsLiveReference(kept));
+    EXPECT_EQ(LineRegistry::CameraDrivenCount(), 1);
+    EXPECT_FALSE(IsLiveReference(holder->GetComponent<OrvexEngine::MeshFilter>()));
+    EXPECT_FALSE(Polyline::failed);
 }
 
 // A component bound a second time lets go of its first entry and of the first line it owned: that
