@@ -54,6 +54,13 @@ void OffMeshLink::FinishLoad(int awakeMode) {
     settings->SetOffMeshLinkActive(m_DtPolyRef, m_Activated);
 }
 
+// The load builds a run-time link for a disabled component too, and only the object's activity
+// bounds it: a disabled link left on the mesh of an inactive object stayed there for agents to use.
+void OffMeshLink::Deactivate(int operation) {
+    RemoveRuntimeLink(true);
+    Behaviour::Deactivate(operation);
+}
+
 void OffMeshLink::AddToManager() {
     if (m_DtPolyRef != 0)
         ApplyBakedActivation();

@@ -17,6 +17,7 @@ public:
 
     int GetClassID() const override { return kClassOffMeshLink; }
     void FinishLoad(int awakeMode) override;
+    void Deactivate(int operation) override;
     void AddToManager() override;
     void RemoveFromManager() override;
 

@@ -112,6 +112,25 @@ TEST_F(OffMeshLinkScene, ALinkOnAnInactiveObjectRetriesEveryFrame) {
     EXPECT_NE(m_Link->GetRuntimeLink(), 0u);
 }
 
+// A disabled link builds with its object's activation all the same; it goes when the object is
+// switched off, as an enabled one does, and comes back with the object.
+TEST_F(OffMeshLinkScene, ADisabledLinkGoesWithItsObjectAndComesBackWithIt) {
+    m_Link->SetEnabled(false);
+    m_Object->Activate();
+    GetNavMeshManager()->Step(kFrame);
+    const NavPolyRef built = m_Link->GetRuntimeLink();
+    ASSERT_NE(built, 0u);
+    m_Object->Deactivate();
+    EXPECT_EQ(m_Link->GetRuntimeLink(), 0u);
+    EXPECT_EQ(m_Settings->GetSceneNavMesh()->runtimeOffMeshLink(built), nullptr);
+    GetNavMeshManager()->Step(kFrame);
+    EXPECT_EQ(m_Link->GetRuntimeLink(), 0u);
+    m_Object->Activate();
+    GetNavMeshManager()->Step(kFrame);
+    ASSERT_NE(m_Link->GetRuntimeLink(), 0u);
+    EXPECT_EQ(Record()->userValue, uint32_t(m_Link->GetInstanceID()));
+}
+
 TEST_F(OffMeshLinkScene, AnAgentCrossesTheLinkUpToTheLedge) {
     m_Object->Activate();
     NavMeshAgent& agent = MakeAgent(Vector3f(5, 0, 5));
