@@ -234,10 +234,16 @@ void NetworkManager::ChangeFacilitator(const NetKit::Address& address, bool conn
 }
 
 void NetworkManager::PointFacilitatorAt(const NetKit::Address& address) {
-    // A server waits at its facilitator for punch-through: it moves there, connected or on its way,
-    // or it would wait where no client asks for it, and nothing would reconnect once the old one ended.
-    if (IsServer() && address != m_FacilitatorAddress) ChangeFacilitator(address, m_UseNat);
-    else m_FacilitatorAddress = address;
+    // A server waits at its facilitator for punch-through, and a NAT connect asks its facilitator for
+    // the path: each moves there, connected or on its way. Left behind, the server would wait where
+    // no client asks for it, and the connect would hear from nobody.
+    const bool natConnect = m_ScriptUseNat && !m_PendingInternalConnect;
+    if (address == m_FacilitatorAddress || (!IsServer() && !natConnect)) {
+        m_FacilitatorAddress = address;
+        return;
+    }
+    if (natConnect) CancelPunchthrough();
+    ChangeFacilitator(address, natConnect || m_UseNat);
 }
 
 int NetworkManager::TestConnection(bool force, bool natTest) {

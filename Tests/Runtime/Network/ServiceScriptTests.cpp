@@ -5,6 +5,7 @@
 #include "Managed/OrvexEngine/MasterServer.h"
 #include "Managed/OrvexEngine/Network.h"
 #include "Platform/NetKit/BitStream.h"
+#include "Platform/NetKit/NatPunchthrough.h"
 #include "Runtime/Mono/ScriptingStrings.h"
 #include "Runtime/Network/MasterServerInterface.h"
 #include "Runtime/Network/NetworkManager.h"
@@ -217,6 +218,31 @@ TEST_F(FacilitatorScripts, ANatServersScriptMovesItToTheFacilitatorItNames) {
             if (packet->data[0] == NetKit::kMessageNewIncomingConnection) server = packet->sender;
         next.peer->CloseConnection(server, true);
         EXPECT_TRUE(RunUntil([&] { return next.Count(NetKit::kMessageNewIncomingConnection) == 2; }));
+        m_Clients.clear();
+        NetworkTest::Log()->Clear();
+    }
+}
+
+// A NAT connect's facilitator named anew by its script, before or after the old one answered, is
+// the one asked for the path; the old one's answer joins nothing.
+TEST_F(FacilitatorScripts, ANatConnectAsksTheFacilitatorItsScriptNamesMeanwhile) {
+    for (const bool connectedFirst : {true, false}) {
+        SCOPED_TRACE(connectedFirst);
+        NetworkTest::Client old, next;
+        ASSERT_NO_FATAL_FAILURE(Listen(old));
+        ASSERT_NO_FATAL_FAILURE(Listen(next));
+        m_Manager.Disconnect(0);
+        m_Manager.SetFacilitatorAddress(old.peer->GetMyBoundAddress());
+        ASSERT_EQ(m_Manager.ConnectThroughNat(77, {}, 4000, nullptr, "127.0.0.1"), 0);
+        if (connectedFirst) {
+            ASSERT_TRUE(RunUntil([&] { return old.Count(NetKit::kMessageNatPunchthroughRequest) == 1; }));
+        }
+
+        Network::set_natFacilitatorPort(next.peer->GetMyBoundAddress().port);
+        EXPECT_TRUE(RunUntil([&] { return next.Count(NetKit::kMessageNatPunchthroughRequest) == 1; }));
+        for (int round = 0; round < 50; ++round) Round();
+        EXPECT_FALSE(m_Manager.GetPeer().IsConnected(old.peer->GetMyBoundAddress()));
+        EXPECT_EQ(old.Count(NetKit::kMessageNatPunchthroughRequest), connectedFirst ? 1 : 0);
         m_Clients.clear();
         NetworkTest::Log()->Clear();
     }
