@@ -128,7 +128,7 @@ public:
     // Moves the network peer's facilitator connection to the new address; `connect` connects there
     // even when the peer is not connected to the current one.
     void ChangeFacilitator(const NetKit::Address& address, bool connect = false);
-    // A script's new facilitator address.
+    // A new facilitator address, a script's or the master server's.
     void PointFacilitatorAt(const NetKit::Address& address);
     const NetKit::Address& GetProxyAddress() const { return m_ProxyAddress; }
     void SetProxyAddress(const NetKit::Address& address) { m_ProxyAddress = address; }
