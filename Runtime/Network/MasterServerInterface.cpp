@@ -511,7 +511,7 @@ void MasterServerInterface::ReceiveRedirect(const NetKit::Packet& packet) {
         return;
     }
     NetworkManager& manager = GetNetworkManager();
-    manager.ChangeFacilitator(facilitator);
+    manager.PointFacilitatorAt(facilitator);
     m_OldMasterAddress = m_MasterAddress;
     m_MasterAddress = hostUpdates;
     m_RegistrationPending = false;

@@ -260,13 +260,19 @@ int NetworkManager::ConnectToServer(const char* ip, uint16_t port, const char* p
     const char* text = password != nullptr ? password : "";
     m_ServerThroughProxy = m_UseProxy;
     if (m_ServerThroughProxy) {
+        // The proxy is told the server's address: without one it would be sent none, or the last one.
+        NetKit::Address server;
+        if (!NetKit::ResolveHostName(ip, port, server)) {
+            NET_ERROR("Failed to connect: the server's address '%s' could not be resolved.", ip != nullptr ? ip : "");
+            return -3;
+        }
         if (!ConnectToProxy()) {
             NET_ERROR("Failed to connect to proxy server at %s\n", m_ProxyAddress.ToString().c_str());
             return -2;
         }
         NET_LOG("Sent connect request to proxy at %s\n", m_ProxyAddress.ToString().c_str());
         m_JoiningAddress = m_ProxyAddress;
-        if (!m_ServerAddress.SetDotted(ip, port)) NetKit::ResolveHostName(ip, port, m_ServerAddress);
+        m_ServerAddress = server;
         if (*text != '\0') m_ServerPassword = text;
     } else {
         if (!m_Peer->Connect(ip, port, text, int(std::strlen(text)))) {

@@ -125,8 +125,11 @@ public:
     // The outside services that help peers behind routers.
     const NetKit::Address& GetFacilitatorAddress() const { return m_FacilitatorAddress; }
     void SetFacilitatorAddress(const NetKit::Address& address) { m_FacilitatorAddress = address; }
-    // Moves the network peer's facilitator connection to the new address.
-    void ChangeFacilitator(const NetKit::Address& address);
+    // Moves the network peer's facilitator connection to the new address; `connect` connects there
+    // even when the peer is not connected to the current one.
+    void ChangeFacilitator(const NetKit::Address& address, bool connect = false);
+    // A new facilitator address, a script's or the master server's.
+    void PointFacilitatorAt(const NetKit::Address& address);
     const NetKit::Address& GetProxyAddress() const { return m_ProxyAddress; }
     void SetProxyAddress(const NetKit::Address& address) { m_ProxyAddress = address; }
     bool GetUseProxy() const { return m_UseProxy; }

@@ -221,16 +221,29 @@ bool NetworkManager::ServiceConnectionEnded(const NetKit::Packet& packet, uint8_
     return true;
 }
 
-void NetworkManager::ChangeFacilitator(const NetKit::Address& address) {
+void NetworkManager::ChangeFacilitator(const NetKit::Address& address, bool connect) {
     // Asked before the close: a connection closing with notice no longer counts as connected.
     const bool wasConnected = m_Peer->IsConnected(m_FacilitatorAddress);
     m_Peer->CloseConnection(m_FacilitatorAddress, true, 0, NetKit::Priority::kLow);
     m_PreviousFacilitatorAddress = m_FacilitatorAddress;
     m_FacilitatorAddress = address;
     if (m_NatPunchthrough) m_NatPunchthrough->SetFacilitator(address);
-    if (!wasConnected) return;
+    if (!wasConnected && !connect) return;
     const std::string host = address.ToString(false);
     if (!m_Peer->Connect(host.c_str(), address.port, nullptr, 0)) NET_ERROR("Internal problem connecting to new facilitator address");
+}
+
+void NetworkManager::PointFacilitatorAt(const NetKit::Address& address) {
+    // A server waits at its facilitator for punch-through, and a NAT connect asks its facilitator for
+    // the path: each moves there, connected or on its way. Left behind, the server would wait where
+    // no client asks for it, and the connect would hear from nobody.
+    const bool natConnect = m_ScriptUseNat && !m_PendingInternalConnect;
+    if (address == m_FacilitatorAddress || (!IsServer() && !natConnect)) {
+        m_FacilitatorAddress = address;
+        return;
+    }
+    if (natConnect) CancelPunchthrough();
+    ChangeFacilitator(address, natConnect || m_UseNat);
 }
 
 int NetworkManager::TestConnection(bool force, bool natTest) {

@@ -231,6 +231,12 @@ void NetworkManager::ReceiveRemoveCalls(const NetKit::Packet& packet) {
         NET_ERROR("Remove-calls request from %s refused.", packet.sender.ToString().c_str());
         return;
     }
-    // A client may clear only the calls it sent, whatever player it names.
+    // A client may clear only the calls it sent: naming every player clears its own, naming another
+    // clears nothing, not its own in that player's place.
+    if (message.playerID != -1 && message.playerID != senderID) {
+        NET_ERROR("Remove-calls request from %s for the calls of player %d, which are not its own, refused.", packet.sender.ToString().c_str(),
+                  message.playerID);
+        return;
+    }
     RemoveBufferedCalls(senderID, message.viewID, message.groupMask);
 }

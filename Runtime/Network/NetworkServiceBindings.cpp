@@ -155,12 +155,12 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Network::get_natFacilitatorIP", ScriptString*, 
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Network::set_natFacilitatorIP", void, (ScriptString* host)) {
     NetKit::Address address = GetNetworkManager().GetFacilitatorAddress();
-    if (ORVEX_FILE_ID::Resolve(host, address)) GetNetworkManager().SetFacilitatorAddress(address);
+    if (ORVEX_FILE_ID::Resolve(host, address)) GetNetworkManager().PointFacilitatorAt(address);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Network::get_natFacilitatorPort", int32_t, ()) { return GetNetworkManager().GetFacilitatorAddress().port; }
 ORVEX_INTERNAL_CALL("OrvexEngine.Network::set_natFacilitatorPort", void, (int32_t port)) {
     NetKit::Address address = GetNetworkManager().GetFacilitatorAddress();
-    if (ORVEX_FILE_ID::SetPort(address, port)) GetNetworkManager().SetFacilitatorAddress(address);
+    if (ORVEX_FILE_ID::SetPort(address, port)) GetNetworkManager().PointFacilitatorAt(address);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Network::get_useNat", bool, ()) { return GetNetworkManager().GetUseNat(); }
 ORVEX_INTERNAL_CALL("OrvexEngine.Network::set_useNat", void, (bool useNat)) { GetNetworkManager().SetUseNat(useNat); }

@@ -391,3 +391,30 @@ TEST_F(ClientStateTest, AProxyMovedWhileJoiningLeavesTheJoinWithTheProxyItBeganT
 }
 
 }  // namespace
+
+namespace {
+
+// A server whose address does not resolve is refused before the proxy is asked, as a direct connect
+// to it is: the proxy was sent the address of the server joined before, or none, and the connect
+// was reported begun.
+TEST_F(ClientStateTest, AConnectThroughTheProxyToAServerThatDoesNotResolveIsRefused) {
+    JoinThroughProxy({false}, [&] { return m_Manager.IsClient(); });
+    ASSERT_TRUE(m_Manager.IsClient());
+    m_Manager.Disconnect(0);
+    NetworkTest::Log()->Clear();
+    EXPECT_EQ(m_Manager.Connect("no such host.invalid", 4000, nullptr, "127.0.0.2"), -3);
+    EXPECT_TRUE(NetworkTest::LoggedError("could not be resolved"));
+    bool asked = false;
+    for (int round = 0; round < 200; ++round) {
+        m_Server->Step();
+        m_Manager.GetPeer().Step();
+        while (NetKit::PacketPtr packet = m_Server->Receive())
+            asked = asked || (packet->Length() > 0 && packet->data[0] == NetworkMessages::kProxiedJoinRequest);
+        m_Manager.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        m_ClockMs += 10;
+    }
+    EXPECT_FALSE(asked);
+    EXPECT_FALSE(m_Manager.IsClient());
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 
 #include "Platform/NetKit/BitStream.h"
 #include "Platform/NetKit/LightweightDatabase.h"
+#include "Platform/NetKit/NatPunchthrough.h"
 #include "Runtime/Network/MasterServerInterface.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Tests/Runtime/Network/HostTable.h"
@@ -80,11 +81,11 @@ protected:
         return {};
     }
     // The master in use sending this peer to the master at `next`, with a facilitator of its own.
-    NetKit::Packet RedirectTo(const NetKit::Address& next) {
+    NetKit::Packet RedirectTo(const NetKit::Address& next, const NetKit::Address& facilitator = NetKit::Address::FromOctets(127, 0, 0, 4, 50005)) {
         NetKit::BitStream redirect;
         redirect.WriteU8(201);
         redirect.WriteAddress(next);
-        redirect.WriteAddress(NetKit::Address::FromOctets(127, 0, 0, 4, 50005));
+        redirect.WriteAddress(facilitator);
         NetKit::Packet packet;
         packet.data.assign(redirect.GetData(), redirect.GetData() + redirect.GetNumberOfBytesUsed());
         packet.sender = m_Interface->GetMasterAddress();
@@ -637,6 +638,32 @@ TEST_F(MasterServerTest, ARedirectMovesTheHostToTheNewMasterAndTheFacilitatorWit
     for (int round = 0; round < 100; ++round) both();
     EXPECT_FALSE(Logged("Lost connection to master server"));
     EXPECT_FALSE(Logged("Disconnected from master server"));
+}
+
+// A NAT connect still on its way to its facilitator when a redirect names another asks the new
+// one: the old one's connect is closed, and the connect waited for an answer nobody would send.
+TEST_F(MasterServerTest, ANatConnectUnderWayFollowsARedirectToTheNewFacilitator) {
+    NetKit::Peer old(NetworkTest::ManualPeer(m_ClockMs)), next(NetworkTest::ManualPeer(m_ClockMs));
+    for (NetKit::Peer* facilitator : {&old, &next}) {
+        ASSERT_TRUE(facilitator->Startup(2, 0, 0, "127.0.0.6"));
+        facilitator->SetMaximumIncomingConnections(2);
+    }
+    m_Manager.Disconnect(0);
+    m_Manager.SetFacilitatorAddress(old.GetMyBoundAddress());
+    ASSERT_EQ(m_Manager.ConnectThroughNat(77, {}, 4000, nullptr, "127.0.0.1"), 0);
+    m_Interface->HandlePacket(RedirectTo(m_Interface->GetMasterAddress(), next.GetMyBoundAddress()));
+    bool asked = false;
+    for (int round = 0; round < 1000 && !asked; ++round) {
+        Round();
+        old.Step();
+        next.Step();
+        while (NetKit::PacketPtr packet = next.Receive()) asked = asked || packet->data[0] == NetKit::kMessageNatPunchthroughRequest;
+        while (old.Receive()) {
+        }
+    }
+    m_Manager.Disconnect(0);
+    m_Manager.SetFacilitatorAddress({0xFFFFFFFFu, 50005});
+    EXPECT_TRUE(asked);
 }
 
 // A server that never registered, redirected while it asks for host lists, has no host to move:

@@ -5,10 +5,12 @@
 #include "Managed/OrvexEngine/MasterServer.h"
 #include "Managed/OrvexEngine/Network.h"
 #include "Platform/NetKit/BitStream.h"
+#include "Platform/NetKit/NatPunchthrough.h"
 #include "Runtime/Mono/ScriptingStrings.h"
 #include "Runtime/Network/MasterServerInterface.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Tests/Runtime/Network/HostTable.h"
+#include "Tests/Runtime/Network/NetworkSession.h"
 #include "Tests/Runtime/Network/NetworkTestLog.h"
 
 namespace {
@@ -169,6 +171,81 @@ TEST_F(ServiceScripts, AListedHostWhoseIdentifierIsNoPlainNumberIsRefused) {
 TEST_F(ServiceScripts, AConnectionTestWithoutATesterAddressIsAnError) {
     EXPECT_EQ(Network::TestConnection(), OrvexEngine::ConnectionTesterStatus::Error);
     EXPECT_TRUE(NetworkTest::Logged("the connection tester's address is not set"));
+}
+
+// A NAT server's script that points it at another facilitator, there or still on its way to the
+// old one, moves it: clients asking the new one find it, and its end is reconnected to.
+class FacilitatorScripts : public NetworkTest::SessionTest {
+protected:
+    void Listen(NetworkTest::Client& client) {
+        client.peer = std::make_unique<NetKit::Peer>(Manual());
+        ASSERT_TRUE(client.peer->Startup(2, 0, 0, "127.0.0.6"));
+        client.peer->SetMaximumIncomingConnections(2);
+        m_Clients.push_back(&client);
+    }
+    void TearDown() override {
+        m_Manager.Disconnect(0);
+        m_Manager.SetFacilitatorAddress({0xFFFFFFFFu, 50005});
+        m_Manager.SetUseNat(false);
+        SessionTest::TearDown();
+    }
+};
+
+TEST_F(FacilitatorScripts, ANatServersScriptMovesItToTheFacilitatorItNames) {
+    for (const bool connectedFirst : {true, false}) {
+        SCOPED_TRACE(connectedFirst);
+        NetworkTest::Client old, next;
+        ASSERT_NO_FATAL_FAILURE(Listen(old));
+        ASSERT_NO_FATAL_FAILURE(Listen(next));
+        m_Manager.Disconnect(0);
+        m_Manager.SetFacilitatorAddress(old.peer->GetMyBoundAddress());
+        m_Manager.SetUseNat(true);
+        ASSERT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0);
+        if (connectedFirst) {
+            ASSERT_TRUE(RunUntil([&] { return old.Count(NetKit::kMessageNewIncomingConnection) == 1; }));
+        }
+
+        Network::set_natFacilitatorPort(next.peer->GetMyBoundAddress().port);
+        ASSERT_TRUE(RunUntil([&] { return next.Count(NetKit::kMessageNewIncomingConnection) == 1; }));
+        EXPECT_EQ(m_Manager.GetFacilitatorAddress(), next.peer->GetMyBoundAddress());
+        for (int round = 0; round < 50; ++round) Round();
+        EXPECT_FALSE(m_Manager.GetPeer().IsConnected(old.peer->GetMyBoundAddress()));
+        EXPECT_FALSE(NetworkTest::LoggedError("A client which was not in the connected player list disconnected"));
+
+        // The new facilitator's end is the server's loss, and it goes back there.
+        NetKit::Address server;
+        for (const auto& packet : next.inbox)
+            if (packet->data[0] == NetKit::kMessageNewIncomingConnection) server = packet->sender;
+        next.peer->CloseConnection(server, true);
+        EXPECT_TRUE(RunUntil([&] { return next.Count(NetKit::kMessageNewIncomingConnection) == 2; }));
+        m_Clients.clear();
+        NetworkTest::Log()->Clear();
+    }
+}
+
+// A NAT connect's facilitator named anew by its script, before or after the old one answered, is
+// the one asked for the path; the old one's answer joins nothing.
+TEST_F(FacilitatorScripts, ANatConnectAsksTheFacilitatorItsScriptNamesMeanwhile) {
+    for (const bool connectedFirst : {true, false}) {
+        SCOPED_TRACE(connectedFirst);
+        NetworkTest::Client old, next;
+        ASSERT_NO_FATAL_FAILURE(Listen(old));
+        ASSERT_NO_FATAL_FAILURE(Listen(next));
+        m_Manager.Disconnect(0);
+        m_Manager.SetFacilitatorAddress(old.peer->GetMyBoundAddress());
+        ASSERT_EQ(m_Manager.ConnectThroughNat(77, {}, 4000, nullptr, "127.0.0.1"), 0);
+        if (connectedFirst) {
+            ASSERT_TRUE(RunUntil([&] { return old.Count(NetKit::kMessageNatPunchthroughRequest) == 1; }));
+        }
+
+        Network::set_natFacilitatorPort(next.peer->GetMyBoundAddress().port);
+        EXPECT_TRUE(RunUntil([&] { return next.Count(NetKit::kMessageNatPunchthroughRequest) == 1; }));
+        for (int round = 0; round < 50; ++round) Round();
+        EXPECT_FALSE(m_Manager.GetPeer().IsConnected(old.peer->GetMyBoundAddress()));
+        EXPECT_EQ(old.Count(NetKit::kMessageNatPunchthroughRequest), connectedFirst ? 1 : 0);
+        m_Clients.clear();
+        NetworkTest::Log()->Clear();
+    }
 }
 
 }  // namespace

@@ -487,6 +487,31 @@ TEST_F(StateSyncTest, BufferedCallRunsRelaysAndReachesALateJoiner) {
     EXPECT_EQ(m_Manager.GetCallBuffer()[0].sender, 0);
 }
 
+// A client may clear only its own buffered calls: one naming another player clears nothing, where its
+// own calls went, its clone with them for every player joining later.
+TEST_F(StateSyncTest, AClientsRemoveRequestNamingAnotherPlayerClearsNothing) {
+    m_Manager.RegisterRemoteCall("Hit");
+    m_Manager.SetCallInvoker([](GameObject&, const std::string&, NetKit::BitStream&, const NetworkMessageInfo&, NetworkView&) { return true; });
+    Client a, b;
+    ASSERT_TRUE(Join(a, 2));
+    ASSERT_TRUE(Join(b, 3));
+    Call(a, "Hit", CallBits(m_View->GetViewID(), 6, 12));
+    ASSERT_TRUE(RunUntil([&] { return m_Manager.GetCallBuffer().size() == 1; }));
+    const auto remove = [&](Client& from, int player) {
+        NetKit::BitStream request;
+        NetworkMessages::WriteRemoveCalls(request, {player, NetworkViewID(), 0xFFFFFFFFu});
+        from.peer->Send(request, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
+        for (int round = 0; round < 50; ++round) Round();
+    };
+    remove(a, 2);
+    EXPECT_EQ(m_Manager.GetCallBuffer().size(), 1u);
+    EXPECT_TRUE(NetworkTest::LoggedError("Remove-calls request from"));
+    remove(b, 1);
+    EXPECT_EQ(m_Manager.GetCallBuffer().size(), 1u);
+    remove(a, 1);
+    EXPECT_TRUE(m_Manager.GetCallBuffer().empty());
+}
+
 TEST_F(StateSyncTest, AClientsBufferedCallsBeyondItsShareRunAndRelayButAreNotBuffered) {
     m_Manager.SetMaxClientBufferedCalls(2);
     m_Manager.RegisterRemoteCall("Hit");
