@@ -113,6 +113,23 @@ TEST_F(CaptureReleaseSoundTest, AnEarlyReleasePlaysTheWeakReleaseAndAFullOneTheS
     EXPECT_EQ(ReleaseAfter(90), 1u);
 }
 
+// A switch to another weapon mid-charge takes the release away: the charge's loop goes with the
+// weapon, or it would play on under the one chosen.
+TEST_F(CaptureReleaseSoundTest, AWeaponSwitchMidChargeStopsTheChargeLoop) {
+    sounds->kind3Clip = MakeClip();
+    RaiseEvent(HUDController::FireAreaDown);
+    world.Frames(20);
+    ASSERT_TRUE(IsLive(capture->HeldShot));
+    ASSERT_EQ(sounds->loops ? sounds->loops->get_Count() : 0, 1);
+    const SoundManager::Source loop = sounds->loops->get_Item(capture->get_gameObject()->get_name());
+    capture->get_gameObject()->SetActive(false);   // the vehicle's switch
+    capture->Unequip();
+    RaiseEvent(HUDController::FireAreaUp);
+    world.Frames(2);
+    EXPECT_EQ(sounds->loops->get_Count(), 0);
+    EXPECT_FALSE(loop->get_isPlaying());
+}
+
 // A blaster that fires on a tap and while a finger is held, its clip the only one the manager has.
 TEST_F(GameSoundTest, EveryBlasterShotSoundsOnceWhetherTappedOrHeld) {
     sounds->kind9Clip = MakeClip();
