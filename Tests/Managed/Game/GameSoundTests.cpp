@@ -1,7 +1,8 @@
 // The game's sounds through the sound manager: the capture weapon's shot let go before it grew to
-// 0.8 of its full size plays the weak release, a fuller one the strong release; every blaster shot
-// sounds, tapped or held; a won level changes the music to its own track and leaves no effect
-// looping; a battle that the loading screen brought in keeps the track that screen chose.
+// 0.8 of its full size plays the weak release, a fuller one the strong release, and its charge loop
+// ends when the weapon is switched away mid-charge; every blaster shot sounds, tapped or held; a
+// won level changes the music to its own track and leaves no effect looping; a battle that the
+// loading screen brought in keeps the track that screen chose.
 #include <gtest/gtest.h>
 
 #include <cmath>
