@@ -153,10 +153,14 @@ void CaptureWeapon::ForgetHeldShot() {
 }
 
 // A shot still growing on the muzzle goes back to the pool with the charge: never launched, it
-// stayed on the weapon for good. One in flight flies on.
+// stayed on the weapon for good. Its charge loop stops with it, as a release would stop it: the
+// release now reaches another weapon. One in flight flies on.
 void CaptureWeapon::Unequip() {
     WeaponBehaviour::Unequip();
-    if (IsLive(HeldShot) && !HeldShot->IsActive()) AddoProjectile::ReturnToPool(HeldTransform);
+    if (IsLive(HeldShot) && !HeldShot->IsActive()) {
+        if (SoundManager::Exists()) SoundManager::StopLoop(get_gameObject()->get_name());
+        AddoProjectile::ReturnToPool(HeldTransform);
+    }
     ForgetHeldShot();
 }
 

@@ -77,10 +77,14 @@ void GatlingWeapon::Equip() {
     ApplyAngle(0.0f);
 }
 
+// A weapon switched away while held never hears the release: the hold ends here, or the next press
+// after it is chosen again would find it still triggered and fire nothing.
 void GatlingWeapon::Unequip() {
     WeaponBehaviour::Unequip();
     StopCoroutine(Name<Names::kWeaponFireLoop>());
     StopCoroutine(Name<Names::kGatlingSpinDownRoutine>());
+    Firing = false;
+    Triggered = false;
 }
 
 void GatlingWeapon::ClearTriggered() {}

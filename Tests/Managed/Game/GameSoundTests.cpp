@@ -1,7 +1,8 @@
 // The game's sounds through the sound manager: the capture weapon's shot let go before it grew to
-// 0.8 of its full size plays the weak release, a fuller one the strong release; every blaster shot
-// sounds, tapped or held; a won level changes the music to its own track and leaves no effect
-// looping; a battle that the loading screen brought in keeps the track that screen chose.
+// 0.8 of its full size plays the weak release, a fuller one the strong release, and its charge loop
+// ends when the weapon is switched away mid-charge; every blaster shot sounds, tapped or held; a
+// won level changes the music to its own track and leaves no effect looping; a battle that the
+// loading screen brought in keeps the track that screen chose.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -111,6 +112,23 @@ TEST_F(CaptureReleaseSoundTest, AnEarlyReleasePlaysTheWeakReleaseAndAFullOneTheS
     sounds->kind5Clip = MakeClip();   // the strong release only
     EXPECT_EQ(ReleaseAfter(30), 0u);
     EXPECT_EQ(ReleaseAfter(90), 1u);
+}
+
+// A switch to another weapon mid-charge takes the release away: the charge's loop goes with the
+// weapon, or it would play on under the one chosen.
+TEST_F(CaptureReleaseSoundTest, AWeaponSwitchMidChargeStopsTheChargeLoop) {
+    sounds->kind3Clip = MakeClip();
+    RaiseEvent(HUDController::FireAreaDown);
+    world.Frames(20);
+    ASSERT_TRUE(IsLive(capture->HeldShot));
+    ASSERT_EQ(sounds->loops ? sounds->loops->get_Count() : 0, 1);
+    const SoundManager::Source loop = sounds->loops->get_Item(capture->get_gameObject()->get_name());
+    capture->get_gameObject()->SetActive(false);   // the vehicle's switch
+    capture->Unequip();
+    RaiseEvent(HUDController::FireAreaUp);
+    world.Frames(2);
+    EXPECT_EQ(sounds->loops->get_Count(), 0);
+    EXPECT_FALSE(loop->get_isPlaying());
 }
 
 // A blaster that fires on a tap and while a finger is held, its clip the only one the manager has.

@@ -273,6 +273,35 @@ TEST_F(WeaponKindTest, TheGatlingStaysFiringWhileHeldAtOneAndAHalfIntervalsEarly
     gatling->Unequip();
 }
 
+// A switch to another weapon while the fire area is held takes the release with it: the gatling
+// chosen again spins up on the next press, not a press later.
+TEST_F(WeaponKindTest, TheGatlingSwitchedAwayWhileHeldFiresOnTheFirstPressOnceChosenAgain) {
+    ScriptRef<GatlingWeapon> gatling = world.Weapon<GatlingWeapon>("Gatling", world.Prefab<PlainProjectile>("Round"), 400);
+    gatling->TapFire = false;
+    gatling->HoldFire = true;
+    world.Equip(gatling);
+    world.Frames(7);
+    RaiseEvent(HUDController::FireAreaDown);
+    world.Frames(60);
+    ASSERT_TRUE(gatling->Firing);
+    gatling->get_gameObject()->SetActive(false);   // the vehicle's switch
+    gatling->Unequip();
+    RaiseEvent(HUDController::FireAreaUp);          // the release reaches the weapon now chosen
+    EXPECT_FALSE(gatling->Firing);
+    EXPECT_FALSE(gatling->Triggered);
+    world.Equip(gatling);
+    world.Frames(1);
+    const float before = gatling->LastFireTime;
+    OrvexTest::LogCapture log;
+    RaiseEvent(HUDController::FireAreaDown);
+    world.Frames(60);
+    EXPECT_TRUE(OrvexTest::Logged(log, "Gatling spins up"));
+    EXPECT_TRUE(gatling->Firing);
+    EXPECT_GT(gatling->LastFireTime, before);
+    RaiseEvent(HUDController::FireAreaUp);
+    gatling->Unequip();
+}
+
 TEST_F(WeaponKindTest, AHomingReleaseSkipsTargetsThatAreGoneAndEmptiesItsList) {
     ScriptRef<OrvexEngine::Transform> anchor = OrvexTest::StepPaths::Managed(scene.Make(Names::kHomingShotsObject))->get_transform();
     ScriptRef<HomingWeapon> homing = world.Weapon<HomingWeapon>("Seeker", world.Prefab<HomingProjectile>("Dart"), 3);
