@@ -202,17 +202,25 @@ void Cloth::Build() {
     }
 }
 
-void Cloth::AttachParticles(btSoftBody& body, bool toBodies) const {
+void Cloth::AttachParticles(btSoftBody& body, bool toBodies) {
+    if (!toBodies) m_Carried.clear();
     for (const Attachment& attachment : m_Attachments) {
-        btRigidBody* rigid = attachment.shape->GetActor().GetBody();
+        const Actor& actor = attachment.shape->GetActor();
+        btRigidBody* rigid = actor.GetBody();
         if ((rigid != nullptr) != toBodies) continue;
-        const bool twoWay = (attachment.flags & kAttachmentTwoWay) && !attachment.shape->GetActor().IsKinematic();
+        // The library's anchor scales its hold on the particle by the share the body takes: with none
+        // (one way, a kinematic body, or no response) it held nothing, and the cloth fell off the body.
+        const bool twoWay = (attachment.flags & kAttachmentTwoWay) && !actor.IsKinematic() &&
+                            m_Desc.attachmentResponseCoefficient > 0.0f;
+        const btTransform toActor = rigid != nullptr ? ToBt(actor.GetGlobalPose()).inverse() : btTransform::getIdentity();
         for (uint32_t particle : attachment.particles) {
             if ((int)particle >= body.m_nodes.size()) continue;
-            if (rigid)
-                body.appendAnchor((int)particle, rigid, false, twoWay ? m_Desc.attachmentResponseCoefficient : 0.0f);
-            else
-                body.setMass((int)particle, 0.0f);
+            if (twoWay) {
+                body.appendAnchor((int)particle, rigid, false, m_Desc.attachmentResponseCoefficient);
+                continue;
+            }
+            body.setMass((int)particle, 0.0f);
+            if (rigid) m_Carried.push_back({(int)particle, &actor, FromBt(toActor * body.m_nodes[(int)particle].m_x)});
         }
     }
 }
@@ -296,6 +304,10 @@ void Cloth::AttachToShape(const Shape& shape, uint32_t attachmentFlags) {
     if (attachment.particles.empty()) return;
     m_Attachments.push_back(std::move(attachment));
     Build();
+}
+
+bool Cloth::IsAttachedTo(const Shape& shape) const {
+    return std::any_of(m_Attachments.begin(), m_Attachments.end(), [&](const Attachment& a) { return a.shape == &shape; });
 }
 
 void Cloth::ForgetShape(const Shape& shape) {
@@ -405,6 +417,11 @@ void Cloth::KeepWithinReach(float dt) {
 void Cloth::PrepareStep(float dt) {
     if (!m_InWorld) return;
     KeepWithinReach(dt);
+    for (const CarriedParticle& carried : m_Carried) {
+        btSoftBody::Node& node = m_Body->m_nodes[carried.node];
+        node.m_x = node.m_q = ToBt(carried.actor->GetGlobalPose()) * ToBt(carried.local);
+        node.m_v.setZero();
+    }
     // Gravity comes from the scene for every soft body, so a cloth without it cancels it.
     btVector3 acceleration = ToBt(m_Desc.externalAcceleration);
     if (!(m_Desc.flags & kClothGravity)) acceleration -= ToBt(m_Scene.GetGravity());

@@ -14,6 +14,7 @@ class btSoftBody;
 
 namespace PhysicsKit {
 
+class Actor;
 class Scene;
 
 class ClothMesh {
@@ -135,6 +136,8 @@ public:
 
     // Pins every particle inside the shape to it.
     void AttachToShape(const Shape& shape, uint32_t attachmentFlags);
+    // Whether the cloth holds an attachment to the shape.
+    bool IsAttachedTo(const Shape& shape) const;
     void WakeUp(float wakeCounter = 0.4f);
     void PutToSleep();
     bool IsSleeping() const { return m_Sleeping; }
@@ -171,9 +174,9 @@ private:
     void ApplyConstraints();
     bool PressureInUse() const;
     float RestLength(uint32_t a, uint32_t b) const;
-    // Pins the particles held by shapes without a body (toBodies false), or anchors those held by a
-    // body's shapes where they lie now (true).
-    void AttachParticles(btSoftBody& body, bool toBodies) const;
+    // Pins the particles held by shapes without a body (toBodies false), or ties those held by a
+    // body's shapes to the body where they lie now (true).
+    void AttachParticles(btSoftBody& body, bool toBodies);
 
     Scene& m_Scene;
     ClothDesc m_Desc;
@@ -186,6 +189,14 @@ private:
     std::vector<uint16_t> m_Parents;
     std::vector<Attachment> m_Attachments;
     std::vector<ContactStandIn> m_StandIns;
+    // A particle a body carries without the cloth pulling back: pinned, and put at its place on the
+    // body (in the actor's frame) before each step.
+    struct CarriedParticle {
+        int node;
+        const Actor* actor;
+        Vector3f local;
+    };
+    std::vector<CarriedParticle> m_Carried;
     std::vector<Vector3f> m_ConstrainPositions;
     std::vector<Vector3f> m_ConstrainNormals;
     std::vector<ClothConstrainCoefficients> m_Coefficients;

@@ -13,6 +13,7 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/Physics/InteractiveCloth.h"
 #include "Runtime/Physics/PhysicMaterial.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/RaycastHit.h"
@@ -133,7 +134,9 @@ bool Collider::CreateShapeFromDesc(PhysicsKit::ShapeDesc& desc, bool applyMateri
     }
     // A skeleton that no shape took is released at once.
     if (!made && desc.ccdSkeleton != nullptr) GetPhysicsSDK()->ReleaseCcdSkeleton(*desc.ccdSkeleton);
-    return !self.Gone();
+    if (self.Gone()) return false;
+    if (made) InteractiveCloth::AttachClothsTo(*this);
+    return true;
 }
 
 bool Collider::IsActiveAndEnabled() {

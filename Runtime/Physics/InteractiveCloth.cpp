@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "Platform/PhysicsKit/Actor.h"
 #include "Platform/PhysicsKit/Cloth.h"
 #include "Platform/PhysicsKit/Scene.h"
 #include "Platform/PhysicsKit/Sdk.h"
+#include "Platform/PhysicsKit/Shape.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Graphics/Mesh.h"
@@ -100,18 +102,38 @@ void InteractiveCloth::CreateCloth() {
         return;
     }
     for (size_t i = 0; i < m_AttachedColliders.size(); ++i) {
-        const ClothAttachment& attachment = m_AttachedColliders[i];
         Collider* collider = GetAttachedCollider(i);
         if (collider == nullptr) continue;
         // A shape that fails logs, and a script told of the line may destroy the collider.
         const ObjectDestroyWatch watched(*collider);
         collider->CreateShapeIfActive();
         if (watched.Gone() || collider->GetShape() == nullptr) continue;
-        m_Cloth->AttachToShape(*collider->GetShape(), (attachment.twoWayInteraction ? PhysicsKit::kAttachmentTwoWay : 0u) |
-                                                          (attachment.tearable ? PhysicsKit::kAttachmentTearable : 0u));
+        AttachTo(*collider);
         m_Changed = true;
     }
     PauseWhileCounted();
+}
+
+void InteractiveCloth::AttachTo(Collider& collider) {
+    PhysicsKit::Shape* shape = collider.GetShape();
+    if (m_Cloth == nullptr || shape == nullptr) return;
+    for (size_t i = 0; i < m_AttachedColliders.size() && !m_Cloth->IsAttachedTo(*shape); ++i) {
+        if (GetAttachedCollider(i) != &collider) continue;
+        const ClothAttachment& attachment = m_AttachedColliders[i];
+        m_Cloth->AttachToShape(*shape, (attachment.twoWayInteraction ? PhysicsKit::kAttachmentTwoWay : 0u) |
+                                           (attachment.tearable ? PhysicsKit::kAttachmentTearable : 0u));
+    }
+}
+
+void InteractiveCloth::AttachClothsTo(Collider& collider) {
+    PhysicsKit::Scene* scene = GetMainScene();
+    PhysicsKit::Shape* shape = collider.GetShape();
+    if (scene == nullptr || shape == nullptr || &shape->GetActor().GetScene() != scene) return;
+    for (const std::unique_ptr<PhysicsKit::Cloth>& kitCloth : scene->GetCloths()) {
+        auto* component = static_cast<Cloth*>(kitCloth->userData);
+        if (component != nullptr && component->IsDerivedFrom(kClassInteractiveCloth))
+            static_cast<InteractiveCloth*>(component)->AttachTo(collider);
+    }
 }
 
 void InteractiveCloth::DetectTear() {

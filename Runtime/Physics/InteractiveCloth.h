@@ -53,6 +53,10 @@ public:
     // The attachment's collider; null when the reference names nothing or an object of another class.
     Collider* GetAttachedCollider(size_t index) const;
     bool IsTorn() const { return m_Torn; }
+    // A collider's shape made anew (the collider switched on again, or rebuilt) has lost the
+    // attachments of its old one: the main scene's cloths that name it take hold of it again, by the
+    // particles that lie in it now.
+    static void AttachClothsTo(Collider& collider);
 
     static void RegisterClass();
     ORVEX_DECLARE_OBJECT_SERIALIZE(InteractiveCloth)
@@ -60,6 +64,8 @@ public:
 private:
     // A torn cloth keeps no pressure.
     void DetectTear();
+    // Attaches the cloth to the collider's shape for each attachment naming it, unless it holds it.
+    void AttachTo(Collider& collider);
     void ApplyPressure();
 
     PPtr<Mesh> m_Mesh;

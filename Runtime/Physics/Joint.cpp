@@ -182,6 +182,8 @@ bool Joint::FillCommonDesc(PhysicsKit::JointDesc& desc, int ownIndex) {
         connected->CreateOrMoveActor(true);
         connected->SyncActorToTransform();
         actors[1 - ownIndex] = connected->GetActor();
+    } else if (Rigidbody* parked = m_ConnectedBody) {
+        parked->NoteParkedJoint(GetInstanceID());
     }
     if (actors[0] != desc.actors[0] || actors[1] != desc.actors[1]) ReleaseKitJoint();
     desc.actors[0] = actors[0];

@@ -131,6 +131,11 @@ std::vector<int> Rigidbody::JointsConnectedHere() const {
     return joints;
 }
 
+void Rigidbody::NoteParkedJoint(int jointInstanceID) {
+    if (std::find(m_ParkedJoints.begin(), m_ParkedJoints.end(), jointInstanceID) == m_ParkedJoints.end())
+        m_ParkedJoints.push_back(jointInstanceID);
+}
+
 void Rigidbody::ReconnectParkedJoints() {
     std::vector<int> joints;
     joints.swap(m_ParkedJoints);

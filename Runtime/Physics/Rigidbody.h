@@ -37,6 +37,8 @@ public:
 
     PhysicsKit::Actor* GetActor() const { return m_Actor; }
     bool IsInMainScene() const { return m_InMainScene; }
+    // A joint tied to the world while this body is off, to be tied to it again when it returns.
+    void NoteParkedJoint(int jointInstanceID);
 
     Vector3f GetVelocity() const;
     void SetVelocity(const Vector3f& velocity);

@@ -270,6 +270,54 @@ TEST_F(ClothTest, TearableAttachmentLetsGoPastItsTearFactor) {
     }
 }
 
+// A body holds and carries the particles attached to it where the cloth does not pull it: one way,
+// kinematic, or two way with no response.
+TEST_F(ClothTest, ABodyCarriesTheParticlesAttachedToItWhereTheClothDoesNotPullIt) {
+    struct Case {
+        const char* name;
+        bool kinematic;
+        uint32_t attachmentFlags;
+        float response;
+    };
+    const Case cases[] = {
+        {"one way", false, 0, 0.2f},
+        {"one way, kinematic", true, 0, 0.2f},
+        {"two way, kinematic", true, kAttachmentTwoWay, 0.2f},
+        {"two way, no response", false, kAttachmentTwoWay, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClothDesc desc = Desc(Vector3f(0, 5, 0));
+        desc.attachmentResponseCoefficient = c.response;
+        Cloth* cloth = scene->CreateCloth(desc);
+        ASSERT_NE(cloth, nullptr);
+        Actor* holder = Dynamic(Box(Vector3f(1.5f, 0.1f, 0.1f)), Vector3f(0, 5, -1), 1.0f,
+                                kBodyDisableGravity | (c.kinematic ? uint32_t(kBodyKinematic) : 0u));
+        cloth->AttachToShape(*holder->GetShape(0), c.attachmentFlags);
+        Step(30);
+        EXPECT_NEAR(positions[2].y, 5.0f, 1e-3f);
+        EXPECT_NEAR(holder->GetGlobalPose().position.y, 5.0f, 1e-3f);
+        const Vector3f offset = positions[2] - holder->GetGlobalPose().position;
+        // Carried along: half a metre across in the next 30 steps.
+        if (c.kinematic)
+            for (int i = 1; i <= 30; ++i) {
+                holder->MoveGlobalPose(Pose{Vector3f(0.5f * float(i) / 30.0f, 5, -1), Quaternionf(0, 0, 0, 1)});
+                Step(1);
+            }
+        else {
+            holder->SetLinearVelocity(Vector3f(0.5f / (30 * 0.02f), 0, 0));
+            Step(30);
+        }
+        EXPECT_NEAR(holder->GetGlobalPose().position.x, 0.5f, 0.02f);
+        const Vector3f moved = positions[2] - holder->GetGlobalPose().position;
+        EXPECT_NEAR(moved.x, offset.x, 0.02f);
+        EXPECT_NEAR(moved.y, offset.y, 0.02f);
+        EXPECT_NEAR(moved.z, offset.z, 0.02f);
+        scene->ReleaseCloth(*cloth);
+        scene->ReleaseActor(*holder);
+    }
+}
+
 TEST_F(ClothTest, AttachmentResponseSetsHowMuchOfTheClothsPullATwoWayAttachmentPasses) {
     float drops[2];
     const float response[2] = {0.0f, 1.0f};

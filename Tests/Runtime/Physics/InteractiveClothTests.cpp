@@ -12,6 +12,7 @@
 #include "Platform/PhysicsKit/Cooking.h"
 #include "Platform/PhysicsKit/KitAllocator.h"
 #include "Platform/PhysicsKit/Scene.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
@@ -19,6 +20,7 @@
 #include "Runtime/Physics/BoxCollider.h"
 #include "Runtime/Physics/InteractiveCloth.h"
 #include "Runtime/Physics/PhysicsManager.h"
+#include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Physics/SphereCollider.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Physics/ClothTestSupport.h"
@@ -460,6 +462,57 @@ TEST_F(InteractiveClothTest, AnAttachedColliderDestroyedByTheScriptToldOfItsFail
     EXPECT_EQ(s_DoomedCollider, 0);
     EXPECT_EQ(Object::IDToPointer(id), nullptr);
     EXPECT_NE(cloth.GetKitCloth(), nullptr);
+}
+
+// A collider whose shape is made anew (switched off and on, or rebuilt) is held again by the
+// particles that lie in it then: at once they are those it held, after a fall none.
+TEST_F(InteractiveClothTest, AClothHoldsAgainOnItsColliderSwitchedOffAndOnOrRebuilt) {
+    struct Case {
+        const char* name;
+        bool onKinematicBody;
+        void (*off)(BoxCollider&);
+        void (*on)(BoxCollider&);
+        int stepsOff;
+        bool held;
+    };
+    const auto objectOff = [](BoxCollider& bar) { bar.GetGameObject().SetActive(false); };
+    const auto objectOn = [](BoxCollider& bar) { bar.GetGameObject().SetActive(true); };
+    const Case cases[] = {
+        {"object switched off and on", false, objectOff, objectOn, 0, true},
+        {"collider disabled and enabled", false, [](BoxCollider& bar) { bar.SetEnabled(false); },
+         [](BoxCollider& bar) { bar.SetEnabled(true); }, 0, true},
+        {"body's object switched off and on", true, objectOff, objectOn, 0, true},
+        {"body's collision detection changed", true,
+         [](BoxCollider& bar) {
+             static_cast<Rigidbody*>(bar.GetGameObject().QueryComponentDerived(kClassRigidbody))->SetCollisionDetection(1);
+         },
+         [](BoxCollider&) {}, 0, true},
+        {"object switched off for half a second", false, objectOff, objectOn, 30, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoxCollider& bar = MakeBar(5.0f);
+        if (c.onKinematicBody) {
+            auto& body = *static_cast<Rigidbody*>(AddComponent(bar.GetGameObject(), kClassRigidbody, nullptr, nullptr));
+            body.SetIsKinematic(true);
+            body.SetUseGravity(false);
+        }
+        InteractiveCloth& cloth = MakeCloth(MakeGrid({}), Vector3f(0, 5, 0), 0.0f);
+        cloth.GetAttachedColliders().push_back(ClothAttachment{&bar, false, false});
+        cloth.CreateCloth();
+        Step(10);
+        ASSERT_NEAR(cloth.GetRenderPositions()[2].y, 5.0f, 1e-3f);
+        c.off(bar);
+        Step(c.stepsOff);
+        c.on(bar);
+        Step(60);
+        if (c.held)
+            EXPECT_NEAR(cloth.GetRenderPositions()[2].y, 5.0f, 1e-3f);
+        else
+            EXPECT_LT(cloth.GetRenderPositions()[2].y, 3.0f);
+        DestroyObjectHighLevel(&cloth.GetGameObject());
+        DestroyObjectHighLevel(&bar.GetGameObject());
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

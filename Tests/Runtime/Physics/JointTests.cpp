@@ -642,4 +642,28 @@ TEST(Joints, AJointToABodySwitchedOffAndOnHoldsAgain) {
     }
 }
 
+// A joint made while its connected body is switched off holds on to the world there; once the body
+// is on again it is tied to the body, where the lamp hangs then, and follows it.
+TEST(Joints, AJointMadeWhileItsBodyIsOffIsTiedToItOnceItIsOn) {
+    for (const char* kind : {"HingeJoint", "FixedJoint", "CharacterJoint"}) {
+        PhysicsScene scene;
+        GameObject& hook = scene.Make("hook", Vector3f(0, 5, 0), "Rigidbody", nullptr);
+        Rigidbody& hookBody = scene.Get<Rigidbody>(hook, kClassRigidbody);
+        hookBody.SetIsKinematic(true);
+        hook.SetActive(false);
+        GameObject& lamp = scene.Make("lamp", Vector3f(0, 4, 0), "SphereCollider", "Rigidbody", kind, nullptr);
+        Orvex::Joint& joint = scene.Get<Orvex::Joint>(lamp, kClassJoint);
+        joint.SetConnectedBody(&hookBody);
+        joint.FinishLoad(0);
+        scene.Step(20);
+        EXPECT_NEAR(lamp.GetTransformPtr()->GetPosition().y, 4.0f, 0.05f) << kind;  // held by the world
+        hook.SetActive(true);
+        ASSERT_NE(joint.GetKitJoint(), nullptr) << kind;
+        EXPECT_EQ(joint.GetKitJoint()->GetActor(1), hookBody.GetActor()) << kind;
+        hookBody.MovePosition(Vector3f(3, 5, 0));
+        scene.Step(100);
+        EXPECT_GT(lamp.GetTransformPtr()->GetPosition().x, 2.5f) << kind;
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
