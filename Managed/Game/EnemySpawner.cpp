@@ -68,8 +68,10 @@ bool EnemySpawner::KindIsNew() {
 void EnemySpawner::RepeatSpawnOne(float first) { InvokeRepeating(Name<Names::kSpawnOneMethod>(), first, interval); }
 
 void EnemySpawner::BeginSpawning() {
-    if (count <= 0) {
+    if (spawned >= count) {
         // Nothing to spawn is spawning finished: else the spawner, and its list, would never end.
+        // A spent spawner activated again spawns no more than its count.
+        if (count > 0) LogSpent();
         finishedSpawning = true;
     } else if (startDelay == 0.0f && interval == 0.0f) {
         SpawnAll();
@@ -120,6 +122,8 @@ void EnemySpawner::SpawnOne() {
 }
 
 bool EnemySpawner::Update() {
+    // Destroyed by a script, its timed spawns went with it: its list waits only for the enemies it has out.
+    if (!finishedSpawning && !IsLive(ScriptRef<EnemySpawner>(this))) finishedSpawning = true;
     // A copy: an enemy that escapes during its tick leaves the live list from its removal handler.
     ScriptRef<Enemies> ticked = New<Enemies>(liveEnemies);
     ScriptRef<Enemies> done = New<Enemies>();
@@ -127,6 +131,12 @@ bool EnemySpawner::Update() {
     for (int32_t i = 0; i < ticked->get_Count(); ++i) {
         ScriptRef<EnemyBehavior> enemy = ticked->get_Item(i);
         if (!liveEnemies->Contains(enemy)) continue;
+        // Destroyed by a script, it has left play: ticked, it would raise on every frame and hold
+        // its list open for ever.
+        if (!IsLive(enemy)) {
+            liveEnemies->Remove(enemy);
+            continue;
+        }
         if (enemy->Tick()) anyInPlay = true;
         else done->Add(enemy);
     }
