@@ -6,6 +6,7 @@
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/GamePools.h"
+#include "Managed/Game/RepeatInterval.h"
 #include "Managed/Game/SoundManager.h"
 #include "Managed/Game/StepDriver.h"
 #include "Managed/OrvexEngine/GameObject.h"
@@ -65,7 +66,11 @@ bool EnemySpawner::KindIsNew() {
     return !record || record->IsNew(enemyType);
 }
 
-void EnemySpawner::RepeatSpawnOne(float first) { InvokeRepeating(Name<Names::kSpawnOneMethod>(), first, interval); }
+// An interval the engine would refuse (damaged data: under 0, of no number, or too short) spawns
+// once a frame: refused, it raised out of the list's start and the list's later spawners never began.
+void EnemySpawner::RepeatSpawnOne(float first) {
+    InvokeRepeating(Name<Names::kSpawnOneMethod>(), first, RepeatableInterval(interval));
+}
 
 void EnemySpawner::BeginSpawning() {
     if (spawned >= count) {
@@ -77,7 +82,7 @@ void EnemySpawner::BeginSpawning() {
         SpawnAll();
     } else if (startDelay == 0.0f) {
         SpawnOne();
-        if (count > 1) RepeatSpawnOne(interval);
+        if (count > 1) RepeatSpawnOne(RepeatableInterval(interval));
     } else if (interval == 0.0f) {
         Invoke(Name<Names::kSpawnAllMethod>(), startDelay);
     } else {

@@ -387,4 +387,27 @@ TEST_F(EnemySpawnerTest, ASpentSpawnerActivatedAgainSpawnsNoMoreThanItsCount) {
     }
 }
 
+// An interval the engine's timer cannot repeat at (damaged data) spawns one enemy a frame. Refused,
+// it raised out of the list's start after the first spawn: the spawner never finished and the
+// list's later spawners never began.
+TEST_F(EnemySpawnerTest, AnIntervalUnderZeroOrOfNoNumberSpawnsOneAFrameAndTheListGoesOn) {
+    const ScriptRef<EnemyBehavior> prefab = world.EnemyPrefab("Drone");
+    for (const float interval : {-1.0f, std::nanf(""), 1e-30f}) {
+        for (const float startDelay : {0.0f, 0.25f}) {
+            SCOPED_TRACE(testing::Message() << "interval " << interval << ", delay " << startDelay);
+            ScriptRef<EnemySpawner> damaged = world.Spawner("Damaged", prefab, 3, interval);
+            damaged->startDelay = startDelay;
+            ScriptRef<EnemySpawner> next = world.Spawner("Next", prefab, 1, 0.0f);
+            ScriptRef<Game::MinorWaveList> list = world.List("List", {damaged, next});
+            EXPECT_NO_THROW(list->Begin(0));
+            EXPECT_EQ(next->spawned, 1);
+            EXPECT_EQ(list->activeSpawners->get_Count(), 2);
+            world.Frames(20);
+            EXPECT_EQ(damaged->spawned, 3);
+            EXPECT_TRUE(damaged->finishedSpawning);
+            EXPECT_FALSE(damaged->IsInvoking(SpawnOneName()));
+        }
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
