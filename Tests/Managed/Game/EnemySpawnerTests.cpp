@@ -387,26 +387,32 @@ TEST_F(EnemySpawnerTest, ASpentSpawnerActivatedAgainSpawnsNoMoreThanItsCount) {
     }
 }
 
-// An interval the engine's timer cannot repeat at (damaged data) spawns one enemy a frame. Refused,
-// it raised out of the list's start after the first spawn: the spawner never finished and the
-// list's later spawners never began.
-TEST_F(EnemySpawnerTest, AnIntervalUnderZeroOrOfNoNumberSpawnsOneAFrameAndTheListGoesOn) {
+// An interval the engine's timer cannot repeat at (damaged data) spawns one enemy a frame, and a
+// start delay of no number starts at once. Refused, the interval raised out of the list's start
+// after the first spawn: the spawner never finished and the list's later spawners never began;
+// the delay never came due, and the spawner never spawned.
+TEST_F(EnemySpawnerTest, ADamagedIntervalOrStartDelayStillSpawnsTheCountAndTheListGoesOn) {
     const ScriptRef<EnemyBehavior> prefab = world.EnemyPrefab("Drone");
-    for (const float interval : {-1.0f, std::nanf(""), 1e-30f}) {
-        for (const float startDelay : {0.0f, 0.25f}) {
-            SCOPED_TRACE(testing::Message() << "interval " << interval << ", delay " << startDelay);
-            ScriptRef<EnemySpawner> damaged = world.Spawner("Damaged", prefab, 3, interval);
-            damaged->startDelay = startDelay;
-            ScriptRef<EnemySpawner> next = world.Spawner("Next", prefab, 1, 0.0f);
-            ScriptRef<Game::MinorWaveList> list = world.List("List", {damaged, next});
-            EXPECT_NO_THROW(list->Begin(0));
-            EXPECT_EQ(next->spawned, 1);
-            EXPECT_EQ(list->activeSpawners->get_Count(), 2);
-            world.Frames(20);
-            EXPECT_EQ(damaged->spawned, 3);
-            EXPECT_TRUE(damaged->finishedSpawning);
-            EXPECT_FALSE(damaged->IsInvoking(SpawnOneName()));
-        }
+    struct Schedule {
+        float interval;
+        float startDelay;
+    };
+    const float none = std::nanf("");
+    const Schedule schedules[] = {{-1.0f, 0.0f}, {-1.0f, 0.25f}, {none, 0.0f}, {none, 0.25f}, {1e-30f, 0.0f},
+                                  {1e-30f, 0.25f}, {0.05f, none}, {0.0f, none}, {none, none}};
+    for (const Schedule schedule : schedules) {
+        SCOPED_TRACE(testing::Message() << "interval " << schedule.interval << ", delay " << schedule.startDelay);
+        ScriptRef<EnemySpawner> damaged = world.Spawner("Damaged", prefab, 3, schedule.interval);
+        damaged->startDelay = schedule.startDelay;
+        ScriptRef<EnemySpawner> next = world.Spawner("Next", prefab, 1, 0.0f);
+        ScriptRef<Game::MinorWaveList> list = world.List("List", {damaged, next});
+        EXPECT_NO_THROW(list->Begin(0));
+        EXPECT_EQ(next->spawned, 1);
+        EXPECT_EQ(list->activeSpawners->get_Count(), 2);
+        world.Frames(20);
+        EXPECT_EQ(damaged->spawned, 3);
+        EXPECT_TRUE(damaged->finishedSpawning);
+        EXPECT_FALSE(damaged->IsInvoking(SpawnOneName()));
     }
 }
 
