@@ -1,11 +1,14 @@
 #include "Managed/Game/EnemySpawner.h"
 
+#include <cmath>
+
 #include "Managed/Game/EncounteredEnemyRecord.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/GamePools.h"
+#include "Managed/Game/RepeatInterval.h"
 #include "Managed/Game/SoundManager.h"
 #include "Managed/Game/StepDriver.h"
 #include "Managed/OrvexEngine/GameObject.h"
@@ -65,17 +68,28 @@ bool EnemySpawner::KindIsNew() {
     return !record || record->IsNew(enemyType);
 }
 
-void EnemySpawner::RepeatSpawnOne(float first) { InvokeRepeating(Name<Names::kSpawnOneMethod>(), first, interval); }
+// An interval the engine would refuse (damaged data: under 0, of no number, or too short) spawns
+// once a frame: refused, it raised out of the list's start and the list's later spawners never began.
+void EnemySpawner::RepeatSpawnOne(float first) {
+    InvokeRepeating(Name<Names::kSpawnOneMethod>(), first, RepeatableInterval(interval));
+}
 
 void EnemySpawner::BeginSpawning() {
-    if (count <= 0) {
+    // A start delay of no number (damaged data) never comes due: the spawner, and its list, never ended.
+    if (std::isnan(startDelay)) {
+        LogErrorLine("EnemySpawner " + ToUtf8(get_gameObject()->get_name()) + ": its start delay is not a number; it starts at once");
+        startDelay = 0.0f;
+    }
+    if (spawned >= count) {
         // Nothing to spawn is spawning finished: else the spawner, and its list, would never end.
+        // A spent spawner activated again spawns no more than its count.
+        if (count > 0) LogSpent();
         finishedSpawning = true;
     } else if (startDelay == 0.0f && interval == 0.0f) {
         SpawnAll();
     } else if (startDelay == 0.0f) {
         SpawnOne();
-        if (count > 1) RepeatSpawnOne(interval);
+        if (count > 1) RepeatSpawnOne(RepeatableInterval(interval));
     } else if (interval == 0.0f) {
         Invoke(Name<Names::kSpawnAllMethod>(), startDelay);
     } else {
@@ -120,6 +134,8 @@ void EnemySpawner::SpawnOne() {
 }
 
 bool EnemySpawner::Update() {
+    // Destroyed by a script, its timed spawns went with it: its list waits only for the enemies it has out.
+    if (!finishedSpawning && !IsLive(ScriptRef<EnemySpawner>(this))) finishedSpawning = true;
     // A copy: an enemy that escapes during its tick leaves the live list from its removal handler.
     ScriptRef<Enemies> ticked = New<Enemies>(liveEnemies);
     ScriptRef<Enemies> done = New<Enemies>();
@@ -127,6 +143,12 @@ bool EnemySpawner::Update() {
     for (int32_t i = 0; i < ticked->get_Count(); ++i) {
         ScriptRef<EnemyBehavior> enemy = ticked->get_Item(i);
         if (!liveEnemies->Contains(enemy)) continue;
+        // Destroyed by a script, it has left play: ticked, it would raise on every frame and hold
+        // its list open for ever.
+        if (!IsLive(enemy)) {
+            liveEnemies->Remove(enemy);
+            continue;
+        }
         if (enemy->Tick()) anyInPlay = true;
         else done->Add(enemy);
     }

@@ -2,6 +2,7 @@
 
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
+#include "Managed/Game/RepeatInterval.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
@@ -25,7 +26,7 @@ void EnemySpawner_Loop::Activate(int32_t listIndex, int32_t index) {
 }
 
 void EnemySpawner_Loop::Restart() {
-    if (spawned < count) RepeatSpawnOne(interval);
+    if (spawned < count) RepeatSpawnOne(RepeatableInterval(interval));
     else LogSpent();
 }
 

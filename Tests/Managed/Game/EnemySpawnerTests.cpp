@@ -332,4 +332,88 @@ TEST_F(EnemySpawnerTest, TheLoopSpawnerStartsOnlyOnRestartAndKeepsItsEnemiesFrom
     EXPECT_TRUE(OrvexTest::Logged(log, "already spawned"));
 }
 
+// A script may destroy an enemy, or a spawner before its timer ran out. Neither holds the list open:
+// the destroyed enemy is out of play, and the destroyed spawner's list waits only for what it has
+// out, which it still moves. The destroyed enemy raised on every tick and the list never ended.
+TEST_F(EnemySpawnerTest, AnEnemyOrASpawnerDestroyedByAScriptLetsItsListEnd) {
+    const ScriptRef<EnemyBehavior> prefab = world.EnemyPrefab("Drone");
+    ScriptRef<EnemySpawner> cut = world.Spawner("Cut", prefab, 3, 1.0f);
+    ScriptRef<EnemySpawner> pair = world.Spawner("Pair", prefab, 2, 0.0f);
+    ScriptRef<Game::MinorWaveList> list = world.List("List", {cut, pair});
+    listener->HearFinished(list);
+    list->Begin(0);
+    ScriptRef<EnemyBehavior> destroyed = pair->liveEnemies->get_Item(0);
+    OrvexEngine::Object::Destroy(destroyed->get_gameObject());
+    OrvexEngine::Object::Destroy(cut->get_gameObject());
+    WaveListener::Take();
+    int finishedIn = -1;
+    for (int frame = 1; frame <= 180 && finishedIn < 0; ++frame) {
+        world.Frames(1);
+        list->Poll();
+        if (WaveListener::Count("Finished") > 0) finishedIn = frame;
+    }
+    EXPECT_GE(finishedIn, 59);
+    EXPECT_LE(finishedIn, 62);
+    EXPECT_EQ(cut->spawned, 1);
+    // The two left in play walked their paths out.
+    EXPECT_EQ(WaveListener::Count("EnemyRemoved"), 2);
+    EXPECT_EQ(pair->liveEnemies->get_Count(), 0);
+    EXPECT_EQ(cut->liveEnemies->get_Count(), 0);
+}
+
+// A script may begin a list again, and its spent spawners with it: they spawn no more than their
+// count, whatever their schedule. Two of the schedules spawned one or two enemies more.
+TEST_F(EnemySpawnerTest, ASpentSpawnerActivatedAgainSpawnsNoMoreThanItsCount) {
+    struct Schedule {
+        float interval;
+        float startDelay;
+    };
+    const ScriptRef<EnemyBehavior> prefab = world.EnemyPrefab("Drone");
+    for (const Schedule schedule : {Schedule{0.0f, 0.0f}, Schedule{0.5f, 0.0f}, Schedule{0.5f, 0.25f}, Schedule{0.0f, 0.25f}}) {
+        SCOPED_TRACE(testing::Message() << "interval " << schedule.interval << ", delay " << schedule.startDelay);
+        ScriptRef<EnemySpawner> spawner = world.Spawner("Again", prefab, 3, schedule.interval);
+        spawner->startDelay = schedule.startDelay;
+        spawner->Activate(0, 0);
+        world.Frames(90);
+        ASSERT_EQ(spawner->spawned, 3);
+        OrvexTest::LogCapture log;
+        spawner->Activate(0, 0);
+        world.Frames(90);
+        EXPECT_EQ(spawner->spawned, 3);
+        EXPECT_EQ(spawner->liveEnemies->get_Count(), 3);
+        EXPECT_TRUE(spawner->finishedSpawning);
+        EXPECT_FALSE(spawner->IsInvoking(SpawnOneName()));
+        EXPECT_TRUE(OrvexTest::Logged(log, "already spawned"));
+    }
+}
+
+// An interval the engine's timer cannot repeat at (damaged data) spawns one enemy a frame, and a
+// start delay of no number starts at once. Refused, the interval raised out of the list's start
+// after the first spawn: the spawner never finished and the list's later spawners never began;
+// the delay never came due, and the spawner never spawned.
+TEST_F(EnemySpawnerTest, ADamagedIntervalOrStartDelayStillSpawnsTheCountAndTheListGoesOn) {
+    const ScriptRef<EnemyBehavior> prefab = world.EnemyPrefab("Drone");
+    struct Schedule {
+        float interval;
+        float startDelay;
+    };
+    const float none = std::nanf("");
+    const Schedule schedules[] = {{-1.0f, 0.0f}, {-1.0f, 0.25f}, {none, 0.0f}, {none, 0.25f}, {1e-30f, 0.0f},
+                                  {1e-30f, 0.25f}, {0.05f, none}, {0.0f, none}, {none, none}};
+    for (const Schedule schedule : schedules) {
+        SCOPED_TRACE(testing::Message() << "interval " << schedule.interval << ", delay " << schedule.startDelay);
+        ScriptRef<EnemySpawner> damaged = world.Spawner("Damaged", prefab, 3, schedule.interval);
+        damaged->startDelay = schedule.startDelay;
+        ScriptRef<EnemySpawner> next = world.Spawner("Next", prefab, 1, 0.0f);
+        ScriptRef<Game::MinorWaveList> list = world.List("List", {damaged, next});
+        EXPECT_NO_THROW(list->Begin(0));
+        EXPECT_EQ(next->spawned, 1);
+        EXPECT_EQ(list->activeSpawners->get_Count(), 2);
+        world.Frames(20);
+        EXPECT_EQ(damaged->spawned, 3);
+        EXPECT_TRUE(damaged->finishedSpawning);
+        EXPECT_FALSE(damaged->IsInvoking(SpawnOneName()));
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
