@@ -187,12 +187,18 @@ void HUDController::OnApplicationPause(bool paused) {
 
 void HUDController::OnDisable() { UnsubscribeAll(); }
 
+// Switched off, the display let its battle controller go: back on, it takes the scene's again, or
+// its turn buttons turned nothing.
 void HUDController::SubscribeAll() {
+    if (!IsLive(battleController)) battleController = BattleController::instance;
     BuildPanels();
     WireSources(true);
 }
 
+// Switched off, the display hears no finger lift: a weapon fired on and the vehicle turned on with
+// no finger down. What the fingers hold is let go while the battle controller is still known.
 void HUDController::UnsubscribeAll() {
+    ReleaseBattleFingers();
     WireSources(false);
     StopAllCoroutines();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Managed/Game/AppManager.h"
+#include "Managed/Game/BattleController.h"
 #include "Managed/Game/GameConstants.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/HintRecord.h"
@@ -24,6 +25,7 @@
 #include "Managed/Game/Objective.h"
 #include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/PlanetTable.h"
+#include "Managed/Game/PlayerVehicle.h"
 #include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/SceneChanger.h"
 #include "Managed/Game/SceneLoadCarrier.h"
@@ -679,6 +681,39 @@ TEST_F(HUDControllerTest, ADisplaySwitchedOffAndOnWhilePlayIsHeldTakesNoFingerUn
         RaiseEvent(TouchGestures::FingerTap, 0, Over(fire), 1);
         EXPECT_EQ(TakeLines(), (Lines{"FireAreaTapped"})) << i;
     }
+}
+
+// A script may switch the display off while one finger holds the fire area and another a turn
+// button: off, it hears neither lift, so the weapon and the vehicle are let go as it goes; back on,
+// its turn buttons drive the vehicle again.
+TEST_F(HUDControllerTest, ADisplaySwitchedOffLetsGoTheWeaponAndTheTurnAndBackOnTurnsTheVehicleAgain) {
+    const ScriptRef<PlayerVehicle> vehicle =
+        Script<PlayerVehicle>(scene.AddScript(scene.Make("vehicle", Vector3f(0, 0, 50), nullptr), ClassOf<PlayerVehicle>()));
+    const ScriptRef<BattleController> battle =
+        Script<BattleController>(scene.AddScript(scene.Make("battle", Vector3f(0, 0, 50), nullptr), ClassOf<BattleController>()));
+    hud->battleController = battle;   // as the display's waking in the battle's scene takes it
+    RaiseEvent(TouchGestures::FingerDown, 0, Over(fire));
+    RaiseEvent(TouchGestures::FingerDown, 1, Over(left));
+    EXPECT_TRUE(vehicle->isDriving);
+    TakeLines();
+
+    hud->set_enabled(false);
+    EXPECT_EQ(TakeLines(), (Lines{"FireAreaUp"}));
+    EXPECT_FALSE(vehicle->isDriving);
+    {
+        OrvexTest::LogCapture quiet;   // the panels are built again, and none has a prefab here
+        hud->set_enabled(true);
+    }
+    RaiseEvent(TouchGestures::FingerUp, 0, Over(fire), 0.2f);
+    RaiseEvent(TouchGestures::FingerUp, 1, Over(left), 0.2f);
+    EXPECT_TRUE(TakeLines().empty());
+    RaiseEvent(TouchGestures::FingerDown, 1, Over(right));
+    EXPECT_TRUE(vehicle->isDriving);
+    EXPECT_EQ(vehicle->driveDirection, 1);
+    RaiseEvent(TouchGestures::FingerUp, 1, Over(right), 0.2f);
+    EXPECT_FALSE(vehicle->isDriving);
+    BattleController::instance = nullptr;
+    PlayerVehicle::Current = nullptr;
 }
 
 // A finger lifted under the pause menu lifts for nobody: on Resume the display lets go the fire
