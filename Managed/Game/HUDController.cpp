@@ -196,9 +196,10 @@ void HUDController::SubscribeAll() {
 }
 
 // Switched off, the display hears no finger lift: a weapon fired on and the vehicle turned on with
-// no finger down. What the fingers hold is let go while the battle controller is still known.
+// no finger down. The fire and the turn stop while the battle controller is still known; the
+// weapon's taken targets are not fired at, as the scene's unloading switches the display off too.
 void HUDController::UnsubscribeAll() {
-    ReleaseBattleFingers();
+    StopBattleFingers();
     WireSources(false);
     StopAllCoroutines();
 }
@@ -664,9 +665,15 @@ bool HUDController::TakesFingers() {
 }
 
 void HUDController::ReleaseBattleFingers() {
+    const bool fired = fireFinger != -1;
+    StopBattleFingers();
+    if (fired) ReleaseWeaponTargets();
+}
+
+void HUDController::StopBattleFingers() {
     UnsubscribeGestures();
     heldFireFingers->Clear();
-    if (fireFinger != -1) LetGoFireFinger();
+    if (fireFinger != -1) StopFire();
     if (turningLeft != 0 || turningRight != 0) {
         turningLeft = turningRight = 0;
         StopTurning();
@@ -698,9 +705,13 @@ void HUDController::ReleaseFireFinger() {
 }
 
 void HUDController::LetGoFireFinger() {
+    StopFire();
+    ReleaseWeaponTargets();
+}
+
+void HUDController::StopFire() {
     fireFinger = -1;
     RaiseEvent(FireAreaUp);
-    ReleaseWeaponTargets();
 }
 
 // A finger lifted while the battle heard no finger (under the pause menu) lifted for nobody: the
