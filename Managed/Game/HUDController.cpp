@@ -660,8 +660,11 @@ bool HUDController::LevelCompleteShowing() {
 // buttons through its face and its buttons: a tap on Continue aimed the vehicle's mount, a tap
 // beside it fired, a finger on a side drove the vehicle behind it. While the panel is up the battle
 // takes no finger, and one held on the fire area or a turn button is let go as the panel opens.
+// A display switched off takes none either, though the pause menu's Resume or the hint's close,
+// which it still hears, hands play back.
 bool HUDController::TakesFingers() {
-    return menuContext == MenuContext::Playing && !hintOpen && !LevelCompleteShowing();
+    return menuContext == MenuContext::Playing && !hintOpen && !LevelCompleteShowing() && get_enabled() &&
+           get_gameObject()->get_activeInHierarchy();
 }
 
 void HUDController::ReleaseBattleFingers() {

@@ -219,7 +219,8 @@ private:
     bool AimAndOfferTarget(OrvexEngine::Vector2 position);
     void ReleaseWeaponTargets();
     bool LevelCompleteShowing();
-    // Play without a pause, a hint or a won level's panel over it: the battle hears the fingers.
+    // Play on a display switched on, without a pause, a hint or a won level's panel over it: the battle
+    // hears the fingers.
     bool TakesFingers();
     void ReleaseBattleFingers();
     // The battle's fingers let go, the fire and the turn they hold stopped, their targets kept.

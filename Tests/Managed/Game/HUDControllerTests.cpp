@@ -683,6 +683,45 @@ TEST_F(HUDControllerTest, ADisplaySwitchedOffAndOnWhilePlayIsHeldTakesNoFingerUn
     }
 }
 
+// A display switched off while play is held still hears the pause menu's Resume and the hint's
+// close, which hand play back: the fingers stay off the battle until the display is back on,
+// whether its component or its object was switched off.
+TEST_F(HUDControllerTest, ADisplaySwitchedOffTakesNoFingerWhenPlayResumesUntilItIsBackOn) {
+    MakeHintPopup();
+    const ScriptRef<UI_Gameplay_HintPopup> hintPopup = hud->hintPopup;
+    const std::function<void()> holds[] = {
+        [&] { hud->SetMenuContext(Context::Paused); },
+        [&] {
+            hud->OnHintRequested(0, Hint("A hint"));
+            hud->CancelInvoke();
+            hud->ShowPendingHint();
+        },
+    };
+    const std::function<void()> resumes[] = {[&] { hud->ResumeFromPause(); }, [&] { hud->hintPopup->CloseHint(); }};
+    const std::function<void(bool)> switches[] = {[&](bool on) { hud->set_enabled(on); },
+                                                  [&](bool on) { hud->get_gameObject()->SetActive(on); }};
+    for (int hold = 0; hold < 2; ++hold) {
+        for (int off = 0; off < 2; ++off) {
+            const std::string name = std::to_string(hold) + " " + std::to_string(off);
+            holds[hold]();
+            switches[off](false);
+            resumes[hold]();
+            TakeLines();
+            RaiseEvent(TouchGestures::FingerTap, 0, Over(fire), 1);
+            EXPECT_TRUE(TakeLines().empty()) << name;
+            {
+                OrvexTest::LogCapture quiet;   // the panels are built again, and none has a prefab here
+                switches[off](true);
+            }
+            TakeLines();
+            RaiseEvent(TouchGestures::FingerTap, 0, Over(fire), 1);
+            EXPECT_EQ(TakeLines(), (Lines{"FireAreaTapped"})) << name;
+            // The panels built again are none: the hint pop-up of this test is put back.
+            hud->hintPopup = hintPopup;
+        }
+    }
+}
+
 // A script may switch the display off while one finger holds the fire area and another a turn
 // button: off, it hears neither lift, so the weapon and the vehicle are let go as it goes; back on,
 // its turn buttons drive the vehicle again.
