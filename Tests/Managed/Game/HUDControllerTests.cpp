@@ -15,6 +15,7 @@
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/HintRecord.h"
 #include "Managed/Game/HintSource.h"
+#include "Managed/Game/HomingWeapon.h"
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/LevelScoreRecord.h"
@@ -723,20 +724,30 @@ TEST_F(HUDControllerTest, ADisplaySwitchedOffTakesNoFingerWhenPlayResumesUntilIt
 }
 
 // A script may switch the display off while one finger holds the fire area and another a turn
-// button: off, it hears neither lift, so the weapon and the vehicle are let go as it goes; back on,
-// its turn buttons drive the vehicle again.
-TEST_F(HUDControllerTest, ADisplaySwitchedOffLetsGoTheWeaponAndTheTurnAndBackOnTurnsTheVehicleAgain) {
+// button: off, it hears neither lift, so the weapon stops firing and the vehicle turning as it goes.
+// The weapon's taken targets are not fired at: a scene's unloading switches the display off too.
+// Back on, its turn buttons drive the vehicle again.
+TEST_F(HUDControllerTest, ADisplaySwitchedOffStopsTheWeaponAndTheTurnAndBackOnTurnsTheVehicleAgain) {
     const ScriptRef<PlayerVehicle> vehicle =
         Script<PlayerVehicle>(scene.AddScript(scene.Make("vehicle", Vector3f(0, 0, 50), nullptr), ClassOf<PlayerVehicle>()));
     const ScriptRef<BattleController> battle =
         Script<BattleController>(scene.AddScript(scene.Make("battle", Vector3f(0, 0, 50), nullptr), ClassOf<BattleController>()));
     hud->battleController = battle;   // as the display's waking in the battle's scene takes it
+    {
+        OrvexTest::LogCapture quiet;   // a weapon with no pool to fire from
+        vehicle->currentWeapon =
+            Script<WeaponBehaviour>(scene.AddScript(scene.Make("homing", Vector3f(0, 0, 50), nullptr), ClassOf<HomingWeapon>()));
+    }
     RaiseEvent(TouchGestures::FingerDown, 0, Over(fire));
     RaiseEvent(TouchGestures::FingerDown, 1, Over(left));
     EXPECT_TRUE(vehicle->isDriving);
     TakeLines();
 
-    hud->set_enabled(false);
+    {
+        OrvexTest::LogCapture log;
+        hud->set_enabled(false);
+        EXPECT_FALSE(Logged(log, "Homing weapon releases"));
+    }
     EXPECT_EQ(TakeLines(), (Lines{"FireAreaUp"}));
     EXPECT_FALSE(vehicle->isDriving);
     {
