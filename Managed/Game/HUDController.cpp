@@ -187,12 +187,19 @@ void HUDController::OnApplicationPause(bool paused) {
 
 void HUDController::OnDisable() { UnsubscribeAll(); }
 
+// Switched off, the display let its battle controller go: back on, it takes the scene's again, or
+// its turn buttons turned nothing.
 void HUDController::SubscribeAll() {
+    if (!IsLive(battleController)) battleController = BattleController::instance;
     BuildPanels();
     WireSources(true);
 }
 
+// Switched off, the display hears no finger lift: a weapon fired on and the vehicle turned on with
+// no finger down. The fire and the turn stop while the battle controller is still known; the
+// weapon's taken targets are not fired at, as the scene's unloading switches the display off too.
 void HUDController::UnsubscribeAll() {
+    StopBattleFingers();
     WireSources(false);
     StopAllCoroutines();
 }
@@ -653,14 +660,23 @@ bool HUDController::LevelCompleteShowing() {
 // buttons through its face and its buttons: a tap on Continue aimed the vehicle's mount, a tap
 // beside it fired, a finger on a side drove the vehicle behind it. While the panel is up the battle
 // takes no finger, and one held on the fire area or a turn button is let go as the panel opens.
+// A display switched off takes none either, though the pause menu's Resume or the hint's close,
+// which it still hears, hands play back.
 bool HUDController::TakesFingers() {
-    return menuContext == MenuContext::Playing && !hintOpen && !LevelCompleteShowing();
+    return menuContext == MenuContext::Playing && !hintOpen && !LevelCompleteShowing() && get_enabled() &&
+           get_gameObject()->get_activeInHierarchy();
 }
 
 void HUDController::ReleaseBattleFingers() {
+    const bool fired = fireFinger != -1;
+    StopBattleFingers();
+    if (fired) ReleaseWeaponTargets();
+}
+
+void HUDController::StopBattleFingers() {
     UnsubscribeGestures();
     heldFireFingers->Clear();
-    if (fireFinger != -1) LetGoFireFinger();
+    if (fireFinger != -1) StopFire();
     if (turningLeft != 0 || turningRight != 0) {
         turningLeft = turningRight = 0;
         StopTurning();
@@ -692,9 +708,13 @@ void HUDController::ReleaseFireFinger() {
 }
 
 void HUDController::LetGoFireFinger() {
+    StopFire();
+    ReleaseWeaponTargets();
+}
+
+void HUDController::StopFire() {
     fireFinger = -1;
     RaiseEvent(FireAreaUp);
-    ReleaseWeaponTargets();
 }
 
 // A finger lifted while the battle heard no finger (under the pause menu) lifted for nobody: the

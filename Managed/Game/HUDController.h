@@ -219,15 +219,19 @@ private:
     bool AimAndOfferTarget(OrvexEngine::Vector2 position);
     void ReleaseWeaponTargets();
     bool LevelCompleteShowing();
-    // Play without a pause, a hint or a won level's panel over it: the battle hears the fingers.
+    // Play on a display switched on, without a pause, a hint or a won level's panel over it: the battle
+    // hears the fingers.
     bool TakesFingers();
     void ReleaseBattleFingers();
+    // The battle's fingers let go, the fire and the turn they hold stopped, their targets kept.
+    void StopBattleFingers();
     // A finger down on the fire area takes the fire; the one it took it from waits on the area.
     void TakeFire(int32_t finger);
     // The fire finger's lift: the fire passes to the finger still on the fire area, else it ends.
     void ReleaseFireFinger();
     // The fire's end: the fire area's up event and the weapon's taken targets let go.
     void LetGoFireFinger();
+    void StopFire();
     void LetGoLiftedFingers();
     static bool FingerStillDown(int32_t finger);
 };

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "Managed/Game/AppManager.h"
+#include "Managed/Game/BattleController.h"
 #include "Managed/Game/GameConstants.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/HintRecord.h"
 #include "Managed/Game/HintSource.h"
+#include "Managed/Game/HomingWeapon.h"
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/LevelScoreRecord.h"
@@ -24,6 +26,7 @@
 #include "Managed/Game/Objective.h"
 #include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/PlanetTable.h"
+#include "Managed/Game/PlayerVehicle.h"
 #include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/SceneChanger.h"
 #include "Managed/Game/SceneLoadCarrier.h"
@@ -679,6 +682,88 @@ TEST_F(HUDControllerTest, ADisplaySwitchedOffAndOnWhilePlayIsHeldTakesNoFingerUn
         RaiseEvent(TouchGestures::FingerTap, 0, Over(fire), 1);
         EXPECT_EQ(TakeLines(), (Lines{"FireAreaTapped"})) << i;
     }
+}
+
+// A display switched off while play is held still hears the pause menu's Resume and the hint's
+// close, which hand play back: the fingers stay off the battle until the display is back on,
+// whether its component or its object was switched off.
+TEST_F(HUDControllerTest, ADisplaySwitchedOffTakesNoFingerWhenPlayResumesUntilItIsBackOn) {
+    MakeHintPopup();
+    const ScriptRef<UI_Gameplay_HintPopup> hintPopup = hud->hintPopup;
+    const std::function<void()> holds[] = {
+        [&] { hud->SetMenuContext(Context::Paused); },
+        [&] {
+            hud->OnHintRequested(0, Hint("A hint"));
+            hud->CancelInvoke();
+            hud->ShowPendingHint();
+        },
+    };
+    const std::function<void()> resumes[] = {[&] { hud->ResumeFromPause(); }, [&] { hud->hintPopup->CloseHint(); }};
+    const std::function<void(bool)> switches[] = {[&](bool on) { hud->set_enabled(on); },
+                                                  [&](bool on) { hud->get_gameObject()->SetActive(on); }};
+    for (int hold = 0; hold < 2; ++hold) {
+        for (int off = 0; off < 2; ++off) {
+            const std::string name = std::to_string(hold) + " " + std::to_string(off);
+            holds[hold]();
+            switches[off](false);
+            resumes[hold]();
+            TakeLines();
+            RaiseEvent(TouchGestures::FingerTap, 0, Over(fire), 1);
+            EXPECT_TRUE(TakeLines().empty()) << name;
+            {
+                OrvexTest::LogCapture quiet;   // the panels are built again, and none has a prefab here
+                switches[off](true);
+            }
+            TakeLines();
+            RaiseEvent(TouchGestures::FingerTap, 0, Over(fire), 1);
+            EXPECT_EQ(TakeLines(), (Lines{"FireAreaTapped"})) << name;
+            // The panels built again are none: the hint pop-up of this test is put back.
+            hud->hintPopup = hintPopup;
+        }
+    }
+}
+
+// A script may switch the display off while one finger holds the fire area and another a turn
+// button: off, it hears neither lift, so the weapon stops firing and the vehicle turning as it goes.
+// The weapon's taken targets are not fired at: a scene's unloading switches the display off too.
+// Back on, its turn buttons drive the vehicle again.
+TEST_F(HUDControllerTest, ADisplaySwitchedOffStopsTheWeaponAndTheTurnAndBackOnTurnsTheVehicleAgain) {
+    const ScriptRef<PlayerVehicle> vehicle =
+        Script<PlayerVehicle>(scene.AddScript(scene.Make("vehicle", Vector3f(0, 0, 50), nullptr), ClassOf<PlayerVehicle>()));
+    const ScriptRef<BattleController> battle =
+        Script<BattleController>(scene.AddScript(scene.Make("battle", Vector3f(0, 0, 50), nullptr), ClassOf<BattleController>()));
+    hud->battleController = battle;   // as the display's waking in the battle's scene takes it
+    {
+        OrvexTest::LogCapture quiet;   // a weapon with no pool to fire from
+        vehicle->currentWeapon =
+            Script<WeaponBehaviour>(scene.AddScript(scene.Make("homing", Vector3f(0, 0, 50), nullptr), ClassOf<HomingWeapon>()));
+    }
+    RaiseEvent(TouchGestures::FingerDown, 0, Over(fire));
+    RaiseEvent(TouchGestures::FingerDown, 1, Over(left));
+    EXPECT_TRUE(vehicle->isDriving);
+    TakeLines();
+
+    {
+        OrvexTest::LogCapture log;
+        hud->set_enabled(false);
+        EXPECT_FALSE(Logged(log, "Homing weapon releases"));
+    }
+    EXPECT_EQ(TakeLines(), (Lines{"FireAreaUp"}));
+    EXPECT_FALSE(vehicle->isDriving);
+    {
+        OrvexTest::LogCapture quiet;   // the panels are built again, and none has a prefab here
+        hud->set_enabled(true);
+    }
+    RaiseEvent(TouchGestures::FingerUp, 0, Over(fire), 0.2f);
+    RaiseEvent(TouchGestures::FingerUp, 1, Over(left), 0.2f);
+    EXPECT_TRUE(TakeLines().empty());
+    RaiseEvent(TouchGestures::FingerDown, 1, Over(right));
+    EXPECT_TRUE(vehicle->isDriving);
+    EXPECT_EQ(vehicle->driveDirection, 1);
+    RaiseEvent(TouchGestures::FingerUp, 1, Over(right), 0.2f);
+    EXPECT_FALSE(vehicle->isDriving);
+    BattleController::instance = nullptr;
+    PlayerVehicle::Current = nullptr;
 }
 
 // A finger lifted under the pause menu lifts for nobody: on Resume the display lets go the fire
