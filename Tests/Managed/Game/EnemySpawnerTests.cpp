@@ -15,6 +15,7 @@
 #include "Managed/Game/EnemySpawner_Boss.h"
 #include "Managed/Game/EnemySpawner_Loop.h"
 #include "Managed/Game/GameSingleton.h"
+#include "Managed/Game/MinorWaveList.h"
 #include "Managed/Game/StepDriver.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
