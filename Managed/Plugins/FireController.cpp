@@ -81,21 +81,28 @@ Enumerator FireController::FiringLoop() {
             // Handlers veto the shot by emptying their copy; the shot uses fireTargets.
             ScriptRef<TargetList> vetoable = New<TargetList>(fireTargets);
             RaiseEvent(onPreFire, vetoable);
+            // A handler that switched the controller off stopped this loop: after the stop, the
+            // rest of the pass would shoot and raise its events.
+            if (SwitchedOff()) co_return;
             // Written so that an interval of no number waits no more than one of zero.
             if (vetoable->get_Count() > 0 && !(countdown > 0) && IsAligned()) {
                 Fire();
                 countdown = interval;
+                if (SwitchedOff()) co_return;
             } else if (debugLevel > 0) {
                 for (const Target& target : *fireTargets)
                     Debug::DrawLine(emitter->get_position(), target.transform->get_position(), Color::get_grey());
             }
             RaiseEvent(onTargetUpdate, fireTargets);
         }
+        if (SwitchedOff()) co_return;
         countdown -= OrvexEngine::Time::get_deltaTime();
         RaiseEvent(onUpdate);
         co_yield nextFrame;
     }
 }
+
+bool FireController::SwitchedOff() { return !get_enabled() || !get_gameObject()->get_activeInHierarchy(); }
 
 bool FireController::IsAligned() {
     if (!waitForAlignment) return true;

@@ -55,6 +55,7 @@ public:
 private:
     Enumerator FiringLoop();
     bool IsAligned();
+    bool SwitchedOff();
     void Launch(const TargetKit::Target& target, bool passTarget, bool passEffects);
     void Inform(const std::string& text);
 };

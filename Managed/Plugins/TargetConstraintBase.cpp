@@ -78,6 +78,9 @@ void TargetConstraintBase::set_target(const ScriptRef<Transform>& value) { targe
 
 void TargetConstraintBase::set_updateMode(ConstraintUpdateMode value) {
     updateMode = value;
+    // A switched-off constraint starts its loop as it is switched on again: one started now would
+    // move the object while it is off, and run beside the one switching on starts.
+    if (value == ConstraintUpdateMode::EveryFrame && !(get_enabled() && get_gameObject()->get_activeInHierarchy())) return;
     InitConstraint();
 }
 

@@ -396,4 +396,30 @@ TEST_F(ScreenPositionConstraints, WithoutCamerasTheStepIsSkipped) {
     ExpectNear(HandleOf(*marker)->get_position(), {1, 2, 3});
 }
 
+// A switch to every frame made while the constraint is off waits for it to be on: the object stays
+// put meanwhile, and once on it follows at one step a frame.
+TEST_F(Constraints, EveryFrameSetWhileSwitchedOffStartsOneLoopWhenSwitchedOn) {
+    for (const bool objectOff : {false, true}) {
+        GameObject& target = scene.Make("Target");
+        HandleOf(target)->set_position(Vector3(10, 0, 0));
+        GameObject& follower = scene.Make("Follower");
+        auto* smooth = InstanceOf<Plugins::SmoothTransformConstraint>(scene.Add(follower, PluginClass("SmoothTransformConstraint")));
+        smooth->set_target(HandleOf(target));
+        if (objectOff) follower.Deactivate();
+        else smooth->set_enabled(false);
+        OrvexTest::LogCapture log;
+        smooth->set_updateMode(Plugins::TargetConstraintBase::ConstraintUpdateMode::EveryFrame);
+        scene.RunFrame(2);
+        EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
+        ExpectNear(HandleOf(follower)->get_position(), {0, 0, 0});
+        // Switching on takes the first step at once, then one a frame.
+        if (objectOff) follower.Activate();
+        else smooth->set_enabled(true);
+        ExpectNear(HandleOf(follower)->get_position(), {1, 0, 0});
+        scene.RunFrame();
+        ExpectNear(HandleOf(follower)->get_position(), {1.9f, 0, 0});
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
+

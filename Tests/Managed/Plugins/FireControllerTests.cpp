@@ -153,4 +153,34 @@ TEST_F(FireControllers, AmmunitionCarriesTheTargetAndACopyOfTheEffects) {
     EXPECT_TRUE(Events("hit:").empty());
 }
 
+// A handler of the loop's own events that switches the controller off ends the loop there: nothing
+// of that pass follows the stop but the end of a shot already fired.
+TEST_F(FireControllers, SwitchedOffByAHandlerOfItsOwnLoopItRaisesNothingMoreAfterTheStop) {
+    struct Case { bool byHit; std::vector<std::string> events; };
+    for (const Case& c : {Case{false, {"switchOff:", "stop:"}}, Case{true, {"hit:drone", "switchOff:", "stop:", "fire:1"}}}) {
+        GameObject& gun = physics().Make("gun", Vector3f(20, 0, 0), nullptr);
+        MakeTracker(gun, 5);
+        ScriptRef<FireController> shooter = Add<FireController>(gun);
+        recorder->switchedOff = shooter;
+        ScriptRef<Targetable> drone = MakeTarget("drone", Vector3f(23, 0, 0));
+        shooter->add_onFire(BindDelegate<FireController::TargetsHandler>(recorder, "Fired"));
+        shooter->add_onTargetUpdate(BindDelegate<FireController::TargetsHandler>(recorder, "TargetUpdate"));
+        shooter->add_onStop(BindDelegate<System::Action<>>(recorder, "Stopped"));
+        shooter->add_onUpdate(BindDelegate<System::Action<>>(recorder, "Updated"));
+        if (c.byHit) drone->add_onHit(BindDelegate<Targetable::HitHandler>(recorder, "SwitchOffOnHit"));
+        else shooter->add_onPreFire(BindDelegate<FireController::TargetsHandler>(recorder, "SwitchOff"));
+        // The gun's first passes, before its tracker takes the drone in, find nothing.
+        scene.RunFrames(3);
+        std::vector<std::string> events;
+        bool found = false;
+        for (const std::string& event : TargetingEvents()) {
+            found = found || event == "detected:gun";
+            if (found && event.rfind("detected:", 0) != 0 && event.rfind("lost:", 0) != 0) events.push_back(event);
+        }
+        EXPECT_EQ(events, c.events) << c.byHit;
+        OrvexEngine::Object::DestroyImmediate(drone->get_gameObject());
+        TargetingEvents().clear();
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID

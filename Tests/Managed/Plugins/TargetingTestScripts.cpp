@@ -1,5 +1,6 @@
 #include "Tests/Managed/Plugins/TargetingTestScripts.h"
 
+#include "Managed/OrvexEngine/Behaviour.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/Plugins/HitEffectList.h"
 #include "Managed/Plugins/HitMessage.h"
@@ -44,6 +45,13 @@ void Recorder::Detonated(const ScriptRef<TargetList>& targets) {
     Record("detonate", Count(targets));
 }
 void Recorder::Veto(const ScriptRef<TargetList>& targets) { targets->Clear(); }
+void Recorder::SwitchOff(const ScriptRef<TargetList>&) {
+    Record("switchOff", "");
+    switchedOff->set_enabled(false);
+}
+void Recorder::SwitchOffOnHit(const ScriptRef<HitEffectList>&, Target) { SwitchOff(nullptr); }
+void Recorder::Stopped() { Record("stop", ""); }
+void Recorder::Updated() { Record("update", ""); }
 
 void Recorder::OnFireControllerFire(const ScriptRef<TargetList>& targets) { Record("message", "OnFireControllerFire " + Count(targets)); }
 void Recorder::OnFireControllerIdle() { Record("message", "OnFireControllerIdle"); }
@@ -59,10 +67,13 @@ void Recorder::OnTargetableDetected(const ScriptRef<Plugins::TargetTracker>& tra
 
 ORVEX_REGISTER(TargetingTestScripts::Recorder, "TargetingTestScripts", "", "Recorder") {
     c.field(ORVEX_FIELD(Public, lastEffects)).field(ORVEX_FIELD(Public, lastTarget)).field(ORVEX_FIELD(Public, lastTargets))
+     .field(ORVEX_FIELD(Public, switchedOff))
      .method(ORVEX_METHOD(Public, Hit), {"effects", "target"}).method(ORVEX_METHOD(Public, Detected), {"tracker"})
      .method(ORVEX_METHOD(Public, Lost), {"tracker"}).method(ORVEX_METHOD(Public, Fired), {"targets"})
      .method(ORVEX_METHOD(Public, TargetUpdate), {"targets"}).method(ORVEX_METHOD(Public, Detonated), {"targets"})
-     .method(ORVEX_METHOD(Public, Veto), {"targets"})
+     .method(ORVEX_METHOD(Public, Veto), {"targets"}).method(ORVEX_METHOD(Public, SwitchOff), {"targets"})
+     .method(ORVEX_METHOD(Public, SwitchOffOnHit), {"effects", "target"})
+     .method(ORVEX_METHOD(Public, Stopped)).method(ORVEX_METHOD(Public, Updated))
      .method(ORVEX_METHOD(Public, OnFireControllerFire), {"targets"}).method(ORVEX_METHOD(Public, OnFireControllerIdle))
      .method(ORVEX_METHOD(Public, OnTargetableHit), {"message"}).method(ORVEX_METHOD(Public, OnTargetableDetected), {"tracker"});
 }

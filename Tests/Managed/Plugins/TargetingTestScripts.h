@@ -21,6 +21,8 @@ public:
     ScriptRef<Plugins::TargetKit::HitEffectList> lastEffects;
     Plugins::TargetKit::Target lastTarget;
     ScriptRef<Plugins::TargetKit::TargetList> lastTargets;
+    // What SwitchOff switches off.
+    ScriptRef<OrvexEngine::Behaviour> switchedOff;
 
     // "hit:<target>", "detected:<tracker>", "lost:<tracker>", "<event>:<count of targets>".
     void Hit(const ScriptRef<Plugins::TargetKit::HitEffectList>& effects, Plugins::TargetKit::Target target);
@@ -31,6 +33,13 @@ public:
     void Detonated(const ScriptRef<Plugins::TargetKit::TargetList>& targets);
     // Empties the list it is given.
     void Veto(const ScriptRef<Plugins::TargetKit::TargetList>& targets);
+    // "switchOff:", then switches off `switchedOff`.
+    void SwitchOff(const ScriptRef<Plugins::TargetKit::TargetList>& targets);
+    void SwitchOffOnHit(const ScriptRef<Plugins::TargetKit::HitEffectList>& effects, Plugins::TargetKit::Target target);
+    // "stop:".
+    void Stopped();
+    // "update:".
+    void Updated();
 
     // Messages: "message:<name>".
     void OnFireControllerFire(const ScriptRef<Plugins::TargetKit::TargetList>& targets);
