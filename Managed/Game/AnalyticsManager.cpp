@@ -1,5 +1,7 @@
 #include "Managed/Game/AnalyticsManager.h"
 
+#include <limits>
+
 #include "Managed/Game/AnalyticsHitSender.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
@@ -48,7 +50,9 @@ using namespace ORVEX_FILE_ID;
 void AnalyticsManager::StartSession() {
     Plugins::EventAnalytics::StartSession(ApiKey ? ApiKey : System::String::get_Empty());
     const Str launches = Name<Names::kLaunchCountKey>();
-    PrefsStore::SetInt(launches, PrefsStore::GetInt(launches) + 1);
+    // Held at the largest count: one more past it was an overflow, which wrapped to the most negative.
+    const int32_t count = PrefsStore::GetInt(launches);
+    PrefsStore::SetInt(launches, count < std::numeric_limits<int32_t>::max() ? count + 1 : count);
     if (!InEditor()) {
         const SdkFigures figures = Figures();
         Plugins::BrindlecapSDK::StartSession(figures.currency, 0.0, figures.first, figures.second, 0);

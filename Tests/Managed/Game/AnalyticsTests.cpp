@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 #include <vector>
 #include <string>
@@ -359,6 +360,13 @@ TEST_F(AnalyticsTest, EachStartCountsOneMoreLaunchAndOpensTheAnalyticsSession) {
     AnalyticsManager::StartSession();
     AnalyticsManager::ApiKey = nullptr;
     EXPECT_NE(AnalyticsLog().find("StartSession with a key"), std::string::npos);
+}
+
+TEST_F(AnalyticsTest, ALaunchCountAtTheLargestIntegerStaysThere) {
+    const ScriptRef<ScriptString> key = Text(Game::Names::kLaunchCountKey);
+    Game::PrefsStore::SetInt(key, std::numeric_limits<int32_t>::max());
+    AnalyticsManager::StartSession();
+    EXPECT_EQ(Game::PrefsStore::GetInt(key), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(AnalyticsTest, TheTimestampPastTwentyThirtyEightIsWholeSecondsInSixtyFourBits) {
