@@ -244,7 +244,9 @@ void Coroutine::ReleaseCoroutine(void* userData) {
     if (--coroutine.refCount > 0) return;
     coroutine.done = true;
     if (Coroutine* waiter = coroutine.waiter) {
+        // The wait ends with its reference: the waiter's later removal must not drop it again.
         coroutine.waiter = nullptr;
+        waiter->waitingFor = nullptr;
         ReleaseCoroutine(waiter);
     }
     if (coroutine.waitingFor != nullptr) {

@@ -371,6 +371,32 @@ TEST_F(MonoCoroutineTest, StoppingAfterAnOperationHasResumedLeavesTheNextWaitIts
     runner->yielded = nullptr;
 }
 
+// A coroutine whose awaited one is stopped is let go once: the awaited one's end releases the
+// wait, and removing the waiter afterwards must not release it again. Here the waiter is still
+// in its first step, whose start holds it, when another coroutine's resumption, queued behind
+// that step, turns the game object off.
+TEST_F(MonoCoroutineTest, AWaiterWhoseAwaitedCoroutineIsStoppedIsReleasedOnce) {
+    static TestOperation* s_Operation;
+    s_Operation = new TestOperation;
+    const ScriptRef<ScriptObject> operationHandle = NativeHandle(kCommonAsyncOperation, s_Operation);
+    runner->yielded = operationHandle;
+    ASSERT_NE(Start("YieldOnce"), nullptr);
+    ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+        if (event == "outer first") {
+            s_Operation->done = true;
+            s_Operation->InvokeCoroutineCallback();
+        }
+        if (event == "second") b.GetGameObject().SetActive(false);
+    };
+    EXPECT_EQ(Start("Outer"), nullptr);
+    ScriptEventAction() = nullptr;
+    EXPECT_EQ(Take(), (Events{"r:first", "r:outer first", "r:inner first", "r:second"}));
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
+    EXPECT_EQ(scene.delayed.GetPendingCount(), 0u);
+    EXPECT_EQ(s_Operation->GetRefCount(), 1);
+    runner->yielded = nullptr;
+}
+
 TEST_F(MonoCoroutineTest, AManagedHandleKeepsTheRecordUntilItIsReleased) {
     ScriptRef<ScriptObject> handle = behaviour->StartCoroutineByName("YieldOnce", nullptr);
     ASSERT_TRUE(handle);
