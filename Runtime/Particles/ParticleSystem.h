@@ -200,7 +200,11 @@ private:
     bool CastsRaysThisFrame() const;
     void SendCollisionMessages();
 
-    void AddEmitRecord(float t, float dt, uint32_t rateCount, uint32_t count);
+    uint64_t CountRecordedParticles() const;
+    // `recorded` is the particle count of all records, kept up to date; `madeAtStep` is held in
+    // the record's `reserved` until AgeRecordsMadeInSteps.
+    void AddEmitRecord(float t, float dt, uint32_t rateCount, uint32_t count, uint32_t madeAtStep, uint64_t& recorded);
+    void AgeRecordsMadeInSteps(size_t first, int steps, float step);
     void UpdateProcedural();
 
     // What the bounds read of the renderer, taken on the main thread before an update: a job

@@ -164,19 +164,43 @@ float ParticleSystem::GetSizeMargin() const {
     return std::max(kParticleQuadReach * startSize * GetDrawnSizeFactor(), m_State.maxSize);
 }
 
-void ParticleSystem::AddEmitRecord(float t, float dt, uint32_t rateCount, uint32_t count) {
+uint64_t ParticleSystem::CountRecordedParticles() const {
     uint64_t total = 0;
     for (const ParticleEmitRecord& record : m_State.emitRecords) total += record.count;
+    return total;
+}
+
+void ParticleSystem::AddEmitRecord(float t, float dt, uint32_t rateCount, uint32_t count, uint32_t madeAtStep,
+                                   uint64_t& recorded) {
     const uint64_t limit = uint64_t(std::max(m_Initial.maxNumParticles, 0));
-    const uint64_t k = std::min(limit, total + count) - std::min(limit, total);
+    const uint64_t k = std::min(limit, recorded + count) - std::min(limit, recorded);
     if (k == 0) return;
+    recorded += k;
     m_State.emitRecords.push_back(ParticleEmitRecord{t, 0.0f, m_State.emissionState[1], dt * m_State.emissionState[0],
-                                                     uint32_t(k), rateCount, 0});
+                                                     uint32_t(k), rateCount, madeAtStep});
+}
+
+// The records from `first` on were made during the last `steps` steps, all at age 0, and have aged
+// by the steps after their own: one running sum serves them all, newest first, added step by step
+// as the older records' ages are.
+void ParticleSystem::AgeRecordsMadeInSteps(size_t first, int steps, float step) {
+    dynamic_array<ParticleEmitRecord>& records = m_State.emitRecords;
+    float age = 0.0f;
+    int aged = 0;
+    for (size_t r = records.size(); r-- > first;) {
+        ParticleEmitRecord& record = records[r];
+        for (const int after = steps - 1 - int(record.reserved); aged < after; ++aged) age += step;
+        record.aliveTime = age;
+        record.reserved = 0;
+    }
 }
 
 void ParticleSystem::UpdateProcedural() {
     ParticleBuffer& p = m_Particles;
     p.Resize(0);
+    // Room for all records at once: growing it exactly for each record copied those before it.
+    // Where memory refuses it, each record asks for its own below.
+    (void)p.TryReserve(size_t(CountRecordedParticles()));
     const Matrix4x4f emitter = m_Settings.moveWithTransform ? Matrix4x4f() : m_State.localToWorld;
     const Vector3f g = m_Initial.GetGravity(m_Settings, m_State);
     dynamic_array<ParticleEmitRecord>& records = m_State.emitRecords;

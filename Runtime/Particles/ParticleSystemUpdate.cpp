@@ -30,6 +30,10 @@ namespace { namespace ORVEX_FILE_ID {
 constexpr float kMinimumFrameTime = 0.0001f;
 constexpr float kMinimumStep = 0.00001f;
 constexpr float kMaximumStep = 0.03f;
+// An update takes no more steps than this and drops the time left over, as a physics step drops
+// the catch-up it cannot afford: a forged lifetime, speed or time would otherwise hold the frame for
+// hours. It is far beyond the window of any prewarm or culled catch-up of a real effect.
+constexpr int kMaxStepsPerUpdate = 10000;
 
 dynamic_array<ParticleSystem*>& ActiveList() {
     static dynamic_array<ParticleSystem*> list(kMemParticles);
@@ -334,8 +338,13 @@ void ParticleSystem::UpdateSteps(float step, bool procedural) {
         s.accumulatedDt = 0.0f;
         return;
     }
-    const int steps = int(std::min(s.accumulatedDt / step, 1e9f));
-    for (int k = 0; step <= s.accumulatedDt; ++k) {
+    const int steps = int(std::min(s.accumulatedDt / step, float(ORVEX_FILE_ID::kMaxStepsPerUpdate)));
+    // Only the records made before these steps are aged at every step; those made during them are
+    // aged once afterwards.
+    const size_t olderRecords = s.emitRecords.size();
+    uint64_t recorded = procedural ? CountRecordedParticles() : 0;
+    int k = 0;
+    for (; k < ORVEX_FILE_ID::kMaxStepsPerUpdate && step <= s.accumulatedDt; ++k) {
         const float t0 = s.t;
         UpdateTime(step);
         const float t1 = s.t;
@@ -345,7 +354,7 @@ void ParticleSystem::UpdateSteps(float step, bool procedural) {
             s.stopEmitting = true;
         }
         if (procedural) {
-            for (ParticleEmitRecord& record : s.emitRecords) record.aliveTime += step;
+            for (size_t r = 0; r < olderRecords; ++r) s.emitRecords[r].aliveTime += step;
         } else {
             UpdateIncremental(m_Particles, 0, step);
         }
@@ -353,7 +362,7 @@ void ParticleSystem::UpdateSteps(float step, bool procedural) {
         if (m_Emission.m_Type != EmissionModule::kEmitOverDistance && !s.stopEmitting) {
             uint32_t rateCount = 0;
             const uint32_t n = ComputeEmission(t0, t1, step, rateCount);
-            if (procedural) AddEmitRecord(t1, step, rateCount, n);
+            if (procedural) AddEmitRecord(t1, step, rateCount, n, uint32_t(k), recorded);
             else StartParticles(t1, step, rateCount, n, remaining);
         }
         s.accumulatedDt -= step;
@@ -361,6 +370,9 @@ void ParticleSystem::UpdateSteps(float step, bool procedural) {
         // The external forces read the bounds.
         if (!procedural && step <= s.accumulatedDt && m_ExternalForces->enabled) ComputeBounds();
     }
+    if (procedural) AgeRecordsMadeInSteps(olderRecords, k, step);
+    // The steps stopped at the bound: what they did not take is dropped.
+    if (step <= s.accumulatedDt) s.accumulatedDt = 0.0f;
 }
 
 void ParticleSystem::UpdateTime(float step) {

@@ -261,6 +261,82 @@ TEST_F(ParticleSystemTest, PrewarmWithAHugeStartLifetimeEndsWithThePrecisionErro
     EXPECT_EQ(system.GetParticleCount(), 0);
 }
 
+// The steps a system has taken since its cycle restarted, from its loops and cycle time.
+float StepsTaken(const ParticleSystem& system, float step) {
+    const ParticleSystemRunState& state = system.GetState();
+    return (float(state.loopCount) * system.GetSettings().lengthInSec + state.t) / step;
+}
+
+// One update steps at most 10,000 times and drops the time left over. A forged start lifetime
+// made a prewarm step five million times (a level, a prefab or a clip can carry it), and a forged
+// speed does the same to every frame; a real prewarm window is stepped whole.
+TEST_F(ParticleSystemTest, OneUpdateTakesAtMostTenThousandStepsAndDropsTheTimeLeftOver) {
+    const float f = GetParticleFixedTimeStep();
+    struct Case {
+        const char* name;
+        float lifetime;  // prewarmed through Simulate when above 0, else played for a frame
+        float speed;
+        float step;
+        float steps;  // expected, within a cycle
+    } cases[] = {
+        {"a prewarm of 100 s", 100.0f, 1.0f, f, 100.0f / f},
+        {"a prewarm of 10,000 s", 10000.0f, 1.0f, f, 10000.0f},
+        {"a frame at speed 100,000", 0.0f, 100000.0f, 0.1f * 100000.0f / std::ceil(0.1f * 100000.0f / 0.03f), 10000.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParticleSystem& system = MakeSystem();
+        // Nothing to step but the cycle, whose loops count the steps.
+        system.GetEmissionModule().enabled = false;
+        system.GetSettings().lengthInSec = 0.1f;
+        system.GetSettings().speed = c.speed;
+        if (c.lifetime > 0.0f) {
+            system.GetSettings().prewarm = true;
+            system.GetInitialModule().startLifetime.scalar = c.lifetime;
+            system.Simulate(0.0f, true);
+        } else {
+            system.Play(false);
+            Frame(0.1f);
+        }
+        const float cycle = 0.1f / c.step + 1.0f;
+        EXPECT_NEAR(StepsTaken(system, c.step), c.steps, cycle);
+        // The next frame takes its own time only.
+        system.GetSettings().speed = 1.0f;
+        system.Play(false);
+        const float before = StepsTaken(system, 0.025f);
+        Frame(0.1f);
+        EXPECT_NEAR(StepsTaken(system, 0.025f) - before, 4.0f, 0.1f / 0.025f + 1.0f);
+    }
+}
+
+// The records of a prewarm age by every step after the one that made them: its particles are as
+// old and as far along as those of the stepped simulation of the same settings.
+TEST_F(ParticleSystemTest, AProceduralPrewarmAgesItsParticlesAsTheSteppedSimulationDoes) {
+    const auto simulate = [&](bool stretched) -> ParticleSystem& {
+        ParticleSystem& system = MakeSystem();
+        if (stretched) system.GetRenderer()->GetSettings().renderMode = kParticleRenderStretch;
+        system.GetSettings().randomSeed = 7;
+        system.GetShapeModule().enabled = false;
+        system.GetInitialModule().startSpeed.scalar = 5.0f;
+        system.GetInitialModule().startLifetime.scalar = 2.0f;
+        system.GetEmissionModule().rate.scalar = 30.0f;
+        system.Simulate(1.0f, true);
+        return system;
+    };
+    const ParticleSystem& procedural = simulate(false);
+    const ParticleSystem& stepped = simulate(true);
+    ASSERT_TRUE(procedural.IsProcedural());
+    ASSERT_FALSE(stepped.IsProcedural());
+    const ParticleBuffer& a = procedural.GetParticles();
+    const ParticleBuffer& b = stepped.GetParticles();
+    ASSERT_NEAR(a.GetParticleCount(), 30, 1);
+    ASSERT_EQ(a.GetParticleCount(), b.GetParticleCount());
+    for (size_t i = 0; i < a.GetParticleCount(); ++i) {
+        EXPECT_NEAR(a.lifetime[i], b.lifetime[i], 1e-4f) << i;
+        EXPECT_NEAR(a.position[i].z, b.position[i].z, 1e-3f) << i;
+    }
+}
+
 // A time whose steps vanish in its precision, or one that is not a number, must not leave the
 // stepping loop spinning or poison every later frame; a negative time advances nothing.
 TEST_F(ParticleSystemTest, SimulatingAnUnsteppableOrNegativeTimeEndsAndLaterFramesStillRun) {
