@@ -169,6 +169,14 @@ Rectf DoWindow(GUIState& state, int id, const Rectf& rect, ScriptObject* functio
     if (!slot) slot = std::make_unique<GUIWindowState>();
     GUIWindowState& windows = *slot;
     GUIWindow* window = FindWindow(windows, id);
+    // A modal window nobody has declared in this layout pass goes at its end: the window asking to
+    // be modal takes its place now rather than being refused here and made modal, unlaid-out, in
+    // the next event.
+    if (modal && windows.modal && windows.modal.get() != window && state.GetCurrentEvent().type == kInputEventLayout &&
+        !Declared(*windows.modal)) {
+        windows.windows.push_back(std::move(windows.modal));
+        windows.needsSort = true;
+    }
     if (window == nullptr) {
         if (modal && windows.modal) {
             ErrorString("You cannot show two modal windows at once");

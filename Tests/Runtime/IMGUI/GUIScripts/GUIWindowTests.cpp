@@ -510,6 +510,81 @@ TEST_F(GUIScriptWindowTest, AWindowDeclaredInsideAnotherStaysTheSameWindowFromFr
     }
 }
 
+// A button on modal dialog 1 closes it and opens dialog 2 in its place: the repaint of that very
+// frame lays out and draws dialog 2 (the rest of the click's own event still refuses it, dialog 1
+// being declared there).
+TEST_F(GUIScriptWindowTest, AModalDialogReplacedByAnotherInOneFrameIsLaidOutAndDrawnAtOnce) {
+    using OrvexEngine::GUILayoutUtility;
+    using OrvexEngine::Rect;
+    MonoBehaviour& host = Add("host");
+    const ScriptRef<GUI::WindowFunction> function = Function(host);
+    int dialog = 1;
+    GUIScriptAction() = [&](MonoBehaviour&, const std::string&, int) {
+        GUI::set_skin(skin);
+        GUI::ModalWindow(dialog, Rect(0, 0, 100, 100), function, "dialog"_s);
+    };
+    std::vector<int> repainted;
+    GUIWindowAction() = [&](int id, int type) {
+        GUILayoutUtility::GetRect(80, 20, nullptr);
+        if (GUI::Button(Rect(10, 40, 80, 30), "Next"_s, skin->get_button())) dialog = 2;
+        if (type == kInputEventRepaint) repainted.push_back(id);
+    };
+    LogCapture log;
+    Frame({});
+    Frame({MouseEvent(kInputEventMouseDown, 50, 50)});
+    repainted.clear();
+    Frame({MouseEvent(kInputEventMouseUp, 50, 50)});
+    ASSERT_EQ(dialog, 2);
+    ASSERT_NE(Windows().modal, nullptr);
+    EXPECT_EQ(Windows().modal->id, 2);
+    EXPECT_TRUE(Windows().windows.empty());
+    EXPECT_EQ(repainted, std::vector<int>{2});
+    // Drawing the skin's styles without a font is logged; a layout missed raises.
+    for (const LoggedMessage& m : log.Get()) EXPECT_EQ(m.message.find("Exception"), std::string::npos) << m.message;
+    Frame({});
+    EXPECT_EQ(repainted, (std::vector<int>{2, 2}));
+}
+
+// The same with the new dialog a plain window until then, declared by window 0's function and
+// behind it: in the frame of the swap it is laid out as the modal window and drawn once, on top.
+TEST_F(GUIScriptWindowTest, APlainWindowMadeModalInPlaceOfAnotherIsDrawnOnceOnTop) {
+    using OrvexEngine::GUILayoutUtility;
+    using OrvexEngine::Rect;
+    MonoBehaviour& host = Add("host");
+    const ScriptRef<GUI::WindowFunction> function = Function(host);
+    bool swapped = false;
+    GUIScriptAction() = [&](MonoBehaviour&, const std::string&, int) {
+        GUI::set_skin(skin);
+        if (!swapped) GUI::ModalWindow(1, Rect(0, 0, 100, 100), function, "dialog"_s);
+        GUI::Window(0, Rect(200, 0, 100, 100), function, "owner"_s);
+    };
+    std::vector<int> repainted;
+    GUIWindowAction() = [&](int id, int type) {
+        if (type == kInputEventRepaint) repainted.push_back(id);
+        if (id == 0) {
+            if (swapped) {
+                GUI::ModalWindow(3, Rect(0, 200, 100, 100), function, "next"_s);
+            } else {
+                GUI::Window(3, Rect(0, 200, 100, 100), function, "next"_s);
+                GUI::BringWindowToBack(3);
+            }
+            return;
+        }
+        GUILayoutUtility::GetRect(80, 20, nullptr);
+        if (GUI::Button(Rect(10, 40, 80, 30), "Next"_s, skin->get_button())) swapped = true;
+    };
+    LogCapture log;
+    Frame({});
+    Frame({MouseEvent(kInputEventMouseDown, 50, 50)});
+    repainted.clear();
+    Frame({MouseEvent(kInputEventMouseUp, 50, 50)});
+    ASSERT_TRUE(swapped);
+    ASSERT_NE(Windows().modal, nullptr);
+    EXPECT_EQ(Windows().modal->id, 3);
+    EXPECT_EQ(repainted, (std::vector<int>{0, 3}));
+    for (const LoggedMessage& m : log.Get()) EXPECT_EQ(m.message.find("Exception"), std::string::npos) << m.message;
+}
+
 // Window 1's function runs a windows pass of its own (the script's BeginWindows and EndWindows)
 // declaring window 2, then lets window 1 be dragged: the inner pass neither calls window 1 again
 // nor drops it, and window 1's drag still belongs to it.
