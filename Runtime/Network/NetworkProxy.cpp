@@ -176,6 +176,13 @@ void NetworkManager::ReceiveRelayed(const NetKit::Packet& packet) {
         NET_ERROR("Ignored a relayed join from %s, which is not the proxy in use", packet.sender.ToString().c_str());
         return;
     }
+    // A proxy speaks only for the clients it relays for: naming a direct player, or one another proxy
+    // relays for, it could drop that player or clear its buffered calls.
+    if (FindPlayer(inner.sender) != nullptr && !RelaysFor(packet.sender, inner.sender)) {
+        NET_ERROR("Ignored a relayed message from %s for player %s, which it does not relay for", packet.sender.ToString().c_str(),
+                  inner.sender.ToString().c_str());
+        return;
+    }
     switch (number) {
         case NetKit::kMessageRemoteCall: {
             const std::string error = m_Peer->HandleRemoteCall(inner.Data(), inner.Length(), inner.sender);

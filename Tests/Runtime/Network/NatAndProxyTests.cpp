@@ -191,11 +191,9 @@ TEST_F(NatAndProxyTest, ProxyMessagesAreTakenOnlyFromTheProxyInUse) {
 
 TEST_F(NatAndProxyTest, RelayedMessagesAreDispatchedByTheirInnerNumber) {
     NetworkTest::Client proxy;
-    NetworkTest::Client proxied;
-    ASSERT_TRUE(Join(proxy, 2));
-    ASSERT_TRUE(Join(proxied, 3));
-    m_Manager.SetUseProxy(true);
-    m_Manager.SetProxyAddress(proxy.peer->GetMyBoundAddress());
+    ASSERT_TRUE(JoinAsProxy(proxy));
+    const NetKit::Address proxied = NetKit::Address::FromOctets(127, 0, 0, 3, 4001);
+    m_Manager.Dispatch(PacketFrom(proxy.peer->GetMyBoundAddress(), RelayedJoin(proxied)));
     const auto relayed = [&](const NetKit::Address& origin, std::initializer_list<uint8_t> inner) {
         NetKit::BitStream stream;
         stream.WriteU8(135);
@@ -209,7 +207,7 @@ TEST_F(NatAndProxyTest, RelayedMessagesAreDispatchedByTheirInnerNumber) {
     EXPECT_TRUE(Logged("Unhandled relayed message 99 from"));
 
     ASSERT_EQ(m_Manager.GetPlayerCount(), 2);
-    m_Manager.Dispatch(relayed(proxied.peer->GetMyBoundAddress(), {19}));
+    m_Manager.Dispatch(relayed(proxied, {19}));
     EXPECT_TRUE(Logged("A proxied client has disconnected from this server. Player ID 2"));
     EXPECT_EQ(m_Manager.GetPlayerCount(), 1);
 

@@ -738,6 +738,53 @@ TEST_F(StateSyncTest, ASendThatKeepsFailingIsLoggedOnceASecondWithItsCount) {
 
 // A script that turns the proxy off or points it elsewhere mid-session changes where later servers
 // and joins go: the players already relayed keep the proxy they came through, both ways.
+// The proxy speaks only for the clients it relays for: a relayed message naming a direct player, or one
+// another proxy relays for, neither drops that player nor clears its buffered calls.
+TEST_F(StateSyncTest, ARelayedMessageNamingAPlayerTheProxyDoesNotRelayForIsIgnored) {
+    m_Manager.RegisterRemoteCall("Hit");
+    m_Manager.SetCallInvoker([](GameObject&, const std::string&, NetKit::BitStream&, const NetworkMessageInfo&, NetworkView&) { return true; });
+    Client direct;
+    ASSERT_TRUE(Join(direct, 2));
+    Call(direct, "Hit", CallBits(m_View->GetViewID(), 6, 12));
+    ASSERT_TRUE(RunUntil([&] { return m_Manager.GetCallBuffer().size() == 1; }));
+    const NetKit::Address oldProxy = NetKit::Address::FromOctets(127, 0, 0, 8, 4000);
+    const NetKit::Address proxy = NetKit::Address::FromOctets(127, 0, 0, 9, 4000);
+    const NetKit::Address proxied = NetKit::Address::FromOctets(127, 0, 0, 8, 4001);
+    const auto relayed = [&](const NetKit::Address& from, const NetKit::Address& client, const NetKit::BitStream& inner) {
+        NetKit::BitStream stream;
+        stream.WriteU8(NetworkMessages::kRelayed);
+        stream.WriteAddress(client);
+        stream.WriteBytes(inner.GetData(), inner.GetNumberOfBytesUsed());
+        NetKit::Packet packet;
+        packet.data.assign(stream.GetData(), stream.GetData() + stream.GetNumberOfBytesUsed());
+        packet.sender = from;
+        m_Manager.Dispatch(packet);
+    };
+    m_Manager.SetUseProxy(true);
+    m_Manager.SetProxyAddress(oldProxy);
+    NetKit::BitStream join;
+    NetworkMessages::WriteJoinRequest(join);
+    relayed(oldProxy, proxied, join);
+    ASSERT_EQ(m_Manager.GetPlayerCount(), 2);
+    m_Manager.SetProxyAddress(proxy);
+
+    NetKit::BitStream remove;
+    NetworkMessages::WriteRemoveCalls(remove, {-1, NetworkViewID(), 0xFFFFFFFFu});
+    NetKit::BitStream leave;
+    leave.WriteU8(NetKit::kMessageDisconnection);
+    for (const NetKit::Address& client : {direct.peer->GetMyBoundAddress(), proxied}) {
+        NetworkTest::Log()->Clear();
+        relayed(proxy, client, remove);
+        relayed(proxy, client, leave);
+        EXPECT_EQ(m_Manager.GetCallBuffer().size(), 1u) << client.ToString();
+        EXPECT_EQ(m_Manager.GetPlayerCount(), 2) << client.ToString();
+        EXPECT_TRUE(NetworkTest::LoggedError("which it does not relay for")) << client.ToString();
+    }
+    // Its own proxy still speaks for the proxied player.
+    relayed(oldProxy, proxied, leave);
+    EXPECT_EQ(m_Manager.GetPlayerCount(), 1);
+}
+
 TEST_F(StateSyncTest, AProxiedPlayerKeepsItsProxyWhenTheScriptSwitchesTheProxyMidSession) {
     Client proxy;
     ASSERT_TRUE(Join(proxy, 2));
