@@ -212,8 +212,7 @@ bool AudioClip::LoadSound() {
     if (sound == nullptr) {
         // The manager only records the kit's answer: a damaged clip would play as silence, unsaid.
         // A kit that failed to start said so once already.
-        const AudioManager* manager = GetAudioManagerPtr();
-        if (refusal != AudioKit::kOk && manager != nullptr && manager->IsKitStarted())
+        if (refusal != AudioKit::kOk && refusal != AudioKit::kErrNotInitialized)
             ErrorStringObject(FormatString("The audio clip '%s' could not be opened: %s", GetName(),
                                            AudioKit::ResultText(refusal)),
                               GetInstanceID());
