@@ -167,7 +167,7 @@ uint32_t AudioClip::CalculateMode() const {
     return mode;
 }
 
-AudioKit::Clip* AudioClip::CreateKitSound() {
+AudioKit::Clip* AudioClip::CreateKitSound(AudioKit::Result* refusal) {
     AudioManager* manager = GetAudioManagerPtr();
     if (manager == nullptr) return nullptr;
     AudioKit::ClipInfo info;
@@ -195,20 +195,29 @@ AudioKit::Clip* AudioClip::CreateKitSound() {
     }
     if (m_StreamedPath.empty()) {
         if (m_AudioData.empty()) return nullptr;
-        return manager->CreateSound(reinterpret_cast<const char*>(m_AudioData.data()), info, mode, m_UseHardware);
+        return manager->CreateSound(reinterpret_cast<const char*>(m_AudioData.data()), info, mode, m_UseHardware, refusal);
     }
     // As with no bytes in the clip: the kit takes a length of 0 for the rest of the file.
     if (m_StreamedSize == 0) return nullptr;
     info.length = m_StreamedSize;
     info.fileOffset = m_StreamedOffset;
-    return manager->CreateSound(m_StreamedPath.c_str(), info, mode, m_UseHardware);
+    return manager->CreateSound(m_StreamedPath.c_str(), info, mode, m_UseHardware, refusal);
 }
 
 bool AudioClip::LoadSound() {
     ReleaseSounds();
     ReportStreamedRangeCutShort();
-    AudioKit::Clip* sound = CreateKitSound();
-    if (sound == nullptr) return false;
+    AudioKit::Result refusal = AudioKit::kOk;
+    AudioKit::Clip* sound = CreateKitSound(&refusal);
+    if (sound == nullptr) {
+        // The manager only records the kit's answer: a damaged clip would play as silence, unsaid.
+        // A kit that failed to start said so once already.
+        if (refusal != AudioKit::kOk && refusal != AudioKit::kErrNotInitialized)
+            ErrorStringObject(FormatString("The audio clip '%s' could not be opened: %s", GetName(),
+                                           AudioKit::ResultText(refusal)),
+                              GetInstanceID());
+        return false;
+    }
     sound->SetUserData(this);
     m_Sound = sound;
     m_LoadState = kLoaded;

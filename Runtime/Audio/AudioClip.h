@@ -84,7 +84,9 @@ public:
 
 private:
     uint32_t CalculateMode() const;
-    AudioKit::Clip* CreateKitSound();
+    // Null without a sound; `refusal`, when given, receives the kit's answer to the clip's own
+    // bytes or range.
+    AudioKit::Clip* CreateKitSound(AudioKit::Result* refusal = nullptr);
     void OpenScriptSound();
     void ReadBackFormat();
     void ReportStreamedRangeCutShort() const;

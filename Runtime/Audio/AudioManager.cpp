@@ -318,7 +318,7 @@ void AudioManager::SetListenerAttributes(const Vector3f& position, const Vector3
 // ---- Sounds -----------------------------------------------------------------------------------
 
 AudioKit::Clip* AudioManager::CreateSound(const char* nameOrData, AudioKit::ClipInfo& info, uint32_t mode,
-                                          bool hardwareDecoding) {
+                                          bool hardwareDecoding, AudioKit::Result* result) {
     if (m_System == nullptr) return nullptr;
     constexpr uint32_t kNotAPath =
         AudioKit::kModeOpenMemory | AudioKit::kModeOpenUser | AudioKit::kModeOpenMemoryPoint | AudioKit::kModeWidePath;
@@ -335,12 +335,13 @@ AudioKit::Clip* AudioManager::CreateSound(const char* nameOrData, AudioKit::Clip
         info.codecPolicy = hardwareDecoding ? 0 : 1;
     }
     AudioKit::Clip* sound = nullptr;
-    AudioKit::Result result = m_System->CreateClip(nameOrData, mode, &info, sound);
-    if (result == AudioKit::kErrFormat) {
+    AudioKit::Result created = m_System->CreateClip(nameOrData, mode, &info, sound);
+    if (created == AudioKit::kErrFormat) {
         info.suggestedType = AudioKit::kTypeMpeg;
-        result = m_System->CreateClip(nameOrData, mode, &info, sound);
+        created = m_System->CreateClip(nameOrData, mode, &info, sound);
     }
-    if (!RecordKitResult(result)) return nullptr;
+    if (result != nullptr) *result = created;
+    if (!RecordKitResult(created)) return nullptr;
     sound->SetMode(AudioKit::kModeLoopOff);
     return sound;
 }

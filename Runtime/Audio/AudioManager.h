@@ -49,7 +49,9 @@ public:
     void SetListenerAttributes(const Vector3f& position, const Vector3f& velocity, const Vector3f& up,
                                const Vector3f& forward);
 
-    AudioKit::Clip* CreateSound(const char* nameOrData, AudioKit::ClipInfo& info, uint32_t mode, bool hardwareDecoding);
+    // Null (error recorded) on failure; `result` receives the kit's answer when given.
+    AudioKit::Clip* CreateSound(const char* nameOrData, AudioKit::ClipInfo& info, uint32_t mode, bool hardwareDecoding,
+                                AudioKit::Result* result = nullptr);
     // A kit sound that reads the download through file callbacks; null (error recorded) on failure.
     AudioKit::Clip* CreateStreamFromDownload(WWW* download, bool is3D, int type, int format, int frequency, int channels,
                                              bool playWhileLoading);

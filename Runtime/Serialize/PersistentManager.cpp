@@ -162,7 +162,10 @@ SerializedFile* PersistentManager::GetSerializedFile(int fileIndex, bool reserve
     const std::string path = PathForIndex(fileIndex);
     if (path.empty()) return nullptr;
     const std::string resolved = RedirectPath(path);
-    if (!IsFileCreated(resolved)) return nullptr;
+    if (!IsFileCreated(resolved)) {
+        ReportMissingReferredFile(m_Files[static_cast<size_t>(fileIndex)], resolved);
+        return nullptr;
+    }
     const bool builtin = IsBuiltinResourcePath(path);
     ResourceImageGroup images;
     for (int kind = 0; kind < kResourceImageKindCount; ++kind) {
@@ -198,6 +201,15 @@ SerializedFile* PersistentManager::GetSerializedFile(const std::string& path) {
     return GetSerializedFile(IndexForPath(path, true));
 }
 
+// A file that a loaded file refers to and that is not there leaves every reference into it
+// null: the player would see a scene without its assets, and no word of the file.
+void PersistentManager::ReportMissingReferredFile(FileSlot& slot, const std::string& resolved) {
+    if (slot.referrer == -1 || slot.reportedMissing) return;
+    slot.reportedMissing = true;
+    ErrorString(FormatString("The file '%s' cannot be loaded: it is missing, and '%s' refers to it.", resolved.c_str(),
+                             PathForIndex(slot.referrer).c_str()));
+}
+
 void PersistentManager::RegisterExternals(int fileIndex, SerializedFile& file) {
     using namespace ORVEX_FILE_ID;
     FileSlot& slot = m_Files[static_cast<size_t>(fileIndex)];
@@ -212,6 +224,8 @@ void PersistentManager::RegisterExternals(int fileIndex, SerializedFile& file) {
             continue;
         }
         const int global = IndexForExternal(external, true);
+        FileSlot& referred = m_Files[static_cast<size_t>(global)];
+        if (referred.referrer == -1 && global != fileIndex) referred.referrer = fileIndex;
         // The derived class may have added slots: take the slot again.
         FileSlot& current = m_Files[static_cast<size_t>(fileIndex)];
         current.globalToLocal[global] = local;

@@ -126,6 +126,10 @@ private:
         // The file's own table for references inside it: instance ID by path ID (0: not known
         // yet), filled as objects and references are read.
         std::vector<int> instanceIDsByPathID;
+        // The first loaded file that refers to this one (-1: none), and whether its absence was
+        // reported.
+        int referrer = -1;
+        bool reportedMissing = false;
     };
 
     // One object read on the loading thread, waiting for integration. The object and the done mark
@@ -162,6 +166,7 @@ private:
     static_assert(std::is_standard_layout_v<LinkedEntry> && offsetof(LinkedEntry, entry) == 0);
 
     void RegisterExternals(int fileIndex, SerializedFile& file);
+    void ReportMissingReferredFile(FileSlot& slot, const std::string& resolved);
     void CloseSlot(FileSlot& slot);
     int LocalPathToInstanceID(int fileIndex, int pathID);
     // Enters the ID in the file's table, made on first use when the file's path IDs are dense.

@@ -168,6 +168,42 @@ TEST(AudioClip, AStreamedRangePastTheResourceFilesEndIsReported) {
     }
 }
 
+struct WaveDamage {
+    const char* what;
+    size_t offset;   // into the wave's header
+    uint16_t value;
+};
+
+// A clip of the data whose bytes the kit refuses loads without a sound; the log names it and
+// gives the kit's answer. The same clip undamaged loads and says nothing.
+TEST(AudioClip, AClipWhoseBytesTheKitRefusesIsReportedByName) {
+    AudioScene scene;
+    const std::vector<uint8_t> wave = AudioKitTest::MakeWave(std::vector<float>(1000, 0.5f), 1, 44100, AudioKit::kFormatPcm16);
+    const WaveDamage damages[] = {
+        {"undamaged", 0, 'R'}, {"no format", 20, 0}, {"no channels", 22, 0}, {"no bits", 34, 0},
+    };
+    for (const WaveDamage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        std::vector<uint8_t> bytes = wave;
+        std::memcpy(bytes.data() + damage.offset, &damage.value, damage.offset == 0 ? 1 : 2);
+        const bool damaged = damage.offset != 0;
+        AudioClip* clip = AudioClip::CreateAtRuntime();
+        clip->SetName("Hatch hiss");
+        clip->SetAudioData(AudioKit::kTypeWave, 0, 0, false, std::move(bytes));
+        LogCapture log;
+        clip->FinishLoad(kAwakeFromRead);
+        EXPECT_EQ(clip->GetSound() == nullptr, damaged);
+        const std::string report =
+            std::string("'Hatch hiss' could not be opened: ") + AudioKit::ResultText(scene.audio.GetLastErrorCode());
+        ASSERT_EQ(log.Get().size(), damaged ? 1u : 0u);
+        if (damaged) {
+            EXPECT_NE(log.Get()[0].message.find(report), std::string::npos) << log.Get()[0].message;
+            EXPECT_EQ(log.Get()[0].instanceID, clip->GetInstanceID());
+        }
+        Object::DestroySingleObject(clip);
+    }
+}
+
 TEST(AudioClip, GetDataAndSetDataRoundTripEachPcmFormat) {
     AudioScene scene;
     const std::vector<float> values = {0.5f, -0.25f, 0.0f, 0.125f};

@@ -348,6 +348,24 @@ TEST_F(PersistentManagerTest, AFileCutShortOrWithADamagedHeaderIsReportedByName)
     }
 }
 
+// A file that a loaded file refers to and that is not there is reported once, with the file
+// that refers to it; a missing file nothing refers to is only not loaded.
+TEST_F(PersistentManagerTest, AMissingFileThatALoadedFileRefersToIsReportedOnceByName) {
+    WriteScene();
+    const std::string shared = m_Folder.Join(kShared);
+    ASSERT_EQ(std::remove(shared.c_str()), 0);
+    const std::string report = "The file '" + shared + "' cannot be loaded: it is missing, and 'level1' refers to it.";
+    EXPECT_EQ(Load(kShared, 1), nullptr);
+    EXPECT_TRUE(m_Log.Get().empty());
+    TestAsset* a = Load(kLevel, 1);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(static_cast<Object*>(a->m_Strong), nullptr);
+    EXPECT_EQ(static_cast<Object*>(a->m_Strong), nullptr);
+    EXPECT_EQ(Load(kShared, 1), nullptr);
+    ASSERT_EQ(m_Log.Get().size(), 1u);
+    EXPECT_EQ(m_Log.Get()[0].message, report);
+}
+
 TEST(PathNamePersistentManager, IndexesPathsIgnoringAsciiCase) {
     PathNamePersistentManager manager(2);
     const int index = manager.IndexForPath("Level1", true);
