@@ -17,6 +17,8 @@
 namespace {
 
 using NetworkTest::Logged;
+using NetworkTest::PacketFrom;
+using NetworkTest::Relayed;
 
 class NatAndProxyTest : public NetworkTest::SessionTest {
 protected:
@@ -31,13 +33,6 @@ protected:
         m_Manager.SetDebugLevel(0);
         SessionTest::TearDown();
     }
-    NetKit::Packet PacketFrom(const NetKit::Address& sender, const NetKit::BitStream& stream, uint64_t senderId = 0) {
-        NetKit::Packet packet;
-        packet.data.assign(stream.GetData(), stream.GetData() + stream.GetNumberOfBytesUsed());
-        packet.sender = sender;
-        packet.senderId = senderId;
-        return packet;
-    }
     NetKit::Address Somewhere() { return NetKit::Address::FromOctets(127, 0, 0, 9, 4000); }
     // A kit peer joined as a player at 127.0.0.2, and the proxy the server uses.
     bool JoinAsProxy(NetworkTest::Client& proxy) {
@@ -48,11 +43,9 @@ protected:
     }
     // A join request of `origin` as the proxy relays it.
     static NetKit::BitStream RelayedJoin(const NetKit::Address& origin) {
-        NetKit::BitStream relayed;
-        relayed.WriteU8(NetworkMessages::kRelayed);
-        relayed.WriteAddress(origin);
-        NetworkMessages::WriteJoinRequest(relayed);
-        return relayed;
+        NetKit::BitStream join;
+        NetworkMessages::WriteJoinRequest(join);
+        return Relayed(origin, join);
     }
     // A kit peer at `host` that takes as many incoming connections as it has room for, stepped
     // with the session.
@@ -195,11 +188,7 @@ TEST_F(NatAndProxyTest, RelayedMessagesAreDispatchedByTheirInnerNumber) {
     const NetKit::Address proxied = NetKit::Address::FromOctets(127, 0, 0, 3, 4001);
     m_Manager.Dispatch(PacketFrom(proxy.peer->GetMyBoundAddress(), RelayedJoin(proxied)));
     const auto relayed = [&](const NetKit::Address& origin, std::initializer_list<uint8_t> inner) {
-        NetKit::BitStream stream;
-        stream.WriteU8(135);
-        stream.WriteAddress(origin);
-        for (uint8_t byte : inner) stream.WriteU8(byte);
-        return PacketFrom(proxy.peer->GetMyBoundAddress(), stream);
+        return PacketFrom(proxy.peer->GetMyBoundAddress(), Relayed(origin, std::data(inner), inner.size()));
     };
 
     // Behind a timestamp prefix the number is the one at byte 16.
@@ -539,11 +528,7 @@ TEST_F(NatAndProxyTest, AProxiedClientRemovesItsBufferedCalls) {
     ASSERT_TRUE(JoinAsProxy(proxy));
     const NetKit::Address origin = Somewhere();
     const auto relayed = [&](const std::vector<uint8_t>& inner) {
-        NetKit::BitStream stream;
-        stream.WriteU8(NetworkMessages::kRelayed);
-        stream.WriteAddress(origin);
-        stream.WriteBytes(inner.data(), inner.size());
-        return PacketFrom(proxy.peer->GetMyBoundAddress(), stream);
+        return PacketFrom(proxy.peer->GetMyBoundAddress(), Relayed(origin, inner.data(), inner.size()));
     };
     NetKit::BitStream join;
     NetworkMessages::WriteJoinRequest(join);

@@ -37,6 +37,27 @@ inline void AnswerJoins(NetKit::Peer& server, NetKit::Address& client) {
     }
 }
 
+// A packet of `stream`'s bytes as `sender` sent it.
+inline NetKit::Packet PacketFrom(const NetKit::Address& sender, const NetKit::BitStream& stream, uint64_t senderId = 0) {
+    NetKit::Packet packet;
+    packet.data.assign(stream.GetData(), stream.GetData() + stream.GetNumberOfBytesUsed());
+    packet.sender = sender;
+    packet.senderId = senderId;
+    return packet;
+}
+
+// `length` bytes as the proxy relays them for its client at `origin`.
+inline NetKit::BitStream Relayed(const NetKit::Address& origin, const void* bytes, size_t length) {
+    NetKit::BitStream stream;
+    stream.WriteU8(NetworkMessages::kRelayed);
+    stream.WriteAddress(origin);
+    stream.WriteBytes(bytes, length);
+    return stream;
+}
+inline NetKit::BitStream Relayed(const NetKit::Address& origin, const NetKit::BitStream& inner) {
+    return Relayed(origin, inner.GetData(), inner.GetNumberOfBytesUsed());
+}
+
 struct Client {
     std::unique_ptr<NetKit::Peer> peer;
     std::vector<NetKit::PacketPtr> inbox;

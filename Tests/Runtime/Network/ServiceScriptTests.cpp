@@ -183,6 +183,13 @@ protected:
         client.peer->SetMaximumIncomingConnections(2);
         m_Clients.push_back(&client);
     }
+    // Two kit peers playing facilitators, the manager out of its session and pointed at the old one.
+    void ListenAsFacilitators(NetworkTest::Client& old, NetworkTest::Client& next) {
+        ASSERT_NO_FATAL_FAILURE(Listen(old));
+        ASSERT_NO_FATAL_FAILURE(Listen(next));
+        m_Manager.Disconnect(0);
+        m_Manager.SetFacilitatorAddress(old.peer->GetMyBoundAddress());
+    }
     void TearDown() override {
         m_Manager.Disconnect(0);
         m_Manager.SetFacilitatorAddress({0xFFFFFFFFu, 50005});
@@ -195,10 +202,7 @@ TEST_F(FacilitatorScripts, ANatServersScriptMovesItToTheFacilitatorItNames) {
     for (const bool connectedFirst : {true, false}) {
         SCOPED_TRACE(connectedFirst);
         NetworkTest::Client old, next;
-        ASSERT_NO_FATAL_FAILURE(Listen(old));
-        ASSERT_NO_FATAL_FAILURE(Listen(next));
-        m_Manager.Disconnect(0);
-        m_Manager.SetFacilitatorAddress(old.peer->GetMyBoundAddress());
+        ASSERT_NO_FATAL_FAILURE(ListenAsFacilitators(old, next));
         m_Manager.SetUseNat(true);
         ASSERT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0);
         if (connectedFirst) {
@@ -229,10 +233,7 @@ TEST_F(FacilitatorScripts, ANatConnectAsksTheFacilitatorItsScriptNamesMeanwhile)
     for (const bool connectedFirst : {true, false}) {
         SCOPED_TRACE(connectedFirst);
         NetworkTest::Client old, next;
-        ASSERT_NO_FATAL_FAILURE(Listen(old));
-        ASSERT_NO_FATAL_FAILURE(Listen(next));
-        m_Manager.Disconnect(0);
-        m_Manager.SetFacilitatorAddress(old.peer->GetMyBoundAddress());
+        ASSERT_NO_FATAL_FAILURE(ListenAsFacilitators(old, next));
         ASSERT_EQ(m_Manager.ConnectThroughNat(77, {}, 4000, nullptr, "127.0.0.1"), 0);
         if (connectedFirst) {
             ASSERT_TRUE(RunUntil([&] { return old.Count(NetKit::kMessageNatPunchthroughRequest) == 1; }));

@@ -25,6 +25,8 @@ namespace {
 
 using NetworkTest::Client;
 using NetworkTest::Logged;
+using NetworkTest::PacketFrom;
+using NetworkTest::Relayed;
 
 
 // A state message as an owner sends it: the timestamp prefix, the number, the view ID and the
@@ -679,16 +681,7 @@ TEST_F(StateSyncTest, WhatGoesToAProxiedPlayerIsTracedAndItsFailuresNameTheProxy
     m_Manager.SetDebugLevel(2);
     m_Manager.SetUseProxy(true);
     m_Manager.SetProxyAddress(proxy);
-    const auto relayed = [&](const NetKit::BitStream& inner) {
-        NetKit::BitStream stream;
-        stream.WriteU8(NetworkMessages::kRelayed);
-        stream.WriteAddress(client);
-        stream.WriteBytes(inner.GetData(), inner.GetNumberOfBytesUsed());
-        NetKit::Packet packet;
-        packet.data.assign(stream.GetData(), stream.GetData() + stream.GetNumberOfBytesUsed());
-        packet.sender = proxy;
-        m_Manager.Dispatch(packet);
-    };
+    const auto relayed = [&](const NetKit::BitStream& inner) { m_Manager.Dispatch(PacketFrom(proxy, Relayed(client, inner))); };
     ASSERT_TRUE(m_Manager.SendCall("Hit", *m_View, 4, -1, NetKit::BitStream()));
     NetKit::BitStream join;
     NetworkMessages::WriteJoinRequest(join);
@@ -751,14 +744,7 @@ TEST_F(StateSyncTest, ARelayedMessageNamingAPlayerTheProxyDoesNotRelayForIsIgnor
     const NetKit::Address proxy = NetKit::Address::FromOctets(127, 0, 0, 9, 4000);
     const NetKit::Address proxied = NetKit::Address::FromOctets(127, 0, 0, 8, 4001);
     const auto relayed = [&](const NetKit::Address& from, const NetKit::Address& client, const NetKit::BitStream& inner) {
-        NetKit::BitStream stream;
-        stream.WriteU8(NetworkMessages::kRelayed);
-        stream.WriteAddress(client);
-        stream.WriteBytes(inner.GetData(), inner.GetNumberOfBytesUsed());
-        NetKit::Packet packet;
-        packet.data.assign(stream.GetData(), stream.GetData() + stream.GetNumberOfBytesUsed());
-        packet.sender = from;
-        m_Manager.Dispatch(packet);
+        m_Manager.Dispatch(PacketFrom(from, Relayed(client, inner)));
     };
     m_Manager.SetUseProxy(true);
     m_Manager.SetProxyAddress(oldProxy);
@@ -790,14 +776,7 @@ TEST_F(StateSyncTest, AProxiedPlayerKeepsItsProxyWhenTheScriptSwitchesTheProxyMi
     ASSERT_TRUE(Join(proxy, 2));
     const NetKit::Address client = NetKit::Address::FromOctets(127, 0, 0, 9, 4001);
     const auto relayed = [&](const std::vector<uint8_t>& inner) {
-        NetKit::BitStream stream;
-        stream.WriteU8(NetworkMessages::kRelayed);
-        stream.WriteAddress(client);
-        stream.WriteBytes(inner.data(), inner.size());
-        NetKit::Packet packet;
-        packet.data.assign(stream.GetData(), stream.GetData() + stream.GetNumberOfBytesUsed());
-        packet.sender = proxy.peer->GetMyBoundAddress();
-        m_Manager.Dispatch(packet);
+        m_Manager.Dispatch(PacketFrom(proxy.peer->GetMyBoundAddress(), Relayed(client, inner.data(), inner.size())));
     };
     struct Case {
         const char* name;
