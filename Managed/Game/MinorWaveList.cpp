@@ -1,8 +1,11 @@
 #include "Managed/Game/MinorWaveList.h"
 
+#include <string>
+
 #include "Managed/Game/EnemySpawner.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
+#include "Managed/Game/GameSingleton.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -63,7 +66,9 @@ int32_t MinorWaveList::TotalEnemyCount() {
 }
 
 void MinorWaveList::RaiseFinished() {
-    LogLine("MinorWaveList " + ToUtf8(get_gameObject()->get_name()) + ": finished");
+    // Destroyed by a script, it has no object to name: its spawners still run dry and end its wave.
+    const bool live = IsLive(ScriptRef<MinorWaveList>(this));
+    LogLine("MinorWaveList " + (live ? ToUtf8(get_gameObject()->get_name()) : std::string("(destroyed)")) + ": finished");
     RaiseEvent(Finished);
 }
 

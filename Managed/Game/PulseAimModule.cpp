@@ -5,6 +5,7 @@
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/ModuleParameters.h"
+#include "Managed/Game/RepeatInterval.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
@@ -35,7 +36,8 @@ void PulseAimModule::Init(const ScriptRef<EnemyBehavior>& enemy) {
     }
 }
 
-void PulseAimModule::StartRepeat() { InvokeRepeating("Pulse"_s, 0.0f, pulsePeriod); }
+// A period too short for the engine's timer (damaged data) pulses once a frame: refused, it never pulsed.
+void PulseAimModule::StartRepeat() { InvokeRepeating("Pulse"_s, 0.0f, RepeatableInterval(pulsePeriod)); }
 
 void PulseAimModule::Pulse() { NotifyOwner(7); }
 

@@ -1,6 +1,7 @@
 // Minor wave lists, major waves and the director's answers to the enemies, on the battle field.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -129,9 +130,10 @@ TEST_F(WaveTest, AListStoppedWhileItPollsItsSpawnersEndsThePollQuietly) {
     EXPECT_NO_THROW(list->Poll());   // a stopped list's poll does nothing
 }
 
+// A delay of no number (damaged scene data) finishes at once: it never came due, and the wave stood.
 TEST_F(WaveTest, AStepsListFinishesItsDelayAfterItsLastStepCompletedWhateverItsSpawnersDo) {
     struct Case { float delay; int frames; };
-    for (const Case& c : {Case{0.5f, 30}, Case{0.0f, 0}}) {
+    for (const Case& c : {Case{0.5f, 30}, Case{0.0f, 0}, Case{std::nanf(""), 0}}) {
         ScriptRef<MinorWaveList_Steps> list = world.Add<MinorWaveList_Steps>(scene.Make("Tutorial"));
         list->finishDelay = c.delay;
         ScriptRef<TutorialStep> first = world.Add<TutorialStep>(scene.Make("First"));
@@ -324,6 +326,31 @@ TEST_F(WaveTest, ABossWaveTimesItsFightFromItsStartToTheTickThatTakesItsBossAway
     EXPECT_NEAR(wave->elapsed, 2.5f, 1.0f / 30.0f);
     EXPECT_NEAR(wave->spareTime, 7.5f, 1.0f / 30.0f);
     scene.RunFrame();
+}
+
+// A script may destroy the boss, or the list being played, midway: the destroyed boss raised on
+// every tick and held its wave open; the destroyed list ran dry but raised as it told its finish.
+TEST_F(WaveTest, ABossOrAListDestroyedByAScriptLeavesPlayAndItsWaveEnds) {
+    ScriptRef<MajorWave_Boss> bossWave = world.Add<MajorWave_Boss>(scene.Make("BossWave"));
+    bossWave->bossPrefab = world.EnemyPrefab("Warden")->get_gameObject();
+    ScriptRef<EnemySpawner> spawner = world.Spawner("A", world.EnemyPrefab("Drone"), 1, 0.0f);
+    ScriptRef<MinorWaveList> list = world.List("Doomed", {spawner});
+    world.ListsWave("Wave", {list});
+    world.director->waves->Add(ScriptRef<Game::MajorWaveBase>(bossWave));
+    world.director->StartNextWave();
+    OrvexEngine::Object::Destroy(ScriptRef<OrvexEngine::Object>(list));
+    world.Frames(1);
+    Escape(spawner);
+    EXPECT_NO_THROW(world.director->ContinueWave());
+    EXPECT_EQ(WaveListener::Count("WaveEnded"), 1);
+    world.director->BeginCurrentWave();
+    ASSERT_TRUE(bossWave->boss);
+    ScriptRef<EnemyBehavior> boss = bossWave->boss;
+    OrvexEngine::Object::Destroy(ScriptRef<OrvexEngine::Object>(boss->get_gameObject()));
+    world.Frames(1);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_NO_THROW(world.director->ContinueWave()) << frame;
+    EXPECT_EQ(WaveListener::Count("WaveEnded last"), 1);
+    EXPECT_FALSE(bossWave->boss);
 }
 
 TEST_F(WaveTest, ABossPrefabWithoutAnEnemyLeavesTheWaveTickingOnEmpty) {
