@@ -24,6 +24,12 @@ void MinorWaveList::Begin(int32_t index) {
     activeSpawners = New<Spawners>();
     for (int32_t i = 0; i < spawners->get_Count(); ++i) {
         ScriptRef<EnemySpawner> spawner = spawners->get_Item(i);
+        // Destroyed by a script (or missing) it has nothing to spawn: activated, it raised out of
+        // this start and the spawners after it never began.
+        if (!IsLive(spawner)) {
+            LogErrorLine("MinorWaveList: spawner " + std::to_string(i) + " is missing or destroyed; the list goes on without it");
+            continue;
+        }
         spawner->Activate(index, i);
         activeSpawners->Add(spawner);
     }

@@ -353,6 +353,29 @@ TEST_F(WaveTest, ABossOrAListDestroyedByAScriptLeavesPlayAndItsWaveEnds) {
     EXPECT_FALSE(bossWave->boss);
 }
 
+// A spawner a script destroyed before its list began, or a missing entry, raised out of the list's
+// start: the wave was never announced and the spawners after it never spawned.
+TEST_F(WaveTest, ASpawnerDestroyedOrMissingBeforeItsListBeginsIsLeftOutAndTheRestPlay) {
+    ScriptRef<EnemyBehavior> prefab = world.EnemyPrefab("Drone");
+    ScriptRef<EnemySpawner> destroyed = world.Spawner("Destroyed", prefab, 1, 0.0f);
+    ScriptRef<EnemySpawner> after = world.Spawner("After", prefab, 1, 0.0f);
+    ScriptRef<MinorWaveList> list = world.List("List", {destroyed, ScriptRef<EnemySpawner>(), after});
+    world.ListsWave("Wave", {list});
+    OrvexEngine::Object::Destroy(ScriptRef<OrvexEngine::Object>(destroyed->get_gameObject()));
+    world.Frames(1);
+    OrvexTest::LogCapture log;
+    EXPECT_NO_THROW(world.director->StartNextWave());
+    EXPECT_EQ(WaveListener::Count("WaveStarted 0"), 1);
+    EXPECT_EQ(after->spawnerIndex, 2);
+    EXPECT_EQ(list->activeSpawners->get_Count(), 1);
+    EXPECT_TRUE(OrvexTest::Logged(log, "missing or destroyed"));
+    world.director->ContinueWave();
+    EXPECT_EQ(WaveListener::Count("WaveEnded last"), 0);
+    Escape(after);
+    world.director->ContinueWave();
+    EXPECT_EQ(WaveListener::Count("WaveEnded last"), 1);
+}
+
 TEST_F(WaveTest, ABossPrefabWithoutAnEnemyLeavesTheWaveTickingOnEmpty) {
     ScriptRef<MajorWave_Boss> wave = world.Add<MajorWave_Boss>(scene.Make("BossWave"));
     wave->bossPrefab = OrvexTest::StepPaths::Managed(scene.Make("Rock"));
