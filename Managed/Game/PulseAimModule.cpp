@@ -1,5 +1,6 @@
 #include "Managed/Game/PulseAimModule.h"
 
+#include "Managed/Game/DueDelay.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
@@ -27,7 +28,8 @@ void PulseAimModule::ctor() {
 void PulseAimModule::Init(const ScriptRef<EnemyBehavior>& enemy) {
     InitNamed(enemy, "PulseAimModule"_s);
     if (pulseRepeat) {
-        if (pulsePeriod > 0.0f) Invoke("StartRepeat"_s, pulseDelay);
+        if (pulsePeriod > 0.0f)
+            Invoke("StartRepeat"_s, DueDelay(pulseDelay, "PulseAimModule " + ToUtf8(owner->get_gameObject()->get_name()) + ": its pulse delay"));
         else LogWarningLine("Repeating pulse without a period: " + ToUtf8(owner->get_gameObject()->get_name()));
     }
     if (pulsePeriod > 0.0f) {

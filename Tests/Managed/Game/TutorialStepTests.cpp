@@ -329,6 +329,13 @@ TEST_F(TutorialStepTest, TheIntroStepIgnoresOtherKindsAndAnnouncesItsOwnFiveSeco
     TutorialListener::Take();
     Frames(400);
     EXPECT_EQ(TutorialListener::Count("encountered 3"), 0);
+
+    // A delay of no number (damaged scene data) announces at once: it never came due, and the
+    // tutorial stood at this step.
+    step->delay = std::nanf("");
+    step->Begin();
+    RaiseEvent(EnemySpawner::KindIntroduced, Kind::Gunship);
+    EXPECT_EQ(TutorialListener::Count("encountered 3"), 1);
 }
 
 TEST_F(TutorialStepTest, TheTargetStepPlacesItsTargetRolledAndCompletesWhenItIsReached) {
