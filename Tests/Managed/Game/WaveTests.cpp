@@ -330,6 +330,34 @@ TEST_F(WaveTest, ABossWaveTimesItsFightFromItsStartToTheTickThatTakesItsBossAway
 
 // A script may destroy the boss, or the list being played, midway: the destroyed boss raised on
 // every tick and held its wave open; the destroyed list ran dry but raised as it told its finish.
+// A script may begin the current wave again: the wave listened to its list's finish twice, so one
+// finish skipped the next list (its second and third lists began together and it ended early).
+TEST_F(WaveTest, AWaveBegunAgainByAScriptStillPlaysEachListOnce) {
+    ScriptRef<EnemyBehavior> prefab = world.EnemyPrefab("Drone");
+    ScriptRef<EnemySpawner> spawners[] = {world.Spawner("A", prefab, 1, 0.0f), world.Spawner("B", prefab, 1, 0.0f),
+                                          world.Spawner("C", prefab, 1, 0.0f)};
+    ScriptRef<MajorWave_Lists> wave = world.ListsWave(
+        "Wave", {world.List("First", {spawners[0]}), world.List("Second", {spawners[1]}), world.List("Third", {spawners[2]})});
+    world.director->StartNextWave();
+    world.director->BeginCurrentWave();
+    Escape(spawners[0]);
+    world.director->ContinueWave();
+    EXPECT_EQ(wave->listIndex, 1);
+    EXPECT_EQ(spawners[2]->spawned, 0);
+    // Begun again during its second list, it plays from its first again, listening to that one.
+    world.director->BeginCurrentWave();
+    EXPECT_EQ(wave->listIndex, 0);
+    world.director->ContinueWave();   // the first list has nothing left in play
+    EXPECT_EQ(wave->listIndex, 1);
+    Escape(spawners[1]);
+    world.director->ContinueWave();
+    EXPECT_EQ(wave->listIndex, 2);
+    EXPECT_EQ(WaveListener::Count("WaveEnded last"), 0);
+    Escape(spawners[2]);
+    world.director->ContinueWave();
+    EXPECT_EQ(WaveListener::Count("WaveEnded last"), 1);
+}
+
 TEST_F(WaveTest, ABossOrAListDestroyedByAScriptLeavesPlayAndItsWaveEnds) {
     ScriptRef<MajorWave_Boss> bossWave = world.Add<MajorWave_Boss>(scene.Make("BossWave"));
     bossWave->bossPrefab = world.EnemyPrefab("Warden")->get_gameObject();
