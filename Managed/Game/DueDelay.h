@@ -1,5 +1,5 @@
 // A delay of no number (damaged data) never comes due, and what waits on it never happens: it
-// counts as none, with an error naming what it delays.
+// counts as none, with an error naming what it delays (told only then).
 #pragma once
 #include <cmath>
 #include <string>
@@ -8,9 +8,9 @@
 
 namespace Game {
 
-inline float DueDelay(float seconds, const std::string& what) {
+template <class Describe> float DueDelay(float seconds, const Describe& what) {
     if (!std::isnan(seconds)) return seconds;
-    LogErrorLine(what + " is not a number; it runs at once");
+    LogErrorLine(std::string(what()) + " is not a number; it runs at once");
     return 0.0f;
 }
 

@@ -75,7 +75,7 @@ void EnemySpawner::RepeatSpawnOne(float first) {
 
 void EnemySpawner::BeginSpawning() {
     // Else the spawner, and its list, never ended.
-    startDelay = DueDelay(startDelay, "EnemySpawner " + ToUtf8(get_gameObject()->get_name()) + ": its start delay");
+    startDelay = DueDelay(startDelay, [&] { return "EnemySpawner " + ToUtf8(get_gameObject()->get_name()) + ": its start delay"; });
     if (spawned >= count) {
         // Nothing to spawn is spawning finished: else the spawner, and its list, would never end.
         // A spent spawner activated again spawns no more than its count.

@@ -52,7 +52,7 @@ void MinorWaveList_Steps::OnStepCompleted() {
     currentStep->Stop();
     ++stepIndex;
     if (stepIndex == steps->get_Count()) {
-        const float delay = DueDelay(finishDelay, "MinorWaveList_Steps " + ToUtf8(get_gameObject()->get_name()) + ": its finish delay");
+        const float delay = DueDelay(finishDelay, [] { return "MinorWaveList_Steps: its finish delay"; });
         if (delay == 0.0f) FinishNow();
         else Invoke(Name<Names::kFinishNowMethod>(), delay);
         return;

@@ -29,7 +29,7 @@ void PulseAimModule::Init(const ScriptRef<EnemyBehavior>& enemy) {
     InitNamed(enemy, "PulseAimModule"_s);
     if (pulseRepeat) {
         if (pulsePeriod > 0.0f)
-            Invoke("StartRepeat"_s, DueDelay(pulseDelay, "PulseAimModule " + ToUtf8(owner->get_gameObject()->get_name()) + ": its pulse delay"));
+            Invoke("StartRepeat"_s, DueDelay(pulseDelay, [&] { return "PulseAimModule " + ToUtf8(owner->get_gameObject()->get_name()) + ": its pulse delay"; }));
         else LogWarningLine("Repeating pulse without a period: " + ToUtf8(owner->get_gameObject()->get_name()));
     }
     if (pulsePeriod > 0.0f) {

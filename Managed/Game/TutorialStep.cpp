@@ -61,7 +61,7 @@ void TutorialStep::RaiseCompleted() {
 void TutorialStep::Complete() {
     active = false;
     HidePopup();
-    const float delay = DueDelay(completeDelay, "TutorialStep " + ToUtf8(textKey) + ": its complete delay");
+    const float delay = DueDelay(completeDelay, [&] { return "TutorialStep " + ToUtf8(textKey) + ": its complete delay"; });
     if (delay == 0.0f) RaiseCompleted();
     else Invoke(Name<Names::kRaiseCompletedMethod>(), delay);
     OnStop();

@@ -50,7 +50,7 @@ void TutorialStep_Intro::OnStop() {
 void TutorialStep_Intro::OnKindIntroduced(EnemyBehavior::EnemyType introduced) {
     if (introduced != kind) return;
     LogLine("TutorialStep_Intro: kind " + std::to_string(int32_t(kind)) + " introduced");
-    const float wait = DueDelay(delay, "TutorialStep_Intro: its delay");
+    const float wait = DueDelay(delay, [] { return "TutorialStep_Intro: its delay"; });
     if (wait == 0.0f) {
         ShowPopup();
         return;
