@@ -1,7 +1,6 @@
 #include "Managed/Game/EnemySpawner.h"
 
-#include <cmath>
-
+#include "Managed/Game/DueDelay.h"
 #include "Managed/Game/EncounteredEnemyRecord.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
@@ -75,11 +74,8 @@ void EnemySpawner::RepeatSpawnOne(float first) {
 }
 
 void EnemySpawner::BeginSpawning() {
-    // A start delay of no number (damaged data) never comes due: the spawner, and its list, never ended.
-    if (std::isnan(startDelay)) {
-        LogErrorLine("EnemySpawner " + ToUtf8(get_gameObject()->get_name()) + ": its start delay is not a number; it starts at once");
-        startDelay = 0.0f;
-    }
+    // Else the spawner, and its list, never ended.
+    startDelay = DueDelay(startDelay, [&] { return "EnemySpawner " + ToUtf8(get_gameObject()->get_name()) + ": its start delay"; });
     if (spawned >= count) {
         // Nothing to spawn is spawning finished: else the spawner, and its list, would never end.
         // A spent spawner activated again spawns no more than its count.

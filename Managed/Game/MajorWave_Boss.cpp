@@ -3,6 +3,7 @@
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
+#include "Managed/Game/GameSingleton.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Time.h"
@@ -31,12 +32,14 @@ void MajorWave_Boss::StartWave(int32_t index) {
 
 bool MajorWave_Boss::TickWave() {
     if (!boss) return true;
-    const bool leaving = boss->get_Dying();
-    const bool inPlay = boss->Tick();
+    // Destroyed by a script, the boss has left play: ticked, it raised on every frame and held the wave open.
+    const bool destroyed = !IsLive(boss);
+    const bool leaving = destroyed || boss->get_Dying();
+    const bool inPlay = !destroyed && boss->Tick();
     // The tick that recycles a removed boss is its last: nothing else ends a boss wave. The wave
     // made the boss, so it takes it away.
     if (!inPlay && leaving) {
-        Destroy(ScriptRef<OrvexEngine::Object>(boss->get_gameObject()));
+        if (!destroyed) Destroy(ScriptRef<OrvexEngine::Object>(boss->get_gameObject()));
         boss = nullptr;
         // The level's tally reads the last wave's time: the fight's own, as a wave of lists keeps its.
         elapsed = OrvexEngine::Time::get_time() - startTime;

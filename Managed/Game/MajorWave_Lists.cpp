@@ -39,6 +39,9 @@ void MajorWave_Lists::ResetTimer() {
 }
 
 void MajorWave_Lists::StartCurrentList() {
+    const ScriptRef<System::Action<>> advance = BindDelegate<System::Action<>>(this, "OnListFinished");
+    // Begun again by a script, the wave listens to one list, once: else one finish skipped a list.
+    if (currentList) currentList->remove_Finished(advance);
     // A wave of no lists, or a missing entry, ends there: on the next tick, so that the wave's
     // own start is over before its end is told.
     currentList = minorLists && listIndex < minorLists->get_Count() ? minorLists->get_Item(listIndex) : nullptr;
@@ -48,7 +51,7 @@ void MajorWave_Lists::StartCurrentList() {
                        std::to_string(listIndex) + "; the wave ends there");
         return;
     }
-    currentList->add_Finished(BindDelegate<System::Action<>>(this, "OnListFinished"));
+    currentList->add_Finished(advance);
     currentList->Begin(listIndex);
 }
 

@@ -1,8 +1,11 @@
 #include "Managed/Game/MinorWaveList.h"
 
+#include <string>
+
 #include "Managed/Game/EnemySpawner.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
+#include "Managed/Game/GameSingleton.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -21,6 +24,12 @@ void MinorWaveList::Begin(int32_t index) {
     activeSpawners = New<Spawners>();
     for (int32_t i = 0; i < spawners->get_Count(); ++i) {
         ScriptRef<EnemySpawner> spawner = spawners->get_Item(i);
+        // Destroyed by a script (or missing) it has nothing to spawn: activated, it raised out of
+        // this start and the spawners after it never began.
+        if (!IsLive(spawner)) {
+            LogErrorLine("MinorWaveList: spawner " + std::to_string(i) + " is missing or destroyed; the list goes on without it");
+            continue;
+        }
         spawner->Activate(index, i);
         activeSpawners->Add(spawner);
     }
@@ -63,7 +72,9 @@ int32_t MinorWaveList::TotalEnemyCount() {
 }
 
 void MinorWaveList::RaiseFinished() {
-    LogLine("MinorWaveList " + ToUtf8(get_gameObject()->get_name()) + ": finished");
+    // Destroyed by a script, it has no object to name: its spawners still run dry and end its wave.
+    const bool live = IsLive(ScriptRef<MinorWaveList>(this));
+    LogLine("MinorWaveList " + (live ? ToUtf8(get_gameObject()->get_name()) : std::string("(destroyed)")) + ": finished");
     RaiseEvent(Finished);
 }
 

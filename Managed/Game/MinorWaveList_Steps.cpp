@@ -1,5 +1,6 @@
 #include "Managed/Game/MinorWaveList_Steps.h"
 
+#include "Managed/Game/DueDelay.h"
 #include "Managed/Game/EnemySpawner.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameName.h"
@@ -51,8 +52,9 @@ void MinorWaveList_Steps::OnStepCompleted() {
     currentStep->Stop();
     ++stepIndex;
     if (stepIndex == steps->get_Count()) {
-        if (finishDelay == 0.0f) FinishNow();
-        else Invoke(Name<Names::kFinishNowMethod>(), finishDelay);
+        const float delay = DueDelay(finishDelay, [] { return "MinorWaveList_Steps: its finish delay"; });
+        if (delay == 0.0f) FinishNow();
+        else Invoke(Name<Names::kFinishNowMethod>(), delay);
         return;
     }
     currentStep = steps->get_Item(stepIndex);

@@ -1,10 +1,12 @@
 #include "Managed/Game/PulseAimModule.h"
 
+#include "Managed/Game/DueDelay.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/ModuleParameters.h"
+#include "Managed/Game/RepeatInterval.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
@@ -26,7 +28,8 @@ void PulseAimModule::ctor() {
 void PulseAimModule::Init(const ScriptRef<EnemyBehavior>& enemy) {
     InitNamed(enemy, "PulseAimModule"_s);
     if (pulseRepeat) {
-        if (pulsePeriod > 0.0f) Invoke("StartRepeat"_s, pulseDelay);
+        if (pulsePeriod > 0.0f)
+            Invoke("StartRepeat"_s, DueDelay(pulseDelay, [&] { return "PulseAimModule " + ToUtf8(owner->get_gameObject()->get_name()) + ": its pulse delay"; }));
         else LogWarningLine("Repeating pulse without a period: " + ToUtf8(owner->get_gameObject()->get_name()));
     }
     if (pulsePeriod > 0.0f) {
@@ -35,7 +38,8 @@ void PulseAimModule::Init(const ScriptRef<EnemyBehavior>& enemy) {
     }
 }
 
-void PulseAimModule::StartRepeat() { InvokeRepeating("Pulse"_s, 0.0f, pulsePeriod); }
+// A period too short for the engine's timer (damaged data) pulses once a frame: refused, it never pulsed.
+void PulseAimModule::StartRepeat() { InvokeRepeating("Pulse"_s, 0.0f, RepeatableInterval(pulsePeriod)); }
 
 void PulseAimModule::Pulse() { NotifyOwner(7); }
 

@@ -1,5 +1,6 @@
 #include "Managed/Game/TutorialStep.h"
 
+#include "Managed/Game/DueDelay.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameName.h"
@@ -60,8 +61,9 @@ void TutorialStep::RaiseCompleted() {
 void TutorialStep::Complete() {
     active = false;
     HidePopup();
-    if (completeDelay == 0.0f) RaiseCompleted();
-    else Invoke(Name<Names::kRaiseCompletedMethod>(), completeDelay);
+    const float delay = DueDelay(completeDelay, [&] { return "TutorialStep " + ToUtf8(textKey) + ": its complete delay"; });
+    if (delay == 0.0f) RaiseCompleted();
+    else Invoke(Name<Names::kRaiseCompletedMethod>(), delay);
     OnStop();
 }
 

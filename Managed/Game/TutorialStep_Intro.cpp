@@ -1,5 +1,6 @@
 #include "Managed/Game/TutorialStep_Intro.h"
 
+#include "Managed/Game/DueDelay.h"
 #include "Managed/Game/EncounteredEnemyRecord.h"
 #include "Managed/Game/EnemyDetailsScreen.h"
 #include "Managed/Game/EnemySpawner.h"
@@ -49,12 +50,13 @@ void TutorialStep_Intro::OnStop() {
 void TutorialStep_Intro::OnKindIntroduced(EnemyBehavior::EnemyType introduced) {
     if (introduced != kind) return;
     LogLine("TutorialStep_Intro: kind " + std::to_string(int32_t(kind)) + " introduced");
-    if (delay == 0.0f) {
+    const float wait = DueDelay(delay, [] { return "TutorialStep_Intro: its delay"; });
+    if (wait == 0.0f) {
         ShowPopup();
         return;
     }
-    LogLine("TutorialStep_Intro: details in " + std::to_string(delay) + " s");
-    Invoke(Name<Names::kShowPopupMethod>(), delay);
+    LogLine("TutorialStep_Intro: details in " + std::to_string(wait) + " s");
+    Invoke(Name<Names::kShowPopupMethod>(), wait);
 }
 
 bool TutorialStep_Intro::ShowPopup() {

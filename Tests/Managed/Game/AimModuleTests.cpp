@@ -136,6 +136,19 @@ TEST_F(AimModuleTest, APulseModulePulsesOnceAfterItsPeriodAndThenEveryPeriodWhen
     Frames(100);
     EXPECT_TRUE(ModuleEnemy::Take().empty());
 
+    // A period too short for the engine's timer (damaged prefab data) pulses once a frame, and a
+    // delay of no number starts at once: refused, the repeat raised; the delay never came due.
+    for (const float delay : {0.0f, std::nanf("")}) {
+        ModuleEnemyWith<Game::PulseAimModule> brief = Make<Game::PulseAimModule>("Brief");
+        brief.module->pulsePeriod = 1e-6f;
+        brief.module->pulseDelay = delay;
+        brief.module->pulseRepeat = true;
+        brief.module->Init(ScriptRef<Game::EnemyBehavior>(brief.enemy));
+        EXPECT_NO_THROW(Frames(10));
+        EXPECT_GE(ModuleEnemy::Take().size(), 9u) << delay;
+        brief.module->Stop(false);
+    }
+
     OrvexTest::LogCapture log;
     ModuleEnemyWith<Game::PulseAimModule> idle = Make<Game::PulseAimModule>("Idle");
     idle.module->pulsePeriod = 0.0f;

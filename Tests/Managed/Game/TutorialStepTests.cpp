@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -189,14 +190,23 @@ TEST_F(TutorialStepTest, WithoutATargetOrAFactoryAStepLogsAndRunsWithoutAPopup) 
     }
 }
 
-TEST_F(TutorialStepTest, ACompleteDelayOfASecondReportsASecondAfterTheCompletion) {
-    ScriptRef<TutorialStep_Recycle> step = Step<TutorialStep_Recycle>("Recycle");
-    step->completeDelay = 1.0f;
-    step->Begin();
-    TutorialListener::Take();
-    step->Complete();
-    EXPECT_EQ(TutorialListener::Take(), (Lines{"hidden tutorial.recycle"}));
-    EXPECT_NEAR(FramesUntil("completed", 120), 60, 1);
+// A delay of no number (damaged scene data) reports at once, with an error: it never came due,
+// and the steps list waiting on the step never went on.
+TEST_F(TutorialStepTest, ACompleteDelayOfASecondReportsASecondAfterTheCompletionAndOneOfNoNumberAtOnce) {
+    struct Case { float delay; int frames; bool logged; };
+    for (const Case& c : {Case{1.0f, 60, false}, Case{std::nanf(""), 0, true}}) {
+        SCOPED_TRACE(c.delay);
+        ScriptRef<TutorialStep_Recycle> step = Step<TutorialStep_Recycle>("Recycle");
+        step->completeDelay = c.delay;
+        step->Begin();
+        TutorialListener::Take();
+        OrvexTest::LogCapture log;
+        step->Complete();
+        EXPECT_EQ(TutorialListener::Count("hidden tutorial.recycle"), 1);
+        EXPECT_NEAR(FramesUntil("completed", 120), c.frames, 1);
+        EXPECT_EQ(OrvexTest::Logged(log, "not a number"), c.logged);
+        EXPECT_EQ(TutorialListener::Take(), (Lines{"hidden tutorial.recycle", "completed"}));
+    }
 }
 
 TEST_F(TutorialStepTest, ARecycleGoalOfThreeCompletesOnTheThirdRecycledEnemyAndABeginCountsAfresh) {
@@ -319,6 +329,13 @@ TEST_F(TutorialStepTest, TheIntroStepIgnoresOtherKindsAndAnnouncesItsOwnFiveSeco
     TutorialListener::Take();
     Frames(400);
     EXPECT_EQ(TutorialListener::Count("encountered 3"), 0);
+
+    // A delay of no number (damaged scene data) announces at once: it never came due, and the
+    // tutorial stood at this step.
+    step->delay = std::nanf("");
+    step->Begin();
+    RaiseEvent(EnemySpawner::KindIntroduced, Kind::Gunship);
+    EXPECT_EQ(TutorialListener::Count("encountered 3"), 1);
 }
 
 TEST_F(TutorialStepTest, TheTargetStepPlacesItsTargetRolledAndCompletesWhenItIsReached) {

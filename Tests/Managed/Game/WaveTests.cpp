@@ -1,6 +1,7 @@
 // Minor wave lists, major waves and the director's answers to the enemies, on the battle field.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -129,9 +130,10 @@ TEST_F(WaveTest, AListStoppedWhileItPollsItsSpawnersEndsThePollQuietly) {
     EXPECT_NO_THROW(list->Poll());   // a stopped list's poll does nothing
 }
 
+// A delay of no number (damaged scene data) finishes at once: it never came due, and the wave stood.
 TEST_F(WaveTest, AStepsListFinishesItsDelayAfterItsLastStepCompletedWhateverItsSpawnersDo) {
     struct Case { float delay; int frames; };
-    for (const Case& c : {Case{0.5f, 30}, Case{0.0f, 0}}) {
+    for (const Case& c : {Case{0.5f, 30}, Case{0.0f, 0}, Case{std::nanf(""), 0}}) {
         ScriptRef<MinorWaveList_Steps> list = world.Add<MinorWaveList_Steps>(scene.Make("Tutorial"));
         list->finishDelay = c.delay;
         ScriptRef<TutorialStep> first = world.Add<TutorialStep>(scene.Make("First"));
@@ -324,6 +326,82 @@ TEST_F(WaveTest, ABossWaveTimesItsFightFromItsStartToTheTickThatTakesItsBossAway
     EXPECT_NEAR(wave->elapsed, 2.5f, 1.0f / 30.0f);
     EXPECT_NEAR(wave->spareTime, 7.5f, 1.0f / 30.0f);
     scene.RunFrame();
+}
+
+// A script may destroy the boss, or the list being played, midway: the destroyed boss raised on
+// every tick and held its wave open; the destroyed list ran dry but raised as it told its finish.
+// A script may begin the current wave again: the wave listened to its list's finish twice, so one
+// finish skipped the next list (its second and third lists began together and it ended early).
+TEST_F(WaveTest, AWaveBegunAgainByAScriptStillPlaysEachListOnce) {
+    ScriptRef<EnemyBehavior> prefab = world.EnemyPrefab("Drone");
+    ScriptRef<EnemySpawner> spawners[] = {world.Spawner("A", prefab, 1, 0.0f), world.Spawner("B", prefab, 1, 0.0f),
+                                          world.Spawner("C", prefab, 1, 0.0f)};
+    ScriptRef<MajorWave_Lists> wave = world.ListsWave(
+        "Wave", {world.List("First", {spawners[0]}), world.List("Second", {spawners[1]}), world.List("Third", {spawners[2]})});
+    world.director->StartNextWave();
+    world.director->BeginCurrentWave();
+    Escape(spawners[0]);
+    world.director->ContinueWave();
+    EXPECT_EQ(wave->listIndex, 1);
+    EXPECT_EQ(spawners[2]->spawned, 0);
+    // Begun again during its second list, it plays from its first again, listening to that one.
+    world.director->BeginCurrentWave();
+    EXPECT_EQ(wave->listIndex, 0);
+    world.director->ContinueWave();   // the first list has nothing left in play
+    EXPECT_EQ(wave->listIndex, 1);
+    Escape(spawners[1]);
+    world.director->ContinueWave();
+    EXPECT_EQ(wave->listIndex, 2);
+    EXPECT_EQ(WaveListener::Count("WaveEnded last"), 0);
+    Escape(spawners[2]);
+    world.director->ContinueWave();
+    EXPECT_EQ(WaveListener::Count("WaveEnded last"), 1);
+}
+
+TEST_F(WaveTest, ABossOrAListDestroyedByAScriptLeavesPlayAndItsWaveEnds) {
+    ScriptRef<MajorWave_Boss> bossWave = world.Add<MajorWave_Boss>(scene.Make("BossWave"));
+    bossWave->bossPrefab = world.EnemyPrefab("Warden")->get_gameObject();
+    ScriptRef<EnemySpawner> spawner = world.Spawner("A", world.EnemyPrefab("Drone"), 1, 0.0f);
+    ScriptRef<MinorWaveList> list = world.List("Doomed", {spawner});
+    world.ListsWave("Wave", {list});
+    world.director->waves->Add(ScriptRef<Game::MajorWaveBase>(bossWave));
+    world.director->StartNextWave();
+    OrvexEngine::Object::Destroy(ScriptRef<OrvexEngine::Object>(list));
+    world.Frames(1);
+    Escape(spawner);
+    EXPECT_NO_THROW(world.director->ContinueWave());
+    EXPECT_EQ(WaveListener::Count("WaveEnded"), 1);
+    world.director->BeginCurrentWave();
+    ASSERT_TRUE(bossWave->boss);
+    ScriptRef<EnemyBehavior> boss = bossWave->boss;
+    OrvexEngine::Object::Destroy(ScriptRef<OrvexEngine::Object>(boss->get_gameObject()));
+    world.Frames(1);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_NO_THROW(world.director->ContinueWave()) << frame;
+    EXPECT_EQ(WaveListener::Count("WaveEnded last"), 1);
+    EXPECT_FALSE(bossWave->boss);
+}
+
+// A spawner a script destroyed before its list began, or a missing entry, raised out of the list's
+// start: the wave was never announced and the spawners after it never spawned.
+TEST_F(WaveTest, ASpawnerDestroyedOrMissingBeforeItsListBeginsIsLeftOutAndTheRestPlay) {
+    ScriptRef<EnemyBehavior> prefab = world.EnemyPrefab("Drone");
+    ScriptRef<EnemySpawner> destroyed = world.Spawner("Destroyed", prefab, 1, 0.0f);
+    ScriptRef<EnemySpawner> after = world.Spawner("After", prefab, 1, 0.0f);
+    ScriptRef<MinorWaveList> list = world.List("List", {destroyed, ScriptRef<EnemySpawner>(), after});
+    world.ListsWave("Wave", {list});
+    OrvexEngine::Object::Destroy(ScriptRef<OrvexEngine::Object>(destroyed->get_gameObject()));
+    world.Frames(1);
+    OrvexTest::LogCapture log;
+    EXPECT_NO_THROW(world.director->StartNextWave());
+    EXPECT_EQ(WaveListener::Count("WaveStarted 0"), 1);
+    EXPECT_EQ(after->spawnerIndex, 2);
+    EXPECT_EQ(list->activeSpawners->get_Count(), 1);
+    EXPECT_TRUE(OrvexTest::Logged(log, "missing or destroyed"));
+    world.director->ContinueWave();
+    EXPECT_EQ(WaveListener::Count("WaveEnded last"), 0);
+    Escape(after);
+    world.director->ContinueWave();
+    EXPECT_EQ(WaveListener::Count("WaveEnded last"), 1);
 }
 
 TEST_F(WaveTest, ABossPrefabWithoutAnEnemyLeavesTheWaveTickingOnEmpty) {
