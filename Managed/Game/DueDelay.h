@@ -10,7 +10,9 @@ namespace Game {
 
 template <class Describe> float DueDelay(float seconds, const Describe& what) {
     if (!std::isnan(seconds)) return seconds;
-    LogErrorLine(std::string(what()) + " is not a number; it runs at once");
+    std::string line(what());
+    line.append(" is not a number; it runs at once");
+    LogErrorLine(line);
     return 0.0f;
 }
 
