@@ -58,7 +58,7 @@ void LineBinding::Release() {
     if (removed || !handle) return;
     removed = true;
     Unregister(handle->index);
-    Polyline::Discard(line);
+    if (OwnsLine()) Polyline::Discard(line);
 }
 
 }  // namespace VectorLines
@@ -66,6 +66,7 @@ void LineBinding::Release() {
 ORVEX_REGISTER(VectorLines::LineBinding, VectorLines::kVectorLinesImage, "VectorLines", "LineBinding") {
     c.field(ORVEX_FIELD(Public, handle)).field(ORVEX_FIELD(Public, line)).field(ORVEX_FIELD(Public, removed))
      .method(ORVEX_METHOD(Public, GetHandle)).method(ORVEX_METHOD(Protected, Unregister), {"index"})
+     .method(ORVEX_METHOD(Protected, OwnsLine))
      .field(ORVEX_FIELD(Public, unawakened)).method(ORVEX_METHOD(Public, ReleaseGoneUnawakened))
      .method(ORVEX_METHOD(Protected, WatchUntilAwake)).method(ORVEX_METHOD(Protected, OnDestroy))
      .method(ORVEX_METHOD(Private, Release));

@@ -1,5 +1,5 @@
-// Base of the components that own a registered line on behalf of their object: the line, its
-// registry handle, and the one-time clean-up when the component goes (unregister and discard).
+// Base of the components that register a line on behalf of their object: the line, its registry
+// handle, and the one-time clean-up when the component goes (unregister, and discard a line it owns).
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
@@ -27,6 +27,8 @@ public:
 protected:
     // Takes the entry out of the component's registry list.
     virtual void Unregister(int32_t index);
+    // Whether the line goes with the component.
+    virtual bool OwnsLine() { return true; }
     // Before a bind: a component bound already lets go of its entry, and of its line unless that
     // is bound again.
     void ReleaseEarlierBinding(const ScriptRef<Polyline>& next);

@@ -82,7 +82,11 @@ void LineUpdater::MaybeWake() {
 
 void LineUpdater::StartFadePass() { InvokeRepeating("RunFadePass"_s, 0.01f, LineRegistry::fadeInterval); }
 
-void LineUpdater::RunFadePass() { LineRegistry::FadePass(); }
+// Fading entries alone leave the updater asleep: only this pass would meet a gone component's entry.
+void LineUpdater::RunFadePass() {
+    LineBinding::ReleaseGoneUnawakened();
+    LineRegistry::FadePass();
+}
 
 void LineUpdater::StayAwake() { stayAwake = true; }
 
