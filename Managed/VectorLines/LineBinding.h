@@ -20,7 +20,7 @@ public:
     static inline ScriptRef<System::List<ScriptRef<LineBinding>>> unawakened;
 
     ScriptRef<IndexHandle> GetHandle() { return handle; }
-    // Once a frame, before the redraws: a watched component that is gone lets go of its entry and
+    // Before the updater's redraws and fade passes: a watched component that is gone lets go of its entry and
     // line; one whose object came alive will get the message and is no longer watched.
     static void ReleaseGoneUnawakened();
 
