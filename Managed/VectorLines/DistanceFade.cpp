@@ -28,6 +28,7 @@ void DistanceFade::Bind(const ScriptRef<Polyline>& boundLine, bool visibility) {
     handle = New<IndexHandle>(0);
     LineRegistry::RegisterFading(get_transform(), boundLine, boundLine->GetFirstColor(), handle);
     LineRegistry::FadeOne(handle->index);
+    WatchUntilAwake();
     // Kept without the flag too: visibility handed over later reaches this line.
     line = boundLine;
     if (visibility) controlsVisibility = true;
@@ -46,19 +47,14 @@ void DistanceFade::OnBecameInvisible() {
     if (handle && controlsVisibility) line->SetVisible(false);
 }
 
-void DistanceFade::OnDestroy() {
-    if (removed || !handle) return;
-    removed = true;
-    LineRegistry::UnregisterFading(handle->index);
-    if (controlsVisibility) Polyline::Discard(line);
-}
+void DistanceFade::Unregister(int32_t index) { LineRegistry::UnregisterFading(index); }
 
 }  // namespace VectorLines
 
 ORVEX_REGISTER(VectorLines::DistanceFade, VectorLines::kVectorLinesImage, "VectorLines", "DistanceFade") {
-    c.field(ORVEX_FIELD(Public, handle)).field(ORVEX_FIELD(Public, line)).field(ORVEX_FIELD(Public, controlsVisibility))
-     .field(ORVEX_FIELD(Public, removed))
-     .method(ORVEX_METHOD(Public, Bind), {"line", "visibility"}).method(ORVEX_METHOD(Public, GetHandle))
-     .method(ORVEX_METHOD(Public, SetControlsVisibility), {"value"}).method(ORVEX_METHOD(Private, OnBecameVisible))
-     .method(ORVEX_METHOD(Private, OnBecameInvisible)).method(ORVEX_METHOD(Private, OnDestroy));
+    c.field(ORVEX_FIELD(Public, controlsVisibility))
+     .method(ORVEX_METHOD(Public, Bind), {"line", "visibility"})
+     .method(ORVEX_METHOD(Public, SetControlsVisibility), {"value"}).method(ORVEX_METHOD(Private, Unregister), {"index"})
+     .method(ORVEX_METHOD(Private, OwnsLine)).method(ORVEX_METHOD(Private, OnBecameVisible))
+     .method(ORVEX_METHOD(Private, OnBecameInvisible));
 }

@@ -2,30 +2,24 @@
 // colour far. Optionally the component also shows the line only while the object is visible, and
 // then owns it.
 #pragma once
-#include "Managed/OrvexEngine/MonoBehaviour.h"
+#include "Managed/VectorLines/LineBinding.h"
 
 namespace VectorLines {
 
-class IndexHandle;
-class Polyline;
-
-class DistanceFade final : public OrvexEngine::MonoBehaviour {
+class DistanceFade final : public LineBinding {
     ORVEX_SCRIPT_CLASS(DistanceFade);
 public:
-    ScriptRef<IndexHandle> handle;
-    ScriptRef<Polyline> line;
     bool controlsVisibility;
-    bool removed;
 
     void Bind(const ScriptRef<Polyline>& boundLine, bool visibility);
-    ScriptRef<IndexHandle> GetHandle() { return handle; }
     void SetControlsVisibility(bool value) { controlsVisibility = value; }
 
 private:
     void ReleaseEarlierBinding(const ScriptRef<Polyline>& next);
+    void Unregister(int32_t index) override;
+    bool OwnsLine() override { return controlsVisibility; }
     void OnBecameVisible();
     void OnBecameInvisible();
-    void OnDestroy();
 };
 
 }  // namespace VectorLines

@@ -29,6 +29,7 @@ void FixedShowWhenVisible::Bind(const ScriptRef<Polyline>& boundLine, bool makeB
     if (!baked) BakeIntoWorld(boundLine);
     line = boundLine;
     LineRegistry::RegisterCameraDriven(boundLine, handle);
+    WatchUntilAwake();
     StartCoroutine(ScriptRef<System::Collections::IEnumerator>(InitialVisibilityCheck().TakeObject()));
 }
 

@@ -5,6 +5,7 @@
 #include "Managed/OrvexEngine/ReferenceLiveness.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/YieldInstructions.h"
+#include "Managed/VectorLines/LineBinding.h"
 #include "Managed/VectorLines/LineRegistry.h"
 #include "Managed/VectorLines/Polyline.h"
 #include "Managed/VectorLines/VectorLinesImage.h"
@@ -81,12 +82,17 @@ void LineUpdater::MaybeWake() {
 
 void LineUpdater::StartFadePass() { InvokeRepeating("RunFadePass"_s, 0.01f, LineRegistry::fadeInterval); }
 
-void LineUpdater::RunFadePass() { LineRegistry::FadePass(); }
+// Fading entries alone leave the updater asleep: only this pass would meet a gone component's entry.
+void LineUpdater::RunFadePass() {
+    LineBinding::ReleaseGoneUnawakened();
+    LineRegistry::FadePass();
+}
 
 void LineUpdater::StayAwake() { stayAwake = true; }
 
 // A followed line whose object is gone leaves the list with a warning; the other lines go on.
 void LineUpdater::LateUpdate() {
+    LineBinding::ReleaseGoneUnawakened();
     Polyline::TakeNextSceneCamera();
     if (!Polyline::HasSceneCamera()) return;
     for (int32_t i = 0; i < followedCount;) {

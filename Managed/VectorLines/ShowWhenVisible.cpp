@@ -14,6 +14,7 @@ void ShowWhenVisible::Bind(const ScriptRef<Polyline>& boundLine, bool makeBounds
     ReleaseEarlierBinding(boundLine);
     if (makeBounds) LineRegistry::AttachBoundsMesh(get_gameObject(), boundLine);
     LineRegistry::RegisterAnchored(get_transform(), boundLine, handle);
+    WatchUntilAwake();
     line = boundLine;
 }
 

@@ -11,6 +11,7 @@ namespace VectorLines {
 void TransformLink::Bind(const ScriptRef<Polyline>& boundLine) {
     ReleaseEarlierBinding(boundLine);
     LineRegistry::RegisterAnchored(get_transform(), boundLine, handle);
+    WatchUntilAwake();
     LineRegistry::RedrawAnchored(handle->index);
     line = boundLine;
 }

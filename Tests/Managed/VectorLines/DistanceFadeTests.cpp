@@ -107,6 +107,31 @@ TEST_F(DistanceFadeTest, TheComponentDiscardsItsLineOnlyWhenItControlsItsVisibil
     EXPECT_EQ(log.Get().size(), 1u);
 }
 
+// On an object never active the component is never awakened and gets no destroyed message: its
+// entry outlived it and the line it owned stayed on the screen. Destroyed, it leaves like the others.
+TEST_F(DistanceFadeTest, AComponentOnAnObjectNeverActiveLeavesWithIt) {
+    for (const bool visibility : {false, true}) {
+        SCOPED_TRACE(visibility ? "controls visibility" : "plain");
+        const ScriptRef<Polyline> line = FlatLine({Vector2(0, 0), Vector2(10, 0)}, LineKind::Strip, {1});
+        const ScriptRef<OrvexEngine::GameObject> host = line->hostObject;
+        const ScriptRef<OrvexEngine::GameObject> holder = MakeObject("inactive");
+        holder->SetActive(false);
+        holder->AddComponent<DistanceFade>()->Bind(line, visibility);
+        ScriptRef<Polyline> kept;
+        const ScriptRef<DistanceFade> other = Faded(200, kept);
+        RunFrame();
+        OrvexTest::LogCapture log;
+        OrvexEngine::Object::Destroy(holder);
+        // Fading lines alone are met only by the repeating pass.
+        RunFrame(30);
+        EXPECT_EQ(LineRegistry::fadingCount, 1);
+        EXPECT_EQ(other->GetHandle()->index, 0);
+        EXPECT_EQ(OrvexEngine::IsLiveReference(host), !visibility);
+        EXPECT_TRUE(log.Get().empty());
+        OrvexEngine::Object::DestroyImmediate(other);
+    }
+}
+
 // Visibility handed to the component after a plain bind, or before any bind: the component held
 // no line, and each time its object was seen or hidden it raised a null reference. It now shows,
 // hides and owns the line it was bound to, and before a bind there is nothing to hide.

@@ -327,6 +327,52 @@ TEST_F(LineRegistryTest, AComponentsLineDiscardedElsewhereIsPassedByAndTheOtherL
         }
 }
 
+// A component on an object never active is never awakened, so the engine sends it no destroyed
+// message: its entry outlived it, the line drawn at its unanchored points. Destroyed with its object,
+// or alone, it still leaves its entry and discards its line; one whose object came alive meanwhile
+// leaves through the message, once.
+TEST_F(LineRegistryTest, AComponentOnAnObjectNeverActiveLeavesWithItWhenDestroyed) {
+    for (const int kind : {0, 1, 2})
+        for (const int way : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << "component " << kind << ", way " << way);
+            Polyline::failed = false;
+            const ScriptRef<Polyline> gone = Line();
+            const ScriptRef<OrvexEngine::GameObject> goneHost = gone->hostObject;
+            const ScriptRef<OrvexEngine::GameObject> holder = MakeObject("holder");
+            holder->SetActive(false);
+            ScriptRef<VectorLines::LineBinding> binding;
+            if (kind == 0) binding = holder->AddComponent<VectorLines::ShowWhenVisible>();
+            else if (kind == 1) binding = holder->AddComponent<VectorLines::TransformLink>();
+            else binding = holder->AddComponent<VectorLines::FixedShowWhenVisible>();
+            if (kind == 0) script_cast<VectorLines::ShowWhenVisible>(binding)->Bind(gone, false);
+            else if (kind == 1) script_cast<VectorLines::TransformLink>(binding)->Bind(gone);
+            else script_cast<VectorLines::FixedShowWhenVisible>(binding)->Bind(gone, false);
+            const ScriptRef<Polyline> kept = Line();
+            const ScriptRef<OrvexEngine::GameObject> follower = MakeObject("follower");
+            const auto link = follower->AddComponent<VectorLines::TransformLink>();
+            link->Bind(kept);
+            RunFrame();
+            if (way == 2) holder->SetActive(true);
+            RunFrame();
+            OrvexTest::LogCapture log;
+            if (way == 1) OrvexEngine::Object::Destroy(binding);
+            else OrvexEngine::Object::Destroy(holder);
+            RunFrame(2);
+            EXPECT_EQ(LineRegistry::AnchoredCount() + LineRegistry::CameraDrivenCount(), 1);
+            EXPECT_EQ(link->GetHandle()->index, 0);
+            EXPECT_FALSE(IsLiveReference(goneHost));
+            follower->get_transform()->set_position(Vector3(2, 0, 0));
+            RunFrame();
+            EXPECT_NEAR(Vertex(kept, 0).x, mainCamera->WorldToScreenPoint(Vector3(1, 0, 0)).x, 1e-3);
+            OrvexEngine::Object::DestroyImmediate(follower);
+            if (way == 1) OrvexEngine::Object::DestroyImmediate(holder);
+            RunFrame();
+            EXPECT_EQ(LineRegistry::AnchoredCount() + LineRegistry::CameraDrivenCount(), 0);
+            EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
+            EXPECT_FALSE(Polyline::failed);
+        }
+}
+
 // A line whose object lost its renderer to a script still takes its shown flag: switching that
 // renderer raised a null reference, out of the visibility messages and the caller's update.
 TEST_F(LineRegistryTest, AVisibilityComponentsLineWhoseObjectLostItsRendererIsShownAndHiddenWithoutRaising) {

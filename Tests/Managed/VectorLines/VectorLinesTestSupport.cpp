@@ -10,6 +10,7 @@
 #include "Managed/OrvexEngine/Shader.h"
 #include "Managed/OrvexEngine/Texture2D.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/VectorLines/LineBinding.h"
 #include "Managed/VectorLines/LineRegistry.h"
 #include "Managed/VectorLines/LineUpdater.h"
 #include "Managed/VectorLines/VectorLinesImage.h"
@@ -82,6 +83,7 @@ void ResetLibrary() {
     Polyline::widthStep = 0;
     Polyline::screenWidthOverride = Polyline::screenHeightOverride = 0;
     Polyline::capStyles = nullptr;
+    VectorLines::LineBinding::unawakened = nullptr;
     LineUpdater::followedLines = nullptr;
     LineUpdater::followedAnchors = nullptr;
     LineUpdater::followedCount = 0;
