@@ -20,6 +20,7 @@
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/ScriptingCalls.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Runtime/Physics/InteractiveCloth.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Shaders/Renderer.h"
@@ -147,6 +148,7 @@ void CharacterController::CreateShape(Rigidbody*) {
     m_Shape->userData = this;
     m_Shape->SetGroup(uint16_t(GetGameObject().GetLayer()));
     m_Controller->SetCollision(m_CollisionEnabled);
+    InteractiveCloth::AttachClothsTo(*this);
 }
 
 void CharacterController::Cleanup() {

@@ -18,6 +18,7 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Physics/BoxCollider.h"
+#include "Runtime/Physics/CharacterController.h"
 #include "Runtime/Physics/InteractiveCloth.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/Rigidbody.h"
@@ -512,6 +513,37 @@ TEST_F(InteractiveClothTest, AClothHoldsAgainOnItsColliderSwitchedOffAndOnOrRebu
             EXPECT_LT(cloth.GetRenderPositions()[2].y, 3.0f);
         DestroyObjectHighLevel(&cloth.GetGameObject());
         DestroyObjectHighLevel(&bar.GetGameObject());
+    }
+}
+
+// A character controller makes its shape its own way; a cloth hung from it holds again all the same.
+TEST_F(InteractiveClothTest, AClothHoldsAgainOnItsCharacterControllerSwitchedOffAndOn) {
+    struct Case {
+        const char* name;
+        void (*off)(CharacterController&);
+        void (*on)(CharacterController&);
+    };
+    const Case cases[] = {
+        {"object switched off and on", [](CharacterController& c) { c.GetGameObject().SetActive(false); },
+         [](CharacterController& c) { c.GetGameObject().SetActive(true); }},
+        {"controller disabled and enabled", [](CharacterController& c) { c.SetEnabled(false); },
+         [](CharacterController& c) { c.SetEnabled(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& holder = MakeObject("Holder", Vector3f(0, 5, -1), "CharacterController");
+        auto& controller = *static_cast<CharacterController*>(holder.QueryComponentDerived(kClassCharacterController));
+        InteractiveCloth& cloth = MakeCloth(MakeGrid({}), Vector3f(0, 5, 0), 0.0f);
+        cloth.GetAttachedColliders().push_back(ClothAttachment{&controller, false, false});
+        cloth.CreateCloth();
+        Step(10);
+        ASSERT_NEAR(cloth.GetRenderPositions()[2].y, 5.0f, 1e-3f);
+        c.off(controller);
+        c.on(controller);
+        Step(60);
+        EXPECT_NEAR(cloth.GetRenderPositions()[2].y, 5.0f, 1e-3f);
+        DestroyObjectHighLevel(&cloth.GetGameObject());
+        DestroyObjectHighLevel(&holder);
     }
 }
 
