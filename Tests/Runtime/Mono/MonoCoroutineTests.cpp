@@ -397,6 +397,33 @@ TEST_F(MonoCoroutineTest, AWaiterWhoseAwaitedCoroutineIsStoppedIsReleasedOnce) {
     runner->yielded = nullptr;
 }
 
+// An operation that completes inside another coroutine's step (a script answering it from its own
+// coroutine) queues its waiter's resumption behind that step; the waiter goes on from there to its
+// next wait instead of ending when the operation lets its reference go.
+TEST_F(MonoCoroutineTest, AnOperationCompletedInsideAnotherStepResumesItsWaiterForGood) {
+    static TestOperation* s_Operation;
+    s_Operation = new TestOperation;
+    const ScriptRef<ScriptObject> operationHandle = NativeHandle(kCommonAsyncOperation, s_Operation);
+    runner->repeats = 2;
+    runner->yielded = operationHandle;
+    ASSERT_NE(Start("YieldRepeatedly"), nullptr);
+    runner->yielded = nullptr;
+    ScriptEventAction() = [](MonoBehaviour&, const std::string& event) {
+        if (event != "first") return;
+        s_Operation->done = true;
+        s_Operation->InvokeCoroutineCallback();
+    };
+    EXPECT_NE(Start("YieldOnce"), nullptr);
+    ScriptEventAction() = nullptr;
+    EXPECT_FALSE(behaviour->GetActiveCoroutines().IsEmpty());
+    scene.RunFrame();
+    EXPECT_EQ(std::count(ScriptEvents().begin(), ScriptEvents().end(), "r:repeated"), 1);
+    EXPECT_EQ(std::count(ScriptEvents().begin(), ScriptEvents().end(), "r:second"), 1);
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
+    EXPECT_EQ(scene.delayed.GetPendingCount(), 0u);
+    EXPECT_EQ(s_Operation->GetRefCount(), 1);
+}
+
 TEST_F(MonoCoroutineTest, AManagedHandleKeepsTheRecordUntilItIsReleased) {
     ScriptRef<ScriptObject> handle = behaviour->StartCoroutineByName("YieldOnce", nullptr);
     ASSERT_TRUE(handle);
