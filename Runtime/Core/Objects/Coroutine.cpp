@@ -237,7 +237,7 @@ void Coroutine::ReleaseCoroutine(void* userData) {
     coroutine.RemoveFromList();
     if (AsyncOperation* operation = coroutine.asyncOperation) {
         coroutine.asyncOperation = nullptr;
-        operation->SetCoroutineCallback(nullptr, nullptr, nullptr, nullptr);
+        if (operation->HasCoroutineCallbackFor(&coroutine)) operation->SetCoroutineCallback(nullptr, nullptr, nullptr, nullptr);
         operation->Release();
     }
     if (coroutine.enumeratorHandle != 0 && ORVEX_FILE_ID::s_Scripting != nullptr)
