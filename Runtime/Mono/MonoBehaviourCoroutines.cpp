@@ -208,7 +208,7 @@ void MonoBehaviour::RemoveCoroutine(Coroutine& coroutine) {
         awaited->waiter = nullptr;
         coroutine.waitingFor = nullptr;
         Coroutine::ReleaseCoroutine(&coroutine);
-    } else if (coroutine.asyncOperation != nullptr && coroutine.asyncOperation->HasCoroutineCallback()) {
+    } else if (coroutine.asyncOperation != nullptr && coroutine.asyncOperation->HasCoroutineCallbackFor(&coroutine)) {
         // Only while the operation still holds its call back: the field outlives the wait, and a
         // coroutine resumed by its operation waits on something else with that reference.
         Coroutine::ReleaseCoroutine(&coroutine);

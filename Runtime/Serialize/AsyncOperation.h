@@ -30,6 +30,9 @@ public:
     // The behaviour is kept as its instance ID (0 for none).
     void SetCoroutineCallback(Callback callback, Object* behaviour, void* userData, Cleanup cleanup);
     bool HasCoroutineCallback() const { return m_Callback != nullptr; }
+    // Whether the pending callback is the one set with `userData`: an operation that is not done
+    // again after calling back may have been given another waiter's since.
+    bool HasCoroutineCallbackFor(const void* userData) const { return m_Callback != nullptr && m_UserData == userData; }
     // Calls the callback when its behaviour still exists, then the clean-up, once.
     void InvokeCoroutineCallback();
     // Only the clean-up runs.

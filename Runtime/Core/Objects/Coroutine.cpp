@@ -16,57 +16,36 @@ ICoroutineScripting* s_Scripting = nullptr;
 
 constexpr int kResumeNextFrame = DelayedCallManager::kRunDynamicFrameRate | DelayedCallManager::kWaitForNextFrame;
 
-// A step asked for while another runs. A resumed waiter's step also carries the reference its
-// wait held, dropped only after the step: until then the step is not the waiter's last one.
-struct PendingStep {
-    Coroutine* coroutine;
-    int waitReleases;
-};
-
 // The steps asked for while a step runs; the outermost RunCoroutine works through them in
-// order, so that resuming a waiter or continuing after a finished coroutine never nests.
-dynamic_array<PendingStep>* s_PendingSteps = nullptr;
+// order, so that resuming a waiter or continuing after a finished coroutine never nests. Each
+// holds its own reference.
+dynamic_array<Coroutine*>* s_PendingSteps = nullptr;
 
 struct PendingStepsScope {
-    explicit PendingStepsScope(dynamic_array<PendingStep>& steps) { s_PendingSteps = &steps; }
+    explicit PendingStepsScope(dynamic_array<Coroutine*>& steps) { s_PendingSteps = &steps; }
     ~PendingStepsScope() { s_PendingSteps = nullptr; }
 };
 
 void Step(Coroutine& coroutine);
 
-// The wait's reference outlives a step that continues its own coroutine at once (it yielded a
-// finished one): that step would otherwise find itself holding the last reference, as if stopped.
-bool HandOnWaitReleases(dynamic_array<PendingStep>& steps, size_t queuedFrom, const PendingStep& step) {
-    for (size_t i = queuedFrom; i < steps.size(); ++i) {
-        if (steps[i].coroutine != step.coroutine) continue;
-        steps[i].waitReleases += step.waitReleases;
-        return true;
-    }
-    return false;
-}
-
 // Takes the step's reference; runs it now unless another step runs.
-void RunStep(Coroutine& coroutine, bool releaseWaitAfter) {
+void RunStep(Coroutine& coroutine) {
     ++coroutine.refCount;
-    const int waitReleases = releaseWaitAfter ? 1 : 0;
     if (s_PendingSteps != nullptr) {
-        s_PendingSteps->push_back(PendingStep{&coroutine, waitReleases});
+        s_PendingSteps->push_back(&coroutine);
         return;
     }
-    dynamic_array<PendingStep> steps(kMemTempAlloc);
+    dynamic_array<Coroutine*> steps(kMemTempAlloc);
     PendingStepsScope scope(steps);
-    steps.push_back(PendingStep{&coroutine, waitReleases});
+    steps.push_back(&coroutine);
     for (size_t i = 0; i < steps.size(); ++i) {
-        const PendingStep step = steps[i];
-        const size_t queuedFrom = steps.size();
+        Coroutine* step = steps[i];
         // A step that ran before this one may have stopped it, or disabled or destroyed its
-        // owner: it only lets its references go.
-        if (step.coroutine->behaviour != nullptr)
-            Step(*step.coroutine);
+        // owner: it only lets its reference go.
+        if (step->behaviour != nullptr)
+            Step(*step);
         else
-            Coroutine::ReleaseCoroutine(step.coroutine);
-        if (step.waitReleases == 0 || HandOnWaitReleases(steps, queuedFrom, step)) continue;
-        for (int release = 0; release < step.waitReleases; ++release) Coroutine::ReleaseCoroutine(step.coroutine);
+            Coroutine::ReleaseCoroutine(step);
     }
 }
 
@@ -152,30 +131,32 @@ void HandleYieldedValue(Coroutine& coroutine) {
     }
 }
 
-// One step; the step's reference was taken when it was asked for.
-void Step(Coroutine& coroutine) {
-    bool more = false;
-    const bool completed = s_Scripting != nullptr && s_Scripting->MoveNext(coroutine, more);
-    const int references = coroutine.refCount;
-    Coroutine::ReleaseCoroutine(&coroutine);
-    // Stopped during the step (the step held the last reference: the record is gone), or raised.
-    if (references == 1 || !completed) return;
-    if (more) {
-        if (coroutine.behaviour != nullptr) HandleYieldedValue(coroutine);
-        return;
-    }
-    // Run to its end: done now, not when the delayed call that resumed it lets its reference go,
-    // so that a coroutine yielding it later in this update continues at once and is not left
-    // waiting for an end that has passed.
+// Run to its end: done now, not when the delayed call that resumed it lets its reference go,
+// so that a coroutine yielding it later in this update continues at once and is not left
+// waiting for an end that has passed.
+void Finish(Coroutine& coroutine) {
     coroutine.done = true;
     if (Coroutine* waiter = coroutine.waiter) {
         waiter->waitingFor = nullptr;
         coroutine.waiter = nullptr;
-        if (waiter->behaviour != nullptr)
-            RunStep(*waiter, true);
-        else
-            Coroutine::ReleaseCoroutine(waiter);
+        // Queued behind this step, which always runs inside the walk, so the wait's reference
+        // can go at once.
+        if (waiter->behaviour != nullptr) RunStep(*waiter);
+        Coroutine::ReleaseCoroutine(waiter);
     }
+}
+
+// One step; the step's reference was taken when it was asked for, and is dropped only once the
+// next wait holds its own: a queued step may hold the last reference, its resumer's already gone.
+void Step(Coroutine& coroutine) {
+    bool more = false;
+    const bool completed = s_Scripting != nullptr && s_Scripting->MoveNext(coroutine, more);
+    // A coroutine stopped during the step, or whose owner went, waits for nothing more.
+    if (completed && !more)
+        Finish(coroutine);
+    else if (completed && coroutine.behaviour != nullptr)
+        HandleYieldedValue(coroutine);
+    Coroutine::ReleaseCoroutine(&coroutine);
 }
 
 void FreeRecord(Coroutine& coroutine) {
@@ -221,11 +202,11 @@ Coroutine* Coroutine::Create(Object* behaviour, CoroutineList& list) {
     return coroutine;
 }
 
-void Coroutine::RunCoroutine(Coroutine& coroutine) { ORVEX_FILE_ID::RunStep(coroutine, false); }
+void Coroutine::RunCoroutine(Coroutine& coroutine) { ORVEX_FILE_ID::RunStep(coroutine); }
 
 void Coroutine::RunFirstStep(Coroutine& coroutine) {
     using namespace ORVEX_FILE_ID;
-    dynamic_array<PendingStep>* outer = s_PendingSteps;
+    dynamic_array<Coroutine*>* outer = s_PendingSteps;
     s_PendingSteps = nullptr;
     RunCoroutine(coroutine);
     s_PendingSteps = outer;
@@ -256,7 +237,7 @@ void Coroutine::ReleaseCoroutine(void* userData) {
     coroutine.RemoveFromList();
     if (AsyncOperation* operation = coroutine.asyncOperation) {
         coroutine.asyncOperation = nullptr;
-        operation->SetCoroutineCallback(nullptr, nullptr, nullptr, nullptr);
+        if (operation->HasCoroutineCallbackFor(&coroutine)) operation->SetCoroutineCallback(nullptr, nullptr, nullptr, nullptr);
         operation->Release();
     }
     if (coroutine.enumeratorHandle != 0 && ORVEX_FILE_ID::s_Scripting != nullptr)

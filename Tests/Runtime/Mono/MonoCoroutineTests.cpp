@@ -397,6 +397,98 @@ TEST_F(MonoCoroutineTest, AWaiterWhoseAwaitedCoroutineIsStoppedIsReleasedOnce) {
     runner->yielded = nullptr;
 }
 
+// An operation that has resumed one coroutine and is then waited on by another (one that is done
+// while no request is open, again not done once a new one is) belongs to the second: stopping or
+// ending the first leaves the second its wait, and the first its own references.
+TEST_F(MonoCoroutineTest, AnOperationWaitedOnAgainByAnotherCoroutineStaysThatOnesWait) {
+    TestOperation* operation = new TestOperation;
+    const ScriptRef<ScriptObject> operationHandle = NativeHandle(kCommonAsyncOperation, operation);
+    int destroyed = 0;
+    TestDownload* download = new TestDownload("http://a", &destroyed);
+    const ScriptRef<ScriptObject> downloadHandle = NativeHandle(kCommonWWW, static_cast<WWW*>(download));
+    runner->repeats = 2;
+    runner->yielded = operationHandle;
+    ASSERT_NE(Start("YieldRepeatedly"), nullptr);
+    runner->yielded = downloadHandle;
+    operation->done = true;
+    operation->InvokeCoroutineCallback();
+    operation->done = false;
+    runner->yielded = operationHandle;
+    ASSERT_NE(Start("YieldOnce"), nullptr);
+    behaviour->StopCoroutineByName("YieldRepeatedly");
+    EXPECT_TRUE(operation->HasCoroutineCallback());
+    download->Receive({'o', 'k'}, true);
+    {
+        ConsoleCapture console;
+        scene.RunFrame();
+    }
+    EXPECT_EQ(std::count(ScriptEvents().begin(), ScriptEvents().end(), "r:repeated"), 0);
+    operation->done = true;
+    operation->InvokeCoroutineCallback();
+    EXPECT_EQ(std::count(ScriptEvents().begin(), ScriptEvents().end(), "r:second"), 1);
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
+    EXPECT_EQ(scene.delayed.GetPendingCount(), 0u);
+    EXPECT_EQ(operation->GetRefCount(), 1);
+    ReleaseDownloadOf(downloadHandle);
+    EXPECT_EQ(destroyed, 1);
+    runner->yielded = nullptr;
+}
+
+// An operation that completes inside another coroutine's step (a script answering the device-access
+// request from its own coroutine) queues its waiter's resumption behind that step; the waiter goes on
+// from there to its next wait instead of ending when the operation lets its reference go.
+TEST_F(MonoCoroutineTest, AnOperationCompletedInsideAnotherStepResumesItsWaiterForGood) {
+    static TestOperation* s_Operation;
+    s_Operation = new TestOperation;
+    const ScriptRef<ScriptObject> operationHandle = NativeHandle(kCommonAsyncOperation, s_Operation);
+    runner->repeats = 2;
+    runner->yielded = operationHandle;
+    ASSERT_NE(Start("YieldRepeatedly"), nullptr);
+    runner->yielded = nullptr;
+    ScriptEventAction() = [](MonoBehaviour&, const std::string& event) {
+        if (event != "first") return;
+        s_Operation->done = true;
+        s_Operation->InvokeCoroutineCallback();
+    };
+    EXPECT_NE(Start("YieldOnce"), nullptr);
+    ScriptEventAction() = nullptr;
+    scene.RunFrame();
+    EXPECT_EQ(std::count(ScriptEvents().begin(), ScriptEvents().end(), "r:repeated"), 1);
+    EXPECT_EQ(std::count(ScriptEvents().begin(), ScriptEvents().end(), "r:second"), 1);
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
+    EXPECT_EQ(scene.delayed.GetPendingCount(), 0u);
+    EXPECT_EQ(s_Operation->GetRefCount(), 1);
+}
+
+// The same resumption ending its coroutine resumes that coroutine's waiter rather than dropping it.
+TEST_F(MonoCoroutineTest, AnOperationCompletedInsideAnotherStepEndingItsCoroutineResumesThatOnesWaiter) {
+    static TestOperation* s_Operation;
+    s_Operation = new TestOperation;
+    const ScriptRef<ScriptObject> operationHandle = NativeHandle(kCommonAsyncOperation, s_Operation);
+    runner->yielded = operationHandle;
+    ScriptRef<ScriptObject> awaited = behaviour->StartCoroutineByName("YieldOnce", nullptr);
+    ASSERT_TRUE(awaited);
+    runner->yielded = awaited;
+    runner->repeats = 1;
+    ASSERT_NE(Start("YieldRepeatedly"), nullptr);
+    runner->yielded = nullptr;
+    ScriptEventAction() = [](MonoBehaviour&, const std::string& event) {
+        if (event != "inner first") return;
+        s_Operation->done = true;
+        s_Operation->InvokeCoroutineCallback();
+    };
+    EXPECT_NE(Start("Inner"), nullptr);
+    ScriptEventAction() = nullptr;
+    EXPECT_EQ(Take(), (Events{"r:first", "r:inner first", "r:second", "r:repeated"}));
+    EXPECT_TRUE(RecordOf(awaited)->done);
+    Finalize(awaited);
+    scene.RunFrame();
+    scene.RunFrame();
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
+    EXPECT_EQ(scene.delayed.GetPendingCount(), 0u);
+    EXPECT_EQ(s_Operation->GetRefCount(), 1);
+}
+
 TEST_F(MonoCoroutineTest, AManagedHandleKeepsTheRecordUntilItIsReleased) {
     ScriptRef<ScriptObject> handle = behaviour->StartCoroutineByName("YieldOnce", nullptr);
     ASSERT_TRUE(handle);
