@@ -84,7 +84,7 @@ void EnemyShield::PlayClip(ScriptString* clip) {
 }
 
 void EnemyShield::OnPartHit(const ScriptRef<CollisionRelay>& part, const ScriptRef<OrvexEngine::Collision>& collision) {
-    if (maxHits < 1 || !collision) return;
+    if (maxHits < 1 || !collision || IsBrokenPart(part)) return;
     const ScriptRef<OrvexEngine::GameObject> other = collision->get_gameObject();
     const bool known = IsLive(other);
     LogLine("Shield hit by " + (known ? ToUtf8(other->get_tag()) : std::string("nothing")));
@@ -96,6 +96,12 @@ void EnemyShield::OnPartHit(const ScriptRef<CollisionRelay>& part, const ScriptR
     PlayClip(Name<Names::kShieldBreakClip>());
     SetPartsEnabled(false);
     RaiseEvent(ShieldDestroyed);
+}
+
+// One physics step's contacts arrive together: those after the breaking hit find their collider off.
+bool EnemyShield::IsBrokenPart(const ScriptRef<CollisionRelay>& part) {
+    const ScriptRef<OrvexEngine::Collider> collider = IsLive(part) ? part->get_collider() : nullptr;
+    return IsLive(collider) && !collider->get_enabled();
 }
 
 void EnemyShield::AnswerShot(const ScriptRef<CollisionRelay>& part, const ScriptRef<OrvexEngine::GameObject>& shot) {

@@ -51,6 +51,7 @@ private:
     void RefreshCracks();
     void PlayClip(ScriptString* clip);
     void AnswerShot(const ScriptRef<CollisionRelay>& part, const ScriptRef<OrvexEngine::GameObject>& shot);
+    static bool IsBrokenPart(const ScriptRef<CollisionRelay>& part);
 };
 
 }  // namespace Game

@@ -193,6 +193,26 @@ TEST_F(GunshipTest, AShieldEnabledAgainStillCountsEachHitOnce) {
     EXPECT_EQ(shield->hitsLeft, 2);
 }
 
+// Two shots on two pieces in one physics step arrive one after the other, the second after the
+// first broke the shield: it breaks nothing again and leaves the cracks showing the break.
+TEST_F(GunshipTest, AHitArrivingAfterTheBreakInTheSameStepNeitherCountsNorBreaksItAgain) {
+    MakeGunship();
+    shield->Restore();
+    Collide(Piece(0), Names::kProjectileTag, true);
+    Collide(Piece(1), Names::kProjectileTag, true);
+    Collide(Piece(2), Names::kProjectileTag, true);
+    ASSERT_EQ(counter->heard, 1);
+    Collide(Piece(0), Names::kProjectileTag, true);
+    EXPECT_EQ(shield->hitsLeft, 0);
+    EXPECT_FLOAT_EQ(CrackY(), 1.0f);
+    EXPECT_EQ(counter->heard, 1);
+    EXPECT_EQ(world.SpawnedNamed("spark"), 3);
+    shield->Restore();
+    shield->EnableParts();
+    Collide(Piece(1), Names::kProjectileTag, true);
+    EXPECT_EQ(shield->hitsLeft, 2);
+}
+
 TEST_F(GunshipTest, TheRadiusStepsTowardItsTargetFromEitherSideAndSnapsWithinReach) {
     ScriptRef<EnemyBehavior_Gunship> ship = MakeGunship(60.5f);
     EXPECT_TRUE(ship->StepRadiusToward(EnemyBehavior_Gunship::kWorkingRadius, 0.3f));   // 60.2 is within reach
