@@ -94,8 +94,7 @@ void ActiveAnimation::Update() {
     set_enabled(false);
     if (mNotify) {
         mNotify = false;
-        if (finishedCallback) finishedCallback->Invoke(ScriptRef<ActiveAnimation>(this));
-        if (!SendFinishMessage(finishReceiver, finishMessage)) return;
+        if (!AnnounceFinish(this, finishedCallback, finishReceiver, finishMessage)) return;
     }
     if (mDisableDirection != PlayDirection::Toggle && mLastDirection == mDisableDirection) UITools::SetActive(get_gameObject(), false);
 }

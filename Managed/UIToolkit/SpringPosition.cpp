@@ -24,8 +24,7 @@ void SpringPosition::Update() {
         return;
     }
     SetPosition(target);
-    if (finishedCallback) finishedCallback->Invoke(ScriptRef<SpringPosition>(this));
-    if (!SendFinishMessage(finishReceiver, finishMessage)) return;
+    if (!AnnounceFinish(this, finishedCallback, finishReceiver, finishMessage)) return;
     set_enabled(false);
 }
 

@@ -17,6 +17,7 @@
 #include "Managed/UIToolkit/UICameraMouseOrTouch.h"
 #include "Managed/UIToolkit/UIMath.h"
 #include "Managed/UIToolkit/UIPanel.h"
+#include "Managed/UIToolkit/UIReentryGuard.h"
 #include "Managed/UIToolkit/UIScrollBar.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
 #include "Managed/UIToolkit/UITools.h"
@@ -179,10 +180,9 @@ void UIDraggablePanel::UpdateScrollbars(bool recalculateBounds) {
         const float before = Mathf::Clamp01(((clip.x - extent) - b.get_min().x) / width);
         const float after = Mathf::Clamp01((b.get_max().x - extent - clip.x) / width);
         const float sum = before + after;
-        mIgnoreCallbacks = true;
+        UIReentryGuard setting(mIgnoreCallbacks);
         horizontalScrollBar->set_barSize(1.0f - sum);
         horizontalScrollBar->set_scrollValue(sum > 0.001f ? before / sum : 0.0f);
-        mIgnoreCallbacks = false;
     }
     if (IsAlive(verticalScrollBar) && bmax.y > bmin.y) {
         // The vertical value runs from the top and uses the softened bounds.
@@ -191,10 +191,9 @@ void UIDraggablePanel::UpdateScrollbars(bool recalculateBounds) {
         const float before = Mathf::Clamp01(((clip.y - extent) - bmin.y) / height);
         const float after = Mathf::Clamp01((bmax.y - extent - clip.y) / height);
         const float sum = before + after;
-        mIgnoreCallbacks = true;
+        UIReentryGuard setting(mIgnoreCallbacks);
         verticalScrollBar->set_barSize(1.0f - sum);
         verticalScrollBar->set_scrollValue(sum > 0.001f ? 1.0f - before / sum : 0.0f);
-        mIgnoreCallbacks = false;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Managed/UIToolkit/UIRealTimeBehaviour.h"
 
+#include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/Time.h"
@@ -47,6 +48,10 @@ bool UIRealTimeBehaviour::SendFinishMessage(const ScriptRef<OrvexEngine::GameObj
     if (IsAlive(receiver) && message && message->GetLength() > 0)
         receiver->SendMessage(message, self, OrvexEngine::SendMessageOptions::DontRequireReceiver);
     return IsAlive(self);
+}
+
+void UIRealTimeBehaviour::LogListenerException(const ScriptException& e) {
+    OrvexEngine::Debug::LogException(e.GetException(), ScriptRef<OrvexEngine::Object>(this));
 }
 
 }  // namespace UIToolkit

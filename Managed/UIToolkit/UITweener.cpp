@@ -153,8 +153,7 @@ void UITweener::Update() {
 void UITweener::Finish() {
     factor = Mathf::Clamp01(factor);
     Sample(factor, true);
-    if (finishedCallback) finishedCallback->Invoke(ScriptRef<UITweener>(this));
-    if (!SendFinishMessage(finishReceiver, finishMessage)) return;
+    if (!AnnounceFinish(this, finishedCallback, finishReceiver, finishMessage)) return;
     if ((factor == 1.0f && factorRate > 0.0f) || (factor == 0.0f && factorRate < 0.0f)) set_enabled(false);
 }
 

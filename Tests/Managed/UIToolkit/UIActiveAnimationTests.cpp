@@ -81,6 +81,17 @@ TEST_F(UIActiveAnimationTest, AFinishListenerMayDestroyTheAnimatedObject) {
     EXPECT_EQ(FinishDestroyingTheObject(driver, 120), (std::vector<std::string>{"destroy"}));
 }
 
+// A finish listener that raises is logged: the finish message still goes and the object is still
+// deactivated after the disabling direction.
+TEST_F(UIActiveAnimationTest, AFinishListenerThatRaisesLeavesTheFinishWhole) {
+    ScriptRef<ActiveAnimation> driver =
+        ActiveAnimation::Play(anim, "slide"_s, PlayDirection::Forward, AnimationEnableMode::LeaveInactive, AnimationDisableMode::AfterForward);
+    ASSERT_TRUE(driver);
+    EXPECT_EQ(FinishWithARaisingListener(driver, 120), (std::vector<std::string>{"raised", "Heard:slider"}));
+    EXPECT_FALSE(driver->get_enabled());
+    EXPECT_FALSE(go->get_activeSelf());
+}
+
 TEST_F(UIActiveAnimationTest, AReverseFinishDeactivatesTheObjectWhenAskedAfterNotifying) {
     ScriptRef<ActiveAnimation> driver =
         ActiveAnimation::Play(anim, "slide"_s, PlayDirection::Reverse, AnimationEnableMode::LeaveInactive, AnimationDisableMode::AfterReverse);

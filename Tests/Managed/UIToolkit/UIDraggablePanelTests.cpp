@@ -136,6 +136,23 @@ TEST_F(UIDraggablePanelTest, TheBarsShowTheVisiblePartAndMoveTheContents) {
     EXPECT_FLOAT_EQ(bar->get_scrollValue(), 0.0f);
 }
 
+// A script's own bar listener that raises while the draggable panel sets the bar ends that
+// update only: the bar moves the contents afterwards as before.
+TEST_F(UIDraggablePanelTest, ABarListenerThatRaisesWhileThePanelSetsTheBarLeavesTheBarWorking) {
+    Contents(Vector2(120, 40));
+    ScriptRef<UIScrollBar> bar = MakeObject("bar", MakePanelObject())->AddComponent<UIScrollBar>();
+    drag->horizontalScrollBar = bar;
+    RunFrame();
+    const ScriptRef<UIScrollBar::OnScrollBarChange> listeners = bar->onChange;
+    bar->onChange = script_cast<UIScrollBar::OnScrollBarChange>(System::Delegate::Combine(
+        listeners, BindDelegate<UIScrollBar::OnScrollBarChange>(New<UIToolkitTests::UITestRaiser>(), "OnSender")));
+    EXPECT_THROW(drag->SetDragAmount(1, 0, true), ScriptException);
+    bar->onChange = listeners;
+    // The clip window goes to the start of the contents.
+    bar->set_scrollValue(0.0f);
+    EXPECT_EQ(panel->get_clipRange().x, -40.0f);
+}
+
 // Taken off a panel that stays, the draggable panel is still the bar's listener: moving the bar
 // moves nothing and throws nothing.
 TEST_F(UIDraggablePanelTest, ABarOutlivingItsDraggablePanelMovesNothing) {

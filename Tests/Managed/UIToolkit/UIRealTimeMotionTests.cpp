@@ -120,6 +120,14 @@ TEST_F(UIRealTimeMotionTest, ASpringsFinishListenerMayDestroyItsObject) {
     EXPECT_EQ(FinishDestroyingTheObject(sp, 600), (std::vector<std::string>{"destroy"}));
 }
 
+// A finish listener that raises is logged once: the arrival message still goes and the spring
+// switches off.
+TEST_F(UIRealTimeMotionTest, ASpringsFinishListenerThatRaisesLeavesTheArrivalWhole) {
+    ScriptRef<SpringPosition> sp = SpringPosition::Begin(MakeObject("mover"), Vector3(100, 0, 0), 1000.0f);
+    EXPECT_EQ(FinishWithARaisingListener(sp, 600), (std::vector<std::string>{"raised", "Heard:mover"}));
+    EXPECT_FALSE(sp->get_enabled());
+}
+
 TEST_F(UIRealTimeMotionTest, ASpringPanelMovesItsClipAgainstItsContentsAndSnapsWithinOne) {
     Time::set_timeScale(0.0f);
     ScriptRef<GameObject> go = MakeObject("panel");

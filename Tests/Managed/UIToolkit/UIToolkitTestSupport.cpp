@@ -131,6 +131,11 @@ void UITestRaiser::OnState(bool) { RaiseSystemException("InvalidOperationExcepti
 void UITestRaiser::OnValue(float) { RaiseSystemException("InvalidOperationException", "value refused"); }
 void UITestRaiser::OnText(const ScriptRef<ScriptString>&) { RaiseSystemException("InvalidOperationException", "text refused"); }
 
+void UITestRaiser::OnSender(const ScriptRef<ScriptObject>&) {
+    UITestListener::Log().push_back("raised");
+    RaiseSystemException("InvalidOperationException", "finish refused");
+}
+
 void UITestCloser::Close() { OrvexEngine::Object::DestroyImmediate(window); }
 
 void UITestListener::Done() { Log().push_back("Done"); }
@@ -263,7 +268,8 @@ ORVEX_REGISTER(UIToolkitTests::UITestListener, UIToolkit::kUIToolkitImage, "", "
 }
 ORVEX_REGISTER(UIToolkitTests::UITestRaiser, UIToolkit::kUIToolkitImage, "", "UITestRaiser") {
     c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, OnState), {"state"})
-     .method(ORVEX_METHOD(Public, OnValue), {"value"}).method(ORVEX_METHOD(Public, OnText), {"text"});
+     .method(ORVEX_METHOD(Public, OnValue), {"value"}).method(ORVEX_METHOD(Public, OnText), {"text"})
+     .method(ORVEX_METHOD(Public, OnSender), {"sender"});
 }
 ORVEX_REGISTER(UIToolkitTests::UITestDestroyer, UIToolkit::kUIToolkitImage, "", "UITestDestroyer") {
     c.method(ORVEX_METHOD(Public, DestroySender), {"sender"}).method(ORVEX_METHOD(Public, Told), {"sender"});

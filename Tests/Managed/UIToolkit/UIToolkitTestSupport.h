@@ -61,6 +61,8 @@ public:
     void OnState(bool state);
     void OnValue(float value);
     void OnText(const ScriptRef<ScriptString>& text);
+    // Records "raised" in the listener log first.
+    void OnSender(const ScriptRef<ScriptObject>& sender);
 };
 
 // Closes a window when told: destroys at once the object it is given.
@@ -100,6 +102,19 @@ protected:
         for (int i = 0; i < limit && UIToolkit::IsAlive(go); ++i) RunFrame();
         EXPECT_FALSE(UIToolkit::IsAlive(go));
         return UITestDestroyer::Heard();
+    }
+    // Hands the motion's finish callback to one that records "raised" and raises, and its finish
+    // message to a listener's "Heard"; runs frames while the motion runs, at most the limit, and
+    // returns the listener log.
+    template <class Motion> std::vector<std::string> FinishWithARaisingListener(const ScriptRef<Motion>& motion, int limit) {
+        ScriptRef<UITestListener> listener = MakeObject("listener")->AddComponent<UITestListener>();
+        UITestListener::Log().clear();
+        motion->finishedCallback = BindDelegate<typename Motion::OnFinished>(New<UITestRaiser>(), "OnSender");
+        motion->finishReceiver = listener->get_gameObject();
+        motion->finishMessage = ScriptString::FromUtf8("Heard");
+        for (int i = 0; i < limit && motion->get_enabled(); ++i) RunFrame();
+        RunFrame(3);
+        return UITestListener::Log();
     }
     // A new material of one of the data builder's UI shaders.
     static ScriptRef<OrvexEngine::Material> MakeUIMaterial(const char* name, const char* shader = kColoredShader);

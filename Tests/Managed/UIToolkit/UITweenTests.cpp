@@ -86,6 +86,16 @@ TEST_F(UITweenTest, AFinishListenerMayDestroyTheTweenedObject) {
     EXPECT_EQ(FinishDestroyingTheObject(tw, 60), (std::vector<std::string>{"destroy"}));
 }
 
+// A finish listener that raises is logged once: the finish message still goes and the tween
+// switches off, rather than calling the listener again every frame.
+TEST_F(UITweenTest, AFinishListenerThatRaisesLeavesTheFinishWhole) {
+    ScriptRef<TweenPosition> tw = TweenPosition::Begin(go, 0.1f, Vector3(100, 0, 0));
+    tw->useRealTime = false;
+    EXPECT_EQ(FinishWithARaisingListener(tw, 60), (std::vector<std::string>{"raised", "Heard:tweened"}));
+    EXPECT_FALSE(tw->get_enabled());
+    EXPECT_EQ(X(), 100.0f);
+}
+
 // A finish message whose receiver destroys the tween's object ends the finish there too.
 TEST_F(UITweenTest, AFinishMessageMayDestroyTheTweenedObject) {
     ScriptRef<UIToolkitTests::UITestDestroyer> destroyer = MakeObject("destroyer")->AddComponent<UIToolkitTests::UITestDestroyer>();
