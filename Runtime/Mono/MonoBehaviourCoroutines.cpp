@@ -208,9 +208,12 @@ void MonoBehaviour::RemoveCoroutine(Coroutine& coroutine) {
         awaited->waiter = nullptr;
         coroutine.waitingFor = nullptr;
         Coroutine::ReleaseCoroutine(&coroutine);
-    } else if (coroutine.asyncOperation != nullptr && coroutine.asyncOperation->HasCoroutineCallbackFor(&coroutine)) {
+    } else if (AsyncOperation* operation = coroutine.asyncOperation;
+               operation != nullptr && operation->HasCoroutineCallbackFor(&coroutine)) {
         // Only while the operation still holds its call back: the field outlives the wait, and a
-        // coroutine resumed by its operation waits on something else with that reference.
+        // coroutine resumed by its operation waits on something else with that reference. The
+        // call back goes with the reference: a step or start may still hold the coroutine.
+        operation->SetCoroutineCallback(nullptr, nullptr, nullptr, nullptr);
         Coroutine::ReleaseCoroutine(&coroutine);
     }
 }

@@ -140,8 +140,9 @@ void Finish(Coroutine& coroutine) {
         waiter->waitingFor = nullptr;
         coroutine.waiter = nullptr;
         // Queued behind this step, which always runs inside the walk, so the wait's reference
-        // can go at once.
-        if (waiter->behaviour != nullptr) RunStep(*waiter);
+        // can go at once. One stopped during its last step lets its waiter go unresumed, as a
+        // stop between steps does.
+        if (waiter->behaviour != nullptr && coroutine.behaviour != nullptr) RunStep(*waiter);
         Coroutine::ReleaseCoroutine(waiter);
     }
 }

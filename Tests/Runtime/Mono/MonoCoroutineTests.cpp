@@ -489,6 +489,43 @@ TEST_F(MonoCoroutineTest, AnOperationCompletedInsideAnotherStepEndingItsCoroutin
     EXPECT_EQ(s_Operation->GetRefCount(), 1);
 }
 
+// A coroutine stopped while it waits for an operation and something else still holds it (here its
+// start, a queued step running before the start returns) is detached from the operation: the
+// operation ending afterwards neither resumes it nor lets its reference go a second time.
+TEST_F(MonoCoroutineTest, ACoroutineStoppedWhileItsStartStillHoldsItLeavesItsOperation) {
+    static TestOperation* s_Waited;
+    static TestOperation* s_Started;
+    s_Waited = new TestOperation;
+    s_Started = new TestOperation;
+    const ScriptRef<ScriptObject> waitedHandle = NativeHandle(kCommonAsyncOperation, s_Waited);
+    const ScriptRef<ScriptObject> startedHandle = NativeHandle(kCommonAsyncOperation, s_Started);
+    runner->yielded = waitedHandle;
+    ASSERT_NE(Start("YieldOnce"), nullptr);
+    runner->yielded = startedHandle;
+    ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+        if (event == "first") {
+            s_Waited->done = true;
+            s_Waited->InvokeCoroutineCallback();
+        }
+        if (event != "second") return;
+        b.StopAllCoroutines();
+        s_Started->done = true;
+        s_Started->InvokeCoroutineCallback();
+    };
+    LogCapture log;
+    EXPECT_EQ(Start("YieldOnce"), nullptr);
+    ScriptEventAction() = nullptr;
+    EXPECT_EQ(Take(), (Events{"r:first", "r:first", "r:second"}));
+    EXPECT_TRUE(log.Get().empty());
+    EXPECT_FALSE(s_Started->HasCoroutineCallback());
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
+    scene.RunFrame();
+    EXPECT_EQ(scene.delayed.GetPendingCount(), 0u);
+    EXPECT_EQ(s_Started->GetRefCount(), 1);
+    EXPECT_EQ(s_Waited->GetRefCount(), 1);
+    runner->yielded = nullptr;
+}
+
 TEST_F(MonoCoroutineTest, AManagedHandleKeepsTheRecordUntilItIsReleased) {
     ScriptRef<ScriptObject> handle = behaviour->StartCoroutineByName("YieldOnce", nullptr);
     ASSERT_TRUE(handle);
@@ -669,6 +706,40 @@ TEST_F(MonoCoroutineTest, AWaitForAnotherBehavioursCoroutineEndsWithEitherOwner)
             runner = ScriptRef<CoroutineRunner>::FromObject(behaviour->GetInstance());
         }
         Take();
+    }
+}
+
+// The same when the waited one is stopped, or its owner destroyed, from inside its last step: it
+// ends stopped, and its waiter is let go unresumed as when it is stopped between steps.
+TEST_F(MonoCoroutineTest, ACoroutineStoppedInItsLastStepDoesNotResumeItsWaiter) {
+    for (const bool destroy : {false, true}) {
+        GameObject& other = scene.Make("o");
+        MonoBehaviour& otherBehaviour = scene.Add(other, Orvex::Script::ScriptClassOf<CoroutineRunner>::Get());
+        ScriptRef<CoroutineRunner>::FromObject(otherBehaviour.GetInstance())->repeats = 1;
+        ScriptRef<ScriptObject> waited = otherBehaviour.StartCoroutineByName("YieldRepeatedly", nullptr);
+        ASSERT_TRUE(waited);
+        runner->yielded = waited;
+        ASSERT_NE(Start("YieldOnce"), nullptr);
+        static bool s_Destroy;
+        s_Destroy = destroy;
+        ScriptEventAction() = [](MonoBehaviour& owner, const std::string& event) {
+            if (event != "repeated") return;
+            if (s_Destroy)
+                DestroyObjectHighLevel(&owner.GetGameObject());
+            else
+                owner.StopAllCoroutines();
+        };
+        scene.RunFrame();
+        ScriptEventAction() = nullptr;
+        scene.RunFrame();
+        const Events events = Take();
+        EXPECT_EQ(std::count(events.begin(), events.end(), "o:repeated"), 1) << destroy;
+        EXPECT_EQ(std::count(events.begin(), events.end(), "r:second"), 0) << destroy;
+        EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty()) << destroy;
+        EXPECT_EQ(scene.delayed.GetPendingCount(), 0u) << destroy;
+        Finalize(waited);
+        if (!destroy) DestroyObjectHighLevel(&other);
+        runner->yielded = nullptr;
     }
 }
 
