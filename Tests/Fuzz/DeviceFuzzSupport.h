@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "Platform/Device/DeviceFolders.h"
+#include "Runtime/GfxDevice/ChannelBindingSet.h"
 #include "Runtime/GfxDevice/GraphicsResourceReload.h"
 #include "Runtime/Graphics/GraphicsResourceReloading.h"
 #include "Tests/Fuzz/ObjectReadFuzzSupport.h"
@@ -26,6 +27,15 @@ inline void StartDevice() {
         return true;
     }();
     (void)started;
+}
+
+// Every channel, or positions alone, bound to the inputs the devices feed each from.
+inline ChannelBindingSet DrawnChannels(bool all) {
+    constexpr int kNaturalInputs[kShaderChannelCount] = {1, 3, 2, 5, 6, 7};
+    ChannelBindingSet channels;
+    for (int channel = 0; channel < (all ? int(kShaderChannelCount) : 1); ++channel)
+        channels.Bind(channel, kNaturalInputs[channel]);
+    return channels;
 }
 
 }  // namespace OrvexFuzz

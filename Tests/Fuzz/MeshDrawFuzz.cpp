@@ -14,22 +14,12 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-// The inputs the devices feed each channel from.
-constexpr int kNaturalInputs[kShaderChannelCount] = {1, 3, 2, 5, 6, 7};
-
-ChannelBindingSet Channels(bool all) {
-    ChannelBindingSet channels;
-    for (int channel = 0; channel < (all ? int(kShaderChannelCount) : 1); ++channel)
-        channels.Bind(channel, kNaturalInputs[channel]);
-    return channels;
-}
-
 void Draw(Mesh& mesh, int subMesh) {
     GfxDevice& device = GetGfxDevice();
     device.BeginFrame();
     for (const bool all : {true, false}) {
-        DrawMeshNow(Channels(all), mesh, Matrix4x4f(), -1);
-        DrawMeshNow(Channels(all), mesh, Matrix4x4f(), subMesh);
+        DrawMeshNow(OrvexFuzz::DrawnChannels(all), mesh, Matrix4x4f(), -1);
+        DrawMeshNow(OrvexFuzz::DrawnChannels(all), mesh, Matrix4x4f(), subMesh);
     }
     device.EndFrame();
 }

@@ -20,16 +20,6 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-// The inputs the devices feed each channel from.
-constexpr int kNaturalInputs[kShaderChannelCount] = {1, 3, 2, 5, 6, 7};
-
-ChannelBindingSet Channels(bool all) {
-    ChannelBindingSet channels;
-    for (int channel = 0; channel < (all ? int(kShaderChannelCount) : 1); ++channel)
-        channels.Bind(channel, kNaturalInputs[channel]);
-    return channels;
-}
-
 bool LoseContext(uint8_t steps, uint8_t bit) { return (steps & bit) != 0 && !OrvexTest::DropTestContext(); }
 
 // One frame: each material's subset drawn alone, from the draw record, and all of them in one
@@ -43,7 +33,7 @@ void DrawFrame(MeshRenderer& renderer, MeshRenderer& twin) {
     renderer.GetWorldAABB();
     const int materials = renderer.GetMaterialCount();
     for (const bool all : {true, false}) {
-        const ChannelBindingSet channels = Channels(all);
+        const ChannelBindingSet channels = OrvexFuzz::DrawnChannels(all);
         for (int i = 0; i < materials && i < 8; ++i) {
             const int subset = renderer.GetSubsetIndex(i);
             device.SetWorldMatrixAndTransformType(renderer.GetWorldMatrix().m_Data, renderer.GetTransformType());
