@@ -65,6 +65,16 @@ protected:
         return handle;
     }
 
+    // An operation and a download with their managed handles, for a coroutine to wait on in turn;
+    // `destroyed` counts the download's destruction. Kept in place: the download holds its address.
+    struct OperationAndDownload {
+        TestOperation* operation = new TestOperation;
+        ScriptRef<ScriptObject> operationHandle = NativeHandle(kCommonAsyncOperation, operation);
+        int destroyed = 0;
+        TestDownload* download = new TestDownload("http://a", &destroyed);
+        ScriptRef<ScriptObject> downloadHandle = NativeHandle(kCommonWWW, static_cast<WWW*>(download));
+    };
+
     // A download handle owns the reference of its download: it lets it go as a disposed one does.
     static void ReleaseDownloadOf(const ScriptRef<ScriptObject>& handle) {
         ORVEX_ICALL("OrvexEngine.WWW::DestroyWWW", void(ScriptObject*, bool))(handle.Object(), false);
@@ -344,11 +354,8 @@ TEST_F(MonoCoroutineTest, OperationsWaitedOnInTurnAreEachLetGo) {
 // A finished operation is no longer waited for: stopping the coroutine at its next wait, a download,
 // leaves the download its reference, and the download's call back later finds nothing to resume.
 TEST_F(MonoCoroutineTest, StoppingAfterAnOperationHasResumedLeavesTheNextWaitItsReference) {
-    TestOperation* operation = new TestOperation;
-    const ScriptRef<ScriptObject> operationHandle = NativeHandle(kCommonAsyncOperation, operation);
-    int destroyed = 0;
-    TestDownload* download = new TestDownload("http://a", &destroyed);
-    const ScriptRef<ScriptObject> downloadHandle = NativeHandle(kCommonWWW, static_cast<WWW*>(download));
+    OperationAndDownload waits;
+    auto& [operation, operationHandle, destroyed, download, downloadHandle] = waits;
     runner->repeats = 2;
     runner->yielded = operationHandle;
     ScriptRef<ScriptObject> handle = behaviour->StartCoroutineByName("YieldRepeatedly", nullptr);
@@ -401,11 +408,8 @@ TEST_F(MonoCoroutineTest, AWaiterWhoseAwaitedCoroutineIsStoppedIsReleasedOnce) {
 // while no request is open, again not done once a new one is) belongs to the second: stopping or
 // ending the first leaves the second its wait, and the first its own references.
 TEST_F(MonoCoroutineTest, AnOperationWaitedOnAgainByAnotherCoroutineStaysThatOnesWait) {
-    TestOperation* operation = new TestOperation;
-    const ScriptRef<ScriptObject> operationHandle = NativeHandle(kCommonAsyncOperation, operation);
-    int destroyed = 0;
-    TestDownload* download = new TestDownload("http://a", &destroyed);
-    const ScriptRef<ScriptObject> downloadHandle = NativeHandle(kCommonWWW, static_cast<WWW*>(download));
+    OperationAndDownload waits;
+    auto& [operation, operationHandle, destroyed, download, downloadHandle] = waits;
     runner->repeats = 2;
     runner->yielded = operationHandle;
     ASSERT_NE(Start("YieldRepeatedly"), nullptr);
