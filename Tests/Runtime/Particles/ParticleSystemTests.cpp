@@ -515,6 +515,32 @@ TEST_F(ParticleSystemTest, ALoopingSystemKeepsEmittingAfterAScriptSetsAnUnusable
     }
 }
 
+// A looping system's time a script sets cycles ahead comes into the cycle with the next step, and
+// its burst fires once a cycle: coming back one cycle a step, every step wrapped and fired it.
+TEST_F(ParticleSystemTest, ALoopingSystemSetCyclesAheadFiresItsBurstOnceACycle) {
+    for (const float ahead : {1.5f, 100.0f, 1e6f}) {
+        ParticleSystem& system = MakeSystem();
+        system.GetSettings().looping = true;
+        system.GetSettings().lengthInSec = 1.0f;
+        system.GetInitialModule().startLifetime.scalar = 100.0f;
+        EmissionModule& emission = system.GetEmissionModule();
+        emission.rate.scalar = 0.0f;
+        emission.m_BurstCount = 1;
+        emission.burstTimes[0] = 0.0f;
+        emission.burstCounts[0] = 1;
+        system.Play(false);
+        Frame(0.1f);
+        const int before = system.GetParticleCount();
+        system.SetTime(ahead);
+        Frame(0.02f);
+        EXPECT_LE(system.GetState().t, 1.0f) << ahead;
+        for (int frame = 1; frame < 50; ++frame) Frame(0.02f);
+        // The wrap out of the time set, and at most the end of the second cycle.
+        EXPECT_GE(system.GetParticleCount() - before, 1) << ahead;
+        EXPECT_LE(system.GetParticleCount() - before, 2) << ahead;
+    }
+}
+
 // A system that is its own death sub-emitter, whose new particles are born without life and two
 // of which start in each death's window: the one born at the window's start lives on, the other
 // dies at once and emits again. A script's particle set that kills starts the chain at once.
