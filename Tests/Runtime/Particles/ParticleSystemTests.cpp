@@ -515,13 +515,25 @@ TEST_F(ParticleSystemTest, ALoopingSystemKeepsEmittingAfterAScriptSetsAnUnusable
     }
 }
 
-// A looping system's time a script sets cycles ahead comes into the cycle with the next step, and
-// its burst fires once a cycle: coming back one cycle a step, every step wrapped and fired it.
-TEST_F(ParticleSystemTest, ALoopingSystemSetCyclesAheadFiresItsBurstOnceACycle) {
-    for (const float ahead : {1.5f, 100.0f, 1e6f}) {
+// A looping system's time that lies cycles past the end of its cycle, set so by a script or by a
+// clip shortening the cycle under it, comes into the cycle with the next step, and the burst
+// fires once a cycle: coming back one cycle a step, every step wrapped and fired it.
+TEST_F(ParticleSystemTest, ALoopingSystemCyclesPastItsEndFiresItsBurstOnceACycle) {
+    struct Case {
+        const char* name;
+        float time;    // set by a script
+        float length;  // of the cycle before a clip writes 1 s
+    } cases[] = {
+        {"a script's time of 1.5 s", 1.5f, 1.0f},
+        {"a script's time of 100 s", 100.0f, 1.0f},
+        {"a script's time of a million seconds", 1e6f, 1.0f},
+        {"a clip shortening a cycle of 100 s at 50 s", 50.0f, 100.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         ParticleSystem& system = MakeSystem();
         system.GetSettings().looping = true;
-        system.GetSettings().lengthInSec = 1.0f;
+        system.GetSettings().lengthInSec = c.length;
         system.GetInitialModule().startLifetime.scalar = 100.0f;
         EmissionModule& emission = system.GetEmissionModule();
         emission.rate.scalar = 0.0f;
@@ -531,13 +543,19 @@ TEST_F(ParticleSystemTest, ALoopingSystemSetCyclesAheadFiresItsBurstOnceACycle) 
         system.Play(false);
         Frame(0.1f);
         const int before = system.GetParticleCount();
-        system.SetTime(ahead);
+        system.SetTime(c.time);
+        if (c.length != 1.0f) {
+            CurveTarget target;
+            ASSERT_TRUE(ResolveCurveTarget(kClassParticleSystem, system, "lengthInSec", target));
+            ASSERT_TRUE(SetCurveFloatValue(target, 1.0f));
+            system.FinishLoad(kAwakeFromAnimatedWrite);
+        }
         Frame(0.02f);
-        EXPECT_LE(system.GetState().t, 1.0f) << ahead;
+        EXPECT_LE(system.GetState().t, 1.0f);
         for (int frame = 1; frame < 50; ++frame) Frame(0.02f);
-        // The wrap out of the time set, and at most the end of the second cycle.
-        EXPECT_GE(system.GetParticleCount() - before, 1) << ahead;
-        EXPECT_LE(system.GetParticleCount() - before, 2) << ahead;
+        // The wrap out of the time set, and at most the end of the next cycle.
+        EXPECT_GE(system.GetParticleCount() - before, 1);
+        EXPECT_LE(system.GetParticleCount() - before, 2);
     }
 }
 
