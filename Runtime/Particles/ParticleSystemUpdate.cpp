@@ -381,8 +381,9 @@ void ParticleSystem::UpdateTime(float step) {
     if (m_Settings.looping) {
         if (m_State.t > m_Settings.lengthInSec) {
             m_State.t -= m_Settings.lengthInSec;
-            // A time a script set cycles ahead goes into the cycle at once: left to come back a
-            // cycle a step, every step would wrap and fire all the cycle's bursts.
+            // A time cycles past the end (a script's, or one a clip shortened the cycle under)
+            // comes into the cycle at once: coming back a cycle a step, every step would wrap and
+            // fire all the cycle's bursts.
             if (m_State.t > m_Settings.lengthInSec) m_State.t = std::fmod(m_State.t, m_Settings.lengthInSec);
             m_State.loopCount += 1;
         }
