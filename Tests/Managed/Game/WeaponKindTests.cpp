@@ -132,6 +132,20 @@ TEST_F(RemoteBombTest, TapsWithinTheDebounceCountOnceAndTheSecondTapDetonates) {
                                            "launched " + std::to_string(laid->ShotId), "finished " + std::to_string(laid->ShotId)}));
 }
 
+// The fire area's touch offers a touched enemy to every weapon: the bomb takes none, so no second,
+// untracked bomb flies and the same touch's tap still lays the one bomb.
+TEST_F(RemoteBombTest, ATouchOnAnEnemyFiresNoUntrackedBombAndItsTapStillLaysTheBomb) {
+    ScriptRef<OrvexEngine::GameObject> touched = OrvexTest::StepPaths::Managed(scene.Make("touched"));
+    touched->set_tag(ScriptString::FromUtf8(Names::kEnemyTag));
+    OrvexEngine::RaycastHit hit{};
+    hit.m_Collider = touched->AddComponent<OrvexEngine::SphereCollider>();
+    EXPECT_FALSE(bomb->OnTouchHit(Vector3(0, 10, 0), hit));
+    EXPECT_TRUE(Out<PlainProjectile>().empty());
+    Tap();
+    ASSERT_TRUE(bomb->LiveBomb);
+    EXPECT_EQ(Out<PlainProjectile>().size(), 1u);
+}
+
 TEST_F(RemoteBombTest, TheChainGrowsByOneExplosionPerDamagedEnemyUpToItsLevelsHitValue) {
     struct Case { int32_t level; int32_t explosions; };
     for (const Case& c : {Case{0, 1}, Case{1, 3}, Case{2, 5}}) {
