@@ -187,6 +187,26 @@ protected:
     ScriptRef<CaptureWeapon> capture;
 };
 
+// The fire area's touch offers a touched enemy to the weapon before its press: a shot made for it
+// sat ungrown on the muzzle, took the press as a repress and left at no damage on the release.
+TEST_F(CaptureWeaponTest, APressBegunOnAnEnemyChargesTheShotAsAnyPressDoes) {
+    ScriptRef<OrvexEngine::GameObject> touched = OrvexTest::StepPaths::Managed(scene.Make("touched"));
+    touched->set_tag(ScriptString::FromUtf8(Names::kEnemyTag));
+    OrvexEngine::RaycastHit hit{};
+    hit.m_Collider = touched->AddComponent<OrvexEngine::SphereCollider>();
+    EXPECT_FALSE(capture->OnTouchHit(Vector3(0, 10, 0), hit));
+    EXPECT_FALSE(capture->HeldShot);
+    RaiseEvent(HUDController::FireAreaDown);
+    ASSERT_TRUE(capture->HeldShot);
+    EXPECT_FALSE(capture->RepressPending);
+    const ScriptRef<CaptureProjectile> shot = script_cast<CaptureProjectile>(capture->HeldShot);
+    world.Frames(90);
+    RaiseEvent(HUDController::FireAreaUp);
+    EXPECT_FLOAT_EQ(capture->ChargeScale, 1.0f);
+    EXPECT_NEAR(shot->Damage, 10.0f, 0.2f);
+    EXPECT_TRUE(shot->IsActive());
+}
+
 TEST_F(CaptureWeaponTest, AnEarlyReleaseScalesTheDamageByHowFarTheShotGrew) {
     struct Case { int frames; float share; };
     for (const Case& c : {Case{30, 0.65f}, Case{90, 1.0f}}) {
