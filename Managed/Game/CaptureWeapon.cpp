@@ -104,6 +104,8 @@ ScriptRef<AddoProjectile> CaptureWeapon::CreateProjectile() {
     return HeldShot;
 }
 
+bool CaptureWeapon::OnTouchHit(Vector3, OrvexEngine::RaycastHit) { return false; }
+
 Enumerator CaptureWeapon::ChargeShot() {
     const float rate = 1.0f / ChargeTime;
     float t = 0.0f;
@@ -184,7 +186,8 @@ ORVEX_REGISTER(Game::CaptureWeapon, Game::kGameImage, "", "CaptureWeapon") {
      .field(ORVEX_FIELD(Public, CaptureChance)).field(ORVEX_FIELD(Public, CaptureDuration)).field(ORVEX_FIELD(Public, RepressPending))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, CreatePool)).method(ORVEX_METHOD(Public, Subscribe))
      .method(ORVEX_METHOD(Public, Unsubscribe)).method(ORVEX_METHOD(Public, FireAtAim)).method(ORVEX_METHOD(Public, StartFiring))
-     .method(ORVEX_METHOD(Public, CreateProjectile)).method(ORVEX_METHOD(Public, StopFiring)).method(ORVEX_METHOD(Public, OnFired))
+     .method(ORVEX_METHOD(Public, CreateProjectile)).method(ORVEX_METHOD(Public, OnTouchHit), {"point", "hit"})
+     .method(ORVEX_METHOD(Public, StopFiring)).method(ORVEX_METHOD(Public, OnFired))
      .method(ORVEX_METHOD(Public, OnProjectileFinished), {"projectile"}).method(ORVEX_METHOD(Public, Unequip))
      .method(ORVEX_METHOD(Public, Initialise)).method(ORVEX_METHOD(Public, Repress)).method(ORVEX_METHOD(Private, ChargeShot));
 }

@@ -29,6 +29,8 @@ public:
     // The press.
     void StartFiring() override;
     ScriptRef<AddoProjectile> CreateProjectile() override;
+    // A touched enemy is no target: the shot is made and grown by the press alone.
+    bool OnTouchHit(OrvexEngine::Vector3 point, OrvexEngine::RaycastHit hit) override;
     // The release.
     void StopFiring() override;
     void OnFired() override;

@@ -95,6 +95,8 @@ ScriptRef<AddoProjectile> RemoteBombWeapon::CreateProjectile() {
     return WeaponBehaviour::CreateProjectile();
 }
 
+bool RemoteBombWeapon::OnTouchHit(Vector3, OrvexEngine::RaycastHit) { return false; }
+
 void RemoteBombWeapon::OnProjectileFinished(const ScriptRef<AddoProjectile>& projectile) {
     if (!IsLive(LiveBomb) || projectile != LiveBomb) return;
     HearFinishedShots(false);
@@ -149,7 +151,8 @@ ORVEX_REGISTER(Game::RemoteBombWeapon, Game::kGameImage, "", "RemoteBombWeapon")
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, CreatePool)).method(ORVEX_METHOD(Public, PoolPreloadSize))
      .method(ORVEX_METHOD(Public, Tick)).method(ORVEX_METHOD(Public, AddCharges), {"n"}).method(ORVEX_METHOD(Public, AddCharge))
      .method(ORVEX_METHOD(Public, Subscribe)).method(ORVEX_METHOD(Public, Unsubscribe)).method(ORVEX_METHOD(Public, FireAtAim))
-     .method(ORVEX_METHOD(Public, CreateProjectile)).method(ORVEX_METHOD(Public, OnProjectileFinished), {"projectile"})
+     .method(ORVEX_METHOD(Public, CreateProjectile)).method(ORVEX_METHOD(Public, OnTouchHit), {"point", "hit"})
+     .method(ORVEX_METHOD(Public, OnProjectileFinished), {"projectile"})
      .method(ORVEX_METHOD(Public, OnFired)).method(ORVEX_METHOD(Public, Initialise))
      .method(ORVEX_METHOD(Public, OnEnemyDamaged), {"explosion", "enemy", "value"});
 }

@@ -28,6 +28,8 @@ public:
     void Unsubscribe() override;
     void FireAtAim() override;
     ScriptRef<AddoProjectile> CreateProjectile() override;
+    // A touched enemy is no target: the bomb is laid by the tap alone.
+    bool OnTouchHit(OrvexEngine::Vector3 point, OrvexEngine::RaycastHit hit) override;
     // The detonation of the live bomb.
     void OnProjectileFinished(const ScriptRef<AddoProjectile>& projectile) override;
     void OnFired() override;

@@ -132,6 +132,20 @@ TEST_F(RemoteBombTest, TapsWithinTheDebounceCountOnceAndTheSecondTapDetonates) {
                                            "launched " + std::to_string(laid->ShotId), "finished " + std::to_string(laid->ShotId)}));
 }
 
+// The fire area's touch offers a touched enemy to every weapon: the bomb takes none, so no second,
+// untracked bomb flies and the same touch's tap still lays the one bomb.
+TEST_F(RemoteBombTest, ATouchOnAnEnemyFiresNoUntrackedBombAndItsTapStillLaysTheBomb) {
+    ScriptRef<OrvexEngine::GameObject> touched = OrvexTest::StepPaths::Managed(scene.Make("touched"));
+    touched->set_tag(ScriptString::FromUtf8(Names::kEnemyTag));
+    OrvexEngine::RaycastHit hit{};
+    hit.m_Collider = touched->AddComponent<OrvexEngine::SphereCollider>();
+    EXPECT_FALSE(bomb->OnTouchHit(Vector3(0, 10, 0), hit));
+    EXPECT_TRUE(Out<PlainProjectile>().empty());
+    Tap();
+    ASSERT_TRUE(bomb->LiveBomb);
+    EXPECT_EQ(Out<PlainProjectile>().size(), 1u);
+}
+
 TEST_F(RemoteBombTest, TheChainGrowsByOneExplosionPerDamagedEnemyUpToItsLevelsHitValue) {
     struct Case { int32_t level; int32_t explosions; };
     for (const Case& c : {Case{0, 1}, Case{1, 3}, Case{2, 5}}) {
@@ -172,6 +186,26 @@ protected:
 
     ScriptRef<CaptureWeapon> capture;
 };
+
+// The fire area's touch offers a touched enemy to the weapon before its press: a shot made for it
+// sat ungrown on the muzzle, took the press as a repress and left at no damage on the release.
+TEST_F(CaptureWeaponTest, APressBegunOnAnEnemyChargesTheShotAsAnyPressDoes) {
+    ScriptRef<OrvexEngine::GameObject> touched = OrvexTest::StepPaths::Managed(scene.Make("touched"));
+    touched->set_tag(ScriptString::FromUtf8(Names::kEnemyTag));
+    OrvexEngine::RaycastHit hit{};
+    hit.m_Collider = touched->AddComponent<OrvexEngine::SphereCollider>();
+    EXPECT_FALSE(capture->OnTouchHit(Vector3(0, 10, 0), hit));
+    EXPECT_FALSE(capture->HeldShot);
+    RaiseEvent(HUDController::FireAreaDown);
+    ASSERT_TRUE(capture->HeldShot);
+    EXPECT_FALSE(capture->RepressPending);
+    const ScriptRef<CaptureProjectile> shot = script_cast<CaptureProjectile>(capture->HeldShot);
+    world.Frames(90);
+    RaiseEvent(HUDController::FireAreaUp);
+    EXPECT_FLOAT_EQ(capture->ChargeScale, 1.0f);
+    EXPECT_NEAR(shot->Damage, 10.0f, 0.2f);
+    EXPECT_TRUE(shot->IsActive());
+}
 
 TEST_F(CaptureWeaponTest, AnEarlyReleaseScalesTheDamageByHowFarTheShotGrew) {
     struct Case { int frames; float share; };
