@@ -59,16 +59,21 @@ void ExpandingAreaTracker::set_hitEffects(const ScriptRef<HitEffectList>& effect
 }
 
 Enumerator ExpandingAreaTracker::GrowthLoop() {
+    const int32_t run = ++loopRuns;
     if (debugLevel > 0) OrvexEngine::Debug::Log(ScriptString::FromUtf8(get_name()->ToUtf8() + " expands"));
     ScriptRef<ScriptObject> fixedStep = New<OrvexEngine::WaitForFixedUpdate>();
     co_yield fixedStep;
     RaiseEvent(onDetonatingStart);
+    if (LoopEnded(run)) co_return;
     ScriptRef<TargetList> hit = New<TargetList>();
     set_areaSize(Vector3::get_zero());
     float elapsed = 0.0f;
     float progress = 0.0f;
     for (;;) {
         RaiseEvent(onDetonatingUpdate, progress);
+        // A handler that switched the blast off (and maybe on again) stopped this loop: after the
+        // stop, the rest of the step would grow the area and hit what it reaches.
+        if (LoopEnded(run)) co_return;
         // A duration of no number ends at once, as zero does, rather than grow the area by it for ever.
         if (!(elapsed < duration)) break;
         elapsed += OrvexEngine::Time::get_deltaTime();
@@ -85,12 +90,16 @@ Enumerator ExpandingAreaTracker::GrowthLoop() {
     if (get_gameObject()->get_activeInHierarchy()) TargetingInstances::Destroy(get_transform());
 }
 
+bool ExpandingAreaTracker::LoopEnded(int32_t run) {
+    return run != loopRuns || !get_enabled() || !get_gameObject()->get_activeInHierarchy();
+}
+
 }  // namespace Plugins
 
 ORVEX_REGISTER(Plugins::ExpandingAreaTracker, Plugins::kPluginsImage, "", "ExpandingAreaTracker") {
     c.field(ORVEX_FIELD(Public, hitEffectSettings))
      .event(ORVEX_EVENT_OF(Public, onDetonatingStart)).event(ORVEX_EVENT_OF(Public, onDetonatingUpdate))
-     .field(ORVEX_FIELD(Public, duration)).field(ORVEX_FIELD(Public, fullSize))
+     .field(ORVEX_FIELD(Public, duration)).field(ORVEX_FIELD(Public, fullSize)).field(ORVEX_FIELD(Private, loopRuns))
      .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Protected, Awake)).method(ORVEX_METHOD(Protected, OnEnable))
      .method(ORVEX_METHOD(Protected, OnDisable))

@@ -150,4 +150,32 @@ TEST_F(Detonations, SwitchedOffAndOnTheyCountTheirTimeOnceFromTheEnabling) {
     EXPECT_FALSE(Object::op_Implicit(expanding));
 }
 
+// A handler of the blast's progress that switches it off ends its growth there; switched on again
+// in the same handler, the blast grows once more from nothing and hits each target once.
+TEST_F(Detonations, ABlastSwitchedOffByItsProgressHandlerGrowsNoFurther) {
+    for (const bool backOn : {false, true}) {
+        GameObject& blast = physics().Make("blast", Vector3f(0, 0, 0), nullptr);
+        ScriptRef<ExpandingAreaTracker> expanding = Add<ExpandingAreaTracker>(blast);
+        expanding->targetLayers.m_Mask = 1 << kTargetLayer;
+        expanding->numberOfTargets = -1;
+        expanding->fullSize = Vector3(4, 4, 4);
+        ScriptRef<Targetable> drone = MakeTarget("drone", Vector3f(2, 0, 0));
+        recorder->switchedOff = expanding;
+        recorder->switchBackOn = backOn;
+        expanding->add_onDetonatingUpdate(BindDelegate<System::Action<float>>(recorder, "SwitchOffOnProgress"));
+        scene.RunFrames(3);
+        ASSERT_EQ(Events("switchOff:").size(), 1u) << backOn;
+        if (!backOn) {
+            EXPECT_EQ(expanding->get_areaSize().x, 0.0f);
+            EXPECT_TRUE(Events("hit:").empty());
+        }
+        scene.RunFrames(150);
+        EXPECT_EQ(Events("hit:").size(), backOn ? 1u : 0u);
+        EXPECT_EQ(Object::op_Implicit(expanding), !backOn);
+        if (!backOn) Object::DestroyImmediate(expanding->get_gameObject());
+        Object::DestroyImmediate(drone->get_gameObject());
+        OrvexTest::TargetingEvents().clear();
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
