@@ -7,6 +7,7 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/YieldInstructions.h"
 #include "Managed/Plugins/HitEffectList.h"
+#include "Managed/Plugins/LoopRun.h"
 #include "Managed/Plugins/PluginsImage.h"
 #include "Managed/Plugins/TargetArea.h"
 #include "Managed/Plugins/TargetList.h"
@@ -64,7 +65,7 @@ Enumerator ExpandingAreaTracker::GrowthLoop() {
     ScriptRef<ScriptObject> fixedStep = New<OrvexEngine::WaitForFixedUpdate>();
     co_yield fixedStep;
     RaiseEvent(onDetonatingStart);
-    if (LoopEnded(run)) co_return;
+    if (LoopRunEnded(*this, run, loopRuns)) co_return;
     ScriptRef<TargetList> hit = New<TargetList>();
     set_areaSize(Vector3::get_zero());
     float elapsed = 0.0f;
@@ -73,7 +74,7 @@ Enumerator ExpandingAreaTracker::GrowthLoop() {
         RaiseEvent(onDetonatingUpdate, progress);
         // A handler that switched the blast off (and maybe on again) stopped this loop: after the
         // stop, the rest of the step would grow the area and hit what it reaches.
-        if (LoopEnded(run)) co_return;
+        if (LoopRunEnded(*this, run, loopRuns)) co_return;
         // A duration of no number ends at once, as zero does, rather than grow the area by it for ever.
         if (!(elapsed < duration)) break;
         elapsed += OrvexEngine::Time::get_deltaTime();
@@ -90,9 +91,6 @@ Enumerator ExpandingAreaTracker::GrowthLoop() {
     if (get_gameObject()->get_activeInHierarchy()) TargetingInstances::Destroy(get_transform());
 }
 
-bool ExpandingAreaTracker::LoopEnded(int32_t run) {
-    return run != loopRuns || !get_enabled() || !get_gameObject()->get_activeInHierarchy();
-}
 
 }  // namespace Plugins
 

@@ -28,7 +28,6 @@ public:
 
 private:
     Enumerator GrowthLoop();
-    bool LoopEnded(int32_t run);
 
     // Numbers the loop's starts, so that a step knows when a handler restarted the loop under it.
     int32_t loopRuns;

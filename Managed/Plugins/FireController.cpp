@@ -8,6 +8,7 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/DetonatingTracker.h"
 #include "Managed/Plugins/HitEffectList.h"
+#include "Managed/Plugins/LoopRun.h"
 #include "Managed/Plugins/PluginsImage.h"
 #include "Managed/Plugins/TargetList.h"
 #include "Managed/Plugins/TargetTracker.h"
@@ -73,7 +74,7 @@ Enumerator FireController::FiringLoop() {
     fireTargets->Clear();
     Inform("starts");
     RaiseEvent(onStart);
-    if (LoopEnded(run)) co_return;
+    if (LoopRunEnded(*this, run, loopRuns)) co_return;
     ScriptRef<ScriptObject> nextFrame;
     for (;;) {
         fireTargets = tracker->get_targets();
@@ -85,11 +86,11 @@ Enumerator FireController::FiringLoop() {
             RaiseEvent(onPreFire, vetoable);
             // A handler that switched the controller off (and maybe on again) stopped this loop:
             // after the stop, the rest of the pass would shoot and raise its events.
-            if (LoopEnded(run)) co_return;
+            if (LoopRunEnded(*this, run, loopRuns)) co_return;
             // Written so that an interval of no number waits no more than one of zero.
             if (vetoable->get_Count() > 0 && !(countdown > 0) && IsAligned()) {
                 Fire();
-                if (LoopEnded(run)) co_return;
+                if (LoopRunEnded(*this, run, loopRuns)) co_return;
                 countdown = interval;
             } else if (debugLevel > 0) {
                 for (const Target& target : *fireTargets)
@@ -97,16 +98,13 @@ Enumerator FireController::FiringLoop() {
             }
             RaiseEvent(onTargetUpdate, fireTargets);
         }
-        if (LoopEnded(run)) co_return;
+        if (LoopRunEnded(*this, run, loopRuns)) co_return;
         countdown -= OrvexEngine::Time::get_deltaTime();
         RaiseEvent(onUpdate);
         co_yield nextFrame;
     }
 }
 
-bool FireController::LoopEnded(int32_t run) {
-    return run != loopRuns || !get_enabled() || !get_gameObject()->get_activeInHierarchy();
-}
 
 bool FireController::IsAligned() {
     if (!waitForAlignment) return true;

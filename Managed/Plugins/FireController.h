@@ -55,7 +55,6 @@ public:
 private:
     Enumerator FiringLoop();
     bool IsAligned();
-    bool LoopEnded(int32_t run);
     void Launch(const TargetKit::Target& target, bool passTarget, bool passEffects);
     void Inform(const std::string& text);
 

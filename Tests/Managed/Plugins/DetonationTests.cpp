@@ -178,4 +178,27 @@ TEST_F(Detonations, ABlastSwitchedOffByItsProgressHandlerGrowsNoFurther) {
     }
 }
 
+// The same for ammunition switched off by a handler of its loop's start: the loop listens no
+// further; switched on again, the new loop alone counts the lifetime down and detonates once.
+TEST_F(Detonations, AmmunitionSwitchedOffByItsStartHandlerListensNoFurther) {
+    for (const bool backOn : {false, true}) {
+        ScriptRef<DetonatingTracker> ammo = MakeAmmo(Vector3f(0, 20, 0));
+        ammo->areaHit = false;
+        // The first loop began with no lifetime, so its clock reads 0: the rest of its step after
+        // the switch would detonate the ammunition at once.
+        ammo->lifetime = 1;
+        recorder->switchedOff = ammo;
+        recorder->switchBackOn = backOn;
+        ammo->add_onListenStart(BindDelegate<System::Action<>>(recorder, "SwitchOffNow"));
+        ammo->add_onListenUpdate(BindDelegate<System::Action<>>(recorder, "Updated"));
+        for (int frame = 0; frame < 3 && Events("switchOff:").empty(); ++frame) scene.RunFrame();
+        EXPECT_EQ(OrvexTest::TargetingEvents(), std::vector<std::string>{"switchOff:"}) << backOn;
+        scene.RunFrames(90);
+        EXPECT_EQ(Events("detonate:").size(), backOn ? 1u : 0u) << backOn;
+        EXPECT_EQ(Object::op_Implicit(ammo), !backOn) << backOn;
+        if (!backOn) Object::DestroyImmediate(ammo->get_gameObject());
+        OrvexTest::TargetingEvents().clear();
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID

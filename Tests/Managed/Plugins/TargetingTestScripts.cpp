@@ -55,6 +55,7 @@ void Recorder::SwitchOff(const ScriptRef<TargetList>&) {
 }
 void Recorder::SwitchOffOnHit(const ScriptRef<HitEffectList>&, Target) { SwitchOff(nullptr); }
 void Recorder::SwitchOffOnProgress(float) { SwitchOff(nullptr); }
+void Recorder::SwitchOffNow() { SwitchOff(nullptr); }
 void Recorder::Stopped() { Record("stop", ""); }
 void Recorder::Updated() { Record("update", ""); }
 
@@ -78,6 +79,7 @@ ORVEX_REGISTER(TargetingTestScripts::Recorder, "TargetingTestScripts", "", "Reco
      .method(ORVEX_METHOD(Public, TargetUpdate), {"targets"}).method(ORVEX_METHOD(Public, Detonated), {"targets"})
      .method(ORVEX_METHOD(Public, Veto), {"targets"}).method(ORVEX_METHOD(Public, SwitchOff), {"targets"})
      .method(ORVEX_METHOD(Public, SwitchOffOnHit), {"effects", "target"}).method(ORVEX_METHOD(Public, SwitchOffOnProgress), {"progress"})
+     .method(ORVEX_METHOD(Public, SwitchOffNow))
      .method(ORVEX_METHOD(Public, Stopped)).method(ORVEX_METHOD(Public, Updated))
      .method(ORVEX_METHOD(Public, OnFireControllerFire), {"targets"}).method(ORVEX_METHOD(Public, OnFireControllerIdle))
      .method(ORVEX_METHOD(Public, OnTargetableHit), {"message"}).method(ORVEX_METHOD(Public, OnTargetableDetected), {"tracker"});

@@ -39,6 +39,7 @@ public:
     void SwitchOff(const ScriptRef<Plugins::TargetKit::TargetList>& targets);
     void SwitchOffOnHit(const ScriptRef<Plugins::TargetKit::HitEffectList>& effects, Plugins::TargetKit::Target target);
     void SwitchOffOnProgress(float progress);
+    void SwitchOffNow();
     // "stop:".
     void Stopped();
     // "update:".
