@@ -91,7 +91,6 @@ Enumerator ExpandingAreaTracker::GrowthLoop() {
     if (get_gameObject()->get_activeInHierarchy()) TargetingInstances::Destroy(get_transform());
 }
 
-
 }  // namespace Plugins
 
 ORVEX_REGISTER(Plugins::ExpandingAreaTracker, Plugins::kPluginsImage, "", "ExpandingAreaTracker") {

@@ -105,7 +105,6 @@ Enumerator FireController::FiringLoop() {
     }
 }
 
-
 bool FireController::IsAligned() {
     if (!waitForAlignment) return true;
     Vector3 direction = fireTargets->get_Item(0).transform->get_position() - emitter->get_position();
