@@ -12,6 +12,7 @@
 #include "Managed/Plugins/ExpandingAreaTracker.h"
 #include "Managed/Plugins/FireController.h"
 #include "Managed/Plugins/HitEffectList.h"
+#include "Managed/Plugins/LoopRun.h"
 #include "Managed/Plugins/PluginsImage.h"
 #include "Managed/Plugins/TargetArea.h"
 #include "Managed/Plugins/TargetList.h"
@@ -64,13 +65,18 @@ ScriptRef<HitEffectList> DetonatingTracker::get_hitEffects() { return HitEffectS
 void DetonatingTracker::set_hitEffects(const ScriptRef<HitEffectList>& effects) { hitEffectSettings = HitEffectSetting::SettingsOf(effects); }
 
 Enumerator DetonatingTracker::ListenLoop() {
+    const int32_t run = ++loopRuns;
     if (debugLevel > 0) Debug::Log(ScriptString::FromUtf8(get_name()->ToUtf8() + " listens"));
     lifetimeLeft = lifetime;
     ScriptRef<ScriptObject> fixedStep = New<OrvexEngine::WaitForFixedUpdate>();
     co_yield fixedStep;
     RaiseEvent(onListenStart);
+    if (LoopRunEnded(*this, run, loopRuns)) co_return;
     while (!detonated) {
         RaiseEvent(onListenUpdate);
+        // A handler that switched the ammunition off (and maybe on again) stopped this loop: after
+        // the stop, the rest of the step would detonate it or count down the new loop's lifetime.
+        if (LoopRunEnded(*this, run, loopRuns)) co_return;
         if (detonateWhenAtRest && Object::op_Implicit(body) && body->IsSleeping()) Detonate();
         if (lifetime > 0) {
             if (lifetimeLeft > 0) {
@@ -148,7 +154,7 @@ ORVEX_REGISTER(Plugins::DetonatingTracker, Plugins::kPluginsImage, "", "Detonati
      .field(ORVEX_FIELD(Private, target))
      .field(ORVEX_FIELD(Public, areaHit)).field(ORVEX_FIELD(Public, detonateWhenAtRest)).field(ORVEX_FIELD(Public, triggerMode))
      .field(ORVEX_FIELD(Public, lifetime)).field(ORVEX_FIELD(Public, notifyTargets)).field(ORVEX_FIELD(Public, lifetimeLeft))
-     .field(ORVEX_FIELD(Private, detonated))
+     .field(ORVEX_FIELD(Private, detonated)).field(ORVEX_FIELD(Private, loopRuns))
      .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Protected, Awake)).method(ORVEX_METHOD(Protected, OnEnable))
      .method(ORVEX_METHOD(Protected, OnDisable)).method(ORVEX_METHOD(Private, OnTriggerEnter), {"other"})

@@ -56,6 +56,8 @@ private:
     TargetKit::Target target;
     // Contacts in the same step, the rest test and the lifetime all come after the first.
     bool detonated;
+    // Numbers the loop's starts, so that a step knows when a handler restarted the loop under it.
+    int32_t loopRuns;
 };
 
 }  // namespace Plugins

@@ -7,6 +7,7 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/YieldInstructions.h"
 #include "Managed/Plugins/HitEffectList.h"
+#include "Managed/Plugins/LoopRun.h"
 #include "Managed/Plugins/PluginsImage.h"
 #include "Managed/Plugins/TargetArea.h"
 #include "Managed/Plugins/TargetList.h"
@@ -59,16 +60,21 @@ void ExpandingAreaTracker::set_hitEffects(const ScriptRef<HitEffectList>& effect
 }
 
 Enumerator ExpandingAreaTracker::GrowthLoop() {
+    const int32_t run = ++loopRuns;
     if (debugLevel > 0) OrvexEngine::Debug::Log(ScriptString::FromUtf8(get_name()->ToUtf8() + " expands"));
     ScriptRef<ScriptObject> fixedStep = New<OrvexEngine::WaitForFixedUpdate>();
     co_yield fixedStep;
     RaiseEvent(onDetonatingStart);
+    if (LoopRunEnded(*this, run, loopRuns)) co_return;
     ScriptRef<TargetList> hit = New<TargetList>();
     set_areaSize(Vector3::get_zero());
     float elapsed = 0.0f;
     float progress = 0.0f;
     for (;;) {
         RaiseEvent(onDetonatingUpdate, progress);
+        // A handler that switched the blast off (and maybe on again) stopped this loop: after the
+        // stop, the rest of the step would grow the area and hit what it reaches.
+        if (LoopRunEnded(*this, run, loopRuns)) co_return;
         // A duration of no number ends at once, as zero does, rather than grow the area by it for ever.
         if (!(elapsed < duration)) break;
         elapsed += OrvexEngine::Time::get_deltaTime();
@@ -90,7 +96,7 @@ Enumerator ExpandingAreaTracker::GrowthLoop() {
 ORVEX_REGISTER(Plugins::ExpandingAreaTracker, Plugins::kPluginsImage, "", "ExpandingAreaTracker") {
     c.field(ORVEX_FIELD(Public, hitEffectSettings))
      .event(ORVEX_EVENT_OF(Public, onDetonatingStart)).event(ORVEX_EVENT_OF(Public, onDetonatingUpdate))
-     .field(ORVEX_FIELD(Public, duration)).field(ORVEX_FIELD(Public, fullSize))
+     .field(ORVEX_FIELD(Public, duration)).field(ORVEX_FIELD(Public, fullSize)).field(ORVEX_FIELD(Private, loopRuns))
      .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Protected, Awake)).method(ORVEX_METHOD(Protected, OnEnable))
      .method(ORVEX_METHOD(Protected, OnDisable))

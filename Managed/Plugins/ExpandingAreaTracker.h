@@ -28,6 +28,9 @@ public:
 
 private:
     Enumerator GrowthLoop();
+
+    // Numbers the loop's starts, so that a step knows when a handler restarted the loop under it.
+    int32_t loopRuns;
 };
 
 }  // namespace Plugins

@@ -8,6 +8,7 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/DetonatingTracker.h"
 #include "Managed/Plugins/HitEffectList.h"
+#include "Managed/Plugins/LoopRun.h"
 #include "Managed/Plugins/PluginsImage.h"
 #include "Managed/Plugins/TargetList.h"
 #include "Managed/Plugins/TargetTracker.h"
@@ -68,10 +69,12 @@ void FireController::FireImmediately(bool resetIntervalCounter) {
 }
 
 Enumerator FireController::FiringLoop() {
+    const int32_t run = ++loopRuns;
     countdown = startReady ? 0.0f : interval;
     fireTargets->Clear();
     Inform("starts");
     RaiseEvent(onStart);
+    if (LoopRunEnded(*this, run, loopRuns)) co_return;
     ScriptRef<ScriptObject> nextFrame;
     for (;;) {
         fireTargets = tracker->get_targets();
@@ -81,28 +84,26 @@ Enumerator FireController::FiringLoop() {
             // Handlers veto the shot by emptying their copy; the shot uses fireTargets.
             ScriptRef<TargetList> vetoable = New<TargetList>(fireTargets);
             RaiseEvent(onPreFire, vetoable);
-            // A handler that switched the controller off stopped this loop: after the stop, the
-            // rest of the pass would shoot and raise its events.
-            if (SwitchedOff()) co_return;
+            // A handler that switched the controller off (and maybe on again) stopped this loop:
+            // after the stop, the rest of the pass would shoot and raise its events.
+            if (LoopRunEnded(*this, run, loopRuns)) co_return;
             // Written so that an interval of no number waits no more than one of zero.
             if (vetoable->get_Count() > 0 && !(countdown > 0) && IsAligned()) {
                 Fire();
+                if (LoopRunEnded(*this, run, loopRuns)) co_return;
                 countdown = interval;
-                if (SwitchedOff()) co_return;
             } else if (debugLevel > 0) {
                 for (const Target& target : *fireTargets)
                     Debug::DrawLine(emitter->get_position(), target.transform->get_position(), Color::get_grey());
             }
             RaiseEvent(onTargetUpdate, fireTargets);
         }
-        if (SwitchedOff()) co_return;
+        if (LoopRunEnded(*this, run, loopRuns)) co_return;
         countdown -= OrvexEngine::Time::get_deltaTime();
         RaiseEvent(onUpdate);
         co_yield nextFrame;
     }
 }
-
-bool FireController::SwitchedOff() { return !get_enabled() || !get_gameObject()->get_activeInHierarchy(); }
 
 bool FireController::IsAligned() {
     if (!waitForAlignment) return true;
@@ -173,6 +174,7 @@ ORVEX_REGISTER(Plugins::FireController, Plugins::kPluginsImage, "", "FireControl
      .field(ORVEX_FIELD(Public, interval)).field(ORVEX_FIELD(Public, startReady)).field(ORVEX_FIELD(Public, notifyTargets))
      .field(ORVEX_FIELD(Public, waitForAlignment)).field(ORVEX_FIELD(Public, flatAngleCompare))
      .field(ORVEX_FIELD(Public, lockOnAngleTolerance)).field(ORVEX_FIELD(Public, debugLevel)).field(ORVEX_FIELD(Public, countdown))
+     .field(ORVEX_FIELD(Private, loopRuns))
      .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Private, Awake)).method(ORVEX_METHOD(Private, OnEnable)).method(ORVEX_METHOD(Private, OnDisable))
      .property("hitEffects", ORVEX_METHOD(Public, get_hitEffects), ORVEX_METHOD(Public, set_hitEffects))

@@ -55,9 +55,11 @@ public:
 private:
     Enumerator FiringLoop();
     bool IsAligned();
-    bool SwitchedOff();
     void Launch(const TargetKit::Target& target, bool passTarget, bool passEffects);
     void Inform(const std::string& text);
+
+    // Numbers the loop's starts, so that a pass knows when a handler restarted the loop under it.
+    int32_t loopRuns;
 };
 
 }  // namespace Plugins

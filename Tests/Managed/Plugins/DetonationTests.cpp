@@ -150,4 +150,55 @@ TEST_F(Detonations, SwitchedOffAndOnTheyCountTheirTimeOnceFromTheEnabling) {
     EXPECT_FALSE(Object::op_Implicit(expanding));
 }
 
+// A handler of the blast's progress that switches it off ends its growth there; switched on again
+// in the same handler, the blast grows once more from nothing and hits each target once.
+TEST_F(Detonations, ABlastSwitchedOffByItsProgressHandlerGrowsNoFurther) {
+    for (const bool backOn : {false, true}) {
+        GameObject& blast = physics().Make("blast", Vector3f(0, 0, 0), nullptr);
+        ScriptRef<ExpandingAreaTracker> expanding = Add<ExpandingAreaTracker>(blast);
+        expanding->targetLayers.m_Mask = 1 << kTargetLayer;
+        expanding->numberOfTargets = -1;
+        expanding->fullSize = Vector3(4, 4, 4);
+        ScriptRef<Targetable> drone = MakeTarget("drone", Vector3f(2, 0, 0));
+        recorder->switchedOff = expanding;
+        recorder->switchBackOn = backOn;
+        expanding->add_onDetonatingUpdate(BindDelegate<System::Action<float>>(recorder, "SwitchOffOnProgress"));
+        scene.RunFrames(3);
+        ASSERT_EQ(Events("switchOff:").size(), 1u) << backOn;
+        if (!backOn) {
+            EXPECT_EQ(expanding->get_areaSize().x, 0.0f);
+            EXPECT_TRUE(Events("hit:").empty());
+        }
+        scene.RunFrames(150);
+        EXPECT_EQ(Events("hit:").size(), backOn ? 1u : 0u);
+        EXPECT_EQ(Object::op_Implicit(expanding), !backOn);
+        if (!backOn) Object::DestroyImmediate(expanding->get_gameObject());
+        Object::DestroyImmediate(drone->get_gameObject());
+        OrvexTest::TargetingEvents().clear();
+    }
+}
+
+// The same for ammunition switched off by a handler of its loop's start: the loop listens no
+// further; switched on again, the new loop alone counts the lifetime down and detonates once.
+TEST_F(Detonations, AmmunitionSwitchedOffByItsStartHandlerListensNoFurther) {
+    for (const bool backOn : {false, true}) {
+        ScriptRef<DetonatingTracker> ammo = MakeAmmo(Vector3f(0, 20, 0));
+        ammo->areaHit = false;
+        // The first loop began with no lifetime, so its clock reads 0: the rest of its step after
+        // the switch would detonate the ammunition at once.
+        ammo->lifetime = 1;
+        recorder->switchedOff = ammo;
+        recorder->switchBackOn = backOn;
+        ammo->add_onListenStart(BindDelegate<System::Action<>>(recorder, "SwitchOffNow"));
+        ammo->add_onListenUpdate(BindDelegate<System::Action<>>(recorder, "Updated"));
+        for (int frame = 0; frame < 3 && Events("switchOff:").empty(); ++frame) scene.RunFrame();
+        EXPECT_EQ(OrvexTest::TargetingEvents(), std::vector<std::string>{"switchOff:"}) << backOn;
+        scene.RunFrames(90);
+        EXPECT_EQ(Events("detonate:").size(), backOn ? 1u : 0u) << backOn;
+        EXPECT_EQ(Object::op_Implicit(ammo), !backOn) << backOn;
+        if (!backOn) Object::DestroyImmediate(ammo->get_gameObject());
+        OrvexTest::TargetingEvents().clear();
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID

@@ -154,14 +154,25 @@ TEST_F(FireControllers, AmmunitionCarriesTheTargetAndACopyOfTheEffects) {
 }
 
 // A handler of the loop's own events that switches the controller off ends the loop there: nothing
-// of that pass follows the stop but the end of a shot already fired.
+// of that pass follows the stop but the end of a shot already fired. Switched on again in the same
+// handler, the controller runs the new loop's first pass alone.
 TEST_F(FireControllers, SwitchedOffByAHandlerOfItsOwnLoopItRaisesNothingMoreAfterTheStop) {
-    struct Case { bool byHit; std::vector<std::string> events; };
-    for (const Case& c : {Case{false, {"switchOff:", "stop:"}}, Case{true, {"hit:drone", "switchOff:", "stop:", "fire:1"}}}) {
+    struct Case { bool byHit; bool backOn; std::vector<std::string> events; };
+    const std::vector<std::string> newPass = {"hit:drone", "fire:1", "targetUpdate:1", "update:"};
+    std::vector<std::string> byHitBackOn = {"hit:drone", "switchOff:", "stop:"};
+    byHitBackOn.insert(byHitBackOn.end(), newPass.begin(), newPass.end());
+    byHitBackOn.push_back("fire:1");
+    std::vector<std::string> byPreFireBackOn = {"switchOff:", "stop:"};
+    byPreFireBackOn.insert(byPreFireBackOn.end(), newPass.begin(), newPass.end());
+    for (const Case& c : {Case{false, false, {"switchOff:", "stop:"}}, Case{true, false, {"hit:drone", "switchOff:", "stop:", "fire:1"}},
+                          Case{false, true, byPreFireBackOn}, Case{true, true, byHitBackOn}}) {
         GameObject& gun = physics().Make("gun", Vector3f(20, 0, 0), nullptr);
         MakeTracker(gun, 5);
         ScriptRef<FireController> shooter = Add<FireController>(gun);
+        // One shot a loop: a second pass of the frame would show as a second target update.
+        shooter->interval = 100;
         recorder->switchedOff = shooter;
+        recorder->switchBackOn = c.backOn;
         ScriptRef<Targetable> drone = MakeTarget("drone", Vector3f(23, 0, 0));
         shooter->add_onFire(BindDelegate<FireController::TargetsHandler>(recorder, "Fired"));
         shooter->add_onTargetUpdate(BindDelegate<FireController::TargetsHandler>(recorder, "TargetUpdate"));
@@ -169,15 +180,18 @@ TEST_F(FireControllers, SwitchedOffByAHandlerOfItsOwnLoopItRaisesNothingMoreAfte
         shooter->add_onUpdate(BindDelegate<System::Action<>>(recorder, "Updated"));
         if (c.byHit) drone->add_onHit(BindDelegate<Targetable::HitHandler>(recorder, "SwitchOffOnHit"));
         else shooter->add_onPreFire(BindDelegate<FireController::TargetsHandler>(recorder, "SwitchOff"));
-        // The gun's first passes, before its tracker takes the drone in, find nothing.
-        scene.RunFrames(3);
+        // The gun's first passes, before its tracker takes the drone in, find nothing; the frame
+        // of the switch is the last one looked at.
+        for (int frame = 0; frame < 3 && Events("switchOff:").empty(); ++frame) scene.RunFrame();
         std::vector<std::string> events;
         bool found = false;
         for (const std::string& event : TargetingEvents()) {
             found = found || event == "detected:gun";
             if (found && event.rfind("detected:", 0) != 0 && event.rfind("lost:", 0) != 0) events.push_back(event);
         }
-        EXPECT_EQ(events, c.events) << c.byHit;
+        EXPECT_EQ(events, c.events) << c.byHit << c.backOn;
+        EXPECT_EQ(shooter->get_enabled(), c.backOn);
+        OrvexEngine::Object::DestroyImmediate(shooter->get_gameObject());
         OrvexEngine::Object::DestroyImmediate(drone->get_gameObject());
         TargetingEvents().clear();
     }

@@ -46,10 +46,16 @@ void Recorder::Detonated(const ScriptRef<TargetList>& targets) {
 }
 void Recorder::Veto(const ScriptRef<TargetList>& targets) { targets->Clear(); }
 void Recorder::SwitchOff(const ScriptRef<TargetList>&) {
+    if (!switchedOff) return;
     Record("switchOff", "");
-    switchedOff->set_enabled(false);
+    ScriptRef<OrvexEngine::Behaviour> behaviour = switchedOff;
+    if (switchBackOn) switchedOff = nullptr;
+    behaviour->set_enabled(false);
+    if (switchBackOn) behaviour->set_enabled(true);
 }
 void Recorder::SwitchOffOnHit(const ScriptRef<HitEffectList>&, Target) { SwitchOff(nullptr); }
+void Recorder::SwitchOffOnProgress(float) { SwitchOff(nullptr); }
+void Recorder::SwitchOffNow() { SwitchOff(nullptr); }
 void Recorder::Stopped() { Record("stop", ""); }
 void Recorder::Updated() { Record("update", ""); }
 
@@ -67,12 +73,13 @@ void Recorder::OnTargetableDetected(const ScriptRef<Plugins::TargetTracker>& tra
 
 ORVEX_REGISTER(TargetingTestScripts::Recorder, "TargetingTestScripts", "", "Recorder") {
     c.field(ORVEX_FIELD(Public, lastEffects)).field(ORVEX_FIELD(Public, lastTarget)).field(ORVEX_FIELD(Public, lastTargets))
-     .field(ORVEX_FIELD(Public, switchedOff))
+     .field(ORVEX_FIELD(Public, switchedOff)).field(ORVEX_FIELD(Public, switchBackOn))
      .method(ORVEX_METHOD(Public, Hit), {"effects", "target"}).method(ORVEX_METHOD(Public, Detected), {"tracker"})
      .method(ORVEX_METHOD(Public, Lost), {"tracker"}).method(ORVEX_METHOD(Public, Fired), {"targets"})
      .method(ORVEX_METHOD(Public, TargetUpdate), {"targets"}).method(ORVEX_METHOD(Public, Detonated), {"targets"})
      .method(ORVEX_METHOD(Public, Veto), {"targets"}).method(ORVEX_METHOD(Public, SwitchOff), {"targets"})
-     .method(ORVEX_METHOD(Public, SwitchOffOnHit), {"effects", "target"})
+     .method(ORVEX_METHOD(Public, SwitchOffOnHit), {"effects", "target"}).method(ORVEX_METHOD(Public, SwitchOffOnProgress), {"progress"})
+     .method(ORVEX_METHOD(Public, SwitchOffNow))
      .method(ORVEX_METHOD(Public, Stopped)).method(ORVEX_METHOD(Public, Updated))
      .method(ORVEX_METHOD(Public, OnFireControllerFire), {"targets"}).method(ORVEX_METHOD(Public, OnFireControllerIdle))
      .method(ORVEX_METHOD(Public, OnTargetableHit), {"message"}).method(ORVEX_METHOD(Public, OnTargetableDetected), {"tracker"});

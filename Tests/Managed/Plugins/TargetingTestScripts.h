@@ -21,8 +21,10 @@ public:
     ScriptRef<Plugins::TargetKit::HitEffectList> lastEffects;
     Plugins::TargetKit::Target lastTarget;
     ScriptRef<Plugins::TargetKit::TargetList> lastTargets;
-    // What SwitchOff switches off.
+    // What SwitchOff switches off; with switchBackOn, it switches it on again at once, and only
+    // the first time (the loop that restarts would call it again).
     ScriptRef<OrvexEngine::Behaviour> switchedOff;
+    bool switchBackOn;
 
     // "hit:<target>", "detected:<tracker>", "lost:<tracker>", "<event>:<count of targets>".
     void Hit(const ScriptRef<Plugins::TargetKit::HitEffectList>& effects, Plugins::TargetKit::Target target);
@@ -36,6 +38,8 @@ public:
     // "switchOff:", then switches off `switchedOff`.
     void SwitchOff(const ScriptRef<Plugins::TargetKit::TargetList>& targets);
     void SwitchOffOnHit(const ScriptRef<Plugins::TargetKit::HitEffectList>& effects, Plugins::TargetKit::Target target);
+    void SwitchOffOnProgress(float progress);
+    void SwitchOffNow();
     // "stop:".
     void Stopped();
     // "update:".
