@@ -174,6 +174,13 @@ void NetworkManager::ReceiveNatMessage(const NetKit::Packet& packet, uint8_t num
         NET_LOG("Successfully accepted NAT punchthrough connection from %s\n", sender.c_str());
         return;
     }
+    // A client stays connected to its facilitator after the join: a later introduction there must
+    // not take its server's place, nor start a join after a NAT connect failed or ended.
+    if (IsClient() || (!IsServer() && !m_ScriptUseNat)) {
+        NET_ERROR("NAT punchthrough to %s done, but this peer already has its server or is not connecting through NAT; not connected.",
+                  sender.c_str());
+        return;
+    }
     NET_LOG("Successfully performed NAT punchthrough to %s\n", sender.c_str());
     m_ServerAddress = packet.sender;
     m_JoiningAddress = packet.sender;

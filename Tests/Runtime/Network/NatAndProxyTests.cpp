@@ -713,4 +713,42 @@ TEST_F(NatAndProxyTest, ANatConnectEndedWithoutAJoinLeavesNatAsTheScriptHadIt) {
     EXPECT_FALSE(behindNat);
 }
 
+// A client that joined through NAT with NAT left on stays connected to its facilitator: a later
+// introduction there, to whatever address, opens a path but leaves the client's server as it is.
+TEST_F(NatAndProxyTest, APunchThroughAfterTheJoinLeavesTheClientsServerAlone) {
+    NetworkTest::Client facilitator, server, stranger;
+    ASSERT_NO_FATAL_FAILURE(Listen(facilitator, "127.0.0.6", 2));
+    ASSERT_NO_FATAL_FAILURE(Listen(server, "127.0.0.5", 1));
+    ASSERT_NO_FATAL_FAILURE(Listen(stranger, "127.0.0.7", 1));
+    m_Manager.SetUseNat(true);
+    const NetKit::Address client = AskFacilitator(facilitator);
+    ASSERT_TRUE(client.IsAssigned());
+    const auto introduce = [&](const NetKit::Address& other) {
+        NetKit::BitStream introduction;
+        introduction.WriteU8(NetKit::kMessageNatConnectAt);
+        introduction.WriteU64(77);
+        introduction.WriteAddress(other);
+        introduction.WriteBool(true);
+        facilitator.peer->Send(introduction, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, client, false);
+    };
+    introduce(server.peer->GetMyBoundAddress());
+    ASSERT_TRUE(RunUntil([&] { return server.Count(NetworkMessages::kJoinRequest) == 1; }));
+    NetKit::BitStream init;
+    NetworkMessages::WriteClientInit(init, {1, 0, 1, 50, {2, 3}});
+    server.peer->Send(init, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, server.inbox.back()->sender, false);
+    ASSERT_TRUE(RunUntil([&] { return m_Manager.IsClient(); }));
+
+    NetworkTest::Log()->Clear();
+    introduce(stranger.peer->GetMyBoundAddress());
+    for (int round = 0; round < 300; ++round) Round();
+    EXPECT_TRUE(Logged("already has its server"));
+    EXPECT_EQ(stranger.Count(NetKit::kMessageNewIncomingConnection), 0);
+    EXPECT_EQ(m_Manager.GetIPAddress(-2), "127.0.0.5");
+    EXPECT_TRUE(m_Manager.IsClient());
+    m_Manager.Disconnect(0);
+    m_Manager.SetFacilitatorAddress({0xFFFFFFFFu, 50005});
+    m_Manager.SetUseNat(false);
+    for (NetworkTest::Client* each : {&facilitator, &server, &stranger}) std::erase(m_Clients, each);
+}
+
 }  // namespace
