@@ -99,12 +99,15 @@ void NetworkManager::NetworkUpdate(double realtime) {
 
 void NetworkManager::SendState() {
     const NetKit::Address own = GetOwnAddress();
-    // By instance ID: the scripts that write a view's state may destroy views.
+    // By instance ID: the scripts that write a view's state may destroy views, or switch them or
+    // their synchronisation off, which takes them off the synchronised list.
     std::vector<int> views;
     for (const NetworkView* view : m_SyncedViews) views.push_back(view->GetInstanceID());
     for (const int id : views) {
         auto* view = dynamic_cast<NetworkView*>(Object::IDToPointer(id));
-        if (view == nullptr || view->GetViewID().IsZero()) continue;
+        if (view == nullptr || !view->IsAddedToManager() || view->GetStateSynchronization() == NetworkView::kSyncOff ||
+            view->GetViewID().IsZero())
+            continue;
         const int group = view->GetGroup();
         if (group < 0 || group >= 32 || (m_SendGroups >> group & 1u) == 0) continue;
         if (IsClient() && view->GetOwnerAddress() == own) SendViewState(*view, m_ServerAddress, false);
