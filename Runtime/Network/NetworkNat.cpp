@@ -202,6 +202,16 @@ bool NetworkManager::ServiceConnectionEnded(const NetKit::Packet& packet, uint8_
             NET_ERROR("Failed to reconnect to NAT facilitator at %s\n", m_FacilitatorAddress.ToString().c_str());
         return true;
     }
+    // A NAT connect waits for the facilitator to introduce it to its server: without the facilitator
+    // nothing more comes, and the connect would wait for ever. An attempt it began goes on alone.
+    if (!IsServer() && m_ScriptUseNat && !m_PendingInternalConnect && packet.sender == m_FacilitatorAddress) {
+        if (m_NatPunchthrough && m_NatPunchthrough->IsAttemptRunning()) return true;
+        NET_ERROR("The connection to the NAT facilitator at %s ended before it introduced this peer to its server.",
+                  packet.sender.ToString().c_str());
+        EndNatConnect();
+        FailedToConnect(NetKit::kMessageConnectionAttemptFailed);
+        return true;
+    }
     const bool relayedHere = IsServer() && std::any_of(m_Players.begin(), m_Players.end(), [&](const Player& player) {
         return player.proxied && player.relay == packet.sender;
     });

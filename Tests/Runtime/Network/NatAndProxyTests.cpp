@@ -751,4 +751,42 @@ TEST_F(NatAndProxyTest, APunchThroughAfterTheJoinLeavesTheClientsServerAlone) {
     for (NetworkTest::Client* each : {&facilitator, &server, &stranger}) std::erase(m_Clients, each);
 }
 
+// The facilitator's connection ends while a NAT connect waits for its introduction: nothing more
+// can come, and the connect fails. Once the facilitator has introduced the two, the attempt goes on
+// without it.
+TEST_F(NatAndProxyTest, AFacilitatorGoneBeforeItsIntroductionFailsTheNatConnect) {
+    for (const bool introduced : {false, true}) {
+        SCOPED_TRACE(introduced ? "after the introduction" : "before the introduction");
+        NetworkTest::Client facilitator, server;
+        ASSERT_NO_FATAL_FAILURE(Listen(facilitator, "127.0.0.6", 2));
+        ASSERT_NO_FATAL_FAILURE(Listen(server, "127.0.0.5", 1));
+        const NetKit::Address client = AskFacilitator(facilitator);
+        ASSERT_TRUE(client.IsAssigned());
+        NetworkTest::Log()->Clear();
+        if (introduced) {
+            NetKit::BitStream introduction;
+            introduction.WriteU8(NetKit::kMessageNatConnectAt);
+            introduction.WriteU64(77);
+            introduction.WriteAddress(server.peer->GetMyBoundAddress());
+            introduction.WriteBool(true);
+            facilitator.peer->Send(introduction, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, client, false);
+            Round();
+            Round();
+        }
+        facilitator.peer->CloseConnection(client, true, 0, NetKit::Priority::kLow);
+        if (introduced) {
+            EXPECT_TRUE(RunUntil([&] { return server.Count(NetKit::kMessageNewIncomingConnection) > 0; }));
+            EXPECT_FALSE(Logged("ended before it introduced"));
+        } else {
+            EXPECT_TRUE(RunUntil([] { return Logged("The connection to the NAT facilitator at 127.0.0.6"); }));
+            EXPECT_FALSE(m_Manager.GetUseNat());
+        }
+        m_Manager.Disconnect(0);
+        std::erase(m_Clients, &facilitator);
+        std::erase(m_Clients, &server);
+    }
+    m_Manager.SetFacilitatorAddress({0xFFFFFFFFu, 50005});
+    m_Manager.SetUseNat(false);
+}
+
 }  // namespace
