@@ -239,6 +239,8 @@ private:
     // which the caller then leaves alone. Told once, however often a script ends it again.
     bool TellDisconnected(int number);
     void FailedToConnect(int code);
+    // A kit report that a connect failed, from `packet`'s sender.
+    void ConnectFailed(const NetKit::Packet& packet, uint8_t number);
     // The end of the connection a join goes through before the server's answer fails the connect,
     // once; false when `sender` carries no join.
     bool JoinEnded(const NetKit::Address& sender);

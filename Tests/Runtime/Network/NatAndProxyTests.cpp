@@ -789,4 +789,18 @@ TEST_F(NatAndProxyTest, AFacilitatorGoneBeforeItsIntroductionFailsTheNatConnect)
     m_Manager.SetUseNat(false);
 }
 
+// The facilitator cannot be reached: the failed connect ends the NAT connect, as the NAT connect's
+// other endings do, and NAT is left as the script had it when its scripts hear of the failure.
+TEST_F(NatAndProxyTest, AFacilitatorThatCannotBeReachedLeavesNatAsTheScriptHadIt) {
+    m_Manager.Disconnect(0);
+    m_Manager.SetUseNat(false);
+    m_Manager.SetFacilitatorAddress(NetKit::Address::FromOctets(127, 0, 0, 6, 4001));
+    ASSERT_EQ(m_Manager.ConnectThroughNat(77, {}, 4000, nullptr, "127.0.0.1"), 0);
+    ASSERT_TRUE(RunUntil([] { return Logged("The connection request to 127.0.0.6:4001 failed"); }));
+    EXPECT_FALSE(m_Manager.GetUseNat());
+    m_Manager.Disconnect(0);
+    m_Manager.SetFacilitatorAddress({0xFFFFFFFFu, 50005});
+    m_Manager.SetUseNat(false);
+}
+
 }  // namespace
