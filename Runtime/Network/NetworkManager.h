@@ -239,7 +239,8 @@ private:
     // which the caller then leaves alone. Told once, however often a script ends it again.
     bool TellDisconnected(int number);
     void FailedToConnect(int code);
-    // A kit report that a connect failed, from `packet`'s sender.
+    // The kit's report that a connect to `packet`'s sender failed, told to the scripts; one from the
+    // facilitator also ends the NAT connect it was for.
     void ConnectFailed(const NetKit::Packet& packet, uint8_t number);
     // The end of the connection a join goes through before the server's answer fails the connect,
     // once; false when `sender` carries no join.
