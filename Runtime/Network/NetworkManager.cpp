@@ -99,12 +99,15 @@ void NetworkManager::NetworkUpdate(double realtime) {
 
 void NetworkManager::SendState() {
     const NetKit::Address own = GetOwnAddress();
-    // By instance ID: the scripts that write a view's state may destroy views.
+    // By instance ID: the scripts that write a view's state may destroy views, or switch them or
+    // their synchronisation off, which takes them off the synchronised list.
     std::vector<int> views;
     for (const NetworkView* view : m_SyncedViews) views.push_back(view->GetInstanceID());
     for (const int id : views) {
         auto* view = dynamic_cast<NetworkView*>(Object::IDToPointer(id));
-        if (view == nullptr || view->GetViewID().IsZero()) continue;
+        if (view == nullptr || !view->IsAddedToManager() || view->GetStateSynchronization() == NetworkView::kSyncOff ||
+            view->GetViewID().IsZero())
+            continue;
         const int group = view->GetGroup();
         if (group < 0 || group >= 32 || (m_SendGroups >> group & 1u) == 0) continue;
         if (IsClient() && view->GetOwnerAddress() == own) SendViewState(*view, m_ServerAddress, false);
@@ -342,14 +345,14 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
             break;
         case NetKit::kMessageConnectionAttemptFailed:
             NET_ERROR("The connection request to %s failed. Are you sure the server can be connected to?", sender.c_str());
-            FailedToConnect(number);
+            ConnectFailed(packet, number);
             break;
         case NetKit::kMessageAlreadyConnected:
             NET_ERROR("Failed to connect to %s because this system is already connected. This can occur when the network connection "
                       "is disconnected too quickly for the remote system to receive the disconnect notification, for example when "
                       "using Network.Disconnect(0).",
                       sender.c_str());
-            FailedToConnect(number);
+            ConnectFailed(packet, number);
             break;
         case NetKit::kMessageNewIncomingConnection:
             if (m_ConnectionTester && packet.sender == m_ConnectionTester->GetAddress()) {
@@ -367,7 +370,7 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
         case NetKit::kMessageNoFreeIncomingConnections:
             NET_ERROR("The system we attempted to connect to is not accepting new connections.");
             if (passedOn) EndRelayedJoin();
-            FailedToConnect(number);
+            ConnectFailed(packet, number);
             break;
         case NetKit::kMessageDisconnection:
         case NetKit::kMessageConnectionLost:
@@ -375,11 +378,11 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
             break;
         case NetworkMessages::kPublicKeyMismatch:
             NET_ERROR("We preset an RSA public key which does not match what the system we connected to is using.");
-            FailedToConnect(number);
+            ConnectFailed(packet, number);
             break;
         case NetKit::kMessageBanned:
             NET_ERROR("We are banned from the system we attempted to connect to.");
-            FailedToConnect(number);
+            ConnectFailed(packet, number);
             break;
         case NetKit::kMessageWrongPassword:
             if (packet.sender == m_ProxyAddress && !passedOn)
@@ -387,7 +390,7 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
             else
                 NET_ERROR("The remote system is using a password and has refused our connection because we did not set the correct password.");
             if (passedOn) EndRelayedJoin();
-            FailedToConnect(number);
+            ConnectFailed(packet, number);
             break;
         case NetKit::kMessageTampered: NET_ERROR("A packet has been tampered with in transit."); break;
         case NetKit::kMessagePong:
@@ -422,6 +425,12 @@ void NetworkManager::EndRelayedJoin() {
     // and no client init may start a session on the connection just closed.
     m_JoiningAddress = NetKit::Address::Unassigned();
     m_ServerAddress = NetKit::Address::Unassigned();
+}
+
+void NetworkManager::ConnectFailed(const NetKit::Packet& packet, uint8_t number) {
+    // The facilitator cannot be reached: the NAT connect it was for ends before the scripts hear of it.
+    if (packet.sender == m_FacilitatorAddress) EndNatConnect();
+    FailedToConnect(number);
 }
 
 void NetworkManager::FailedToConnect(int code) { ORVEX_FILE_ID::SendToEveryone(kMsgOnFailedToConnect, MessageData::Int(code)); }

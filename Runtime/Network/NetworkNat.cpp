@@ -174,6 +174,13 @@ void NetworkManager::ReceiveNatMessage(const NetKit::Packet& packet, uint8_t num
         NET_LOG("Successfully accepted NAT punchthrough connection from %s\n", sender.c_str());
         return;
     }
+    // A client stays connected to its facilitator after the join: a later introduction there must
+    // not take its server's place, nor start a join after a NAT connect failed or ended.
+    if (IsClient() || (!IsServer() && !m_ScriptUseNat)) {
+        NET_ERROR("NAT punchthrough to %s done, but this peer already has its server or is not connecting through NAT; not connected.",
+                  sender.c_str());
+        return;
+    }
     NET_LOG("Successfully performed NAT punchthrough to %s\n", sender.c_str());
     m_ServerAddress = packet.sender;
     m_JoiningAddress = packet.sender;
@@ -193,6 +200,16 @@ bool NetworkManager::ServiceConnectionEnded(const NetKit::Packet& packet, uint8_
             NET_REPORT_LOG("Connection lost to NAT facilitator, reconnecting.\n");
         else
             NET_ERROR("Failed to reconnect to NAT facilitator at %s\n", m_FacilitatorAddress.ToString().c_str());
+        return true;
+    }
+    // A NAT connect waits for the facilitator to introduce it to its server: without the facilitator
+    // nothing more comes, and the connect would wait for ever. An attempt it began goes on alone.
+    if (!IsServer() && m_ScriptUseNat && !m_PendingInternalConnect && packet.sender == m_FacilitatorAddress) {
+        if (m_NatPunchthrough && m_NatPunchthrough->IsAttemptRunning()) return true;
+        NET_ERROR("The connection to the NAT facilitator at %s ended before it introduced this peer to its server.",
+                  packet.sender.ToString().c_str());
+        EndNatConnect();
+        FailedToConnect(NetKit::kMessageConnectionAttemptFailed);
         return true;
     }
     const bool relayedHere = IsServer() && std::any_of(m_Players.begin(), m_Players.end(), [&](const Player& player) {

@@ -713,4 +713,94 @@ TEST_F(NatAndProxyTest, ANatConnectEndedWithoutAJoinLeavesNatAsTheScriptHadIt) {
     EXPECT_FALSE(behindNat);
 }
 
+// A client that joined through NAT with NAT left on stays connected to its facilitator: a later
+// introduction there, to whatever address, opens a path but leaves the client's server as it is.
+TEST_F(NatAndProxyTest, APunchThroughAfterTheJoinLeavesTheClientsServerAlone) {
+    NetworkTest::Client facilitator, server, stranger;
+    ASSERT_NO_FATAL_FAILURE(Listen(facilitator, "127.0.0.6", 2));
+    ASSERT_NO_FATAL_FAILURE(Listen(server, "127.0.0.5", 1));
+    ASSERT_NO_FATAL_FAILURE(Listen(stranger, "127.0.0.7", 1));
+    m_Manager.SetUseNat(true);
+    const NetKit::Address client = AskFacilitator(facilitator);
+    ASSERT_TRUE(client.IsAssigned());
+    const auto introduce = [&](const NetKit::Address& other) {
+        NetKit::BitStream introduction;
+        introduction.WriteU8(NetKit::kMessageNatConnectAt);
+        introduction.WriteU64(77);
+        introduction.WriteAddress(other);
+        introduction.WriteBool(true);
+        facilitator.peer->Send(introduction, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, client, false);
+    };
+    introduce(server.peer->GetMyBoundAddress());
+    ASSERT_TRUE(RunUntil([&] { return server.Count(NetworkMessages::kJoinRequest) == 1; }));
+    NetKit::BitStream init;
+    NetworkMessages::WriteClientInit(init, {1, 0, 1, 50, {2, 3}});
+    server.peer->Send(init, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, server.inbox.back()->sender, false);
+    ASSERT_TRUE(RunUntil([&] { return m_Manager.IsClient(); }));
+
+    NetworkTest::Log()->Clear();
+    introduce(stranger.peer->GetMyBoundAddress());
+    for (int round = 0; round < 300; ++round) Round();
+    EXPECT_TRUE(Logged("already has its server"));
+    EXPECT_EQ(stranger.Count(NetKit::kMessageNewIncomingConnection), 0);
+    EXPECT_EQ(m_Manager.GetIPAddress(-2), "127.0.0.5");
+    EXPECT_TRUE(m_Manager.IsClient());
+    m_Manager.Disconnect(0);
+    m_Manager.SetFacilitatorAddress({0xFFFFFFFFu, 50005});
+    m_Manager.SetUseNat(false);
+    for (NetworkTest::Client* each : {&facilitator, &server, &stranger}) std::erase(m_Clients, each);
+}
+
+// The facilitator's connection ends while a NAT connect waits for its introduction: nothing more
+// can come, and the connect fails. Once the facilitator has introduced the two, the attempt goes on
+// without it.
+TEST_F(NatAndProxyTest, AFacilitatorGoneBeforeItsIntroductionFailsTheNatConnect) {
+    for (const bool introduced : {false, true}) {
+        SCOPED_TRACE(introduced ? "after the introduction" : "before the introduction");
+        NetworkTest::Client facilitator, server;
+        ASSERT_NO_FATAL_FAILURE(Listen(facilitator, "127.0.0.6", 2));
+        ASSERT_NO_FATAL_FAILURE(Listen(server, "127.0.0.5", 1));
+        const NetKit::Address client = AskFacilitator(facilitator);
+        ASSERT_TRUE(client.IsAssigned());
+        NetworkTest::Log()->Clear();
+        if (introduced) {
+            NetKit::BitStream introduction;
+            introduction.WriteU8(NetKit::kMessageNatConnectAt);
+            introduction.WriteU64(77);
+            introduction.WriteAddress(server.peer->GetMyBoundAddress());
+            introduction.WriteBool(true);
+            facilitator.peer->Send(introduction, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, client, false);
+            Round();
+            Round();
+        }
+        facilitator.peer->CloseConnection(client, true, 0, NetKit::Priority::kLow);
+        if (introduced) {
+            EXPECT_TRUE(RunUntil([&] { return server.Count(NetKit::kMessageNewIncomingConnection) > 0; }));
+            EXPECT_FALSE(Logged("ended before it introduced"));
+        } else {
+            EXPECT_TRUE(RunUntil([] { return Logged("The connection to the NAT facilitator at 127.0.0.6"); }));
+            EXPECT_FALSE(m_Manager.GetUseNat());
+        }
+        m_Manager.Disconnect(0);
+        std::erase(m_Clients, &facilitator);
+        std::erase(m_Clients, &server);
+    }
+    m_Manager.SetFacilitatorAddress({0xFFFFFFFFu, 50005});
+    m_Manager.SetUseNat(false);
+}
+
+// The facilitator cannot be reached: the failed connect ends the NAT connect, as the NAT connect's
+// other endings do, and NAT is left as the script had it when its scripts hear of the failure.
+TEST_F(NatAndProxyTest, AFacilitatorThatCannotBeReachedLeavesNatAsTheScriptHadIt) {
+    m_Manager.Disconnect(0);
+    m_Manager.SetUseNat(false);
+    m_Manager.SetFacilitatorAddress(NetKit::Address::FromOctets(127, 0, 0, 6, 4001));
+    ASSERT_EQ(m_Manager.ConnectThroughNat(77, {}, 4000, nullptr, "127.0.0.1"), 0);
+    ASSERT_TRUE(RunUntil([] { return Logged("The connection request to 127.0.0.6:4001 failed"); }));
+    EXPECT_FALSE(m_Manager.GetUseNat());
+    m_Manager.Disconnect(0);
+    m_Manager.SetFacilitatorAddress({0xFFFFFFFFu, 50005});
+    m_Manager.SetUseNat(false);
+}
+
 }  // namespace

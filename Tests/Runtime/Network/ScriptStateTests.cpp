@@ -179,6 +179,37 @@ TEST_F(ScriptStateTest, AViewDestroyedWhileTheStateIsWrittenLeavesThePassWhole) 
     }
 }
 
+// The script writing one view's state switches the next view off, or its synchronisation: that
+// view's state is neither written nor sent in the same pass.
+TEST_F(ScriptStateTest, AViewSwitchedOffWhileAnotherStateIsWrittenSendsNothing) {
+    for (const bool disable : {true, false}) {
+        SCOPED_TRACE(disable ? "disabled" : "synchronisation off");
+        GameObject* next = CreateGameObject("Next", "Transform", "NetworkView", nullptr);
+        MonoBehaviour& nextScript =
+            OrvexTest::AttachScript(*next, Orvex::Script::ScriptClassOf<NetworkTestScripts::StateScript>::Get());
+        auto* nextView = static_cast<NetworkView*>(next->QueryComponentExactClassID(kClassNetworkView));
+        nextView->SetObserved(&nextScript);
+        nextView->SetViewID(NetworkViewID::Allocated(6));
+        OrvexTest::StateWrittenAction() = [&] {
+            if (disable) nextView->SetEnabled(false);
+            else nextView->SetStateSynchronization(NetworkView::kSyncOff);
+        };
+        NetworkCallsSeen().clear();
+        {
+            Client client;
+            ASSERT_TRUE(Join(client, 2));
+            ASSERT_TRUE(RunUntil([&] { return client.Count(NetworkMessages::kInitialState) >= 1; }));
+            for (int i = 0; i < 10; ++i) Round();
+            EXPECT_EQ(client.Count(NetworkMessages::kInitialState), 1);
+            for (const std::string& call : NetworkCallsSeen()) EXPECT_EQ(call.find(",6)"), std::string::npos) << call;
+        }
+        OrvexTest::StateWrittenAction() = nullptr;
+        DestroyObjectHighLevel(next);
+        m_Manager.Disconnect(0);
+        ASSERT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0);
+    }
+}
+
 // The script writing a changed state ends the session: the players it was to go to are gone,
 // and nothing is sent to them, nor a failed send reported.
 TEST_F(ScriptStateTest, ASessionEndedWhileTheStateIsWrittenSendsItToNobody) {
