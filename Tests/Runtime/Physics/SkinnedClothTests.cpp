@@ -306,4 +306,38 @@ TEST_F(SkinnedClothTest, NoClothStepRunsWhileTheSmoothedFrameTimeIsZero) {
     Object::DestroySingleObject(fresh);
 }
 
+// Paused by a time scale of 0, the smoothed frame time of the cloth step falls by a hundredth each
+// frame: after some 8600 frames (under two and a half minutes at 60 Hz) the gravity scaled by the
+// fixed step over it went past the float range, and the kit refused it with an error on every frame
+// from then on for as long as the pause lasted. The cloth stays still and says nothing.
+TEST_F(SkinnedClothTest, AClothPausedForMinutesStaysStillAndLogsNothing) {
+    SkinnedCloth& cloth = MakeSkinnedCloth();
+    for (ClothConstrainCoefficients& each : cloth.GetCoefficients()) each.maxDistance = 0.25f;
+    FadeIn(cloth);
+    auto frame = [&] {
+        HandedVertices handed;
+        Hand(cloth, handed);
+        AdvanceFrame();
+        cloth.LateUpdate();
+        physics->StepCloth();
+        return handed.data[2][1];
+    };
+    for (int i = 0; i < 30; ++i) frame();
+    time->SetTimeScale(0.0f);
+    const float paused = frame();
+    LogCapture log;
+    float shown = paused;
+    for (int i = 0; i < 10000; ++i) shown = frame();
+    EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
+    EXPECT_NEAR(shown, paused, 1e-3f);
+    const Vector3f gravity = cloth.GetKitCloth()->GetScene().GetGravity();
+    EXPECT_TRUE(IsFinite(gravity));
+
+    time->SetTimeScale(1.0f);
+    for (int i = 0; i < 100; ++i) shown = frame();
+    EXPECT_TRUE(std::isfinite(shown));
+    EXPECT_LT(shown, 1.0f);
+    EXPECT_GT(shown, 0.74f);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
