@@ -52,8 +52,12 @@ protected:
         AdvanceFrame();
         AdvanceFrame();
     }
-    SkinnedCloth& MakeSkinnedCloth() {
+    SkinnedCloth& MakeSkinnedCloth(bool lines = false) {
         Mesh& mesh = MakeQuadMesh({{0.0f, 0.0f, 0.5f, 1.0f}});
+        if (lines) {
+            const uint16_t pair[2] = {0, 1};
+            mesh.SetIndices(pair, 2, 0, kMeshTopologyLines, Mesh::kIndices16Bit);
+        }
         const Matrix4x4f identity[2];
         mesh.SetBindposes(identity, 2);
         std::vector<BoneInfluence> weights(4);
@@ -338,6 +342,32 @@ TEST_F(SkinnedClothTest, AClothPausedForMinutesStaysStillAndLogsNothing) {
     EXPECT_TRUE(std::isfinite(shown));
     EXPECT_LT(shown, 1.0f);
     EXPECT_GT(shown, 0.74f);
+}
+
+// A skinned mesh the cloth cannot be made from (here one of lines) was extracted, welded and refused
+// again, with its error, on every frame the renderer skinned it. It is said once; a new mesh on the
+// renderer is taken up.
+TEST_F(SkinnedClothTest, AMeshTheClothCannotBeMadeFromIsRefusedOnceNotOnEveryFrame) {
+    LogCapture log;
+    SkinnedCloth& cloth = MakeSkinnedCloth(true);
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            HandedVertices handed;
+            Hand(cloth, handed);
+            AdvanceFrame();
+            cloth.LateUpdate();
+            physics->StepCloth();
+        }
+    };
+    frames(5);
+    EXPECT_EQ(cloth.GetKitCloth(), nullptr);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message, "Failed to extract collision data: non-triangle mesh.");
+
+    RendererOf(cloth).SetMesh(&MakeQuadMesh({{0.0f, 0.0f, 0.5f, 1.0f}}));
+    frames(1);
+    EXPECT_NE(cloth.GetKitCloth(), nullptr);
+    EXPECT_EQ(log.Get().size(), 1u);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
