@@ -6,6 +6,7 @@
 #include "Platform/PhysicsKit/Cloth.h"
 #include "Platform/PhysicsKit/Scene.h"
 #include "Platform/PhysicsKit/Sdk.h"
+#include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/Core/Platform/JobScheduler.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Graphics/SkinnedMeshRenderer.h"
@@ -25,7 +26,10 @@ struct ClothJob {
 // Touches only its own scene, its cloths and their components' buffers.
 int StepClothScene(void* data) {
     const ClothJob& job = *static_cast<const ClothJob*>(data);
-    const float factor = job.fixedDeltaTime / job.clothDeltaTime;
+    float factor = job.fixedDeltaTime / job.clothDeltaTime;
+    // A long pause smooths the frame time down to almost nothing, and the scaled gravity past the
+    // float range: a step that short moves nothing whatever pulls, so it is taken unscaled.
+    if (!IsFinite(job.gravity * factor)) factor = 1.0f;
     job.scene->SetGravity(job.gravity * factor);
     for (const std::unique_ptr<PhysicsKit::Cloth>& cloth : job.scene->GetCloths())
         cloth->SetExternalAcceleration(cloth->GetExternalAcceleration() * factor);

@@ -69,6 +69,7 @@ void SkinnedCloth::CreateCloth() {
     m_PreviousRootVelocity = Vector3f();
     ConnectRenderer(true);
     m_SourceMesh = mesh;
+    m_PreparedVertexCount = mesh->GetVertexCount();
     if (!PrepareClothMesh(*mesh, false, true, 1)) return;
     PhysicsKit::ClothDesc desc;
     if (!FillClothDesc(desc, false)) return;
@@ -107,7 +108,8 @@ void SkinnedCloth::SetSkinnedVertices(void* positions, void* normals, void* tang
     SkinnedMeshRenderer* renderer = GetRenderer();
     if (renderer == nullptr || positions == nullptr || stride < int(sizeof(Vector3f))) return;
     Mesh* mesh = renderer->GetCachedMesh();
-    if (mesh != m_SourceMesh || (mesh != nullptr && mesh->GetVertexCount() != m_WeldMap.size())) CreateCloth();
+    // A mesh the cloth could not be made from is not tried again on every frame it is skinned.
+    if (mesh != m_SourceMesh || (mesh != nullptr && mesh->GetVertexCount() != m_PreparedVertexCount)) CreateCloth();
     // Without a kit cloth the weld map may be empty or stale: nothing to write through.
     if (m_Cloth == nullptr || mesh == nullptr || mesh->GetVertexCount() != m_WeldMap.size()) return;
     Matrix3x3f rotation;

@@ -74,5 +74,6 @@ private:
     Vector3f m_PreviousRootPosition;
     Vector3f m_PreviousRootVelocity;
     int m_ConnectedRenderer = 0;  // the renderer that holds this cloth, by instance ID
+    uint32_t m_PreparedVertexCount = 0;  // of the source mesh as the cloth was last made from it
     BehaviourListNode m_LateUpdateNode{this};
 };

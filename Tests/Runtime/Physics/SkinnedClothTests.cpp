@@ -52,8 +52,12 @@ protected:
         AdvanceFrame();
         AdvanceFrame();
     }
-    SkinnedCloth& MakeSkinnedCloth() {
+    SkinnedCloth& MakeSkinnedCloth(bool lines = false) {
         Mesh& mesh = MakeQuadMesh({{0.0f, 0.0f, 0.5f, 1.0f}});
+        if (lines) {
+            const uint16_t pair[2] = {0, 1};
+            mesh.SetIndices(pair, 2, 0, kMeshTopologyLines, Mesh::kIndices16Bit);
+        }
         const Matrix4x4f identity[2];
         mesh.SetBindposes(identity, 2);
         std::vector<BoneInfluence> weights(4);
@@ -304,6 +308,66 @@ TEST_F(SkinnedClothTest, NoClothStepRunsWhileTheSmoothedFrameTimeIsZero) {
     EXPECT_GT(fresh->GetClothDeltaTime(), 0.0f);
     EXPECT_TRUE(std::isfinite(handed.data[2][1]));
     Object::DestroySingleObject(fresh);
+}
+
+// Paused by a time scale of 0, the smoothed frame time of the cloth step falls by a hundredth each
+// frame: after some 8600 frames (under two and a half minutes at 60 Hz) the gravity scaled by the
+// fixed step over it went past the float range, and the kit refused it with an error on every frame
+// from then on for as long as the pause lasted. The cloth stays still and says nothing.
+TEST_F(SkinnedClothTest, AClothPausedForMinutesStaysStillAndLogsNothing) {
+    SkinnedCloth& cloth = MakeSkinnedCloth();
+    for (ClothConstrainCoefficients& each : cloth.GetCoefficients()) each.maxDistance = 0.25f;
+    FadeIn(cloth);
+    auto frame = [&] {
+        HandedVertices handed;
+        Hand(cloth, handed);
+        AdvanceFrame();
+        cloth.LateUpdate();
+        physics->StepCloth();
+        return handed.data[2][1];
+    };
+    for (int i = 0; i < 30; ++i) frame();
+    time->SetTimeScale(0.0f);
+    const float paused = frame();
+    LogCapture log;
+    float shown = paused;
+    for (int i = 0; i < 10000; ++i) shown = frame();
+    EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
+    EXPECT_NEAR(shown, paused, 1e-3f);
+    const Vector3f gravity = cloth.GetKitCloth()->GetScene().GetGravity();
+    EXPECT_TRUE(IsFinite(gravity));
+
+    time->SetTimeScale(1.0f);
+    for (int i = 0; i < 100; ++i) shown = frame();
+    EXPECT_TRUE(std::isfinite(shown));
+    EXPECT_LT(shown, 1.0f);
+    EXPECT_GT(shown, 0.74f);
+}
+
+// A skinned mesh the cloth cannot be made from (here one of lines) was extracted, welded and refused
+// again, with its error, on every frame the renderer skinned it. It is said once; a new mesh on the
+// renderer is taken up.
+TEST_F(SkinnedClothTest, AMeshTheClothCannotBeMadeFromIsRefusedOnceNotOnEveryFrame) {
+    LogCapture log;
+    SkinnedCloth& cloth = MakeSkinnedCloth(true);
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            HandedVertices handed;
+            Hand(cloth, handed);
+            AdvanceFrame();
+            cloth.LateUpdate();
+            physics->StepCloth();
+        }
+    };
+    frames(5);
+    EXPECT_EQ(cloth.GetKitCloth(), nullptr);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message, "Failed to extract collision data: non-triangle mesh.");
+
+    RendererOf(cloth).SetMesh(&MakeQuadMesh({{0.0f, 0.0f, 0.5f, 1.0f}}));
+    frames(1);
+    EXPECT_NE(cloth.GetKitCloth(), nullptr);
+    EXPECT_EQ(log.Get().size(), 1u);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
