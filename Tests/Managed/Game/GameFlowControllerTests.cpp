@@ -198,6 +198,18 @@ TEST_F(GameFlowControllerTest, AWonOutcomeComesItsDelayOfScaledTimeLaterAndCommi
     EXPECT_EQ(TakeOutcomes(), (Lines{"OutcomeShown won"}));
 }
 
+// A damaged configuration's delay of no number never came due: the won wave's outcome never showed.
+TEST_F(GameFlowControllerTest, AnOutcomeDelayOfNoNumberShowsTheOutcomeAtOnceWithAnError) {
+    RaiseEvent(LevelStartPanel::Ready);
+    flow->outcomeDelay = std::nanf("");
+    GameFlowListener::Take();
+    OrvexTest::LogCapture log;
+    RaiseEvent(WaveDirector::WaveEnded, true);
+    scene.RunFrame();
+    EXPECT_EQ(TakeOutcomes(), (Lines{"OutcomeShown won"}));
+    EXPECT_TRUE(OrvexTest::Logged(log, "not a number"));
+}
+
 TEST_F(GameFlowControllerTest, AWaveOutcomeOrADisabledControllersWinCommitsNothing) {
     RaiseEvent(LevelStartPanel::Ready);
     LevelManager::PendingCoins = 7;
