@@ -33,7 +33,6 @@
 #include "Tests/Managed/Game/CallCounter.h"
 #include "Tests/Managed/Game/EnemyListener.h"
 #include "Tests/Managed/Game/LoggedText.h"
-#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Managed/Game/ModuleTest.h"
 #include "Tests/Managed/Game/StepPaths.h"
 #include "Tests/Managed/Game/VectorExpect.h"

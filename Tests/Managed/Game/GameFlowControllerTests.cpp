@@ -36,6 +36,7 @@
 #include "Tests/Managed/Game/CountingWave.h"
 #include "Tests/Managed/Game/GameFlowListener.h"
 #include "Tests/Managed/Game/GameWorld.h"
+#include "Tests/Managed/Game/LoggedText.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Managed/Game/WaveListener.h"
 

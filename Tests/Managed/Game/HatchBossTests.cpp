@@ -36,7 +36,6 @@
 #include "Tests/Managed/Game/StepPaths.h"
 #include "Tests/Managed/Game/StripMaterials.h"
 #include "Tests/Managed/Game/VectorExpect.h"
-#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
 
