@@ -25,8 +25,8 @@ bool CounterSequence::MoveNext() {
     const int32_t resume = state;
     state = EnumerableSequence::kFinished;
     if (resume == 0) value = start;
-    else if (resume == 1) value += step;
-    else return false;
+    // A step past the 32-bit range ends the count rather than wrapping round below its end.
+    else if (resume != 1 || __builtin_add_overflow(value, step, &value)) return false;
     if (value > end) return false;
     current = static_cast<float>(value);
     state = 1;

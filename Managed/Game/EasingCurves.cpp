@@ -1,6 +1,7 @@
 #include "Managed/Game/EasingCurves.h"
 
 #include <cmath>
+#include <limits>
 
 #include "Managed/Game/CounterSequence.h"
 #include "Managed/Game/EasedPathSequence.h"
@@ -97,7 +98,8 @@ ScriptRef<EasedPathSequence<T>> EasingCurves::NewBezierDriven(const EaseRef& eas
 template <class T>
 ScriptRef<SplinePathSequence<T>> EasingCurves::NewCatmullRom(const Nodes& nodes, const ScriptRef<NodeToPoint<T>>& toPoint, int32_t slices,
                                                              bool loop) {
-    if (loop && slices < 0) RaiseSystemException("ArgumentOutOfRangeException", "A closed path needs at least one point per segment.");
+    if (loop && (slices < 0 || slices == std::numeric_limits<int32_t>::max()))
+        RaiseSystemException("ArgumentOutOfRangeException", "A closed path needs from 1 to 2^31 - 1 points per segment.");
     return SplinePathSequence<T>::Create(nodes, toPoint, slices, loop);
 }
 

@@ -68,8 +68,9 @@ public:
     static ScriptRef<EasedPathSequence<T>> NewBezierDriven(const EaseRef& ease, const Nodes& nodes, const ScriptRef<NodeToPoint<T>>& toPoint,
                                                            float duration, const Steps& steps);
     // The first node, then slices + 1 points per segment of the spline through the nodes, each
-    // segment ending on its end node; a loop never ends. A loop with slices below 0 would never
-    // yield again and is refused (ArgumentOutOfRangeException).
+    // segment ending on its end node; a loop never ends. A loop with slices below 0, or whose
+    // slices + 1 is past the largest int, would never yield again and is refused
+    // (ArgumentOutOfRangeException).
     template <class T>
     static ScriptRef<SplinePathSequence<T>> NewCatmullRom(const Nodes& nodes, const ScriptRef<NodeToPoint<T>>& toPoint, int32_t slices,
                                                           bool loop);

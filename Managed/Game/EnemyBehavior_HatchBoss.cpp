@@ -7,6 +7,7 @@
 #include "Managed/Game/Building.h"
 #include "Managed/Game/BuildingBlock.h"
 #include "Managed/Game/BuildingManager.h"
+#include "Managed/Game/DueDelay.h"
 #include "Managed/Game/EnemyBehavior_Hatch.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
@@ -93,7 +94,11 @@ void EnemyBehavior_HatchBoss::Start() {
 // Hidden, it keeps out of sight as long as it takes to show itself before it looks for the player.
 void EnemyBehavior_HatchBoss::Lurk() {
     HideHull();
-    InvokeRepeating("CheckFacing"_s, revealWait, kFacingPoll);
+    InvokeRepeating("CheckFacing"_s, RevealWait(), kFacingPoll);
+}
+
+float EnemyBehavior_HatchBoss::RevealWait() {
+    return DueDelay(revealWait, [&] { return "EnemyBehavior_HatchBoss " + ToUtf8(get_gameObject()->get_name()) + ": its reveal wait"; });
 }
 
 void EnemyBehavior_HatchBoss::DragNextBuilding() {
@@ -193,7 +198,7 @@ void EnemyBehavior_HatchBoss::HideHull() {
 
 Enumerator EnemyBehavior_HatchBoss::ShowRoutine() {
     SetHullShown(true);
-    auto wait = New<OrvexEngine::WaitForSeconds>(revealWait);
+    auto wait = New<OrvexEngine::WaitForSeconds>(RevealWait());
     co_yield wait;
     SendFsmEvent(kShown);
 }

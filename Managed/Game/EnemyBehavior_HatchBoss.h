@@ -94,6 +94,8 @@ private:
     void SetHullShown(bool shown);
     // Hides the hull and waits for the player to face the boss.
     void Lurk();
+    // The reveal wait, none for damaged data's wait of no number, which would never come due.
+    float RevealWait();
     // The building nearest ahead, dragged from now on.
     void DragNextBuilding();
     void OnShieldBroken(const ScriptRef<OrvexEngine::Collider>& blocker);

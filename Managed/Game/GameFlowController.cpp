@@ -5,6 +5,7 @@
 #include "Managed/Game/BattleController.h"
 #include "Managed/Game/BuildingManager.h"
 #include "Managed/Game/BuildingRegistry.h"
+#include "Managed/Game/DueDelay.h"
 #include "Managed/Game/EventToggle.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
@@ -170,7 +171,7 @@ void GameFlowController::ShowOutcome(bool levelWon) {
 Enumerator GameFlowController::AnnounceOutcome(bool levelWon) {
     std::string line = "Game flow: ";
     LogLine(line.append(Names::kOutcomeMethod));
-    auto wait = New<OrvexEngine::WaitForSeconds>(outcomeDelay);
+    auto wait = New<OrvexEngine::WaitForSeconds>(DueDelay(outcomeDelay, [] { return "Game flow: the outcome delay"; }));
     co_yield wait;
     // The last life may go while a wave's outcome waits: the lost level shows no wave results.
     if (failed) {

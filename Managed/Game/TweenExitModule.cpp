@@ -1,7 +1,9 @@
 #include "Managed/Game/TweenExitModule.h"
 
+#include "Managed/Game/DueDelay.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/GameSingleton.h"
@@ -38,12 +40,14 @@ void TweenExitModule::Init(const ScriptRef<EnemyBehavior>& enemy) {
 
 Enumerator TweenExitModule::ExitRoutine() {
     if (!HasOwner()) co_return;
+    const float time =
+        DueDelay(tweenTime, [&] { return "TweenExitModule " + ToUtf8(owner->get_gameObject()->get_name()) + ": its tween time"; });
     Tween::TweenKit::JitterPlace(
         owner->get_gameObject(),
         TweenTable({{Tween::Arg::axisX(), TweenValue(tweenScale)}, {Tween::Arg::axisY(), TweenValue(tweenScale)},
-                    {Tween::Arg::axisZ(), TweenValue(tweenScale)}, {Tween::Arg::duration(), TweenValue(tweenTime)},
+                    {Tween::Arg::axisZ(), TweenValue(tweenScale)}, {Tween::Arg::duration(), TweenValue(time)},
                     {Tween::Arg::local(), TweenValue(true)}}));
-    auto wait = New<OrvexEngine::WaitForSeconds>(tweenTime);
+    auto wait = New<OrvexEngine::WaitForSeconds>(time);
     co_yield wait;
     NotifyOwner(14);
     if (HasOwner()) owner->Remove(true, false);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -316,6 +317,18 @@ TEST_F(BuildingModuleTest, AnExitPaysOnBindingAndTheTweenExitShakesThenRemovesTh
     OrvexTest::ExpectNear(made.enemy->get_transform()->get_localPosition(), {0.0f, 1.0f, 0.0f});
     enemies->Stop();
     OrvexTest::EnemyListener::Take();
+}
+
+// A damaged parameter table's exit time of no number never came due: the dying enemy stayed, holding its wave open.
+TEST_F(BuildingModuleTest, ATweenExitTimeOfNoNumberRemovesTheOwnerAtOnceWithAnError) {
+    ModuleEnemyWith<Game::TweenExitModule> made = Make<Game::TweenExitModule>("Leaver", 40.0f, 20.0f);
+    made.module->tweenTime = std::nanf("");
+    OrvexTest::LogCapture log;
+    made.module->Init(ScriptRef<Game::EnemyBehavior>(made.enemy));
+    Frames(2);
+    EXPECT_EQ(ModuleEnemy::Take(), (Events{14}));
+    EXPECT_TRUE(made.enemy->get_Dying());
+    EXPECT_TRUE(OrvexTest::Logged(log, "not a number"));
 }
 
 }}  // namespace ::ORVEX_FILE_ID

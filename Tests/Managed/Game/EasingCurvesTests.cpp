@@ -2,6 +2,7 @@
 // points, and the sequences' walks: each enumerator after the first starts afresh.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "Managed/Game/CounterSequence.h"
@@ -65,6 +66,13 @@ TEST(EasingCurves, TheCounterYieldsUpToItsEndAndNothingFromAboveIt) {
     EXPECT_TRUE(Walk<float>(EasingCurves::NewCounter(11, 10, 5)).empty());
 }
 
+// A step past the 32-bit range wrapped round below the end, and the count went on for ever.
+TEST(EasingCurves, ACounterEndingAtTheLargestIntegerEndsThere) {
+    constexpr int32_t top = std::numeric_limits<int32_t>::max();
+    EXPECT_EQ(Walk<float>(EasingCurves::NewCounter(top - 1, top, 1)).size(), 2u);   // as floats both read 2^31
+    EXPECT_EQ(Walk<float>(EasingCurves::NewCounter(top - 5, top, 4)).size(), 2u);
+}
+
 TEST(EasingCurves, ASlicedEaseYieldsTwoMorePointsThanSlicesEndingAtTheEnd) {
     auto ease = EasingCurves::Ease(EasingKind::Linear);
     const std::vector<Vector3> points = Walk<Vector3>(EasingCurves::NewEaseSlices(ease, Vector3(0, 0, 0), Vector3(3, 6, 0), 2));
@@ -115,6 +123,12 @@ TEST(EasingCurves, AnOpenSplineEndsOnItsLastNodeAndAClosedOneNeverEnds) {
     OrvexTest::ExpectNear(pair[1], c);
     EXPECT_EQ(Walk<Vector3>(EasingCurves::NewCatmullRom<Vector3>(nodes, identity, -1, false)).size(), 1u);
     EXPECT_TRUE(Walk<Vector3>(EasingCurves::NewCatmullRom<Vector3>(VectorNodes({a}), identity, 3, false)).empty());
+
+    // slices + 1 points a segment: below 0, or past the largest integer, a closed path never yields again.
+    for (int32_t slices : {-1, std::numeric_limits<int32_t>::max()})
+        EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { EasingCurves::NewCatmullRom<Vector3>(nodes, identity, slices, true); }),
+                  "ArgumentOutOfRangeException")
+            << slices;
 
     const std::vector<Vector3> closed = Walk<Vector3>(EasingCurves::NewCatmullRom<Vector3>(nodes, identity, 1, true));
     ASSERT_EQ(closed.size(), 1000u);   // still going when the walk gave up

@@ -36,6 +36,7 @@
 #include "Tests/Managed/Game/CountingWave.h"
 #include "Tests/Managed/Game/GameFlowListener.h"
 #include "Tests/Managed/Game/GameWorld.h"
+#include "Tests/Managed/Game/LoggedText.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Managed/Game/WaveListener.h"
 
@@ -196,6 +197,18 @@ TEST_F(GameFlowControllerTest, AWonOutcomeComesItsDelayOfScaledTimeLaterAndCommi
     EXPECT_TRUE(TakeOutcomes().empty());
     RunFramesOf(0.6f);
     EXPECT_EQ(TakeOutcomes(), (Lines{"OutcomeShown won"}));
+}
+
+// A damaged configuration's delay of no number never came due: the won wave's outcome never showed.
+TEST_F(GameFlowControllerTest, AnOutcomeDelayOfNoNumberShowsTheOutcomeAtOnceWithAnError) {
+    RaiseEvent(LevelStartPanel::Ready);
+    flow->outcomeDelay = std::nanf("");
+    GameFlowListener::Take();
+    OrvexTest::LogCapture log;
+    RaiseEvent(WaveDirector::WaveEnded, true);
+    scene.RunFrame();
+    EXPECT_EQ(TakeOutcomes(), (Lines{"OutcomeShown won"}));
+    EXPECT_TRUE(OrvexTest::Logged(log, "not a number"));
 }
 
 TEST_F(GameFlowControllerTest, AWaveOutcomeOrADisabledControllersWinCommitsNothing) {

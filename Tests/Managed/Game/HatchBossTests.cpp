@@ -513,6 +513,21 @@ TEST_F(HatchBossTest, ALampLightsItsOwnCopySoTheNextBattlesLampComesUpAsBuilt) {
     for (const ScriptRef<OrvexEngine::Material>& copy : copies) OrvexEngine::Object::DestroyImmediate(copy);
 }
 
+// A damaged reveal wait of no number never came due: the boss stayed hidden, its wave never ending.
+TEST_F(HatchBossTest, ARevealWaitOfNoNumberShowsTheBossAtOnceWithAnError) {
+    ScriptRef<EnemyBehavior_HatchBoss> boss = MakeBoss<EnemyFSM_T6>(1.0f);
+    RegisteredHatches(boss);
+    boss->aimReference = StepPaths::Managed(scene.Make("battle"))->get_transform();
+    boss->aimReference->set_rotation(boss->orientation);
+    boss->CancelInvoke("CheckFacing"_s);
+    boss->revealWait = std::nanf("");
+    OrvexTest::LogCapture log;
+    boss->OnStateChanged(EnemyFSM::FSMState::Initial);   // hidden again, now with the damaged wait
+    world.Frames(400);   // facing, shown and spun: the 4 s reel, without the waits
+    EXPECT_EQ(boss->fsm->state, EnemyFSM::FSMState::Engaged);
+    EXPECT_TRUE(OrvexTest::Logged(log, "not a number"));
+}
+
 // The whole fight through the boss's own state machine: it shows itself when it faces the battle,
 // spins, opens a puzzle; the hit that lands while the solved puzzle's lids still close sends it
 // back into hiding, and the next puzzle opens every hatch again with its own key and lit lamps.
