@@ -119,9 +119,11 @@ void Polyline::GetRange(int32_t& first, int32_t& last) {
         first = std::min(PairStart(std::min(hideBefore, count)), count);
         ClearSegments(0, first);
     }
+    // Separate segments are cleared by whole pairs: the pair ending at hideFrom is the walk's last,
+    // and one the range left behind would keep half its corners with the other half at the origin.
     if (hideFrom < count) {
         last = std::max(hideFrom, -1);
-        ClearSegments(std::max(hideFrom, 0), count);
+        ClearSegments(PairStart(std::max(hideFrom, 0)), count);
     }
 }
 

@@ -129,6 +129,25 @@ TEST_F(DrawnLineTest, SeparateSegmentsAreHiddenAndCappedByWholePairs) {
     }
 }
 
+// Hidden from the second point of a pair that the drawn range has left behind, separate segments
+// keep that pair as last drawn: half of it was cleared to the origin, and a sliver ran from the
+// pair's start to the middle of the view.
+TEST_F(DrawnLineTest, SeparateSegmentsHiddenFromAPairsSecondPointOutsideTheRangeDrawNothingToTheOrigin) {
+    ScriptRef<Polyline> line =
+        SpaceLine({Vector3(-4, -4, 0), Vector3(4, -4, 0), Vector3(-4, 4, 0), Vector3(4, 4, 0)}, LineKind::Segments, {3}, kRed);
+    line->RenderInSpace();
+    line->rangeFirst = 2;
+    line->hideFrom = 1;
+    line->RenderInSpace();
+    Draw();
+    EXPECT_TRUE(PixelIs(Probe(32, 10), kRed));
+    // Between the pairs, the origin at the middle.
+    int drawn = 0;
+    for (int y = 16; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) drawn += PixelIs(Probe(x, y), kBlack) ? 0 : 1;
+    EXPECT_EQ(drawn, 0);
+}
+
 // A closed strip in space with bridge joins, hidden at its start or its end, has no joint there:
 // nothing reaches from the shown end to the world origin the hidden corners are cleared to.
 TEST_F(DrawnLineTest, AClosedBridgedStripHiddenAtAnEndDrawsNothingToTheOrigin) {
