@@ -29,13 +29,14 @@ bool Polyline::FinishMesh(bool inSpace) {
     const bool capsWanted = capPlacement != CapPlacement::NoCaps;
     if (capsIndexed != capsWanted || indexCount != LayoutIndexCount()) BuildIndices();
 
-    // Only a seam inside the points has a bridge beside it.
+    // Only a seam inside the points has a bridge beside it. A hidden range overrides the drawn
+    // range, whose edge then lies among drawn segments: a seam there would squash one onto the next.
     if (Bridged()) {
         ScriptArrayOf<Vector3>& vertices = *meshVertices;
         if (hideBefore > 0 && hideBefore < count - 1) vertices[4 * hideBefore - 1] = vertices[4 * hideBefore];
         if (hideFrom > 0 && hideFrom < count - 1) vertices[4 * hideFrom] = vertices[4 * hideFrom - 1];
-        if (rangeFirst > 0 && rangeFirst < count - 1) vertices[4 * rangeFirst - 1] = vertices[4 * rangeFirst];
-        if (rangeLast > 0 && rangeLast < count - 1) vertices[4 * rangeLast] = vertices[4 * rangeLast - 1];
+        if (hideBefore <= 0 && rangeFirst > 0 && rangeFirst < count - 1) vertices[4 * rangeFirst - 1] = vertices[4 * rangeFirst];
+        if (hideFrom >= count && rangeLast > 0 && rangeLast < count - 1) vertices[4 * rangeLast] = vertices[4 * rangeLast - 1];
     }
     if (capsWanted) PlaceCaps(inSpace);
     if (stretchTexture) {

@@ -148,6 +148,34 @@ TEST_F(DrawnLineTest, SeparateSegmentsHiddenFromAPairsSecondPointOutsideTheRange
     EXPECT_EQ(drawn, 0);
 }
 
+// A hidden range overrides the drawn range it reaches past, so the drawn range's edge lies inside
+// the drawn points: the seam laid there squashed the segment before it onto the next one's corner,
+// and both sides of a straight bridged strip are drawn across it now.
+TEST_F(DrawnLineTest, ABridgedStripHiddenPastItsRangeKeepsTheSegmentsAtTheRangeEdgeWhole) {
+    struct EdgeCase {
+        const char* name;
+        int32_t hideBefore, hideFrom, rangeFirst, rangeLast;
+        int probeX;
+    };
+    const EdgeCase cases[] = {{"range start", 1, 4, 2, 0, 38}, {"range end", 0, 3, 0, 2, 42}};
+    for (const EdgeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptRef<Polyline> line =
+            FlatLine({Vector2(8, 32), Vector2(24, 32), Vector2(40, 32), Vector2(56, 32)}, LineKind::Strip, {3}, kRed);
+        line->joinStyle = VectorLines::JoinStyle::Bridge;
+        line->hideBefore = c.hideBefore;
+        line->hideFrom = c.hideFrom;
+        line->rangeFirst = c.rangeFirst;
+        line->rangeLast = c.rangeLast;
+        line->RenderFlat();
+        Draw();
+        EXPECT_TRUE(PixelIs(Probe(c.probeX, 30), kRed));
+        EXPECT_TRUE(PixelIs(Probe(c.probeX, 34), kRed));
+        Polyline::Discard(line);
+        RunFrame();
+    }
+}
+
 // A closed strip in space with bridge joins, hidden at its start or its end, has no joint there:
 // nothing reaches from the shown end to the world origin the hidden corners are cleared to.
 TEST_F(DrawnLineTest, AClosedBridgedStripHiddenAtAnEndDrawsNothingToTheOrigin) {
