@@ -59,9 +59,12 @@ int32_t Polyline::LayoutIndexCount() {
     return 6 * (body + std::max(body - 1, 0) + (BridgeCloses() ? 1 : 0));
 }
 
-// The last bridge of a closed strip joins its end to its start. With the start or the end hidden
-// there is no joint to fill, and the bridge would reach to the origin hidden corners are cleared to.
-bool Polyline::BridgeCloses() { return PointsClosed() && hideBefore <= 0 && hideFrom >= count - 1; }
+// The last bridge of a closed strip joins its end to its start. With the start or the end hidden,
+// or left out of the drawn range, there is no joint to fill, and the bridge would reach to the
+// origin that hidden corners are cleared to and corners never drawn start at.
+bool Polyline::BridgeCloses() {
+    return PointsClosed() && hideBefore <= 0 && hideFrom >= count - 1 && rangeFirst <= 0 && (rangeLast == 0 || rangeLast >= count - 1);
+}
 
 void Polyline::BuildIndices() {
     const bool closed = Bridged() && BridgeCloses();

@@ -176,20 +176,24 @@ TEST_F(DrawnLineTest, ABridgedStripHiddenPastItsRangeKeepsTheSegmentsAtTheRangeE
     }
 }
 
-// A closed strip in space with bridge joins, hidden at its start or its end, has no joint there:
-// nothing reaches from the shown end to the world origin the hidden corners are cleared to.
+// A closed strip in space with bridge joins, hidden at its start or its end or drawn from or to a
+// point short of it, has no joint there: nothing reaches from the shown end to the world origin
+// that hidden corners are cleared to and undrawn ones start at.
 TEST_F(DrawnLineTest, AClosedBridgedStripHiddenAtAnEndDrawsNothingToTheOrigin) {
     struct HiddenCase {
         const char* name;
-        int32_t hideBefore, hideFrom;
+        int32_t hideBefore, hideFrom, rangeFirst, rangeLast;
     };
-    for (const HiddenCase& c : {HiddenCase{"start hidden", 1, 5}, HiddenCase{"end hidden", 0, 3}}) {
+    for (const HiddenCase& c : {HiddenCase{"start hidden", 1, 5, 0, 0}, HiddenCase{"end hidden", 0, 3, 0, 0},
+                                HiddenCase{"drawn from after the start", 0, 5, 1, 0}, HiddenCase{"drawn to before the end", 0, 5, 0, 3}}) {
         SCOPED_TRACE(c.name);
         ScriptRef<Polyline> line = SpaceLine({Vector3(-4, -4, 0), Vector3(4, -4, 0), Vector3(4, 4, 0), Vector3(-4, 4, 0), Vector3(-4, -4, 0)},
                                              LineKind::Strip, {2}, kRed);
         line->joinStyle = VectorLines::JoinStyle::Bridge;
         line->hideBefore = c.hideBefore;
         line->hideFrom = c.hideFrom;
+        line->rangeFirst = c.rangeFirst;
+        line->rangeLast = c.rangeLast;
         line->RenderInSpace();
         Draw();
         EXPECT_TRUE(PixelIs(Probe(32, 54), kRed));
