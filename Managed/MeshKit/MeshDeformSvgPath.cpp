@@ -32,9 +32,10 @@ std::u16string SeparateSigns(Units arguments) {
     return out;
 }
 
-// The current point and spline of one path element.
+// The current point and spline of one path element, and where that spline started.
 struct PathState {
     OrvexEngine::Vector2 current{0, 0};
+    OrvexEngine::Vector2 start{0, 0};
     ScriptRef<MeshKit::MeshDeformSpline> spline;
 };
 
@@ -92,6 +93,7 @@ void MeshDeformSvgImporter::ReadPathData(const Text& data, const Shape& shape) {
             state.spline = NextSpline(shape);
             state.spline->points->Clear();
             state.current = origin + ParsePoint(argumentText, 0);
+            state.start = state.current;
             const Vector3 p = inPlane(state.current);
             state.spline->AddPoint(p, p, p);
             continue;
@@ -100,9 +102,11 @@ void MeshDeformSvgImporter::ReadPathData(const Text& data, const Shape& shape) {
         case u'z': {
             if (!state.spline) continue;
             // The closing knot merges into the first only where it returns there; otherwise the
-            // last corner stays and the closing segment runs straight back.
+            // last corner stays and the closing segment runs straight back, to the point that
+            // relative commands after it start from.
             const ScriptRef<MeshDeformSpline> s = state.spline;
             s->closed = true;
+            state.current = state.start;
             const int32_t count = s->points->get_Count();
             if (count == 0) continue;
             const ScriptRef<MeshDeformSplinePoint> first = s->points->get_Item(0), last = s->points->get_Item(count - 1);

@@ -170,6 +170,15 @@ TEST_F(SvgImportTest, EachMovetoStartsASpline) {
     EXPECT_EQ(shape->splines->get_Item(1)->points->get_Count(), 0);
 }
 
+// A closepath takes the current point back to where its spline started, so a relative moveto
+// after it, as editors write a shape with holes, starts from there and not from the last corner.
+TEST_F(SvgImportTest, ARelativeMovetoAfterAClosepathStartsFromTheClosedSplinesStart) {
+    const ScriptRef<MeshDeformShape> shape = Load("<path d=\"m10,10 h20 v20 z m5,5 h10 v10 z\"/>", 2);
+    ASSERT_EQ(shape->splines->get_Count(), 2);
+    ExpectLine(Knots(shape, 0), {Vector3(10, 10, 0), Vector3(30, 10, 0), Vector3(30, 30, 0)});
+    ExpectLine(Knots(shape, 1), {Vector3(15, 15, 0), Vector3(25, 15, 0), Vector3(25, 25, 0)});
+}
+
 TEST_F(SvgImportTest, UnreadableNumbersEndTheImportWithAnError) {
     const char* documents[] = {"<circle cx=\"ten\" r=\"1\"/>", "<polygon points=\"0,0 1\"/>", "<path d=\"M0\"/>",
                                "<path d=\"M0,0 C1,1 2,2\"/>", "<path d=\"M0,0 L1..5,1\"/>",
