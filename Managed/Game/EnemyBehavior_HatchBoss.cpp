@@ -91,6 +91,15 @@ void EnemyBehavior_HatchBoss::Start() {
     Lurk();
 }
 
+// A boss switched off while it showed itself lost the wait that ends the showing, as a switched-off
+// object's coroutines stop: back on, it stood shown for good and its fight never went on. It shows
+// itself again, once, however it was switched off.
+void EnemyBehavior_HatchBoss::OnEnable() {
+    if (!IsLive(fsm) || fsm->state != EnemyFSM::FSMState::Seeking) return;
+    StopCoroutine("ShowRoutine"_s);
+    StartCoroutine("ShowRoutine"_s);
+}
+
 // Hidden, it keeps out of sight as long as it takes to show itself before it looks for the player.
 void EnemyBehavior_HatchBoss::Lurk() {
     HideHull();
@@ -328,7 +337,8 @@ ORVEX_REGISTER(Game::EnemyBehavior_HatchBoss, Game::kGameImage, "", "EnemyBehavi
      .method(ORVEX_METHOD(Public, RegisterHatch), {"hatch"}).method(ORVEX_METHOD(Public, ArrangeHatches))
      .method(ORVEX_METHOD(Public, OnHatchHit), {"hatch"}).method(ORVEX_METHOD(Public, CloseHatches))
      .method(ORVEX_METHOD(Public, OnStateChanged), {"state"}).method(ORVEX_METHOD(Public, ReturnHatches))
-     .method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnShieldBroken), {"blocker"})
+     .method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnEnable))
+     .method(ORVEX_METHOD(Private, OnShieldBroken), {"blocker"})
      .method(ORVEX_STATIC_METHOD(Public, KeyRemainder), {"position"}).method(ORVEX_STATIC_METHOD(Public, ReelStop), {"remainder"})
      .method(ORVEX_METHOD(Public, HatchKey), {"entry", "others"});
 }

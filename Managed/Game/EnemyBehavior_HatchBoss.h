@@ -91,6 +91,7 @@ public:
 
 private:
     void Start();
+    void OnEnable();
     void SetHullShown(bool shown);
     // Hides the hull and waits for the player to face the boss.
     void Lurk();

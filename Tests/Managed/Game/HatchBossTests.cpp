@@ -562,4 +562,30 @@ TEST_F(HatchBossTest, TheBosssOwnMachineRunsTwoPuzzlesWhenTheHitLandsAsTheLidsCl
     EXPECT_EQ(boss->hatches->get_Count(), 0);
 }
 
+// Switched off while it shows itself, the boss loses the wait that ends the showing: back on, it
+// stood shown in its machine's seeking state for good, and the battle's last wave never ended.
+// Whether its object or its component went off, it goes on to one spin of its reel.
+TEST_F(HatchBossTest, ABossSwitchedOffWhileItShowsItselfGoesOnToOneSpinWhenBackOn) {
+    const struct { const char* how; bool object; } cases[] = {{"object", true}, {"component", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ScriptRef<EnemyBehavior_HatchBoss> boss = MakeBoss<EnemyFSM_T6>(2.0f);
+        boss->aimReference = StepPaths::Managed(scene.Make("battle"))->get_transform();
+        boss->aimReference->set_rotation(boss->orientation);
+        world.Frames(200);   // faced: it shows itself
+        ASSERT_EQ(boss->fsm->state, EnemyFSM::FSMState::Seeking);
+        const auto switchOn = [&](bool on) {
+            if (c.object) boss->get_gameObject()->SetActive(on);
+            else boss->set_enabled(on);
+        };
+        OrvexTest::LogCapture log;
+        switchOn(false);
+        world.Frames(30);
+        switchOn(true);
+        world.Frames(480);   // shown for 3 s, then the reel spins for 4 s and stops
+        EXPECT_EQ(boss->fsm->state, EnemyFSM::FSMState::Engaged);
+        EXPECT_EQ(OrvexTest::CountLogged(log, "Hatch boss reel at"), 1);
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
