@@ -93,7 +93,7 @@ void EnemyBehavior_HatchBoss::Start() {
 
 // A boss switched off while it showed itself lost the wait that ends the showing, as a switched-off
 // object's coroutines stop: back on, it stood shown for good and its fight never went on. It shows
-// itself again, once, however it was switched off.
+// itself again, once, however it was switched off, and so it does when it was faced while off.
 void EnemyBehavior_HatchBoss::OnEnable() {
     if (!IsLive(fsm) || fsm->state != EnemyFSM::FSMState::Seeking) return;
     StopCoroutine("ShowRoutine"_s);
@@ -123,7 +123,8 @@ void EnemyBehavior_HatchBoss::OnStateChanged(EnemyFSM::FSMState state) {
             break;
         case EnemyFSM::FSMState::Seeking:
             CancelInvoke("CheckFacing"_s);
-            StartCoroutine("ShowRoutine"_s);
+            // Off, it is faced by its look for the player, which runs on: it shows itself once back on.
+            if (get_gameObject()->get_activeInHierarchy()) StartCoroutine("ShowRoutine"_s);
             break;
         case EnemyFSM::FSMState::Aiming:
             DragNextBuilding();
