@@ -594,4 +594,26 @@ TEST_F(HatchBossTest, ABossSwitchedOffWhileItLurksOrShowsItselfGoesOnToOneSpinWh
     }
 }
 
+// Switched off in its death's shudder, the boss lost the wait that removes it: back on, it stayed
+// dead in play, and its wave, which ends as it is removed, never did.
+TEST_F(HatchBossTest, ABossSwitchedOffInItsDeathsShudderLeavesPlayWhenBackOn) {
+    const struct { const char* how; bool object; } cases[] = {{"object", true}, {"component", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ScriptRef<EnemyBehavior_HatchBoss> boss = MakeBoss<EnemyFSM_T6>(1.0f);
+        boss->matches = 3;
+        boss->OnHitBy(Shot());   // its last point
+        ASSERT_TRUE(boss->get_Dead());
+        const auto switchOn = [&](bool on) {
+            if (c.object) boss->get_gameObject()->SetActive(on);
+            else boss->set_enabled(on);
+        };
+        switchOn(false);
+        world.Frames(60);
+        switchOn(true);
+        world.Frames(60);
+        EXPECT_TRUE(boss->get_Dying());   // removed: its wave's next tick ends the wave
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
