@@ -91,6 +91,21 @@ void EnemyBehavior_HatchBoss::Start() {
     Lurk();
 }
 
+// A boss switched off while it showed itself lost the wait that ends the showing, as a switched-off
+// object's coroutines stop: back on, it stood shown for good and its fight never went on. It shows
+// itself again, once, however it was switched off, and so it does when it was faced while off.
+// Switched off in its death's shudder, it was never removed, and its wave never ended: it shudders
+// again and leaves play.
+void EnemyBehavior_HatchBoss::OnEnable() {
+    if (dead && !dying) RestartCoroutine(Name<Names::kEnemyDeathRoutine>());
+    else if (IsLive(fsm) && fsm->state == EnemyFSM::FSMState::Seeking) RestartCoroutine("ShowRoutine"_s);
+}
+
+void EnemyBehavior_HatchBoss::RestartCoroutine(const ScriptRef<ScriptString>& routine) {
+    StopCoroutine(routine);
+    StartCoroutine(routine);
+}
+
 // Hidden, it keeps out of sight as long as it takes to show itself before it looks for the player.
 void EnemyBehavior_HatchBoss::Lurk() {
     HideHull();
@@ -114,7 +129,8 @@ void EnemyBehavior_HatchBoss::OnStateChanged(EnemyFSM::FSMState state) {
             break;
         case EnemyFSM::FSMState::Seeking:
             CancelInvoke("CheckFacing"_s);
-            StartCoroutine("ShowRoutine"_s);
+            // Off, it is faced by its look for the player, which runs on: it shows itself once back on.
+            if (get_gameObject()->get_activeInHierarchy()) StartCoroutine("ShowRoutine"_s);
             break;
         case EnemyFSM::FSMState::Aiming:
             DragNextBuilding();
@@ -328,7 +344,9 @@ ORVEX_REGISTER(Game::EnemyBehavior_HatchBoss, Game::kGameImage, "", "EnemyBehavi
      .method(ORVEX_METHOD(Public, RegisterHatch), {"hatch"}).method(ORVEX_METHOD(Public, ArrangeHatches))
      .method(ORVEX_METHOD(Public, OnHatchHit), {"hatch"}).method(ORVEX_METHOD(Public, CloseHatches))
      .method(ORVEX_METHOD(Public, OnStateChanged), {"state"}).method(ORVEX_METHOD(Public, ReturnHatches))
-     .method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnShieldBroken), {"blocker"})
+     .method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnEnable))
+     .method(ORVEX_METHOD(Private, RestartCoroutine), {"routine"})
+     .method(ORVEX_METHOD(Private, OnShieldBroken), {"blocker"})
      .method(ORVEX_STATIC_METHOD(Public, KeyRemainder), {"position"}).method(ORVEX_STATIC_METHOD(Public, ReelStop), {"remainder"})
      .method(ORVEX_METHOD(Public, HatchKey), {"entry", "others"});
 }

@@ -151,6 +151,7 @@ void HUDController::BuildPanels() {
             continue;
         }
         panel.object = UIToolkit::UITools::AddChild(hudRoot, prefab);
+        panelsBuilt = true;
     }
     using ORVEX_FILE_ID::ScriptOf;
     noticeWidget = ScriptOf<OrvexEngine::MonoBehaviour>(built[0].object);
@@ -188,10 +189,13 @@ void HUDController::OnApplicationPause(bool paused) {
 void HUDController::OnDisable() { UnsubscribeAll(); }
 
 // Switched off, the display let its battle controller go: back on, it takes the scene's again, or
-// its turn buttons turned nothing.
+// its turn buttons turned nothing. Its panels it keeps: built again, a pause menu or won panel
+// showing as it went off stayed up over play, while the display held hidden copies, so Resume and
+// every hiding reached the copies, and fingers reached the battle through the won panel. A display
+// that found none of its panels' prefabs looks for them again.
 void HUDController::SubscribeAll() {
     if (!IsLive(battleController)) battleController = BattleController::instance;
-    BuildPanels();
+    if (!panelsBuilt) BuildPanels();
     WireSources(true);
 }
 
@@ -1040,6 +1044,7 @@ ORVEX_REGISTER(Game::HUDController, Game::kGameImage, "", "HUDController") {
      .field(ORVEX_FIELD(Private, heldFireFingers)).field(ORVEX_FIELD(Private, dragFinger))
      .field(ORVEX_FIELD(Public, rayLength)).field(ORVEX_FIELD(Private, gesturesSubscribed)).field(ORVEX_FIELD(Private, hintOpen))
      .field(ORVEX_FIELD(Private, levelResultShown)).field(ORVEX_FIELD(Private, levelWinReported))
+     .field(ORVEX_FIELD(Private, panelsBuilt))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Private, Awake))
      .method(ORVEX_METHOD(Private, OnEnable)).method(ORVEX_METHOD(Private, OnDisable))
      .method(ORVEX_METHOD(Private, OnApplicationPause), {"paused"})

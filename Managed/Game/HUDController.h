@@ -123,6 +123,8 @@ public:
     bool levelResultShown;
     // The level's win was reported to the application manager.
     bool levelWinReported;
+    // A panel was built: the display builds its panels once.
+    bool panelsBuilt;
 
     void ctor();
 

@@ -4,6 +4,7 @@
 // pause menu's switches flip their built looks and its quit opens the built prompt.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -322,6 +323,36 @@ TEST_F(HUDBuiltPanelsTest, ThePauseMenusSwitchesFlipTheirLooksAndItsQuitAsksThro
     Click(prompt->get_transform()->FindChild("No"_s));
     EXPECT_FALSE(prompt->get_activeSelf());
     EXPECT_TRUE(menu->get_gameObject()->get_activeSelf());
+}
+
+// The display's panels are built once: switched off and on, it built a second set, and a pause menu
+// or won panel that showed stayed up over play while the display held hidden copies: Resume hid a
+// copy, and the fingers reached the battle through the won panel.
+TEST_F(HUDBuiltPanelsTest, ADisplaySwitchedOffAndOnKeepsItsPanelsSoAShowingPauseMenuOrWonPanelStaysItsOwn) {
+    const std::function<void(bool)> switches[] = {[&](bool on) { hud->set_enabled(on); },
+                                                  [&](bool on) { hud->get_gameObject()->SetActive(on); }};
+    const auto shownPanels = [&] {
+        int shown = 0;
+        for (int32_t i = 0; i < root->get_transform()->get_childCount(); ++i) shown += root->get_transform()->GetChild(i)->get_gameObject()->get_activeSelf();
+        return shown;
+    };
+    for (const auto& switchOn : switches) {
+        hud->SetMenuContext(Context::Paused);
+        switchOn(false);
+        switchOn(true);
+        EXPECT_EQ(root->get_transform()->get_childCount(), 6);
+        EXPECT_TRUE(hud->pausePanel->get_gameObject()->get_activeSelf());
+        hud->ResumeFromPause();
+        EXPECT_EQ(shownPanels(), 0);
+    }
+    panel->get_gameObject()->SetActive(true);   // as a won level opens it over play
+    for (const auto& switchOn : switches) {
+        switchOn(false);
+        switchOn(true);
+        EXPECT_EQ(hud->levelCompletePanel, panel);
+        EXPECT_FALSE(hud->gesturesSubscribed);
+    }
+    EXPECT_EQ(root->get_transform()->get_childCount(), 6);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

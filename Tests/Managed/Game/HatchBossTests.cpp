@@ -562,4 +562,58 @@ TEST_F(HatchBossTest, TheBosssOwnMachineRunsTwoPuzzlesWhenTheHitLandsAsTheLidsCl
     EXPECT_EQ(boss->hatches->get_Count(), 0);
 }
 
+// Switched off while it shows itself, the boss loses the wait that ends the showing: back on, it
+// stood shown in its machine's seeking state for good, and the battle's last wave never ended. So
+// did a boss switched off while it lurked, whose look for the player, which runs on while it is off,
+// found the player facing it. Whether its object or its component went off, it goes on to one spin
+// of its reel.
+TEST_F(HatchBossTest, ABossSwitchedOffWhileItLurksOrShowsItselfGoesOnToOneSpinWhenBackOn) {
+    const struct { const char* how; bool object; int framesBefore; EnemyFSM::FSMState offIn; } cases[] = {
+        {"object, showing", true, 200, EnemyFSM::FSMState::Seeking},
+        {"component, showing", false, 200, EnemyFSM::FSMState::Seeking},
+        {"object, lurking", true, 10, EnemyFSM::FSMState::Initial}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ScriptRef<EnemyBehavior_HatchBoss> boss = MakeBoss<EnemyFSM_T6>(2.0f);
+        boss->aimReference = StepPaths::Managed(scene.Make("battle"))->get_transform();
+        boss->aimReference->set_rotation(boss->orientation);
+        world.Frames(c.framesBefore);   // lurking, or faced and showing itself
+        ASSERT_EQ(boss->fsm->state, c.offIn);
+        const auto switchOn = [&](bool on) {
+            if (c.object) boss->get_gameObject()->SetActive(on);
+            else boss->set_enabled(on);
+        };
+        OrvexTest::LogCapture log;
+        switchOn(false);
+        world.Frames(400);   // long enough to be faced while off
+        switchOn(true);
+        world.Frames(480);   // shown for 3 s, then the reel spins for 4 s and stops
+        EXPECT_EQ(boss->fsm->state, EnemyFSM::FSMState::Engaged);
+        EXPECT_EQ(OrvexTest::CountLogged(log, "Hatch boss reel at"), 1);
+        EXPECT_EQ(OrvexTest::CountLogged(log, "couldn't be started"), 0);
+    }
+}
+
+// Switched off in its death's shudder, the boss lost the wait that removes it: back on, it stayed
+// dead in play, and its wave, which ends as it is removed, never did.
+TEST_F(HatchBossTest, ABossSwitchedOffInItsDeathsShudderLeavesPlayWhenBackOn) {
+    const struct { const char* how; bool object; } cases[] = {{"object", true}, {"component", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ScriptRef<EnemyBehavior_HatchBoss> boss = MakeBoss<EnemyFSM_T6>(1.0f);
+        boss->matches = 3;
+        boss->OnHitBy(Shot());   // its last point
+        ASSERT_TRUE(boss->get_Dead());
+        const auto switchOn = [&](bool on) {
+            if (c.object) boss->get_gameObject()->SetActive(on);
+            else boss->set_enabled(on);
+        };
+        switchOn(false);
+        world.Frames(60);
+        switchOn(true);
+        world.Frames(60);
+        EXPECT_TRUE(boss->get_Dying());   // removed: its wave's next tick ends the wave
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
