@@ -177,6 +177,30 @@ TEST_F(LegacyAnimationTest, APlayingClipMovesTurnsSwitchesOffAndCallsItsEvents) 
     EXPECT_FALSE(animation.IsPlaying());
 }
 
+// A curve whose path climbs back from below a name that many children share ("A/C/../../", as a
+// damaged clip or a script may give it) to an object that is not there leaves the binding in
+// time, and the clip's other curves play: the failed climb was walked again for every like-named
+// child, twelve children and ten climbs 12^10 times.
+TEST_F(LegacyAnimationTest, ACurvePathThatClimbsBackFromBelowSharedNamesBindsInTime) {
+    for (int i = 0; i < 12; ++i) {
+        GameObject* shared = CreateGameObject("A", "Transform", nullptr);
+        shared->GetTransformPtr()->SetParent(m_Root->GetTransformPtr());
+        CreateGameObject("C", "Transform", nullptr)->GetTransformPtr()->SetParent(shared->GetTransformPtr());
+    }
+    std::string path;
+    for (int i = 0; i < 10; ++i) path += "A/C/../../";
+    AnimationClip& clip = NewClip("climbing");
+    const AnimationCurve x = Line(0, 0, 1, 2);
+    clip.SetCurve(path + "Missing", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+    clip.SetCurve(path + "Child", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+    Animation& animation = AddAnimation({&clip});
+    ASSERT_TRUE(animation.Play("climbing", kPlayModeSameLayer));
+    const double t0 = GetTimeManager().GetCurTime();
+    animation.UpdateAnimation(t0);
+    animation.UpdateAnimation(t0 + 0.5);
+    EXPECT_NEAR(m_Child->GetTransformPtr()->GetLocalPosition().x, 1.0f, 1e-5f);
+}
+
 // A clip played while its object is inactive (its states made then) plays once the object is
 // active again: the animation joins the manager, whose update moves it.
 TEST_F(LegacyAnimationTest, AClipPlayedWhileItsObjectIsInactiveJoinsTheManagerOnceTheObjectIsActive) {
