@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -168,13 +169,21 @@ Object* FindTargetObject(const CurveAddress& address, GameObject& gameObject) {
     }
 }
 
-void CollectTopmostAnimated(Transform& transform, const std::set<Transform*>& marked, std::vector<Transform*>& out) {
-    if (marked.count(&transform) != 0) {
-        out.push_back(&transform);
-        return;
+// The marked transforms with no marked one above them, in the hierarchy's order, on a stack of its
+// own rather than a call per level, so that a hierarchy of any depth is walked.
+void CollectTopmostAnimated(Transform& root, const std::set<Transform*>& marked, std::vector<Transform*>& out) {
+    std::vector<Transform*> pending{&root};
+    while (!pending.empty()) {
+        Transform* transform = pending.back();
+        pending.pop_back();
+        if (marked.count(transform) != 0) {
+            out.push_back(transform);
+            continue;
+        }
+        // Last child first onto the stack, so that the first is taken next.
+        for (int i = transform->GetChildrenCount(); i-- > 0;)
+            if (Transform* child = transform->GetChild(i)) pending.push_back(child);
     }
-    for (int i = 0; i < transform.GetChildrenCount(); ++i)
-        if (Transform* child = transform.GetChild(i)) CollectTopmostAnimated(*child, marked, out);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -327,15 +327,14 @@ void Animator::InitializeVisibilityCulling() {
     if (m_Renderers.empty()) m_Visible = false;
 }
 
-void Animator::CollectRenderers(Transform& transform) {
-    if (GameObject* gameObject = transform.GetGameObjectPtr()) {
-        if (Component* renderer = gameObject->QueryComponentDerived(kClassRenderer)) {
-            m_Renderers.push_back(static_cast<Renderer*>(renderer));
-            EventManager::AddEvent(*renderer, &Animator::OnRendererEvent, this);
-        }
-    }
-    for (int i = 0; i < transform.GetChildrenCount(); ++i)
-        if (Transform* child = transform.GetChild(i)) CollectRenderers(*child);
+void Animator::CollectRenderers(Transform& top) {
+    ForEachTransformInPreOrder(top, [this](Transform& transform, int32_t) {
+        GameObject* gameObject = transform.GetGameObjectPtr();
+        Component* renderer = gameObject != nullptr ? gameObject->QueryComponentDerived(kClassRenderer) : nullptr;
+        if (renderer == nullptr) return;
+        m_Renderers.push_back(static_cast<Renderer*>(renderer));
+        EventManager::AddEvent(*renderer, &Animator::OnRendererEvent, this);
+    });
 }
 
 void Animator::ClearRenderers() {

@@ -289,20 +289,20 @@ AnimatorGenericBindings* BindGenerics(GenericBindingBuild& build, Transform& ava
 void ScanTransformHierarchy(Transform& root, uint32_t rootPath, std::vector<TransformScanEntry>& entries,
                             const kinemar::AvatarConstant* avatar, ScanMode mode) {
     using namespace ORVEX_FILE_ID;
-    int32_t index = -1;
-    if (avatar != nullptr) {
-        if (mode == kScanSkeletonIndices)
-            index = SkeletonNodeOf(*avatar, rootPath);
-        else
-            index = FindID(avatar->m_SkeletonNameIDArray.begin(), avatar->m_SkeletonNameIDArray.m_Count, rootPath);
-    }
-    entries.push_back({rootPath, &root, index});
-    for (int i = 0; i < root.GetChildrenCount(); ++i) {
-        Transform* child = root.GetChild(i);
-        if (child == nullptr) continue;
-        const uint32_t path = ~AppendPathHash(~rootPath, child->GetName());
-        ScanTransformHierarchy(*child, path, entries, avatar, mode);
-    }
+    // One entry per visit: a parent's visit number counts from the first entry of this scan.
+    const size_t first = entries.size();
+    ForEachTransformInPreOrder(root, [&](Transform& transform, int32_t parentVisit) {
+        const uint32_t path =
+            parentVisit < 0 ? rootPath : ~AppendPathHash(~entries[first + size_t(parentVisit)].path, transform.GetName());
+        int32_t index = -1;
+        if (avatar != nullptr) {
+            if (mode == kScanSkeletonIndices)
+                index = SkeletonNodeOf(*avatar, path);
+            else
+                index = FindID(avatar->m_SkeletonNameIDArray.begin(), avatar->m_SkeletonNameIDArray.m_Count, path);
+        }
+        entries.push_back({path, &transform, index});
+    });
 }
 
 SkeletonTransformBindings* BindSkeletonTransforms(Transform& avatarRoot, const kinemar::AvatarConstant& avatar,

@@ -36,20 +36,6 @@ int DirectChildMatchCount(const BlobArray<uint32_t>& nameIDs, uint32_t nodeCount
     return count;
 }
 
-// Each transform before its children, the children in order, on a stack of its own rather than a
-// call per level, so that a hierarchy of any depth is searched.
-void CollectPreOrder(Transform& top, dynamic_array<Transform*>& out) {
-    dynamic_array<Transform*> pending(kMemTempAlloc);
-    pending.push_back(&top);
-    while (!pending.empty()) {
-        Transform* transform = pending.back();
-        pending.pop_back();
-        out.push_back(transform);
-        for (int i = transform->GetChildrenCount(); i-- > 0;)
-            if (Transform* child = transform->GetChild(i)) pending.push_back(child);
-    }
-}
-
 }}  // namespace ::ORVEX_FILE_ID
 
 uint32_t AppendPathHash(uint32_t parentRegister, const char* name) {
@@ -78,7 +64,7 @@ Transform* FindAvatarRoot(const kinemar::Skeleton& skeleton, const kinemar::Blob
     using namespace ORVEX_FILE_ID;
     dynamic_array<Transform*> transforms(kMemTempAlloc);
     transforms.reserve(size_t(skeleton.GetNodeCount()) * 2);
-    CollectPreOrder(top, transforms);
+    ForEachTransformInPreOrder(top, [&transforms](Transform& transform, int32_t) { transforms.push_back(&transform); });
     int best = 0;
     Transform* result = nullptr;
     for (size_t i = 0; i < transforms.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <set>
 #include <type_traits>
 #include <vector>
 
@@ -83,31 +84,49 @@ bool LeadsAwayFromChild(const char* path) {
     return path[0] == '/' || (path[0] == '.' && path[1] == '.' && (path[2] == '/' || path[2] == '\0'));
 }
 
-// The look-ups from the roots that failed during the outermost one (the scene does not change
-// during a look-up, so the same part of the path fails again): names many objects share would
-// otherwise walk them once per object and level. A failure cut short by the nesting limit may
-// not repeat at another depth, so none is remembered once the limit was reached.
-std::vector<const char*>* s_FailedRootLookups = nullptr;
+// Whether some part of the path is "..": only a path that climbs back reaches a transform again
+// with the same rest of the path.
+bool PathClimbs(const char* path) {
+    for (const char* part = path;; ++part) {
+        if (part[0] == '.' && part[1] == '.' && (part[2] == '/' || part[2] == '\0')) return true;
+        part = std::strchr(part, '/');
+        if (part == nullptr) return false;
+    }
+}
+
+// The look-ups that failed during the outermost one, from a transform or (null) from the roots:
+// the scene does not change during a look-up, so the same rest of the path fails again from the
+// same place. Names many objects share would otherwise walk it once per object and level, after
+// a restart at the roots or a climb back up from below them ("A/B/../../"). Failures below a
+// transform are kept only for a path that climbs, the only kind that comes back to one. A
+// failure cut short by the nesting limit may not repeat at another depth, so none is remembered
+// once the limit was reached.
+struct FailedLookup {
+    const Transform* from;
+    const char* path;
+    auto operator<=>(const FailedLookup&) const = default;
+};
+std::set<FailedLookup>* s_FailedLookups = nullptr;
+bool s_PathClimbs = false;
 bool s_FindDepthReached = false;
 
-struct FailedRootLookupsScope {
-    FailedRootLookupsScope() : outermost(s_FailedRootLookups == nullptr) {
+struct FailedLookupsScope {
+    explicit FailedLookupsScope(const char* path) : outermost(s_FailedLookups == nullptr) {
         if (!outermost) return;
-        s_FailedRootLookups = &failed;
+        s_FailedLookups = &failed;
+        s_PathClimbs = PathClimbs(path);
         s_FindDepthReached = false;
     }
-    ~FailedRootLookupsScope() {
+    ~FailedLookupsScope() {
         if (!outermost) return;
-        s_FailedRootLookups = nullptr;
+        s_FailedLookups = nullptr;
         s_FindDepthReached = false;
     }
-    bool Failed(const char* path) const {
-        return std::find(s_FailedRootLookups->begin(), s_FailedRootLookups->end(), path) != s_FailedRootLookups->end();
+    bool Failed(const Transform* from, const char* path) const { return s_FailedLookups->count({from, path}) != 0; }
+    void Remember(const Transform* from, const char* path) const {
+        if (!s_FindDepthReached && (from == nullptr || s_PathClimbs)) s_FailedLookups->insert({from, path});
     }
-    void Remember(const char* path) const {
-        if (!s_FindDepthReached) s_FailedRootLookups->push_back(path);
-    }
-    std::vector<const char*> failed;
+    std::set<FailedLookup> failed;
     const bool outermost;
 };
 
@@ -425,6 +444,7 @@ bool Transform::IsChildOf(Transform& other) {
 
 Transform* Transform::FindByPath(const char* path) {
     using namespace ORVEX_FILE_ID;
+    const FailedLookupsScope lookups(path);
     FindDepthScope depth;
     if (s_FindDepth > kMaxFindDepth) {
         s_FindDepthReached = true;
@@ -439,6 +459,7 @@ Transform* Transform::FindByPath(const char* path) {
         if (slash == nullptr) return parent;
         return parent != nullptr ? parent->FindByPath(slash + 1) : nullptr;
     }
+    if (lookups.Failed(this, path)) return nullptr;
     for (size_t i = 0; i < m_Children.size(); ++i) {
         Transform* child = m_Children[i].Get();
         if (child == nullptr) continue;
@@ -446,15 +467,16 @@ Transform* Transform::FindByPath(const char* path) {
         if (std::strlen(name) != length || std::strncmp(name, path, length) != 0) continue;
         if (slash == nullptr) return child;
         if (Transform* found = child->FindByPath(slash + 1)) return found;
-        if (LeadsAwayFromChild(slash + 1)) return nullptr;
+        if (LeadsAwayFromChild(slash + 1)) break;
     }
+    lookups.Remember(this, path);
     return nullptr;
 }
 
 Transform* Transform::FindActiveTransformByPath(const char* path) {
-    const ORVEX_FILE_ID::FailedRootLookupsScope lookups;
+    const ORVEX_FILE_ID::FailedLookupsScope lookups(path);
     const char* const asked = path;
-    if (lookups.Failed(asked)) return nullptr;
+    if (lookups.Failed(nullptr, asked)) return nullptr;
     bool absolute = false;
     if (*path == '/') {
         absolute = true;
@@ -480,7 +502,7 @@ Transform* Transform::FindActiveTransformByPath(const char* path) {
                 return found;
         }
     }
-    lookups.Remember(asked);
+    lookups.Remember(nullptr, asked);
     return nullptr;
 }
 

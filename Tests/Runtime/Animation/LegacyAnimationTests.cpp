@@ -27,6 +27,7 @@
 #include "Runtime/Animation/AnimationManager.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Serialize/TypeTreeWalker.h"
+#include "Tests/Support/DirectHierarchyLinks.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -175,6 +176,53 @@ TEST_F(LegacyAnimationTest, APlayingClipMovesTurnsSwitchesOffAndCallsItsEvents) 
     EXPECT_NEAR(X(), 2.0f, 1e-5f);
     EXPECT_EQ(OrvexTest::AnimationEventCalls().back(), "Quad:OnNamed(end)");
     EXPECT_FALSE(animation.IsPlaying());
+}
+
+// A curve whose path climbs back from below a name that many children share ("A/C/../../", as a
+// damaged clip or a script may give it) to an object that is not there leaves the binding in
+// time, and the clip's other curves play: the failed climb was walked again for every like-named
+// child, twelve children and ten climbs 12^10 times.
+TEST_F(LegacyAnimationTest, ACurvePathThatClimbsBackFromBelowSharedNamesBindsInTime) {
+    for (int i = 0; i < 12; ++i) {
+        GameObject* shared = CreateGameObject("A", "Transform", nullptr);
+        shared->GetTransformPtr()->SetParent(m_Root->GetTransformPtr());
+        CreateGameObject("C", "Transform", nullptr)->GetTransformPtr()->SetParent(shared->GetTransformPtr());
+    }
+    std::string path;
+    for (int i = 0; i < 10; ++i) path += "A/C/../../";
+    AnimationClip& clip = NewClip("climbing");
+    const AnimationCurve x = Line(0, 0, 1, 2);
+    clip.SetCurve(path + "Missing", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+    clip.SetCurve(path + "Child", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+    Animation& animation = AddAnimation({&clip});
+    ASSERT_TRUE(animation.Play("climbing", kPlayModeSameLayer));
+    const double t0 = GetTimeManager().GetCurTime();
+    animation.UpdateAnimation(t0);
+    animation.UpdateAnimation(t0 + 0.5);
+    EXPECT_NEAR(m_Child->GetTransformPtr()->GetLocalPosition().x, 1.0f, 1e-5f);
+}
+
+// A clip plays on an object beside a chain 300,000 levels deep (a damaged or forged scene): the
+// binding's search for the topmost animated transforms took a call per level and ran out of
+// stack, ending the process.
+TEST_F(LegacyAnimationTest, AClipBindsAndPlaysBesideAHierarchyThreeHundredThousandLevelsDeep) {
+    GameObject* deep = CreateGameObject("Deep", "Transform", nullptr);
+    deep->GetTransformPtr()->SetParent(m_Root->GetTransformPtr());
+    Transform* bottom = deep->GetTransformPtr();
+    for (int i = 0; i < 300000; ++i) {
+        GameObject* level = CreateGameObjectWithHideFlags("Level", true, 0, "Transform", nullptr);
+        OrvexTest::LinkUnder(*level->GetTransformPtr(), *bottom);
+        bottom = level->GetTransformPtr();
+    }
+    AnimationClip& clip = NewClip("beside");
+    const AnimationCurve x = Line(0, 0, 1, 2);
+    clip.SetCurve("Child", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+    Animation& animation = AddAnimation({&clip});
+    ASSERT_TRUE(animation.Play("beside", kPlayModeSameLayer));
+    const double t0 = GetTimeManager().GetCurTime();
+    animation.UpdateAnimation(t0);
+    animation.UpdateAnimation(t0 + 0.5);
+    EXPECT_NEAR(m_Child->GetTransformPtr()->GetLocalPosition().x, 1.0f, 1e-5f);
 }
 
 // A clip played while its object is inactive (its states made then) plays once the object is

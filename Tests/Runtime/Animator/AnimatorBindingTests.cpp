@@ -225,6 +225,33 @@ TEST_F(CharacterScene, TheAvatarRootIsFoundAtTheBottomOfAHierarchyThreeHundredTh
     EXPECT_EQ(FindAvatarRoot(skeleton, names, *top->GetTransformPtr(), true), &holder);
 }
 
+// A character whose rig holds a chain 300,000 levels deep (a damaged or forged scene) binds, culls
+// by its renderers and plays, with and without an avatar: the scans of its hierarchy took a call
+// per level and ran out of stack, ending the process.
+TEST_F(CharacterScene, ACharacterOverAHierarchyThreeHundredThousandLevelsDeepBindsAndPlays) {
+    for (Avatar* avatar : {static_cast<Avatar*>(nullptr), assets.genericAvatar}) {
+        Animator& animator = MakeCharacter(avatar);
+        Transform* bottom = &Bone(animator, "Root/Hips/Spine/Head");
+        for (int i = 0; i < 300000; ++i) {
+            GameObject* child = CreateGameObjectWithHideFlags("Level", true, 0, "Transform", nullptr);
+            OrvexTest::LinkUnder(*child->GetTransformPtr(), *bottom);
+            bottom = child->GetTransformPtr();
+        }
+        animator.ClearBindings();
+        animator.Bind();
+        EXPECT_TRUE(animator.IsBound());
+        animator.SetCullingMode(kCullBasedOnRenderers);
+        animator.InitializeVisibilityCulling();
+        EXPECT_TRUE(animator.GetRenderers().empty());
+        animator.SetCullingMode(kCullAlwaysAnimate);
+        animator.InitializeVisibilityCulling();
+        const Vector3f before = Bone(animator, "Root/Hips").GetLocalPosition();
+        Frame({&animator}, 0.5f);
+        EXPECT_NE(Bone(animator, "Root/Hips").GetLocalPosition(), before);
+        TearDown();
+    }
+}
+
 TEST_F(CharacterScene, TheAvatarRootIsTheTransformWhoseSubtreeMatchesTheSkeletonFirst) {
     const Skeleton& skeleton = *assets.genericAvatar->GetAvatarConstant()->m_AvatarSkeleton;
     const BlobArray<uint32_t>& names = assets.genericAvatar->GetAvatarConstant()->m_SkeletonNameIDArray;

@@ -218,24 +218,29 @@ TEST(TransformHierarchy, PathsFindChildrenParentsAndActiveRoots) {
 }
 
 // A path that goes back up ("..") or restarts at the roots ("//") after a name that many objects
-// share is answered alike for each of them: one that fails fails for all, and is not walked again
-// per object and level (twelve names, ten levels: 12^10 walks).
+// share is answered alike for each of them: one that fails is not walked again per object and
+// level (twelve names, ten levels: 12^10 walks), nor where it climbs back from below them.
 TEST(TransformHierarchy, PathsThatGoBackUpOrRestartAtTheRootsAfterASharedNameEndInTime) {
     SceneBuilder scene;
     GameObject& root = scene.Make("Root");
     for (int i = 0; i < 12; ++i) {
         scene.Make("A");
-        scene.Make("A", &root);
+        scene.Make("C", &scene.Make("A", &root));
     }
     GameObject& hand = scene.Make("Hand", &scene.Make("B", &root));
-    std::string upAndDown, restarts;
+    std::string upAndDown, deepAndBack, restarts;
     for (int i = 0; i < 10; ++i) {
         upAndDown += "A/../";
+        deepAndBack += "A/C/../../";
         restarts += "A//";
     }
     Transform& tr = *root.GetTransformPtr();
     EXPECT_EQ(tr.FindByPath((upAndDown + "Missing").c_str()), nullptr);
     EXPECT_EQ(tr.FindByPath((upAndDown + "B/Hand").c_str()), hand.GetTransformPtr());
+    EXPECT_EQ(tr.FindByPath((deepAndBack + "Missing").c_str()), nullptr);
+    EXPECT_EQ(tr.FindByPath((deepAndBack + "B/Hand").c_str()), hand.GetTransformPtr());
+    EXPECT_EQ(tr.FindByPath((deepAndBack + "A/C").c_str()), tr.GetChild(0)->GetChild(0));
+    EXPECT_EQ(Transform::FindActiveTransformByPath(("Root/" + deepAndBack + "Missing").c_str()), nullptr);
     EXPECT_EQ(Transform::FindActiveTransformByPath((restarts + "Missing").c_str()), nullptr);
     EXPECT_EQ(Transform::FindActiveTransformByPath((restarts + "Root/B/Hand").c_str()), hand.GetTransformPtr());
 }
