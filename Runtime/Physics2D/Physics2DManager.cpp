@@ -173,26 +173,31 @@ void Physics2DManager::WriteBackPose(Rigidbody2D& rigidbody) {
     // good, out of every contact.
     const bool invalid =
         !IsFiniteBits(body->GetPosition().x) || !IsFiniteBits(body->GetPosition().y) || !IsFiniteBits(body->GetAngle());
-    if (!invalid && !body->IsAwake()) return;
+    const bool refused = rigidbody.TakeRefusedPose();
+    if (!invalid && !refused && !body->IsAwake()) return;
     if (invalid) rigidbody.ResetBody();
     Vector3f position;
     Quaternionf rotation;
     rigidbody.GetGameObject().GetTransformPtr()->GetPositionAndRotation(position, rotation);
-    // A rotation of no number, which the body did not take, gives way to the body's own turn about Z.
+    // A pose of no number, which the body did not take, gives way to the body's own: its turn about Z,
+    // its place, and the plane's depth.
     float current = AngleAboutZ(rotation);
-    const bool repaired = !IsFiniteBits(current);
-    if (repaired) {
+    const bool turnLost = !IsFiniteBits(current), depthLost = !IsFiniteBits(position.z);
+    const bool repaired = turnLost || depthLost || !IsFiniteBits(position.x) || !IsFiniteBits(position.y);
+    if (turnLost) {
         rotation = Quaternionf(0.0f, 0.0f, 0.0f, 1.0f);
         current = 0.0f;
     }
+    if (depthLost) position.z = 0.0f;
     const float turn = body->GetAngle() - current;
     WritePose(rigidbody, Vector3f(body->GetPosition().x, body->GetPosition().y, position.z), TurnAboutZ(turn, rotation),
               true);
     if (!repaired) return;
-    // The interpolation would turn from the rotation of no number; the colliders found no shape under
-    // it, and this write tells them nothing.
+    // The interpolation would turn from the pose of no number; the colliders found no shape under it,
+    // and this write tells them nothing. Under parents that cannot hold the place they find none
+    // whatever they are told.
     rigidbody.GetPreviousPose() = rigidbody.GetPhysicsPose();
-    rigidbody.RebuildColliders(false);
+    if (IsFinite(rigidbody.GetTransformPose().position)) rigidbody.RebuildColliders(false);
 }
 
 void Physics2DManager::InterpolatePoses() {

@@ -366,7 +366,11 @@ void Rigidbody2D::TransformChanged(int changeMask) {
         m_PhysicsPose = m_TransformPose = Pose2D{position, rotation};
         const p2Vec2 kept = m_Body->GetPosition();
         const p2Vec2 bodyPosition = moved ? TakenPosition(position.x, position.y, kept) : kept;
-        const float angle = rotated ? TakenAngle(AngleAboutZ(rotation), m_Body->GetAngle()) : m_Body->GetAngle();
+        const float givenAngle = AngleAboutZ(rotation);
+        const float angle = rotated ? TakenAngle(givenAngle, m_Body->GetAngle()) : m_Body->GetAngle();
+        // The colliders find no shape under such a pose; a body falling asleep in this step would
+        // keep the transform and the colliders so.
+        if ((moved && !IsFinite(position)) || (rotated && !std::isfinite(givenAngle))) m_RefusedPose = true;
         if (moved || rotated) {
             m_Body->SetTransform(bodyPosition, angle);
             m_Body->SetAwake(true);

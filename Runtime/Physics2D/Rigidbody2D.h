@@ -4,6 +4,7 @@
 #pragma once
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "Runtime/Core/Math/Quaternion.h"
@@ -100,6 +101,9 @@ public:
     void SetHasPreviousPose(bool has) { m_HasPreviousPose = has; }
     bool IsWritingTransform() const { return m_WritingTransform; }
     void SetWritingTransform(bool writing) { m_WritingTransform = writing; }
+    // True once after the transform was given a pose of no number, which the body did not take:
+    // the next write-back puts the body's pose back, asleep or not.
+    bool TakeRefusedPose() { return std::exchange(m_RefusedPose, false); }
     // Ends a rotation override of the step just taken.
     void EndAngularOverride();
     bool HasAngularOverride() const { return m_AngularOverride; }
@@ -144,6 +148,7 @@ private:
     bool m_WritingTransform = false;
     bool m_HasPreviousPose = false;
     bool m_AngularOverride = false;
+    bool m_RefusedPose = false;
     std::vector<int> m_DetachedJoints;
 };
 

@@ -309,6 +309,57 @@ TEST(Rigidbody2D, APoseOfNoNumberFromTheTransformLeavesTheBodyWhereItWas) {
     }
 }
 
+// A place or depth of no number written to a resting body's transform (a script's division by
+// zero) is not the body's either: it kept its own, but its colliders had found no shape there and
+// the write-back told them nothing, so the body fell through the ground; a body that fell asleep in
+// that step, as one floating at rest does, kept the transform of no number too.
+TEST(Rigidbody2D, APoseOfNoNumberFromTheTransformLeavesARestingBodyItsPlaceAndColliders) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), infinity = std::numeric_limits<float>::infinity();
+    // On the ground, or floating without gravity at (1, 3).
+    const auto makeBox = [](Physics2DScene& scene, bool floating) -> GameObject& {
+        if (!floating) MakeGround(scene);
+        GameObject& box = scene.Make("box", Vector3f(1, floating ? 3.0f : 0.5f, 0), "Rigidbody2D", "BoxCollider2D", nullptr);
+        if (floating) scene.Get<Rigidbody2D>(box, kClassRigidbody2D).SetGravityScale(0.0f);
+        return box;
+    };
+    // The steps after which the floating box falls asleep: one fewer leaves it a step to do so in.
+    int untilAsleep = 0;
+    {
+        Physics2DScene scene;
+        const p2Body& body = *scene.Get<Rigidbody2D>(makeBox(scene, true), kClassRigidbody2D).GetBody();
+        while (body.IsAwake() && untilAsleep < 200) scene.Step(), ++untilAsleep;
+    }
+    ASSERT_LT(untilAsleep, 200);
+    // Which part of the pose is written as no number or infinite: x, y, z, or the turn.
+    for (const int part : {0, 1, 2, 3}) {
+        for (const bool floating : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "part " << part << " floating " << floating);
+            Physics2DScene scene;
+            GameObject& box = makeBox(scene, floating);
+            const p2Body& body = *scene.Get<Rigidbody2D>(box, kClassRigidbody2D).GetBody();
+            scene.Step(floating ? untilAsleep - 1 : 5);
+            ASSERT_TRUE(body.IsAwake());
+            Transform& transform = *box.GetTransformPtr();
+            Vector3f written = transform.GetPosition();
+            if (part == 3) {
+                transform.SetRotation(Quaternionf(0, 0, nan, nan));
+            } else {
+                (part == 0 ? written.x : part == 1 ? written.y : written.z) = part == 1 ? infinity : nan;
+                transform.SetPosition(written);
+            }
+            scene.Step();
+            const Vector3f position = transform.GetPosition();
+            EXPECT_EQ(position.x, body.GetPosition().x);
+            EXPECT_EQ(position.y, body.GetPosition().y);
+            EXPECT_EQ(position.z, 0.0f);
+            EXPECT_TRUE(std::isfinite(transform.GetRotation().w));
+            EXPECT_NE(body.GetFixtureList(), nullptr);
+            scene.Step(60);
+            EXPECT_NEAR(transform.GetPosition().y, floating ? 3.0f : 0.5f, 0.02f);
+        }
+    }
+}
+
 // Under a deep chain of parents each scaled just above the collapse, the local position of the
 // point the fall reaches overflowed once it was some 0.07 from the chain's origin, and the parents'
 // scales turned it to no number for good. The transform now stays where it could last be held and
