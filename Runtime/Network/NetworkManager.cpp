@@ -105,9 +105,7 @@ void NetworkManager::SendState() {
     for (const NetworkView* view : m_SyncedViews) views.push_back(view->GetInstanceID());
     for (const int id : views) {
         auto* view = dynamic_cast<NetworkView*>(Object::IDToPointer(id));
-        if (view == nullptr || !view->IsAddedToManager() || view->GetStateSynchronization() == NetworkView::kSyncOff ||
-            view->GetViewID().IsZero())
-            continue;
+        if (view == nullptr || !SendsState(*view)) continue;
         const int group = view->GetGroup();
         if (group < 0 || group >= 32 || (m_SendGroups >> group & 1u) == 0) continue;
         if (IsClient() && view->GetOwnerAddress() == own) SendViewState(*view, m_ServerAddress, false);

@@ -220,6 +220,8 @@ public:
 
     // Sends a view's state to the target, or with `broadcast` to every player but it.
     void SendViewState(NetworkView& view, const NetKit::Address& target, bool broadcast);
+    // On the synchronised list with an ID: the scripts writing a state may switch a view off meanwhile.
+    static bool SendsState(const NetworkView& view);
 
     // Routes one packet by its message number, as the frame does for each it takes.
     void Dispatch(const NetKit::Packet& packet);

@@ -108,7 +108,8 @@ void NetworkManager::ReceivePong(const NetKit::Packet& packet) {
     m_PendingInternalConnect = false;
     const std::string host = packet.sender.ToString(false);
     const std::string password = m_ServerPassword;
-    ConnectToServer(host.c_str(), packet.sender.port, password.c_str());
+    // A refused connect (the proxy in use not found) has no outcome to come: the scripts would wait for ever.
+    if (ConnectToServer(host.c_str(), packet.sender.port, password.c_str()) != 0) FailedToConnect(NetKit::kMessageConnectionAttemptFailed);
 }
 
 void NetworkManager::FacilitatorAccepted(const NetKit::Packet& packet) {

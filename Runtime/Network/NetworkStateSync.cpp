@@ -135,6 +135,10 @@ std::optional<bool> NetworkManager::PackState(NetworkView& view, NetKit::BitStre
     return packer.HasChanged();
 }
 
+bool NetworkManager::SendsState(const NetworkView& view) {
+    return view.IsAddedToManager() && view.GetStateSynchronization() != NetworkView::kSyncOff && !view.GetViewID().IsZero();
+}
+
 void NetworkManager::SendViewState(NetworkView& view, const NetKit::Address& target, bool broadcast) {
     // By address: the scripts that write the state may end the session, which lets every player go.
     std::vector<NetKit::Address> updates, initials;
@@ -168,6 +172,9 @@ void NetworkManager::SendViewState(NetworkView& view, const NetKit::Address& tar
             view.LastSentState() = std::move(newState);
         }
     }
+    // Switched off while its script wrote the update: a joining player gets no first state of it,
+    // and the script is not asked to write one.
+    if (!updates.empty() && !SendsState(view)) return;
     if (!initials.empty()) {
         std::vector<uint8_t> newState;
         const std::optional<bool> packed = PackState(view, stream, delta ? &newState : nullptr, nullptr, 0, NetworkMessages::kInitialState);

@@ -210,6 +210,39 @@ TEST_F(ScriptStateTest, AViewSwitchedOffWhileAnotherStateIsWrittenSendsNothing) 
     }
 }
 
+// The script writing the state for the players holding one switches its own view off, or its
+// synchronisation: the player joining in that pass is sent no first state of a view that is off,
+// and the script is not asked to write it again.
+TEST_F(ScriptStateTest, AViewSwitchedOffWhileWritingItsStateSendsNoFirstStateToAJoiningPlayer) {
+    for (const bool disable : {false, true}) {
+        SCOPED_TRACE(disable ? "disabled" : "synchronisation off");
+        Client first, second;
+        ASSERT_TRUE(Join(first, 2));
+        ASSERT_TRUE(RunUntil([&] { return first.Count(NetworkMessages::kInitialState) == 1; }));
+        // In the first pass with both players: the first player's update is written, then the second's first state.
+        size_t writes = 0;
+        OrvexTest::StateWrittenAction() = [&] {
+            if (m_Manager.GetPlayerCount() < 2 || writes != 0) return;
+            writes = NetworkCallsSeen().size();
+            if (disable) m_View->SetEnabled(false);
+            else m_View->SetStateSynchronization(NetworkView::kSyncOff);
+        };
+        ASSERT_TRUE(Join(second, 3));
+        ASSERT_TRUE(RunUntil([&] { return writes != 0; }));
+        for (int i = 0; i < 10; ++i) Round();
+        EXPECT_EQ(NetworkCallsSeen().size(), writes);
+        EXPECT_EQ(second.Count(NetworkMessages::kInitialState), 0);
+        OrvexTest::StateWrittenAction() = nullptr;
+        m_View->SetEnabled(true);
+        m_View->SetStateSynchronization(NetworkView::kSyncReliableDelta);
+        m_Manager.Disconnect(0);
+        ASSERT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0);
+        NetworkCallsSeen().clear();
+        std::erase(m_Clients, &first);
+        std::erase(m_Clients, &second);
+    }
+}
+
 // The script writing a changed state ends the session: the players it was to go to are gone,
 // and nothing is sent to them, nor a failed send reported.
 TEST_F(ScriptStateTest, ASessionEndedWhileTheStateIsWrittenSendsItToNobody) {

@@ -262,6 +262,29 @@ TEST_F(SessionEndTest, AProxyClosingAsItPassesOnARefusalFailsTheJoinWithTheRefus
     }
 }
 
+// A NAT host's internal address answers, but the connect to it is refused (the proxy in use
+// cannot be found): the scripts hear the connect failed, or they would wait for ever.
+TEST_F(SessionEndTest, AnInternalNatAddressThatAnswersButCannotBeJoinedFailsTheConnect) {
+    m_Manager.Disconnect(0);
+    NetworkCallsSeen().clear();
+    m_Server = std::make_unique<NetKit::Peer>(Manual());
+    ASSERT_TRUE(m_Server->Startup(1, 0, 0, "127.0.0.9"));
+    m_Server->SetMaximumIncomingConnections(1);
+    m_Manager.SetUseProxy(true);
+    ASSERT_EQ(m_Manager.ConnectThroughNat(77, {"127.0.0.9"}, m_Server->GetMyBoundAddress().port, nullptr, "127.0.0.2"), 0);
+    ASSERT_TRUE(RunUntil([&] {
+        m_Server->Step();
+        return !m_Manager.IsInternalConnectPending();
+    }));
+    for (int i = 0; i < 20; ++i) {
+        m_Server->Step();
+        Round();
+    }
+    EXPECT_TRUE(NetworkTest::Logged("Cannot resolve proxy address"));
+    EXPECT_EQ(NetworkCallsSeen(), Calls{"OnFailedToConnect(15)"});
+    EXPECT_FALSE(m_Manager.GetUseNat());
+}
+
 }  // namespace
 
 namespace {
