@@ -1,7 +1,9 @@
 #include "Managed/Game/DelayedMessageTimer.h"
 
+#include "Managed/Game/DueDelay.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/MessageList.h"
+#include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/YieldInstructions.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -25,7 +27,8 @@ void DelayedMessageTimer::StartTimer(float seconds) {
 void DelayedMessageTimer::StopTimer() { StopAllCoroutines(); }
 
 Enumerator DelayedMessageTimer::Countdown(float seconds) {
-    auto wait = New<OrvexEngine::WaitForSeconds>(seconds);
+    const float delayed = DueDelay(seconds, [&] { return "DelayedMessageTimer " + ToUtf8(get_gameObject()->get_name()) + ": its delay"; });
+    auto wait = New<OrvexEngine::WaitForSeconds>(delayed);
     co_yield wait;
     onElapsed->Send(ScriptRef<OrvexEngine::Component>(this), true);
 }

@@ -1,5 +1,6 @@
 #include "Managed/Game/EffectProjectile.h"
 
+#include "Managed/Game/DueDelay.h"
 #include "Managed/Game/EffectFollowUpArea.h"
 #include "Managed/Game/EffectSnap.h"
 #include "Managed/Game/EnemyBehavior.h"
@@ -66,7 +67,9 @@ void EffectProjectile::Attach(const ScriptRef<EnemyBehavior>& enemy, float durat
         held->set_parent(Holder);
     }
     if (IsLive(Collider)) Collider->set_enabled(true);
-    if (duration != 0.0f) Invoke(Name<Names::kEffectReleaseMethod>(), duration);
+    // A hold that never came due kept the enemy frozen and its death waiting, and its wave open.
+    const float hold = DueDelay(duration, [&] { return "Capture effect on " + ToUtf8(enemy->get_gameObject()->get_name()) + ": its hold"; });
+    if (hold != 0.0f) Invoke(Name<Names::kEffectReleaseMethod>(), hold);
     else Release();
     if (IsLive(SharedSecondaryPrefab)) {
         const ScriptRef<Transform> made = SpawnAt(SharedSecondaryPrefab, held);

@@ -78,7 +78,10 @@ void EnemyBehavior_HatchBoss::OnHitBy(const ScriptRef<OrvexEngine::Collider>& ot
     matches = 0;
     health -= 1.0f;
     ReleaseBuilding();
-    SendFsmEvent(health <= 0.0f ? kDestroyed : kHurt);
+    // Damaged data's health of no number never comes to its last point: the boss could never be beaten.
+    if (std::isnan(health))
+        LogErrorLine("EnemyBehavior_HatchBoss " + ToUtf8(get_gameObject()->get_name()) + ": its health is not a number; this hit beats it");
+    SendFsmEvent(health > 0.0f ? kHurt : kDestroyed);
 }
 
 // The boss comes hidden, its second shield told to break on the first shot it stops.

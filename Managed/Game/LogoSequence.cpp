@@ -1,5 +1,6 @@
 #include "Managed/Game/LogoSequence.h"
 
+#include "Managed/Game/DueDelay.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/SoundManager.h"
@@ -32,7 +33,8 @@ Enumerator LogoSequence::Run() {
     for (int32_t i = 0; i < 3; ++i) {
         if (!IsLive(*screens[i])) continue;
         ORVEX_FILE_ID::Show(*screens[i], true);
-        auto shown = New<OrvexEngine::WaitForSeconds>(*durations[i]);
+        const float duration = DueDelay(*durations[i], [&] { return "LogoSequence: the duration of screen " + std::to_string(i + 1); });
+        auto shown = New<OrvexEngine::WaitForSeconds>(duration);
         co_yield shown;
         ORVEX_FILE_ID::Show(*screens[i], false);
     }

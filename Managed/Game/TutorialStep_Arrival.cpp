@@ -1,6 +1,7 @@
 #include "Managed/Game/TutorialStep_Arrival.h"
 
 #include "Managed/Game/CoinPickup.h"
+#include "Managed/Game/DueDelay.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameName.h"
@@ -22,7 +23,7 @@ void TutorialStep_Arrival::Init() { textKey = Name<Names::kTutorialArrivalKey>()
 void TutorialStep_Arrival::Begin() {
     TutorialStep::Begin();
     count = 0;
-    if (delay != 0.0f) Invoke(Name<Names::kCompleteMethod>(), delay);
+    if (delay != 0.0f) Invoke(Name<Names::kCompleteMethod>(), DueDelay(delay, [] { return "TutorialStep_Arrival: its delay"; }));
 }
 
 void TutorialStep_Arrival::Complete() {

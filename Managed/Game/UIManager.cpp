@@ -4,6 +4,7 @@
 #include "Managed/Game/AppManager.h"
 #include "Managed/Game/Catalogue.h"
 #include "Managed/Game/DeviceProfile.h"
+#include "Managed/Game/DueDelay.h"
 #include "Managed/Game/GameConstants.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameSingleton.h"
@@ -787,16 +788,17 @@ void UIManager::OnStoreRequested() {
     // The store's moves own the camera until the map's input comes back at the end of the return:
     // a drag as the store closes would otherwise take the camera from the store's view at once.
     cameraEnabled = false;
+    const float tweenTime = StoreTweenTime();
     if (IsLive(mapCamera)) {
         if (glided) savedCameraPosition = GlideEnd();
         else if (!returning) savedCameraPosition = fromPlanet ? panelReturnPosition : mapCamera->get_transform()->get_position();
         if (!returning) savedCameraRotation = mapCamera->get_transform()->get_rotation();
         if (IsLive(storeViewAnchor)) {
-            TweenCamera(storeViewAnchor->get_position(), storeTweenTime, static_cast<int32_t>(UIToolkit::UITweener::Easing::EaseInOut));
-            UIToolkit::TweenRotation::Begin(mapCamera->get_gameObject(), storeTweenTime, storeViewAnchor->get_rotation());
+            TweenCamera(storeViewAnchor->get_position(), tweenTime, static_cast<int32_t>(UIToolkit::UITweener::Easing::EaseInOut));
+            UIToolkit::TweenRotation::Begin(mapCamera->get_gameObject(), tweenTime, storeViewAnchor->get_rotation());
         }
     }
-    Invoke(Name<Names::kMapStoreShownMethod>(), storeTweenTime);
+    Invoke(Name<Names::kMapStoreShownMethod>(), tweenTime);
 }
 
 // The move back runs on the clock of real time and may outlast the input's return after a stalled
@@ -804,6 +806,10 @@ void UIManager::OnStoreRequested() {
 bool UIManager::IsReturningFromStore() {
     return IsInvoking(Name<Names::kMapStoreReturnMethod>()) || IsInvoking(Name<Names::kMapStoreReturnedMethod>()) ||
            (!locked && IsCameraMoving());
+}
+
+float UIManager::StoreTweenTime() {
+    return DueDelay(storeTweenTime, [] { return "Map: the store's move time"; });
 }
 
 void UIManager::ShowStore() {
@@ -817,14 +823,15 @@ void UIManager::OnStoreClosed() {
     state = MapState::Map;
     SubscribeGestures();
     if (IsLive(storeMenu)) storeMenu->Hide();
-    Invoke(Name<Names::kMapStoreReturnMethod>(), storeTweenTime);
+    Invoke(Name<Names::kMapStoreReturnMethod>(), StoreTweenTime());
     SoundManager::PlayMusic(ORVEX_FILE_ID::kMapTrack, ORVEX_FILE_ID::kMusicStep);
 }
 
 void UIManager::ReturnFromStore() {
     if (IsLive(mapCamera)) {
-        TweenCamera(savedCameraPosition, storeTweenTime, static_cast<int32_t>(UIToolkit::UITweener::Easing::EaseInOut));
-        UIToolkit::TweenRotation::Begin(mapCamera->get_gameObject(), storeTweenTime, savedCameraRotation);
+        const float tweenTime = StoreTweenTime();
+        TweenCamera(savedCameraPosition, tweenTime, static_cast<int32_t>(UIToolkit::UITweener::Easing::EaseInOut));
+        UIToolkit::TweenRotation::Begin(mapCamera->get_gameObject(), tweenTime, savedCameraRotation);
     }
     if (IsLive(menuBar)) menuBar->ShowMenu();
     Invoke(Name<Names::kMapStoreReturnedMethod>(), ORVEX_FILE_ID::kStoreReturnDelay);

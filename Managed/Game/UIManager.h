@@ -196,6 +196,8 @@ private:
     void ShowNameTags(const ScriptRef<SectorMap_Planet>& except, bool shown);
     void TweenCamera(Vector3 position, float seconds, int32_t easing);
     bool IsReturningFromStore();
+    // The store's move time, none for damaged data's time of no number, which would never come due.
+    float StoreTweenTime();
     bool IsCameraMoving();
     void ArriveAtTarget();
     void FollowFromCamera();

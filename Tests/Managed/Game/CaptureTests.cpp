@@ -2,6 +2,7 @@
 // and what a rewarded release pays.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/SpawnPool.h"
 #include "Tests/Managed/Game/EnemyListener.h"
+#include "Tests/Managed/Game/LoggedText.h"
 #include "Tests/Managed/Game/ShotWorld.h"
 #include "Tests/Managed/Game/StepPaths.h"
 
@@ -120,6 +122,26 @@ TEST_F(CaptureTest, AnEnemyLetGoAtOnceByTheHitThatEmptiedItDiesOnce) {
     listener->Stop();
     EXPECT_EQ(OrvexTest::EnemyListener::Take(),
               (std::vector<std::string>{"killed caught", "removed caught", "enemy removed caught", "any removed"}));
+}
+
+// A damaged hold of no number never came due: the enemy stayed held and frozen, its death waiting
+// on the release, and its wave never ended. It is let go, and dies, at once, with an error.
+TEST_F(CaptureTest, AHoldOfNoNumberLetsTheEnemyGoAtOnceWithAnError) {
+    shot->set_CaptureDuration(std::nanf(""));
+    ScriptRef<EnemyBehavior> caught = world.Enemy("caught", 1.0f, Vector3(0, 4, 0));
+    caught->get_gameObject()->SetActive(true);
+    shot->get_gameObject()->set_tag(ScriptString::FromUtf8(Names::kProjectileTag));   // as its prefab carries it
+    shot->get_gameObject()->AddComponent<OrvexEngine::SphereCollider>();
+    OrvexTest::LogCapture log;
+    caught->OnHitBy(shot->get_collider());
+    ASSERT_EQ(EffectsOut(), 1);
+    EXPECT_FALSE(Effects().front()->Enemy);
+    EXPECT_FALSE(caught->get_Frozen());
+    EXPECT_TRUE(caught->get_Dead());
+    EXPECT_TRUE(OrvexTest::Logged(log, "not a number"));
+    world.Frames(125);   // the effect's finish
+    EXPECT_EQ(EffectsOut(), 0);
+    EXPECT_EQ(GameFlowController::activeEffects, 0);
 }
 
 TEST_F(CaptureTest, AnEffectAttachedToNoEnemyGoesBackUncounted) {

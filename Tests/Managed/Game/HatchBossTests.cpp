@@ -248,6 +248,20 @@ TEST_F(HatchBossTest, AHitOnTheBossCostsAPointOnlyAfterThreeMatchesAndItsLastPoi
     EXPECT_FALSE(boss->buildingRecord);
 }
 
+// A damaged health of no number never came to its last point: the boss could not be beaten, and
+// its wave never ended. The first hit after three matches beats it, with an error.
+TEST_F(HatchBossTest, AHealthOfNoNumberIsBeatenByTheFirstHitAfterThreeMatchesWithAnError) {
+    ScriptRef<EnemyBehavior_HatchBoss> boss = MakeBoss(std::nanf(""));
+    boss->matches = 2;
+    boss->OnHitBy(Shot());
+    EXPECT_EQ(RecordingFSM::Take(), std::vector<int32_t>{});
+    boss->matches = 3;
+    OrvexTest::LogCapture log;
+    boss->OnHitBy(Shot());
+    EXPECT_EQ(RecordingFSM::Take(), std::vector<int32_t>{9});
+    EXPECT_TRUE(OrvexTest::Logged(log, "not a number"));
+}
+
 TEST_F(HatchBossTest, AKeyedHatchIgnoresAnotherOpeningAndItsTriggerTakesOneHitPerOpening) {
     ScriptRef<EnemyBehavior_Hatch> hatch = MakeHatch("hatch");
     EXPECT_FALSE(hatch->lid->get_collider()->get_enabled());

@@ -2,6 +2,7 @@
 // hook and timer behaviours that send them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Game/CallCounter.h"
+#include "Tests/Managed/Game/LoggedText.h"
 #include "Tests/Managed/Game/MessageReceiver.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
@@ -335,6 +337,17 @@ TEST_F(TimerTest, AZeroDelayElapsesAfterTheStartReturnsAndStopSendsNothing) {
     timer->StopTimer();
     RunUntil(OrvexEngine::Time::get_time(), 2.0f);
     EXPECT_EQ(MessageReceiver::calls, Calls{"timer:TakeText start"});
+}
+
+// A damaged scene's delay of no number never came due: a lone hatch, opened by its timer's
+// elapsed message, stayed shut and took no shot. It elapses at once, with an error.
+TEST_F(TimerTest, ADelayOfNoNumberElapsesAtOnceWithAnError) {
+    timer->delay = std::nanf("");
+    OrvexTest::LogCapture log;
+    timer->StartTimer();
+    scene.RunFrame();
+    EXPECT_EQ(MessageReceiver::calls, (Calls{"timer:TakeText start", "timer:TakeText elapsed"}));
+    EXPECT_TRUE(OrvexTest::Logged(log, "not a number"));
 }
 
 // A timer whose elapsed message starts it again runs as a loop: the countdown that sends the

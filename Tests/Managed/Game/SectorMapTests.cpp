@@ -4,6 +4,7 @@
 // currency display and the campaign's star totals.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -512,6 +513,26 @@ TEST_F(SectorMapTest, TheStoreViewTakesTheFingersAwayUntilItClosesAndTheCameraRe
     EXPECT_FALSE(StoreRootShown());
     RunSeconds(0.8f);
     EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0, 0, -10));
+}
+
+// A damaged store move time of no number never came due: the store never showed, and the map,
+// its fingers gone to the store, took no touch again.
+TEST_F(SectorMapTest, AStoreMoveTimeOfNoNumberShowsTheStoreAndTheMapAgainAtOnceWithAnError) {
+    BuildScene();
+    ReportLoaded();
+    map->storeTweenTime = std::nanf("");
+    OrvexTest::LogCapture log;
+    Menu()->OpenStore();
+    RunSeconds(0.1f);
+    EXPECT_TRUE(StoreRootShown());
+    EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0, 5, -5));
+    map->OnStoreClosed();
+    RunSeconds(1.0f);   // the return at once, then the map's input after its fixed pause
+    EXPECT_TRUE(MenuShownAgain());
+    EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0, 0, -10));
+    EXPECT_TRUE(map->gesturesSubscribed);
+    EXPECT_TRUE(map->cameraEnabled);
+    EXPECT_TRUE(Logged(log, "not a number"));
 }
 
 // The store opened again before the camera is back from the last visit: before the return began,

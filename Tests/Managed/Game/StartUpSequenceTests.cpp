@@ -2,6 +2,7 @@
 // that waits for a listener and tells it once.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "Managed/Game/DeferredNotifier.h"
@@ -13,6 +14,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Game/CallCounter.h"
+#include "Tests/Managed/Game/LoggedText.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -62,6 +64,26 @@ TEST_F(StartUpSequenceTest, TheLogosShowForFiveOneAndTwoSecondsThenTheFinalObjec
     EXPECT_TRUE(logos->finalObject1->get_activeSelf());
     scene.RunFrame();
     EXPECT_FALSE(IsLive(logos));
+}
+
+// A damaged duration of no number never came due: its logo stayed up for good and the final
+// objects (the title) never came on.
+TEST_F(StartUpSequenceTest, ALogoDurationOfNoNumberEndsThatLogoAtOnceWithAnError) {
+    ScriptRef<LogoSequence> logos = Add<LogoSequence>(scene.Make("logos"));
+    logos->screen1 = Object("first", false);
+    logos->screen2 = Object("second", false);
+    logos->finalObject1 = Object("menu", false);
+    logos->screen1Duration = std::nanf("");
+    scene.RunFrame();
+    OrvexTest::LogCapture log;
+    logos->StartCoroutine("Run"_s);
+    scene.RunFrame();
+    scene.RunFrame();
+    EXPECT_FALSE(logos->screen1->get_activeSelf());
+    EXPECT_TRUE(logos->screen2->get_activeSelf());
+    EXPECT_TRUE(OrvexTest::Logged(log, "not a number"));
+    for (int frame = 0; frame < 70; ++frame) scene.RunFrame();   // the second logo's second
+    EXPECT_TRUE(logos->finalObject1->get_activeSelf());
 }
 
 TEST_F(StartUpSequenceTest, OnlyTheFirstNotifierWaitsAndItTellsTheListenerOnce) {

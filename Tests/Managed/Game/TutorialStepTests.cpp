@@ -267,6 +267,19 @@ TEST_F(TutorialStepTest, TheArrivalStepCompletesAfterItsDelayOrAtOnceOnItsGoalWh
     Frames(400);
     EXPECT_EQ(TutorialListener::Take(), Lines{});
 
+    // A delay of no number (damaged scene data) never came due: without arrivals the step, and the
+    // steps list after it, never went on. It completes at once, with an error.
+    ScriptRef<TutorialStep_Arrival> damaged = Step<TutorialStep_Arrival>("Damaged");
+    damaged->delay = std::nanf("");
+    TutorialListener::Take();
+    {
+        OrvexTest::LogCapture log;
+        damaged->Begin();
+        EXPECT_LE(FramesUntil("completed", 500), 1);
+        EXPECT_TRUE(OrvexTest::Logged(log, "not a number"));
+    }
+    TutorialListener::Take();
+
     // Stopped before its delay ran out, it stays quiet.
     ScriptRef<TutorialStep_Arrival> stopped = Step<TutorialStep_Arrival>("Stopped");
     stopped->Begin();
