@@ -8,6 +8,8 @@
 #include "Managed/MeshKit/MeshDeformXmlNode.h"
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace { namespace ORVEX_FILE_ID {
@@ -32,11 +34,20 @@ std::u16string SeparateSigns(Units arguments) {
     return out;
 }
 
-// The current point and spline of one path element, and where that spline started.
+// The current point and spline of one path element, where that spline started, and the largest
+// coordinate its points reached.
 struct PathState {
     OrvexEngine::Vector2 current{0, 0};
     OrvexEngine::Vector2 start{0, 0};
+    float reach = 0;
     ScriptRef<MeshKit::MeshDeformSpline> spline;
+
+    void Reached() { reach = std::max({reach, std::abs(current.x), std::abs(current.y)}); }
+    // Relative steps back to the start sum with float rounding that grows with the coordinates.
+    bool Returned() const {
+        const float tolerance = 1e-5f * std::max(1.0f, reach);
+        return std::abs(current.x - start.x) <= tolerance && std::abs(current.y - start.y) <= tolerance;
+    }
 };
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -94,6 +105,8 @@ void MeshDeformSvgImporter::ReadPathData(const Text& data, const Shape& shape) {
             state.spline->points->Clear();
             state.current = origin + ParsePoint(argumentText, 0);
             state.start = state.current;
+            state.reach = 0;
+            state.Reached();
             const Vector3 p = inPlane(state.current);
             state.spline->AddPoint(p, p, p);
             continue;
@@ -106,11 +119,12 @@ void MeshDeformSvgImporter::ReadPathData(const Text& data, const Shape& shape) {
             // relative commands after it start from.
             const ScriptRef<MeshDeformSpline> s = state.spline;
             s->closed = true;
+            const bool returned = state.Returned();
             state.current = state.start;
             const int32_t count = s->points->get_Count();
             if (count == 0) continue;
             const ScriptRef<MeshDeformSplinePoint> first = s->points->get_Item(0), last = s->points->get_Item(count - 1);
-            if (last->position == first->position) {
+            if (returned) {
                 first->inHandle = last->inHandle;
                 s->points->RemoveAt(count - 1);
             }
@@ -162,6 +176,7 @@ void MeshDeformSvgImporter::ReadPathData(const Text& data, const Shape& shape) {
             break;
         default: break;
         }
+        state.Reached();
     }
 }
 

@@ -197,6 +197,7 @@ private:
     void BuildInSpace(int32_t first, int32_t last, const OrvexEngine::Matrix4x4& m, bool useAnchor);
     void BuildFlatDots(const ScriptRef<OrvexEngine::Transform>& anchorTransform);
     void BuildSpaceDots(const ScriptRef<OrvexEngine::Transform>& anchorTransform);
+    void IndexDots();
     Vector3 ScreenPoint(int32_t i, const OrvexEngine::Matrix4x4& m, bool useAnchor);
     void MiterCorner(int32_t a, int32_t b, int32_t c, int32_t d, bool inSpace);
     void MiterStrip(int32_t from, int32_t to, bool closed, bool inSpace);

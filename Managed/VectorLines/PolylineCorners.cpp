@@ -188,6 +188,7 @@ void Polyline::BuildFlatDots(const ScriptRef<OrvexEngine::Transform>& anchorTran
     SetCurrentZ();
     int32_t first = 0, last = 0;
     GetRange(first, last);
+    IndexDots();
     if (!isFlat && !IsLiveReference(sceneCamera)) {
         ReportError("VectorLines: 3-D lines need a scene camera"_s);
         return;
@@ -216,12 +217,18 @@ void Polyline::BuildFlatDots(const ScriptRef<OrvexEngine::Transform>& anchorTran
     if (mesh->get_bounds().get_center().x != float(ScreenWidth() / 2)) FitOverlayBounds();
 }
 
+// Dots taken away keep their squares from the last draw: only the dots there are stay indexed.
+void Polyline::IndexDots() {
+    if (indexCount != LayoutIndexCount()) BuildIndices();
+}
+
 void Polyline::BuildSpaceDots(const ScriptRef<OrvexEngine::Transform>& anchorTransform) {
     if (renderLayer == -1) SetRenderLayer(spaceLayer);
     const bool useAnchor = IsLiveReference(anchorTransform);
     const Matrix4x4 m = useAnchor ? anchorTransform->get_localToWorldMatrix() : Matrix4x4::get_identity();
     int32_t first = 0, last = 0;
     GetRange(first, last);
+    IndexDots();
     int32_t vi = 0, wi = 0;
     BeginWalk(first, vi, wi);
     ScriptArrayOf<Vector3>& corners = *screenCorners;
@@ -259,9 +266,10 @@ void Polyline::MiterCorner(int32_t a, int32_t b, int32_t c, int32_t d, bool inSp
     (*meshVertices)[c] = placed;
 }
 
-// Joins the last segment to the first; an odd count of separate segments ends on its last whole pair.
+// Joins the last segment to the first: that of the points there are, not of those the line was
+// made with; an odd count of separate segments ends on its last whole pair.
 void Polyline::CloseMiter(bool inSpace) {
-    const int32_t v = isStrip ? bodyVertexCount : 4 * (count / 2);
+    const int32_t v = 4 * BodyQuads();
     MiterCorner(v - 4, v - 2, 0, 2, inSpace);
     MiterCorner(v - 3, v - 1, 1, 3, inSpace);
 }

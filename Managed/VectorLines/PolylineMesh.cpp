@@ -109,11 +109,18 @@ void Polyline::PlaceCaps(bool inSpace) {
     const int32_t lastWidth = halfWidths->GetLength() - 1;
     // Both cap quads stay indexed while either cap is wanted: the one not placed is collapsed to
     // the origin, as hidden points are, so it keeps no cap drawn at an old place.
-    const int32_t unplaced = !CapsStart(capPlacement) ? base : !CapsEnd(capPlacement) ? base + 4 : -1;
+    // A line whose points were taken away down to no segment has no end to cap, nor a start hidden
+    // past its last segment: those caps would copy the corners an earlier draw left behind.
+    if (BodyQuads() == 0) {
+        for (int32_t k = 0; k < 8; ++k) v[base + k] = Vector3(0, 0, 0);
+        return;
+    }
+    const int32_t start = CapStartPoint();
+    const bool startShown = (isStrip ? start : start / 2) < BodyQuads();
+    const int32_t unplaced = !CapsStart(capPlacement) || !startShown ? base : !CapsEnd(capPlacement) ? base + 4 : -1;
     if (unplaced >= 0)
         for (int32_t k = 0; k < 4; ++k) v[unplaced + k] = Vector3(0, 0, 0);
-    if (CapsStart(capPlacement)) {
-        const int32_t start = CapStartPoint();
+    if (CapsStart(capPlacement) && startShown) {
         int32_t i = 4 * start, w = perSegment ? start : 0;
         if (!isStrip) {
             i /= 2;

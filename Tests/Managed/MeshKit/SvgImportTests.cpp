@@ -192,4 +192,18 @@ TEST_F(SvgImportTest, UnreadableNumbersEndTheImportWithAnError) {
     }
 }
 
+// An editor writes a round outline in relative curves that come back to the start; the sums of
+// the steps miss the start by float rounding, and the closepath still merges the closing knot
+// there, so the closing segment does not loop out along a handle that spans the whole curve.
+TEST_F(SvgImportTest, RelativeCurvesBackToTheStartCloseOnTheFirstKnot) {
+    const std::vector<Knot> knots = PathKnots(
+        "m501.39,123.45 c6.82,0 12.34,5.52 12.34,12.34 0,6.82 -5.52,12.34 -12.34,12.34 "
+        "-6.82,0 -12.34,-5.52 -12.34,-12.34 0,-6.82 5.52,-12.34 12.34,-12.34 z");
+    ASSERT_EQ(knots.size(), 4u);
+    // The first knot is the moveto's point, its in handle the closing curve's second control point.
+    ExpectNear(knots[0].position, Vector3(501.39f, 123.45f, 0));
+    ExpectNear(knots[0].inHandle, Vector3(494.57f, 123.45f, 0), 1e-3f);
+    ExpectNear(knots[3].position, Vector3(489.05f, 135.79f, 0), 1e-3f);
+}
+
 }}  // namespace ::ORVEX_FILE_ID

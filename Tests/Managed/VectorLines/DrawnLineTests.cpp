@@ -217,6 +217,46 @@ TEST_F(DrawnLineTest, DotsAreSquaresOfTheirWidthAtTheirPoints) {
     EXPECT_TRUE(PixelIs(Probe(16, 52), kBlack));
 }
 
+// A script takes points away from a line and sets the count to match: nothing of the points
+// taken away is drawn, neither dots, nor caps of a line left without a segment or hidden past its
+// last one, and a closed line's first corner joins its last segment now.
+TEST_F(DrawnLineTest, ALineGivenFewerPointsKeepsNothingOfThoseTakenAway) {
+    const auto give = [](const ScriptRef<Polyline>& line, const std::vector<Vector2>& points) {
+        auto now = ScriptArrayOf<Vector2>::Create(int32_t(points.size()));
+        for (size_t i = 0; i < points.size(); ++i) (*now)[int32_t(i)] = points[i];
+        line->flatPoints = now;
+        line->count = int32_t(points.size());
+    };
+    ScriptRef<Polyline> dots = FlatLine({Vector2(10, 10), Vector2(30, 30), Vector2(50, 50)}, LineKind::Dots, {2}, kGreen);
+    dots->RenderFlat();
+    give(dots, {Vector2(10, 10)});
+    dots->RenderFlat();
+    const std::vector<Vector2> strip{Vector2(10, 32), Vector2(30, 32), Vector2(50, 32)};
+    ScriptRef<Polyline> one = CappedLine(strip, LineKind::Strip, VectorLines::CapPlacement::BothEnds);
+    one->RenderFlat();
+    give(one, {Vector2(10, 32)});
+    one->RenderFlat();
+    ScriptRef<Polyline> hidden = CappedLine(strip, LineKind::Strip, VectorLines::CapPlacement::StartOnly);
+    hidden->RenderFlat();
+    give(hidden, {Vector2(10, 32), Vector2(30, 32)});
+    hidden->hideBefore = 1;
+    hidden->RenderFlat();
+    Draw();
+    EXPECT_TRUE(PixelIs(Probe(10, 10), kGreen));
+    EXPECT_TRUE(PixelIs(Probe(50, 50), kBlack));
+    for (const int x : {7, 27, 33}) EXPECT_TRUE(PixelIs(Probe(x, 32), kBlack)) << x;
+
+    ScriptRef<Polyline> closed = FlatLine({Vector2(10, 10), Vector2(40, 10), Vector2(40, 40), Vector2(10, 40), Vector2(5, 30),
+                                           Vector2(20, 20), Vector2(10, 10)},
+                                          LineKind::Strip, {1.5f});
+    closed->joinStyle = VectorLines::JoinStyle::Miter;
+    closed->RenderFlat();
+    give(closed, {Vector2(10, 10), Vector2(40, 10), Vector2(40, 40), Vector2(10, 40), Vector2(10, 10)});
+    closed->RenderFlat();
+    EXPECT_EQ(Vector2(Vertex(closed, 0).x, Vertex(closed, 0).y), Vector2(11.5f, 11.5f));
+    EXPECT_EQ(Vector2(Vertex(closed, 1).x, Vertex(closed, 1).y), Vector2(8.5f, 8.5f));
+}
+
 TEST_F(DrawnLineTest, ALineInSpaceIsDrawnByTheSceneCameraAtItsPixelWidth) {
     // At 10 units the 60-degree view is 11.5 units high: x = 2 lies 11 pixels from the centre.
     ScriptRef<Polyline> line = SpaceLine({Vector3(-2, 0, 0), Vector3(2, 0, 0)}, LineKind::Strip, {2}, kBlue);
