@@ -117,9 +117,11 @@ void Polyline::PlaceCaps(bool inSpace) {
     }
     const int32_t start = CapStartPoint();
     const bool startShown = (isStrip ? start : start / 2) < BodyQuads();
-    const int32_t unplaced = !CapsStart(capPlacement) || !startShown ? base : !CapsEnd(capPlacement) ? base + 4 : -1;
-    if (unplaced >= 0)
-        for (int32_t k = 0; k < 4; ++k) v[unplaced + k] = Vector3(0, 0, 0);
+    const auto collapse = [&v](int32_t first) {
+        for (int32_t k = 0; k < 4; ++k) v[first + k] = Vector3(0, 0, 0);
+    };
+    if (!CapsStart(capPlacement) || !startShown) collapse(base);
+    if (!CapsEnd(capPlacement)) collapse(base + 4);
     if (CapsStart(capPlacement) && startShown) {
         int32_t i = 4 * start, w = perSegment ? start : 0;
         if (!isStrip) {

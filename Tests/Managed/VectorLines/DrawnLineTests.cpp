@@ -241,10 +241,19 @@ TEST_F(DrawnLineTest, ALineGivenFewerPointsKeepsNothingOfThoseTakenAway) {
     give(hidden, {Vector2(10, 32), Vector2(30, 32)});
     hidden->hideBefore = 1;
     hidden->RenderFlat();
+    // Its end cap taken off in the same change: the one placed before is not left behind.
+    ScriptRef<Polyline> switched = CappedLine({Vector2(10, 58), Vector2(30, 58), Vector2(50, 58)}, LineKind::Strip,
+                                              VectorLines::CapPlacement::BothEnds);
+    switched->RenderFlat();
+    switched->capPlacement = VectorLines::CapPlacement::StartOnly;
+    give(switched, {Vector2(10, 58), Vector2(30, 58)});
+    switched->hideBefore = 1;
+    switched->RenderFlat();
     Draw();
     EXPECT_TRUE(PixelIs(Probe(10, 10), kGreen));
     EXPECT_TRUE(PixelIs(Probe(50, 50), kBlack));
     for (const int x : {7, 27, 33}) EXPECT_TRUE(PixelIs(Probe(x, 32), kBlack)) << x;
+    for (const int x : {7, 20, 53}) EXPECT_TRUE(PixelIs(Probe(x, 58), kBlack)) << x;
 
     ScriptRef<Polyline> closed = FlatLine({Vector2(10, 10), Vector2(40, 10), Vector2(40, 40), Vector2(10, 40), Vector2(5, 30),
                                            Vector2(20, 20), Vector2(10, 10)},
