@@ -191,7 +191,9 @@ void Cloth::Build() {
     for (int i = 0; i < body.m_nodes.size() && (size_t)i < m_Positions.size(); ++i) {
         btSoftBody::Node& node = body.m_nodes[i];
         node.m_x = node.m_q = ToBt(m_Positions[i]);
-        node.m_v = ToBt(m_Velocities[i]);
+        // The library moves a particle without mass on at the speed it had, for good: one pinned
+        // while moving (held by a shape whose body went) would drift off what holds it.
+        node.m_v = node.m_im > 0.0f ? ToBt(m_Velocities[i]) : btVector3(0, 0, 0);
     }
     body.updateNormals();
     body.updateBounds();
@@ -210,7 +212,8 @@ void Cloth::AttachParticles(btSoftBody& body, bool toBodies) {
         if ((rigid != nullptr) != toBodies) continue;
         // The library's anchor scales its hold on the particle by the share the body takes: with none
         // (one way, a kinematic body, or no response) it held nothing, and the cloth fell off the body.
-        const bool twoWay = (attachment.flags & kAttachmentTwoWay) && !actor.IsKinematic() &&
+        // A static shape has no body to anchor to.
+        const bool twoWay = rigid != nullptr && (attachment.flags & kAttachmentTwoWay) && !actor.IsKinematic() &&
                             m_Desc.attachmentResponseCoefficient > 0.0f;
         const btTransform toActor = rigid != nullptr ? ToBt(actor.GetGlobalPose()).inverse() : btTransform::getIdentity();
         for (uint32_t particle : attachment.particles) {

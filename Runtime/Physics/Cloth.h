@@ -120,7 +120,7 @@ protected:
     Vector3f m_RandomAcceleration;
 
     PhysicsKit::Cloth* m_Cloth = nullptr;
-    Mesh* m_SourceMesh = nullptr;
+    int m_SourceMesh = 0;  // by instance ID: a destroyed mesh's address may come back as a new one
     int32_t m_PauseCount = 0;
     bool m_Paused = false;
     bool m_Changed = false;

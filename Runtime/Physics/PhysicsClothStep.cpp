@@ -31,12 +31,20 @@ int StepClothScene(void* data) {
     // float range: a step that short moves nothing whatever pulls, so it is taken unscaled.
     if (!IsFinite(job.gravity * factor)) factor = 1.0f;
     job.scene->SetGravity(job.gravity * factor);
-    for (const std::unique_ptr<PhysicsKit::Cloth>& cloth : job.scene->GetCloths())
-        cloth->SetExternalAcceleration(cloth->GetExternalAcceleration() * factor);
+    // Scaled for this step only: a cloth given no new acceleration by the next frame (switched
+    // off, or without its renderer) would otherwise have it scaled again on every frame.
+    const std::vector<std::unique_ptr<PhysicsKit::Cloth>>& cloths = job.scene->GetCloths();
+    std::vector<Vector3f> given;
+    given.reserve(cloths.size());
+    for (const std::unique_ptr<PhysicsKit::Cloth>& cloth : cloths) {
+        given.push_back(cloth->GetExternalAcceleration());
+        cloth->SetExternalAcceleration(given.back() * factor);
+    }
     job.scene->Simulate(job.clothDeltaTime);
     job.scene->FlushStream();
     job.scene->FetchResults(true);
-    for (const std::unique_ptr<PhysicsKit::Cloth>& cloth : job.scene->GetCloths()) {
+    for (size_t i = 0; i < cloths.size() && i < given.size(); ++i) cloths[i]->SetExternalAcceleration(given[i]);
+    for (const std::unique_ptr<PhysicsKit::Cloth>& cloth : cloths) {
         auto* component = static_cast<Cloth*>(cloth->userData);
         if (component != nullptr && component->IsDerivedFrom(kClassSkinnedCloth))
             static_cast<SkinnedCloth*>(component)->WriteBackSkinnedVertices();

@@ -63,12 +63,14 @@ void SkinnedCloth::CreateCloth() {
     ReleaseCloth();
     SkinnedMeshRenderer* renderer = GetRenderer();
     Mesh* mesh = renderer != nullptr ? renderer->GetCachedMesh() : nullptr;
+    m_SourceMesh = mesh != nullptr ? mesh->GetInstanceID() : 0;
+    // Held without a mesh too: the hand-over of a mesh given later builds the cloth.
+    ConnectRenderer(true);
     PhysicsManager* manager = GetPhysicsManagerPtr();
     if (mesh == nullptr || manager == nullptr || GetPhysicsSDK() == nullptr) return;
     m_PreviousRootPosition = renderer->GetRootBoneTransform().GetPosition();
     m_PreviousRootVelocity = Vector3f();
-    ConnectRenderer(true);
-    m_SourceMesh = mesh;
+    m_FirstPositions = true;
     m_PreparedVertexCount = mesh->GetVertexCount();
     if (!PrepareClothMesh(*mesh, false, true, 1)) return;
     PhysicsKit::ClothDesc desc;
@@ -109,7 +111,8 @@ void SkinnedCloth::SetSkinnedVertices(void* positions, void* normals, void* tang
     if (renderer == nullptr || positions == nullptr || stride < int(sizeof(Vector3f))) return;
     Mesh* mesh = renderer->GetCachedMesh();
     // A mesh the cloth could not be made from is not tried again on every frame it is skinned.
-    if (mesh != m_SourceMesh || (mesh != nullptr && mesh->GetVertexCount() != m_PreparedVertexCount)) CreateCloth();
+    const int meshID = mesh != nullptr ? mesh->GetInstanceID() : 0;
+    if (meshID != m_SourceMesh || (mesh != nullptr && mesh->GetVertexCount() != m_PreparedVertexCount)) CreateCloth();
     // Without a kit cloth the weld map may be empty or stale: nothing to write through.
     if (m_Cloth == nullptr || mesh == nullptr || mesh->GetVertexCount() != m_WeldMap.size()) return;
     Matrix3x3f rotation;

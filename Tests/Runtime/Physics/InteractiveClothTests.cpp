@@ -547,4 +547,34 @@ TEST_F(InteractiveClothTest, AClothHoldsAgainOnItsCharacterControllerSwitchedOff
     }
 }
 
+// A two-way attachment to a collider without a body (static from the start, or its body destroyed
+// by a script under it) gave the physics library an anchor to no body, and the process crashed as
+// the cloth was built or the collider's new static shape taken hold of. Nothing moves such a
+// collider to share the pull with: it holds its particles as a one-way attachment does.
+TEST_F(InteractiveClothTest, AClothHeldBothWaysByAColliderWithoutABodyHangsFromIt) {
+    struct Case {
+        const char* name;
+        bool onBody;
+    };
+    const Case cases[] = {{"static from the start", false}, {"its body destroyed", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoxCollider& bar = MakeBar(5.0f);
+        Rigidbody* body = c.onBody ? static_cast<Rigidbody*>(AddComponent(bar.GetGameObject(), kClassRigidbody, nullptr, nullptr)) : nullptr;
+        if (body != nullptr) body->SetUseGravity(false);
+        InteractiveCloth& cloth = MakeCloth(MakeGrid({}), Vector3f(0, 5, 0), 0.0f);
+        cloth.GetAttachedColliders().push_back(ClothAttachment{&bar, true, false});
+        cloth.CreateCloth();
+        Step(10);
+        if (body != nullptr) DestroyObjectHighLevel(body);
+        Step(60);
+        ASSERT_NE(cloth.GetKitCloth(), nullptr);
+        // Where the body left the bar (the cloth's weight pulled it down a little).
+        EXPECT_NEAR(cloth.GetRenderPositions()[2].y, bar.GetGameObject().GetTransformPtr()->GetPosition().y, 1e-2f);
+        EXPECT_GT(cloth.GetRenderPositions()[2].y, 4.0f);
+        DestroyObjectHighLevel(&cloth.GetGameObject());
+        DestroyObjectHighLevel(&bar.GetGameObject());
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "Platform/PhysicsKit/Cloth.h"
@@ -15,6 +16,7 @@
 #include "Platform/PhysicsKit/Scene.h"
 #include "Platform/PhysicsKit/Sdk.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/IPhysics.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
@@ -52,7 +54,8 @@ protected:
         AdvanceFrame();
         AdvanceFrame();
     }
-    SkinnedCloth& MakeSkinnedCloth(bool lines = false) {
+    // The quad x 0..0.5, y 0..1 on two bones.
+    Mesh& MakeSkinnedQuad(bool lines = false) {
         Mesh& mesh = MakeQuadMesh({{0.0f, 0.0f, 0.5f, 1.0f}});
         if (lines) {
             const uint16_t pair[2] = {0, 1};
@@ -63,6 +66,10 @@ protected:
         std::vector<BoneInfluence> weights(4);
         for (BoneInfluence& weight : weights) weight.weight[0] = 1.0f;
         EXPECT_TRUE(mesh.SetBoneWeights(weights.data(), weights.size()));
+        return mesh;
+    }
+    SkinnedCloth& MakeSkinnedCloth(bool lines = false) {
+        Mesh& mesh = MakeSkinnedQuad(lines);
         GameObject& bone = MakeObject("Bone", Vector3f(), nullptr);
         GameObject& object = MakeObject("Skinned", Vector3f(), "SkinnedMeshRenderer", "SkinnedCloth");
         auto& renderer = *static_cast<SkinnedMeshRenderer*>(object.QueryComponentDerived(kClassSkinnedMeshRenderer));
@@ -368,6 +375,111 @@ TEST_F(SkinnedClothTest, AMeshTheClothCannotBeMadeFromIsRefusedOnceNotOnEveryFra
     frames(1);
     EXPECT_NE(cloth.GetKitCloth(), nullptr);
     EXPECT_EQ(log.Get().size(), 1u);
+}
+
+// The cloth step scaled each cloth's acceleration by the fixed step over the frame time and left it
+// so: a cloth that gave no new one on the next frame, switched off or without its renderer, had it
+// scaled again on every frame (by 1.2 at 60 Hz), past 1e38 within seconds. Switched on again after
+// the frame's late updates, it was thrown to its full distance on its first frame. The acceleration
+// given is scaled for one step only.
+TEST_F(SkinnedClothTest, AClothGivenNoNewAccelerationIsNotPushedHarderOnEveryFrame) {
+    SkinnedCloth& cloth = MakeSkinnedCloth();
+    for (ClothConstrainCoefficients& each : cloth.GetCoefficients()) each.maxDistance = 0.25f;
+    cloth.SetExternalAcceleration(Vector3f(1.0f, 0.0f, 0.0f));
+    FadeIn(cloth);
+    HandedVertices handed;
+    auto frame = [&](bool lateUpdate) {
+        handed = HandedVertices();
+        if (cloth.GetGameObject().QueryComponentDerived(kClassSkinnedMeshRenderer) != nullptr) Hand(cloth, handed);
+        AdvanceFrame();
+        if (lateUpdate && cloth.GetEnabled()) cloth.LateUpdate();
+        physics->StepCloth();
+    };
+    for (int i = 0; i < 30; ++i) frame(true);
+
+    cloth.SetEnabled(false);
+    for (int i = 0; i < 600; ++i) frame(true);
+    EXPECT_EQ(cloth.GetKitCloth()->GetExternalAcceleration(), Vector3f(1.0f, 0.0f, 0.0f));
+    // Switched on by a script's late update: the step comes before the cloth's own. Enabling
+    // places the particles on the vertices handed over, and a push of 1 barely moves them.
+    cloth.SetEnabled(true);
+    frame(false);
+    EXPECT_NEAR(handed.data[2][0], 0.5f, 0.01f);
+
+    // Its renderer gone (only a forced destruction can take it from under the cloth).
+    DestroyObjectHighLevel(&RendererOf(cloth), true);
+    for (int i = 0; i < 600; ++i) frame(true);
+    ASSERT_NE(cloth.GetKitCloth(), nullptr);
+    EXPECT_EQ(cloth.GetKitCloth()->GetExternalAcceleration(), Vector3f(1.0f, 0.0f, 0.0f));
+}
+
+// A cloth rebuilt for a new mesh, for its object switched on again, or for a mesh destroyed and made
+// anew by a script (here at the address of the old one, which the cloth took for the same mesh and
+// kept its cloth), started from the mesh's own vertices instead of the skinned ones it was handed:
+// on a character facing the other way it hung at its full distance off them. The first hand-over
+// after a rebuild places the particles, as the first after enabling does.
+TEST_F(SkinnedClothTest, AClothRebuiltForANewMeshOrItsObjectSwitchedOnStartsFromTheSkinnedVertices) {
+    struct Case {
+        const char* name;
+        std::function<void(SkinnedCloth&)> change;
+    };
+    const Case cases[] = {
+        {"mesh replaced", [&](SkinnedCloth& cloth) { RendererOf(cloth).SetMesh(&MakeSkinnedQuad()); }},
+        {"object switched off and on",
+         [&](SkinnedCloth& cloth) {
+             cloth.GetGameObject().SetActive(false);
+             cloth.GetGameObject().SetActive(true);
+         }},
+        {"mesh destroyed and made anew",
+         [&](SkinnedCloth& cloth) {
+             Mesh& first = MakeSkinnedQuad();
+             RendererOf(cloth).SetMesh(&first);
+             HandedVertices handed;
+             Hand(cloth, handed);  // built from it
+             DestroyKept(first);
+             RendererOf(cloth).SetMesh(&MakeSkinnedQuad());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SkinnedCloth& cloth = MakeSkinnedCloth();
+        for (ClothConstrainCoefficients& each : cloth.GetCoefficients()) each.maxDistance = 0.25f;
+        FadeIn(cloth);
+        HandedVertices handed;
+        Hand(cloth, handed);
+        physics->StepCloth();
+        c.change(cloth);
+        ASSERT_NE(cloth.GetKitCloth(), nullptr);
+        // Turned round: the renderer hands the quad over at x 0..-0.5.
+        HandedVertices turned;
+        for (auto& vertex : turned.data) vertex[0] = -vertex[0];
+        Hand(cloth, turned);
+        AdvanceFrame();
+        physics->StepCloth();
+        EXPECT_NEAR(turned.data[2][0], -0.5f, 0.01f);
+    }
+}
+
+// A cloth made while its renderer had no mesh never held the renderer, so the mesh a script gave it
+// later (here the one it was built from before) was skinned without cloth for good. It is built at
+// the first hand-over of that mesh.
+TEST_F(SkinnedClothTest, AClothMadeBesideARendererWithoutAMeshIsBuiltOnceTheMeshIsGiven) {
+    SkinnedCloth& cloth = MakeSkinnedCloth();
+    SkinnedMeshRenderer& renderer = RendererOf(cloth);
+    const PPtr<Mesh> mesh = renderer.GetMesh();
+    cloth.GetGameObject().SetActive(false);
+    renderer.SetMesh(nullptr);
+    cloth.GetGameObject().SetActive(true);
+    EXPECT_EQ(cloth.GetKitCloth(), nullptr);
+
+    renderer.SetMesh(mesh);  // the one it was built from before
+    renderer.RendererBecameVisible();
+    AdvanceFrame();
+    cloth.LateUpdate();
+    physics->StepCloth();  // skins the renderer and hands its vertices over
+    ASSERT_NE(cloth.GetKitCloth(), nullptr);
+    EXPECT_EQ(renderer.GetCloth(), &cloth);
+    EXPECT_EQ(cloth.GetKitCloth()->GetNumberOfParticles(), 4u);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
