@@ -276,7 +276,8 @@ TEST_F(EnemyBehaviorTest, AShatterReportedTwiceKillsAndPaysOnce) {
 
 // A switched-off object's coroutines stop, the death's wait that removes the enemy among them, and
 // an enemy killed while off (its freeze's shatter is an invoke, which runs on) never started it:
-// back on, it stayed dead in play, and its wave, which ends as its enemies leave, never did.
+// back on, it stayed dead in play for good, never taken back to the pool, and what counts the
+// enemies that leave (the wave bar, the radar) never counted it.
 TEST_F(EnemyBehaviorTest, AnEnemySwitchedOffInItsDeathsShudderOrKilledWhileOffLeavesPlayWhenBackOn) {
     const struct { const char* name; bool scripted; bool frozen; } cases[] = {
         {"shuddering", false, false}, {"frozen", false, true}, {"scripted", true, false}};
