@@ -217,6 +217,15 @@ Enumerator EnemyBehavior::DeathRoutine() {
     Remove(true, false);
 }
 
+void EnemyBehavior::OnEnable() {
+    if (dead && !dying) RestartCoroutine(Name<Names::kEnemyDeathRoutine>());
+}
+
+void EnemyBehavior::RestartCoroutine(const ScriptRef<ScriptString>& routine) {
+    StopCoroutine(routine);
+    StartCoroutine(routine);
+}
+
 void EnemyBehavior::PayDeath() {
     if (awardOnRemove) RaiseEvent(EnemyKilled, ScriptRef<EnemyBehavior>(this));
 }
@@ -422,5 +431,6 @@ ORVEX_REGISTER(Game::EnemyBehavior, Game::kGameImage, "", "EnemyBehavior") {
      .method(ORVEX_METHOD(Public, OnRelayFirstSignal)).method(ORVEX_METHOD(Public, OnRelaySecondSignal))
      .method(ORVEX_METHOD(Public, DeathRoutine))
      .method(ORVEX_METHOD(Private, Awake)).method(ORVEX_METHOD(Private, OnTriggerEnter), {"other"})
+     .method(ORVEX_METHOD(Protected, OnEnable)).method(ORVEX_METHOD(Protected, RestartCoroutine), {"routine"})
      .method(ORVEX_METHOD(Private, OnTriggerStay), {"other"});
 }

@@ -131,6 +131,14 @@ public:
     void OnRelaySecondSignal();
     Enumerator DeathRoutine();
 
+protected:
+    // A switched-off object's coroutines stop, the death's wait among them, and an enemy killed
+    // while off (a freeze's shatter is an invoke, which runs on) never started it: back on, a dead
+    // enemy shudders again and leaves play. Kinds with an enable message of their own call it.
+    void OnEnable();
+    // Stops the coroutine of that name, then starts it anew.
+    void RestartCoroutine(const ScriptRef<ScriptString>& routine);
+
 private:
     // The engine's start-up and trigger messages, which reach the two virtual handlers. Start-up
     // is the instance's awakening: a pooled enemy is spawned in the frame it is made, before any

@@ -37,6 +37,7 @@ namespace Game {
 using namespace ORVEX_FILE_ID;
 
 void EnemyBehavior_Gunship::OnEnable() {
+    EnemyBehavior::OnEnable();
     const ScriptRef<EnemyBehavior_Gunship> self(this);
     triggerSource = GetComponent<ContactTrigger>();
     if (IsLive(triggerSource)) triggerSource->add_Triggered(BindDelegate<System::Action<>>(self, "OnTriggered"));

@@ -97,16 +97,10 @@ void EnemyBehavior_HatchBoss::Start() {
 // A boss switched off while it showed itself lost the wait that ends the showing, as a switched-off
 // object's coroutines stop: back on, it stood shown for good and its fight never went on. It shows
 // itself again, once, however it was switched off, and so it does when it was faced while off.
-// Switched off in its death's shudder, it was never removed, and its wave never ended: it shudders
-// again and leaves play.
+// Dead, it shudders again and leaves play, as every enemy does.
 void EnemyBehavior_HatchBoss::OnEnable() {
-    if (dead && !dying) RestartCoroutine(Name<Names::kEnemyDeathRoutine>());
+    if (dead && !dying) EnemyBehavior::OnEnable();
     else if (IsLive(fsm) && fsm->state == EnemyFSM::FSMState::Seeking) RestartCoroutine("ShowRoutine"_s);
-}
-
-void EnemyBehavior_HatchBoss::RestartCoroutine(const ScriptRef<ScriptString>& routine) {
-    StopCoroutine(routine);
-    StartCoroutine(routine);
 }
 
 // Hidden, it keeps out of sight as long as it takes to show itself before it looks for the player.
@@ -348,7 +342,6 @@ ORVEX_REGISTER(Game::EnemyBehavior_HatchBoss, Game::kGameImage, "", "EnemyBehavi
      .method(ORVEX_METHOD(Public, OnHatchHit), {"hatch"}).method(ORVEX_METHOD(Public, CloseHatches))
      .method(ORVEX_METHOD(Public, OnStateChanged), {"state"}).method(ORVEX_METHOD(Public, ReturnHatches))
      .method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnEnable))
-     .method(ORVEX_METHOD(Private, RestartCoroutine), {"routine"})
      .method(ORVEX_METHOD(Private, OnShieldBroken), {"blocker"})
      .method(ORVEX_STATIC_METHOD(Public, KeyRemainder), {"position"}).method(ORVEX_STATIC_METHOD(Public, ReelStop), {"remainder"})
      .method(ORVEX_METHOD(Public, HatchKey), {"entry", "others"});

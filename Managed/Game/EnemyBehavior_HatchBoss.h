@@ -92,8 +92,6 @@ public:
 private:
     void Start();
     void OnEnable();
-    // Stops the coroutine of that name, then starts it anew.
-    void RestartCoroutine(const ScriptRef<ScriptString>& routine);
     void SetHullShown(bool shown);
     // Hides the hull and waits for the player to face the boss.
     void Lurk();

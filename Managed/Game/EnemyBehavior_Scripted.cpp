@@ -22,6 +22,7 @@ namespace Game {
 using namespace ORVEX_FILE_ID;
 
 void EnemyBehavior_Scripted::OnEnable() {
+    EnemyBehavior::OnEnable();
     const ScriptRef<EnemyBehavior_Scripted> self(this);
     DeliveryStep::add_DeliveryMoveBegun(BindDelegate<System::Action<>>(self, "OnStepTriggered"));
     DeliveryStep::add_DeliveryCancelled(BindDelegate<DeliveryStep::Named>(self, "OnStepReleased"));

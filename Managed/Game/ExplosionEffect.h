@@ -18,6 +18,8 @@ public:
     void AttachTo(const ScriptRef<OrvexEngine::Transform>& target);
 
 private:
+    void OnEnable();
+    void RestartLifetime();
     Enumerator LifetimeRoutine();
 };
 

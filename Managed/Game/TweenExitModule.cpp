@@ -34,8 +34,15 @@ void TweenExitModule::ctor() {
 void TweenExitModule::Init(const ScriptRef<EnemyBehavior>& enemy) {
     RewardExitModule::Init(enemy);
     moduleName = ScriptRef<ScriptString>("TweenExitModule"_s);
+    exiting = true;
     StartCoroutine(ScriptRef<System::Collections::IEnumerator>(ExitRoutine().TakeObject()));
     owner->PlayClip(ScriptRef<ScriptString>(Name<Names::kEnemyDeathClip>()));
+}
+
+void TweenExitModule::OnEnable() {
+    if (!exiting || !initialized) return;
+    StopAllCoroutines();
+    StartCoroutine(ScriptRef<System::Collections::IEnumerator>(ExitRoutine().TakeObject()));
 }
 
 Enumerator TweenExitModule::ExitRoutine() {
@@ -49,6 +56,7 @@ Enumerator TweenExitModule::ExitRoutine() {
                     {Tween::Arg::local(), TweenValue(true)}}));
     auto wait = New<OrvexEngine::WaitForSeconds>(time);
     co_yield wait;
+    exiting = false;
     NotifyOwner(14);
     if (HasOwner()) owner->Remove(true, false);
 }
@@ -66,7 +74,9 @@ void TweenExitModule::ReadParameters(const ScriptRef<System::Hashtable>& table) 
 }  // namespace Game
 
 ORVEX_REGISTER(Game::TweenExitModule, Game::kGameImage, "", "TweenExitModule") {
-    c.field(ORVEX_FIELD(Public, tweenScale)).field(ORVEX_FIELD(Public, tweenTime)).ctor(ORVEX_METHOD(Public, ctor))
+    c.field(ORVEX_FIELD(Public, tweenScale)).field(ORVEX_FIELD(Public, tweenTime))
+     .field(ORVEX_FIELD(Public, exiting)).ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Public, Init), {"owner"}).method(ORVEX_METHOD(Public, WriteParameters))
-     .method(ORVEX_METHOD(Public, ReadParameters), {"table"}).method(ORVEX_METHOD(Public, ExitRoutine));
+     .method(ORVEX_METHOD(Public, ReadParameters), {"table"}).method(ORVEX_METHOD(Public, ExitRoutine))
+     .method(ORVEX_METHOD(Private, OnEnable));
 }

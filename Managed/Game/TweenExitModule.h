@@ -11,12 +11,19 @@ class TweenExitModule : public RewardExitModule {
 public:
     float tweenScale;
     float tweenTime;
+    // Between the start of the exit and the owner's removal.
+    bool exiting;
 
     void ctor();
     void Init(const ScriptRef<EnemyBehavior>& enemy) override;
     void WriteParameters() override;
     void ReadParameters(const ScriptRef<System::Hashtable>& table) override;
     Enumerator ExitRoutine();
+
+private:
+    // A switched-off object's coroutines stop, the exit's wait among them: back on, an exit under
+    // way shakes the owner again and removes it.
+    void OnEnable();
 };
 
 }  // namespace Game

@@ -319,6 +319,32 @@ TEST_F(BuildingModuleTest, AnExitPaysOnBindingAndTheTweenExitShakesThenRemovesTh
     OrvexTest::EnemyListener::Take();
 }
 
+// A switched-off object's coroutines stop, the exit's wait among them: back on, the paid enemy
+// stayed in play for good, holding its wave open. A component switched off keeps its wait, and
+// must not remove the enemy twice.
+TEST_F(BuildingModuleTest, ATweenExitSwitchedOffInItsShakeRemovesTheOwnerOnceWhenBackOn) {
+    for (const bool object : {true, false}) {
+        SCOPED_TRACE(object ? "object" : "component");
+        ScriptRef<OrvexTest::EnemyListener> enemies = New<OrvexTest::EnemyListener>();
+        enemies->Listen(nullptr);
+        ModuleEnemyWith<Game::TweenExitModule> made = Make<Game::TweenExitModule>("Leaver", 40.0f, 20.0f);
+        made.module->Init(ScriptRef<Game::EnemyBehavior>(made.enemy));
+        Frames(10);
+        const auto switchOn = [&](bool on) {
+            if (object) made.enemy->get_gameObject()->SetActive(on);
+            else made.module->set_enabled(on);
+        };
+        switchOn(false);
+        Frames(60);
+        switchOn(true);
+        Frames(60);
+        EXPECT_EQ(ModuleEnemy::Take(), (Events{14}));
+        EXPECT_TRUE(made.enemy->get_Dying());
+        EXPECT_EQ(OrvexTest::EnemyListener::Take(), (Lines{"killed Leaver", "enemy removed Leaver", "any removed"}));
+        enemies->Stop();
+    }
+}
+
 // A damaged parameter table's exit time of no number never came due: the dying enemy stayed, holding its wave open.
 TEST_F(BuildingModuleTest, ATweenExitTimeOfNoNumberRemovesTheOwnerAtOnceWithAnError) {
     ModuleEnemyWith<Game::TweenExitModule> made = Make<Game::TweenExitModule>("Leaver", 40.0f, 20.0f);

@@ -274,6 +274,31 @@ TEST_F(EnemyBehaviorTest, AShatterReportedTwiceKillsAndPaysOnce) {
     EXPECT_EQ(EnemyListener::Take(), (Lines{"removed twice", "enemy removed twice", "any removed", "recycled twice"}));
 }
 
+// A switched-off object's coroutines stop, the death's wait that removes the enemy among them, and
+// an enemy killed while off (its freeze's shatter is an invoke, which runs on) never started it:
+// back on, it stayed dead in play for good, never taken back to the pool, and what counts the
+// enemies that leave (the wave bar, the radar) never counted it.
+TEST_F(EnemyBehaviorTest, AnEnemySwitchedOffInItsDeathsShudderOrKilledWhileOffLeavesPlayWhenBackOn) {
+    const struct { const char* name; bool scripted; bool frozen; } cases[] = {
+        {"shuddering", false, false}, {"frozen", false, true}, {"scripted", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptRef<EnemyBehavior> enemy = c.scripted ? ScriptRef<EnemyBehavior>(MakeEnemy<Game::EnemyBehavior_Scripted>(1.0f, 100, c.name))
+                                                    : MakeEnemy(1.0f, 100, c.name);
+        const std::string name = c.name;
+        if (c.frozen) enemy->FreezeThenDie(0.5f);
+        else enemy->OnHitBy(MakeShot(1.0f));
+        if (!c.frozen) Frames(enemy, 6);
+        enemy->get_gameObject()->SetActive(false);
+        Frames(enemy, 60);
+        ASSERT_TRUE(enemy->get_Dead());
+        EXPECT_EQ(EnemyListener::Take(), (Lines{"killed " + name}));
+        enemy->get_gameObject()->SetActive(true);
+        Frames(enemy, 30);
+        EXPECT_EQ(EnemyListener::Take(), (Lines{"removed " + name, "enemy removed " + name, "any removed", "recycled " + name}));
+    }
+}
+
 TEST_F(EnemyBehaviorTest, TheRelaysFirstSignalCuesTheIntroOncePerSpawnThatAsksForIt) {
     GameObject& object = scene.Make("relayed");
     GameObject& modelObject = scene.MakeChild("model", object);

@@ -4,6 +4,7 @@
 #include "Managed/Game/EnemyGroundBeam.h"
 #include "Managed/Game/EnemyShotA.h"
 #include "Managed/Game/EnemyShotB.h"
+#include "Managed/Game/ExplosionEffect.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/Hazard.h"
@@ -217,6 +218,35 @@ TEST_F(EnemyProjectileTest, ABombRisesForItsFirstFramesThenFallsAndBurnsWhereItL
         Wait(0.3f);
         EXPECT_FALSE(world.gamePool->IsSpawned(bomb->get_transform()));
         EXPECT_EQ(world.SpawnedNamed("Fire"), 0);
+    }
+}
+
+// A blast rides on what it hit, and a switched-off object's coroutines stop, its children's with
+// them: the blast's lifetime wait among them, it stayed on the player switched back on, for good,
+// and never went back to the pool.
+TEST_F(EnemyProjectileTest, ABlastOnAPlayerSwitchedOffAndOnStillGoesBackToThePool) {
+    for (const bool object : {true, false}) {
+        SCOPED_TRACE(object ? "the player" : "the blast's component");
+        ScriptRef<EnemyProjectile> shell = Launched<Game::EnemyShotA>("Shell");
+        const char* name = object ? "Blast" : "OtherBlast";
+        const ScriptRef<Game::ExplosionEffect> blastPrefab = world.Add<Game::ExplosionEffect>(scene.Make(name, false));
+        shell->ExplosionPrefab = blastPrefab->get_transform();
+        const ScriptRef<OrvexEngine::Collider> player = Tagged(Game::Names::kPlayerTag);
+        Touch(shell, player);
+        ASSERT_EQ(world.SpawnedNamed(name), 1);
+        const ScriptRef<Game::ExplosionEffect> blast = player->get_transform()->GetComponentInChildren<Game::ExplosionEffect>();
+        ASSERT_TRUE(blast);
+        Wait(0.5f);
+        const auto switchOn = [&](bool on) {
+            if (object) player->get_gameObject()->SetActive(on);
+            else blast->set_enabled(on);
+        };
+        switchOn(false);
+        Wait(1.0f);
+        switchOn(true);
+        Wait(1.1f);
+        EXPECT_EQ(world.SpawnedNamed(name), 0);
+        EXPECT_FALSE(blast->AttachedTo);
     }
 }
 
