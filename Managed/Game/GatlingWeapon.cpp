@@ -97,6 +97,8 @@ void GatlingWeapon::Aim() {
 
 bool GatlingWeapon::IsIntervalElapsed() { return ShotInterval < Time::get_time() - LastFireTime; }
 
+bool GatlingWeapon::OnTouchHit(Vector3, OrvexEngine::RaycastHit) { return false; }
+
 void GatlingWeapon::StartFiring() {
     if (Triggered) return;
     LogLine("Gatling spins up");
@@ -212,7 +214,8 @@ ORVEX_REGISTER(Game::GatlingWeapon, Game::kGameImage, "", "GatlingWeapon") {
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Initialise)).method(ORVEX_METHOD(Public, StartUp))
      .method(ORVEX_METHOD(Public, Equip)).method(ORVEX_METHOD(Public, Unequip)).method(ORVEX_METHOD(Public, ClearTriggered))
      .method(ORVEX_METHOD(Public, StopFiringInput)).method(ORVEX_METHOD(Public, Aim))
-     .method(ORVEX_METHOD(Public, IsIntervalElapsed)).method(ORVEX_METHOD(Public, StartFiring))
+     .method(ORVEX_METHOD(Public, IsIntervalElapsed)).method(ORVEX_METHOD(Public, OnTouchHit), {"point", "hit"})
+     .method(ORVEX_METHOD(Public, StartFiring))
      .method(ORVEX_METHOD(Public, StopFiring)).method(ORVEX_METHOD(Public, SpawnProjectileObject))
      .method(ORVEX_METHOD(Public, FireLoop)).method(ORVEX_METHOD(Public, OnFired)).method(ORVEX_METHOD(Private, SpinDown));
 }

@@ -42,6 +42,8 @@ public:
     void Aim() override;
     bool IsIntervalElapsed() override;
     // The press.
+    // A touched enemy is no target: the press spins the barrels up as any press does.
+    bool OnTouchHit(OrvexEngine::Vector3 point, OrvexEngine::RaycastHit hit) override;
     void StartFiring() override;
     // The release.
     void StopFiring() override;

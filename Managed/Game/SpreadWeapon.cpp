@@ -39,6 +39,8 @@ void SpreadWeapon::FireAtAim() {
     RaiseChargeUsed();
 }
 
+bool SpreadWeapon::OnTouchHit(OrvexEngine::Vector3, OrvexEngine::RaycastHit) { return false; }
+
 void SpreadWeapon::FirePattern() {
     const ScriptRef<Angles> angles = Level == 2 ? SpreadAngles2 : Level == 3 ? SpreadAngles3 : SpreadAngles1;
     CurrentAngle = 0;
@@ -75,6 +77,7 @@ ORVEX_REGISTER(Game::SpreadWeapon, Game::kGameImage, "", "SpreadWeapon") {
     c.field(ORVEX_FIELD(Public, SpreadAngles1)).field(ORVEX_FIELD(Public, SpreadAngles2)).field(ORVEX_FIELD(Public, SpreadAngles3))
      .field(ORVEX_FIELD(Public, CurrentAngle))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, SubscribeHold)).method(ORVEX_METHOD(Public, UnsubscribeHold))
-     .method(ORVEX_METHOD(Public, FireAtAim)).method(ORVEX_METHOD(Public, OnFired))
+     .method(ORVEX_METHOD(Public, FireAtAim)).method(ORVEX_METHOD(Public, OnTouchHit), {"point", "hit"})
+     .method(ORVEX_METHOD(Public, OnFired))
      .method(ORVEX_METHOD(Public, ParentProjectile), {"t"}).method(ORVEX_METHOD(Public, Initialise));
 }

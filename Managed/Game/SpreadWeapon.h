@@ -20,6 +20,8 @@ public:
     void SubscribeHold() override;
     void UnsubscribeHold() override;
     void FireAtAim() override;
+    // A touched enemy is no target: the press fires the whole fan where the touch aimed the mount.
+    bool OnTouchHit(OrvexEngine::Vector3 point, OrvexEngine::RaycastHit hit) override;
     void OnFired() override;
     // Turns each pellet by its angle of the fan.
     void ParentProjectile(const ScriptRef<OrvexEngine::Transform>& t) override;

@@ -2,6 +2,7 @@
 // charged release, the gatling's heat and the weapon switcher.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -46,6 +47,14 @@ protected:
         return out;
     }
     static void Tap() { RaiseEvent(HUDController::FireAreaTapped); }
+    // What the fire area hands a weapon for a touch begun on an enemy.
+    OrvexEngine::RaycastHit EnemyTouched() {
+        ScriptRef<OrvexEngine::GameObject> touched = OrvexTest::StepPaths::Managed(scene.Make("touched"));
+        touched->set_tag(ScriptString::FromUtf8(Names::kEnemyTag));
+        OrvexEngine::RaycastHit hit{};
+        hit.m_Collider = touched->AddComponent<OrvexEngine::SphereCollider>();
+        return hit;
+    }
 
     OrvexTest::BehaviourScene scene;
     OrvexTest::ShotWorld world{scene};
@@ -91,6 +100,32 @@ TEST_F(WeaponKindTest, ASpreadFanSharesOneShotNumberAndSpendsNoCharge) {
     EXPECT_EQ(spread->Charges, 2);
     EXPECT_EQ(ShotListener::Take(), (Lines{"first Spread", "charge Fan"}));
     EXPECT_EQ(ToUtf8(spread->WeaponId), Names::kSpreadWeaponId);
+    spread->Unequip();
+}
+
+// The fire area's touch offers a touched enemy to the weapon before its press: taken, it fired one
+// pellet turned by the last fan's last angle, spent a charge and left the press's fan refused.
+TEST_F(WeaponKindTest, APressBegunOnAnEnemyFiresTheWholeSpreadFan) {
+    ScriptRef<SpreadWeapon> spread = world.Weapon<SpreadWeapon>("Fan", world.Prefab<PlainProjectile>("Pellet"), 2);
+    for (int32_t angle : {-10, 0, 10}) spread->SpreadAngles1->Add(angle);
+    spread->HoldFire = true;
+    world.Equip(spread);
+    world.Frames(7);
+    RaiseEvent(HUDController::FireAreaDown);
+    ASSERT_EQ(Out<PlainProjectile>().size(), 3u);
+    for (const ScriptRef<PlainProjectile>& pellet : Out<PlainProjectile>()) pellet->Despawn();
+    world.Frames(7);
+    EXPECT_FALSE(spread->OnTouchHit(Vector3(0, 10, 0), EnemyTouched()));
+    EXPECT_TRUE(Out<PlainProjectile>().empty());
+    RaiseEvent(HUDController::FireAreaDown);
+    std::vector<float> turns;
+    for (const ScriptRef<PlainProjectile>& pellet : Out<PlainProjectile>()) {
+        const float z = pellet->get_transform()->get_eulerAngles().z;
+        turns.push_back(std::round(z > 180.0f ? z - 360.0f : z));
+    }
+    std::sort(turns.begin(), turns.end());
+    EXPECT_EQ(turns, (std::vector<float>{-10, 0, 10}));
+    EXPECT_EQ(spread->Charges, 2);
     spread->Unequip();
 }
 
@@ -304,6 +339,25 @@ TEST_F(WeaponKindTest, TheGatlingStaysFiringWhileHeldAtOneAndAHalfIntervalsEarly
     world.Frames(40);   // spun down: no more shots
     EXPECT_EQ(gatling->LastFireTime, last);
     EXPECT_FALSE(gatling->Firing);
+    gatling->Unequip();
+}
+
+// The fire area's touch offers a touched enemy to the weapon before its press: taken, a bullet
+// left the still barrel along the last burst's sway, which the touch had not yet turned.
+TEST_F(WeaponKindTest, APressBegunOnAnEnemyFiresTheGatlingOnlyOnceItHasSpunUp) {
+    ScriptRef<GatlingWeapon> gatling = world.Weapon<GatlingWeapon>("Gatling", world.Prefab<PlainProjectile>("Round"), 400);
+    gatling->TapFire = false;
+    gatling->HoldFire = true;
+    world.Equip(gatling);
+    world.Frames(7);
+    EXPECT_FALSE(gatling->OnTouchHit(Vector3(0, 10, 0), EnemyTouched()));
+    EXPECT_TRUE(Out<PlainProjectile>().empty());
+    RaiseEvent(HUDController::FireAreaDown);
+    world.Frames(25);   // within the half second of spin-up
+    EXPECT_TRUE(Out<PlainProjectile>().empty());
+    world.Frames(15);
+    EXPECT_FALSE(Out<PlainProjectile>().empty());
+    RaiseEvent(HUDController::FireAreaUp);
     gatling->Unequip();
 }
 
