@@ -1,5 +1,6 @@
 #include "Managed/Game/EffectFollowUpArea.h"
 
+#include "Managed/Game/DueDelay.h"
 #include "Managed/Game/EffectProjectile.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/GameImage.h"
@@ -52,7 +53,8 @@ void EffectFollowUpArea::DespawnSelf() {
 }
 
 Enumerator EffectFollowUpArea::LiveOut() {
-    auto lifetime = New<OrvexEngine::WaitForSeconds>(Lifetime);
+    const float seconds = DueDelay(Lifetime, [&] { return "EffectFollowUpArea " + ToUtf8(get_gameObject()->get_name()) + ": its lifetime"; });
+    auto lifetime = New<OrvexEngine::WaitForSeconds>(seconds);
     co_yield lifetime;
     DespawnSelf();
     ScriptRef<ScriptObject> nextFrame;

@@ -1,5 +1,6 @@
 #include "Managed/Game/UI_Gameplay_FloatingScore.h"
 
+#include "Managed/Game/DueDelay.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
@@ -80,7 +81,9 @@ void UI_Gameplay_FloatingScore::RiseStep() {
     if (stepIndex != kCopies) return;
     CancelInvoke(Name<Names::kRiseStepMethod>());
     stepIndex = 0;
-    Invoke(Name<Names::kReturnToPoolMethod>(), riseTime + kReturnMargin);
+    // A rise of no number would keep the score on the screen for good; its tweens take it as 0.
+    const float rise = DueDelay(riseTime, [&] { return "UI_Gameplay_FloatingScore " + ToUtf8(get_gameObject()->get_name()) + ": its rise time"; });
+    Invoke(Name<Names::kReturnToPoolMethod>(), rise + kReturnMargin);
 }
 
 void UI_Gameplay_FloatingScore::ReturnToPool() {

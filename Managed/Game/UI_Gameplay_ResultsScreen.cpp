@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Managed/Game/DueDelay.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameName.h"
@@ -128,15 +129,17 @@ void UI_Gameplay_ResultsScreen::RunStep(int32_t step) {
 }
 
 Enumerator UI_Gameplay_ResultsScreen::RunResultsTally() {
+    const float delay = DueDelay(revealDelay, [&] { return ToUtf8(screenName) + ": its reveal delay"; });
+    const float stepTime = DueDelay(revealTime, [&] { return ToUtf8(screenName) + ": its reveal time"; });
     const float opened = RealTimeWait::Now();
-    while (!RealTimeWait::Passed(opened, revealDelay)) {
+    while (!RealTimeWait::Passed(opened, delay)) {
         ScriptRef<ScriptObject> nextFrame;
         co_yield nextFrame;
     }
     for (int32_t step = 0; step < kStepCount; ++step) {
         RunStep(step);
         const float shown = RealTimeWait::Now();
-        while (!RealTimeWait::Passed(shown, revealTime)) {
+        while (!RealTimeWait::Passed(shown, stepTime)) {
             ScriptRef<ScriptObject> nextFrame;
             co_yield nextFrame;
         }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Managed/Game/CaptureProjectile.h"
+#include "Managed/Game/EffectFollowUpArea.h"
 #include "Managed/Game/EffectProjectile.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/GameFlowController.h"
@@ -173,6 +174,36 @@ TEST_F(CaptureTest, ARewardedReleaseMultipliesTheValueAndAZeroHoldReleasesAtOnce
     world.Frames(125);
     EXPECT_EQ(GameFlowController::activeEffects, 0);
     EXPECT_EQ(EffectsOut(), 0);
+}
+
+// The area a rewarded release leaves lives out its lifetime; a damaged one of no number never came
+// due, and the area stayed for good, capturing every enemy that came by. It goes back at once,
+// with an error.
+TEST_F(CaptureTest, TheAreaOfARewardedReleaseGoesBackAfterItsLifetimeOrAtOnceWithAnErrorForOneOfNoNumber) {
+    const auto areasOut = [&] {
+        int32_t out = 0;
+        for (int32_t i = 0; i < world.pool->get_Count(); ++i) out += world.pool->get_Item(i)->GetComponent<EffectFollowUpArea>() ? 1 : 0;
+        return out;
+    };
+    struct Case { float lifetime; int framesOut; bool error; };
+    for (Case c : {Case{1.0f, 50, false}, Case{std::nanf(""), 0, true}}) {
+        SCOPED_TRACE(c.lifetime);
+        const ScriptRef<EffectFollowUpArea> area = world.Prefab<EffectFollowUpArea>(c.error ? "DamagedArea" : "Area");
+        area->Lifetime = c.lifetime;
+        ScriptRef<EffectProjectile> effect =
+            world.pool->Spawn(effectPrefab->get_transform(), Vector3(), OrvexEngine::Quaternion::get_identity())->GetComponent<EffectProjectile>();
+        effect->FollowUpPrefab = area->get_transform();
+        effect->Attach(world.Enemy("beaten", 0.0f), 5.0f, nullptr, true);
+        OrvexTest::LogCapture log;
+        effect->ReleaseWithReward();
+        ASSERT_EQ(areasOut(), 1);
+        world.Frames(c.framesOut);
+        EXPECT_EQ(areasOut(), 1);
+        world.Frames(c.framesOut / 2 + 2);
+        EXPECT_EQ(areasOut(), 0);
+        EXPECT_EQ(OrvexTest::Logged(log, "its lifetime is not a number"), c.error);
+        world.Frames(125);   // the effect's finish
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -2,6 +2,7 @@
 // copies rising and fading, and the return to the pool 2.001 s after it was shown.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "Managed/Game/EnemyBehavior.h"
@@ -15,6 +16,7 @@
 #include "Managed/UIToolkit/UILabel.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Tests/Managed/Game/EnemyTags.h"
+#include "Tests/Managed/Game/LoggedText.h"
 #include "Tests/Managed/Game/VectorExpect.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
@@ -172,6 +174,18 @@ TEST_F(FloatingScoreTest, AStepIntervalOfNoLengthStartsTheFourCopiesTogetherAndS
         Seconds(1.5f);
         EXPECT_EQ(pool->get_Count(), 0);
     }
+}
+
+// A rise time of no number, from a prefab's data, never came due: each reward's score stayed on the
+// screen for good. Its copies end at once, as their tweens take it, and it goes back, with an error.
+TEST_F(FloatingScoreTest, ARiseTimeOfNoNumberReturnsTheScoreAfterItsStepsWithAnError) {
+    prefabScore->riseTime = std::nanf("");
+    OrvexTest::LogCapture log;
+    RaiseEvent(EnemyBehavior::EnemyKilled, Enemy("Enemy", Vector3(0, 10, 0), 5));
+    ASSERT_EQ(pool->get_Count(), 1);
+    Seconds(1.0f);   // the four steps by 0.65 s, and the return's margin
+    EXPECT_EQ(pool->get_Count(), 0);
+    EXPECT_TRUE(OrvexTest::Logged(log, "its rise time is not a number"));
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -2,6 +2,7 @@
 // presses the menu request and tells the HUD.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,25 @@ TEST_F(ResultsScreenTest, TheOpeningAndClosingClipsPlayOutOnRealTimeWhileTheGame
     EXPECT_EQ(OrvexTest::CallCounter::calls, 0);   // the closing clip still plays
     ASSERT_TRUE(WaitFor([&] { return OrvexTest::CallCounter::calls == 1; }));
     EXPECT_EQ(OrvexTest::MenuRequestRecorder::contexts, (std::vector{VYRN_Gameplay_UIRequest::MenuContext::LevelComplete}));
+}
+
+// A damaged screen's wait of no number never came due: the tally stood still, and the wave after
+// it, which its end begins, never came. That wait runs at once, with an error logged.
+TEST_F(ResultsScreenTest, ARevealDelayOrTimeOfNoNumberRunsThatWaitAtOnceWithAnErrorAndTheScreenEnds) {
+    struct Case { float delay; float time; float endsBy; const char* named; };
+    for (Case c : {Case{std::nanf(""), 1.0f, 3.2f, "its reveal delay"}, Case{0.7f, std::nanf(""), 0.8f, "its reveal time"}}) {
+        SCOPED_TRACE(c.named);
+        screen->revealDelay = c.delay;
+        screen->revealTime = c.time;
+        OrvexTest::CallCounter::calls = 0;
+        OrvexTest::LogCapture log;
+        screen->Show(MakeResult());
+        Wait(c.endsBy);
+        EXPECT_EQ((*screen->tallies)[UI_Gameplay_ResultsScreen::kStepsShown], 3);
+        EXPECT_EQ((*screen->tallies)[UI_Gameplay_ResultsScreen::kPointsSummed], 450);
+        EXPECT_EQ(OrvexTest::CallCounter::calls, 1);
+        EXPECT_TRUE(OrvexTest::Logged(log, std::string("Results: ") + c.named + " is not a number"));
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
