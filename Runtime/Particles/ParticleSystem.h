@@ -159,6 +159,7 @@ private:
     void PrepareForUpdate(float dt, bool fixedStep);
     void Update(float dt, bool fixedStep, bool procedural, int rayBudget);
     void UpdateSteps(float step, bool procedural);
+    void BringTimeIntoCycle();
     void UpdateTime(float step);
     uint32_t ComputeEmission(float t0, float t1, float dt, uint32_t& rateCount);
     void StartParticles(float t, float dt, uint32_t rateCount, uint32_t count, int extraSteps);

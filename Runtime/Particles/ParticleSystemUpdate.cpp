@@ -345,6 +345,7 @@ void ParticleSystem::UpdateSteps(float step, bool procedural) {
     uint64_t recorded = procedural ? CountRecordedParticles() : 0;
     int k = 0;
     for (; k < ORVEX_FILE_ID::kMaxStepsPerUpdate && step <= s.accumulatedDt; ++k) {
+        BringTimeIntoCycle();
         const float t0 = s.t;
         UpdateTime(step);
         const float t1 = s.t;
@@ -375,15 +376,22 @@ void ParticleSystem::UpdateSteps(float step, bool procedural) {
     if (step <= s.accumulatedDt) s.accumulatedDt = 0.0f;
 }
 
+void ParticleSystem::BringTimeIntoCycle() {
+    // A looping time past the end (a script's, or one a clip shortened the cycle under) stands for
+    // its place in the cycle: a step from there is not a wrap from the cycle's start, or a script
+    // setting the time from a clock at every frame would fire the cycle's bursts at every step.
+    if (!m_Settings.looping || !(m_State.t > m_Settings.lengthInSec)) return;
+    m_State.t = std::fmod(m_State.t, m_Settings.lengthInSec);
+    m_State.loopCount += 1;
+}
+
 void ParticleSystem::UpdateTime(float step) {
     m_State.t += step;
     for (PendingSubEmission& emission : m_State.subEmitters.queue) emission.age += step;
     if (m_Settings.looping) {
         if (m_State.t > m_Settings.lengthInSec) {
             m_State.t -= m_Settings.lengthInSec;
-            // A time cycles past the end (a script's, or one a clip shortened the cycle under)
-            // comes into the cycle at once: coming back a cycle a step, every step would wrap and
-            // fire all the cycle's bursts.
+            // A fixed step may be longer than a short cycle.
             if (m_State.t > m_Settings.lengthInSec) m_State.t = std::fmod(m_State.t, m_Settings.lengthInSec);
             m_State.loopCount += 1;
         }

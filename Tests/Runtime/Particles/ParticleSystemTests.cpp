@@ -1571,4 +1571,33 @@ TEST_F(ParticleSystemTest, ALoadedCycleOfNoNumberEndsAndItsDelayAndSpeedAreNumbe
     EXPECT_FALSE(system.GetState().playing);
 }
 
+// A script following a clock sets the time at every frame, past the cycle's end once the clock
+// is: each step covers its own span of the cycle, emitting at the rate and each burst once a cycle.
+TEST_F(ParticleSystemTest, AScriptSettingTheTimeFromAClockEmitsAsTheCycleDoes) {
+    for (const float clockStart : {0.0f, 1.5f, 100.0f, 1000.0f}) {
+        SCOPED_TRACE(clockStart);
+        for (const bool bursts : {false, true}) {
+            ParticleSystem& system = MakeSystem();
+            system.GetSettings().looping = true;
+            system.GetSettings().lengthInSec = 1.0f;
+            system.GetInitialModule().startLifetime.scalar = 100.0f;
+            EmissionModule& emission = system.GetEmissionModule();
+            emission.rate.scalar = bursts ? 0.0f : 50.0f;
+            emission.m_BurstCount = bursts ? 1 : 0;
+            emission.burstTimes[0] = 0.5f;
+            emission.burstCounts[0] = 1;
+            system.Play(false);
+            Frame(0.02f);
+            const int before = system.GetParticleCount();
+            float clock = clockStart;
+            for (int frame = 0; frame < 100; ++frame, clock += 0.02f) {
+                system.SetTime(clock);
+                Frame(0.02f);
+            }
+            // Two seconds: 100 at the rate, or two bursts.
+            EXPECT_NEAR(system.GetParticleCount() - before, bursts ? 2 : 100, 1) << (bursts ? "bursts" : "rate");
+        }
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
