@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "Platform/Device/DeviceFolders.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
 #include "Runtime/GfxDevice/GraphicsResourceReload.h"
 #include "Runtime/Graphics/GraphicsResourceReloading.h"
@@ -36,6 +37,18 @@ inline ChannelBindingSet DrawnChannels(bool all) {
     for (int channel = 0; channel < (all ? int(kShaderChannelCount) : 1); ++channel)
         channels.Bind(channel, kNaturalInputs[channel]);
     return channels;
+}
+
+// A quad over the whole view, facing the camera, with texture coordinates across it.
+inline void DrawQuad(GfxDevice& device) {
+    device.ImmediateBegin(kPrimitiveQuads);
+    const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (const auto& corner : corners) {
+        device.ImmediateNormal(0, 0, 1);
+        device.ImmediateTexCoord(corner[0], corner[1], 0);
+        device.ImmediateVertex(corner[0], corner[1], 0);
+    }
+    device.ImmediateEnd();
 }
 
 }  // namespace OrvexFuzz

@@ -45,25 +45,14 @@ Shader* MakeShader(const char* text) {
 
 bool LoseContext(uint8_t steps, uint8_t bit) { return (steps & bit) != 0 && !OrvexTest::DropTestContext(); }
 
-void DrawQuad(GfxDevice& device) {
-    device.ImmediateBegin(kPrimitiveQuads);
-    const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-    for (const auto& corner : corners) {
-        device.ImmediateNormal(0, 0, 1);
-        device.ImmediateTexCoord(corner[0], corner[1], 0);
-        device.ImmediateVertex(corner[0], corner[1], 0);
-    }
-    device.ImmediateEnd();
-}
-
 void DrawFrame(Material& material, bool shadowCaster) {
     GfxDevice& device = GetGfxDevice();
     device.BeginFrame();
     material.GetActualRenderQueue();
     const int passes = material.GetPassCount();
     for (int pass = 0; pass < passes && pass < 8; ++pass)
-        if (material.SetPass(pass, 0) != nullptr) DrawQuad(device);
-    if (shadowCaster && material.SetShadowCasterPass(0) != nullptr) DrawQuad(device);
+        if (material.SetPass(pass, 0) != nullptr) OrvexFuzz::DrawQuad(device);
+    if (shadowCaster && material.SetShadowCasterPass(0) != nullptr) OrvexFuzz::DrawQuad(device);
     device.EndFrame();
 }
 

@@ -10,21 +10,6 @@
 #include "Runtime/Shaders/Quillet/ShaderParseDriver.h"
 #include "Tests/Fuzz/DeviceFuzzSupport.h"
 
-namespace { namespace ORVEX_FILE_ID {
-
-void DrawQuad(GfxDevice& device) {
-    device.ImmediateBegin(kPrimitiveQuads);
-    const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-    for (const auto& corner : corners) {
-        device.ImmediateNormal(0, 0, 1);
-        device.ImmediateTexCoord(corner[0], corner[1], 0);
-        device.ImmediateVertex(corner[0], corner[1], 0);
-    }
-    device.ImmediateEnd();
-}
-
-}}  // namespace ::ORVEX_FILE_ID
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     OrvexFuzz::StartDevice();
     Quillet::InitQuillet();
@@ -42,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Quillet::SubShader& subShader = runtime->GetSubShader(s);
             for (int p = 0; p < subShader.GetPassCount(); ++p) {
                 if (subShader.GetPass(p)->ApplyPass(0, Quillet::g_GlobalProperties, nullptr) != nullptr)
-                    ORVEX_FILE_ID::DrawQuad(device);
+                    OrvexFuzz::DrawQuad(device);
             }
         }
         device.EndFrame();
