@@ -53,11 +53,18 @@ protected:
     void SetUp() override {
         SessionTest::SetUp();
         NetworkCallsSeen().clear();
-        m_Object = CreateGameObject("Scripted", "Transform", "NetworkView", nullptr);
-        m_Behaviour = &OrvexTest::AttachScript(*m_Object, Orvex::Script::ScriptClassOf<NetworkTestScripts::StateScript>::Get());
-        m_View = static_cast<NetworkView*>(m_Object->QueryComponentExactClassID(kClassNetworkView));
-        m_View->SetObserved(m_Behaviour);
-        m_View->SetViewID(NetworkViewID::Allocated(5));
+        m_View = &MakeScriptedView("Scripted", 5, &m_Behaviour);
+        m_Object = &m_View->GetGameObject();
+    }
+    // An object whose view observes a state script, under the view ID.
+    static NetworkView& MakeScriptedView(const char* name, int viewID, MonoBehaviour** script = nullptr) {
+        GameObject* object = CreateGameObject(name, "Transform", "NetworkView", nullptr);
+        MonoBehaviour& behaviour = OrvexTest::AttachScript(*object, Orvex::Script::ScriptClassOf<NetworkTestScripts::StateScript>::Get());
+        auto* view = static_cast<NetworkView*>(object->QueryComponentExactClassID(kClassNetworkView));
+        view->SetObserved(&behaviour);
+        view->SetViewID(NetworkViewID::Allocated(viewID));
+        if (script != nullptr) *script = &behaviour;
+        return *view;
     }
     void TearDown() override {
         OrvexTest::StateWrittenAction() = nullptr;
@@ -154,12 +161,7 @@ TEST_F(ScriptStateTest, AViewDestroyedWhileTheStateIsWrittenLeavesThePassWhole) 
             TearDown();
             SetUp();
         }
-        GameObject* next = CreateGameObject("Next", "Transform", "NetworkView", nullptr);
-        MonoBehaviour& nextScript =
-            OrvexTest::AttachScript(*next, Orvex::Script::ScriptClassOf<NetworkTestScripts::StateScript>::Get());
-        auto* nextView = static_cast<NetworkView*>(next->QueryComponentExactClassID(kClassNetworkView));
-        nextView->SetObserved(&nextScript);
-        nextView->SetViewID(NetworkViewID::Allocated(6));
+        GameObject* next = &MakeScriptedView("Next", 6).GetGameObject();
         GameObject* doomed = destroyOwn ? m_Object : next;
         GameObject* survivor = destroyOwn ? next : m_Object;
         const int doomedID = doomed->GetInstanceID();
@@ -184,12 +186,8 @@ TEST_F(ScriptStateTest, AViewDestroyedWhileTheStateIsWrittenLeavesThePassWhole) 
 TEST_F(ScriptStateTest, AViewSwitchedOffWhileAnotherStateIsWrittenSendsNothing) {
     for (const bool disable : {true, false}) {
         SCOPED_TRACE(disable ? "disabled" : "synchronisation off");
-        GameObject* next = CreateGameObject("Next", "Transform", "NetworkView", nullptr);
-        MonoBehaviour& nextScript =
-            OrvexTest::AttachScript(*next, Orvex::Script::ScriptClassOf<NetworkTestScripts::StateScript>::Get());
-        auto* nextView = static_cast<NetworkView*>(next->QueryComponentExactClassID(kClassNetworkView));
-        nextView->SetObserved(&nextScript);
-        nextView->SetViewID(NetworkViewID::Allocated(6));
+        NetworkView* nextView = &MakeScriptedView("Next", 6);
+        GameObject* next = &nextView->GetGameObject();
         OrvexTest::StateWrittenAction() = [&] {
             if (disable) nextView->SetEnabled(false);
             else nextView->SetStateSynchronization(NetworkView::kSyncOff);
