@@ -5,28 +5,8 @@
 
 #include "Runtime/Animator/AvatarConstant.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Objects/TransformChildWalk.h"
 #include "Runtime/Core/Platform/DynamicArray.h"
-
-// Visits the transform and every one below it, each before its children, the children in order,
-// on a stack of its own rather than a call per level, so that a hierarchy of any depth is walked:
-// visit(transform, the number of its parent's visit, counted from 0, or -1 for the top one).
-template <class Visit>
-void ForEachTransformInPreOrder(Transform& top, Visit visit) {
-    struct Pending {
-        Transform* transform;
-        int32_t parentVisit;
-    };
-    dynamic_array<Pending> pending(kMemTempAlloc);
-    pending.push_back({&top, -1});
-    for (int32_t visits = 0; !pending.empty(); ++visits) {
-        const Pending next = pending.back();
-        pending.pop_back();
-        visit(*next.transform, next.parentVisit);
-        // Last child first onto the stack, so that the first is taken next.
-        for (int i = next.transform->GetChildrenCount(); i-- > 0;)
-            if (Transform* child = next.transform->GetChild(i)) pending.push_back({child, visits});
-    }
-}
 
 // The CRC register (before its final complement) of a path extended by one name; 0xFFFFFFFF
 // stands for no parent, whose children start a fresh path.

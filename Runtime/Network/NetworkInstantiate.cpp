@@ -11,6 +11,7 @@
 #include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Objects/TransformChildWalk.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Network/NetworkCallInvocation.h"
 #include "Runtime/Network/NetworkGroup.h"
@@ -33,13 +34,11 @@ bool NamesAnIDTwice(std::vector<NetworkViewID> ids) {
 // Depth first: a game object's components in order, then its children in order. A child transform
 // without a game object, which a damaged file can leave, is passed over with what lies below it, as
 // cloning passes over it.
-void ForEachComponent(GameObject& gameObject, const std::function<void(Component&)>& visit) {
-    for (int i = 0; i < gameObject.GetComponentCount(); ++i)
-        if (Component* component = gameObject.GetComponentPtrAtIndex(i)) visit(*component);
-    Transform* transform = gameObject.GetTransformPtr();
-    for (int i = 0; transform != nullptr && i < transform->GetChildrenCount(); ++i)
-        if (Transform* child = transform->GetChild(i))
-            if (GameObject* owner = child->GetGameObjectPtr()) ForEachComponent(*owner, visit);
+void ForEachComponent(GameObject& root, const std::function<void(Component&)>& visit) {
+    ForEachInHierarchy(root, [&visit](GameObject& gameObject) {
+        for (int i = 0; i < gameObject.GetComponentCount(); ++i)
+            if (Component* component = gameObject.GetComponentPtrAtIndex(i)) visit(*component);
+    });
 }
 
 }}  // namespace ::ORVEX_FILE_ID

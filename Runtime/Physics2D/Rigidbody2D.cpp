@@ -10,6 +10,7 @@
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Objects/TransformChildWalk.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Physics2D/Collider2D.h"
 #include "Runtime/Physics2D/Joint2D.h"
@@ -55,16 +56,17 @@ std::vector<Joint2D*> JointComponentsOf(const p2Body& body) {
 
 // A damaged file can leave a transform without a game object in the hierarchy: it holds no
 // collider, and the objects below it are active or not by themselves.
-void CollectColliders(Transform& transform, std::vector<Collider2D*>& colliders) {
-    if (GameObject* gameObject = transform.GetGameObjectPtr()) {
-        if (!gameObject->IsActive()) return;
+void CollectColliders(Transform& top, std::vector<Collider2D*>& colliders) {
+    ForEachTransformInPreOrder(top, [&colliders](Transform& transform, int32_t) {
+        GameObject* gameObject = transform.GetGameObjectPtr();
+        if (gameObject == nullptr) return true;
+        if (!gameObject->IsActive()) return false;
         for (int i = 0; i < gameObject->GetComponentCount(); ++i) {
             Component& component = gameObject->GetComponentAtIndex(i);
             if (component.IsDerivedFrom(kClassCollider2D)) colliders.push_back(static_cast<Collider2D*>(&component));
         }
-    }
-    for (int i = 0; i < transform.GetChildrenCount(); ++i)
-        if (Transform* child = transform.GetChild(i)) CollectColliders(*child, colliders);
+        return true;
+    });
 }
 
 }}  // namespace ::ORVEX_FILE_ID

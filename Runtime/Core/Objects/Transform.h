@@ -192,6 +192,10 @@ private:
         m_InternalTransformType = unitScale ? uint8_t(kNoScaleTransform) : static_cast<uint8_t>(ComputeScaleKind(m_LocalScale));
     }
     Matrix4x4f LocalMatrix() const;
+    // The inverse of LocalMatrix; a scale axis too near 0 to invert gives 0.
+    Matrix4x4f LocalInverseMatrix() const;
+    // The point in this transform's space, given in its parent's.
+    Vector3f InverseLocalPoint(const Vector3f& point) const;
     void StoreWorldPosition(const Vector3f& position);
     void StoreWorldRotation(const Quaternionf& rotation, bool normalise);
     bool RemoveChildEntry(Transform* child);

@@ -1,6 +1,8 @@
 // A walk over a transform's children for walks whose visits run callbacks (messages, destroy and
 // disable callbacks) that may reorder, destroy or move away the children.
 #pragma once
+#include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -59,6 +61,33 @@ void ForEachChildAsFound(Transform& transform, Visit visit) {
 inline bool HasChildren(GameObject& gameObject) {
     const Transform* transform = gameObject.GetTransformPtr();
     return transform != nullptr && transform->GetChildrenCount() > 0;
+}
+
+// Visits the transform and every one below it, each before its children, the children in order,
+// on a stack of its own rather than a call per level, so that a hierarchy of any depth is walked:
+// visit(transform, the number of its parent's visit, counted from 0, or -1 for the top one). A
+// visit that answers false leaves what lies below its transform out. For visits that leave the
+// hierarchy as it is.
+template <class Visit>
+void ForEachTransformInPreOrder(Transform& top, Visit visit) {
+    struct Pending {
+        Transform* transform;
+        int32_t parentVisit;
+    };
+    dynamic_array<Pending> pending(kMemTempAlloc);
+    pending.push_back({&top, -1});
+    for (int32_t visits = 0; !pending.empty(); ++visits) {
+        const Pending next = pending.back();
+        pending.pop_back();
+        if constexpr (std::is_same_v<decltype(visit(*next.transform, next.parentVisit)), bool>) {
+            if (!visit(*next.transform, next.parentVisit)) continue;
+        } else {
+            visit(*next.transform, next.parentVisit);
+        }
+        // Last child first onto the stack, so that the first is taken next.
+        for (int i = next.transform->GetChildrenCount(); i-- > 0;)
+            if (Transform* child = next.transform->GetChild(i)) pending.push_back({child, visits});
+    }
 }
 
 // Visits the game object and every one below it, each before its children, the children in order,

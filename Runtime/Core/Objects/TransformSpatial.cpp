@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Platform/DynamicArray.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -158,9 +159,10 @@ void Transform::MoveLocalPointTo(const Vector3f& target, const Vector3f& localPo
 }
 
 Matrix3x3f Transform::GetWorldRotationAndScale() {
-    const Matrix3x3f local = ORVEX_FILE_ID::RotationAndScale(m_LocalRotation, m_LocalScale);
-    Transform* parent = GetParent();
-    return parent != nullptr ? parent->GetWorldRotationAndScale() * local : local;
+    Matrix3x3f world = ORVEX_FILE_ID::RotationAndScale(m_LocalRotation, m_LocalScale);
+    for (Transform* a = GetParent(); a != nullptr; a = a->GetParent())
+        world = ORVEX_FILE_ID::RotationAndScale(a->m_LocalRotation, a->m_LocalScale) * world;
+    return world;
 }
 
 Vector3f Transform::GetLossyScale() {
@@ -191,14 +193,29 @@ Vector3f Transform::TransformPoint(const Vector3f& point) {
     return p;
 }
 
-Vector3f Transform::InverseTransformPoint(const Vector3f& point) {
+Vector3f Transform::InverseLocalPoint(const Vector3f& point) const {
     using namespace ORVEX_FILE_ID;
-    Transform* parent = GetParent();
-    const Vector3f p = parent != nullptr ? parent->InverseTransformPoint(point) : point;
-    Vector3f v = RotateVectorByQuat(Conjugate(m_LocalRotation), p - m_LocalPosition);
+    Vector3f v = RotateVectorByQuat(Conjugate(m_LocalRotation), point - m_LocalPosition);
     if (m_InternalTransformType != kNoScaleTransform)
         v = Scale(v, Vector3f(SafeReciprocal(m_LocalScale.x), SafeReciprocal(m_LocalScale.y), SafeReciprocal(m_LocalScale.z)));
     return v;
+}
+
+// The top's inverse goes first. The chain is gathered on a stack of its own rather than a call per
+// level, so that a hierarchy of any depth is taken; the heap only past the nearest levels.
+Vector3f Transform::InverseTransformPoint(const Vector3f& point) {
+    using namespace ORVEX_FILE_ID;
+    Transform* nearest[kMatrixCollectDepth];
+    int count = 0;
+    dynamic_array<Transform*> further(kMemTempAlloc);
+    for (Transform* t = this; t != nullptr; t = t->GetParent()) {
+        if (count < kMatrixCollectDepth) nearest[count++] = t;
+        else further.push_back(t);
+    }
+    Vector3f p = point;
+    for (size_t i = further.size(); i-- > 0;) p = further[i]->InverseLocalPoint(p);
+    for (int i = count; i-- > 0;) p = nearest[i]->InverseLocalPoint(p);
+    return p;
 }
 
 Vector3f Transform::TransformDirection(const Vector3f& direction) { return RotateVectorByQuat(GetRotation(), direction); }
@@ -276,7 +293,7 @@ Matrix4x4f Transform::GetLocalToWorldMatrix() {
     return m;
 }
 
-Matrix4x4f Transform::GetWorldToLocalMatrix() {
+Matrix4x4f Transform::LocalInverseMatrix() const {
     using namespace ORVEX_FILE_ID;
     Matrix4x4f m;
     m.SetInverseTR(m_LocalPosition, m_LocalRotation);
@@ -285,7 +302,12 @@ Matrix4x4f Transform::GetWorldToLocalMatrix() {
         s.SetScale(Vector3f(SafeReciprocal(m_LocalScale.x), SafeReciprocal(m_LocalScale.y), SafeReciprocal(m_LocalScale.z)));
         m = s * m;
     }
-    if (Transform* parent = GetParent()) m = m * parent->GetWorldToLocalMatrix();
+    return m;
+}
+
+Matrix4x4f Transform::GetWorldToLocalMatrix() {
+    Matrix4x4f m = LocalInverseMatrix();
+    for (Transform* a = GetParent(); a != nullptr; a = a->GetParent()) m = m * a->LocalInverseMatrix();
     return m;
 }
 

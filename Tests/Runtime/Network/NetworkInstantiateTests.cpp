@@ -316,6 +316,30 @@ TEST_F(NetworkInstantiateTest, APrefabTransformWithoutAGameObjectIsPassedOverWit
     Object::DestroySingleObject(lost);
 }
 
+// A prefab holding a chain 300,000 levels deep (a damaged or forged asset) is instantiated, the view
+// at its bottom given the last ID: the walks over its components took a call per level and ran out
+// of stack, ending the process.
+TEST_F(NetworkInstantiateTest, APrefabThreeHundredThousandLevelsDeepIsInstantiatedWithTheViewAtItsBottom) {
+    Transform* bottom = m_Prefab->GetTransformPtr();
+    for (int i = 0; i < 300000; ++i) {
+        GameObject* level = CreateGameObjectWithHideFlags("Level", true, 0, "Transform", nullptr);
+        OrvexTest::LinkUnder(*level->GetTransformPtr(), *bottom);
+        bottom = level->GetTransformPtr();
+    }
+    GameObject* viewAtBottom = CreateGameObject("Bottom", "Transform", "NetworkView", nullptr);
+    OrvexTest::LinkUnder(*viewAtBottom->GetTransformPtr(), *bottom);
+    Object* clone = m_Manager.NetworkInstantiate(*m_Prefab, Vector3f(1.f, 2.f, 3.f), Quaternionf(), 0);
+    ASSERT_NE(clone, nullptr);
+    m_Made.push_back(clone->GetInstanceID());
+    Transform* cloneBottom = static_cast<GameObject&>(*clone).GetTransformPtr();
+    cloneBottom = cloneBottom->GetChild(cloneBottom->GetChildrenCount() - 1);
+    while (cloneBottom->GetChildrenCount() > 0) cloneBottom = cloneBottom->GetChild(0);
+    auto* view = static_cast<NetworkView*>(cloneBottom->GetGameObject().QueryComponentExactClassID(kClassNetworkView));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetViewID().id, 3u);
+    EXPECT_FALSE(Logged("non-matching number of view id's"));
+}
+
 TEST_F(NetworkInstantiateTest, UnknownAssetsBadIndicesAndCountsBeyondTheBits) {
     Client a;
     ASSERT_TRUE(Join(a, 2));

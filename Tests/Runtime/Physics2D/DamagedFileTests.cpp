@@ -6,12 +6,14 @@
 #include <string>
 #include <utility>
 
+#include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Physics2D/BoxCollider2D.h"
 #include "Runtime/Physics2D/Rigidbody2D.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Tests/Runtime/Physics2D/Physics2DScene.h"
+#include "Tests/Support/DirectHierarchyLinks.h"
 #include "Tests/Support/LevelFileLoading.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
@@ -73,6 +75,27 @@ TEST(DamagedFile2D, ABodyReadAboveATransformWithoutAGameObjectTakesTheCollidersB
     DestroyObjectHighLevel(body);
     Object::DestroySingleObject(lost);
     DestroyPersistentManager();
+}
+
+// A body over a chain 300,000 levels deep (a damaged or forged scene) takes the collider at its
+// bottom when it comes back on: the search for its colliders took a call per level and ran out of
+// stack, ending the process.
+TEST(DamagedFile2D, ABodyOverAHierarchyThreeHundredThousandLevelsDeepTakesTheColliderAtItsBottom) {
+    Physics2DScene scene;
+    GameObject& body = scene.Make("Body", Vector3f(0, 0, 0), "Rigidbody2D", nullptr);
+    Transform* bottom = body.GetTransformPtr();
+    for (int i = 0; i < 300000; ++i) {
+        GameObject* level = CreateGameObjectWithHideFlags("Level", true, 0, "Transform", nullptr);
+        OrvexTest::LinkUnder(*level->GetTransformPtr(), *bottom);
+        bottom = level->GetTransformPtr();
+    }
+    GameObject& leaf = scene.Make("Leaf", Vector3f(0, 0, 0), "BoxCollider2D", nullptr);
+    OrvexTest::LinkUnder(*leaf.GetTransformPtr(), *bottom);
+    body.SetActive(false);
+    body.SetActive(true);
+    auto& collider = *static_cast<BoxCollider2D*>(leaf.QueryComponentDerived(kClassBoxCollider2D));
+    EXPECT_EQ(collider.GetAttachedRigidbody(), body.QueryComponentDerived(kClassRigidbody2D));
+    EXPECT_FALSE(collider.GetFixtures().empty());
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -592,6 +592,23 @@ TEST(TransformSpatial, DeepChainsCacheTheNearestThirtyTwoLevels) {
     ORVEX_FILE_ID::ExpectNear(m.GetPosition(), position, 1e-3f);
 }
 
+// The scale, the world-to-local matrix and a point placed in the world at the bottom of a chain far deeper than the stack could
+// take in calls, one per level (a damaged or forged scene; colliders and renderers ask them).
+TEST(TransformSpatial, TheBottomOfAHundredThousandLevelsDeepChainGivesItsScaleAndInverse) {
+    SceneBuilder scene;
+    std::vector<GameObject*> objects = scene.MakeChain(100000);
+    Transform& top = *objects.front()->GetTransformPtr();
+    top.SetLocalPosition(Vector3f(5, 0, 0));
+    top.SetLocalScale(Vector3f(2, 2, 2));
+    Transform& bottom = *objects.back()->GetTransformPtr();
+    ORVEX_FILE_ID::ExpectNear(bottom.GetLossyScale(), Vector3f(2, 2, 2));
+    ORVEX_FILE_ID::ExpectNear(bottom.GetWorldToLocalMatrix().MultiplyPoint3(Vector3f(7, 0, 0)), Vector3f(1, 0, 0));
+    ORVEX_FILE_ID::ExpectNear(bottom.InverseTransformPoint(Vector3f(7, 0, 0)), Vector3f(1, 0, 0));
+    bottom.SetPosition(Vector3f(9, 0, 0));
+    ORVEX_FILE_ID::ExpectNear(bottom.GetLocalPosition(), Vector3f(2, 0, 0));
+    SceneBuilder::Unlink(objects);
+}
+
 TEST(TransformConsistency, NonFiniteValuesAndDuplicateChildrenAreRepaired) {
     SceneBuilder scene;
     GameObject& p = scene.Make("P");
