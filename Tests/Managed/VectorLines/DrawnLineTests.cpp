@@ -31,6 +31,13 @@ protected:
         line->capPlacement = placement;
         return line;
     }
+    // The pixels not black in the drawn frame, x from x0 and y from y0, each up to but not at its end.
+    int DrawnPixels(int x0, int y0, int x1, int y1) {
+        int drawn = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) drawn += PixelIs(Probe(x, y), kBlack) ? 0 : 1;
+        return drawn;
+    }
 };
 
 TEST_F(DrawnLineTest, AMitredStripWithCapsFillsItsCornerAndReachesPastItsEnds) {
@@ -142,10 +149,7 @@ TEST_F(DrawnLineTest, SeparateSegmentsHiddenFromAPairsSecondPointOutsideTheRange
     Draw();
     EXPECT_TRUE(PixelIs(Probe(32, 10), kRed));
     // Between the pairs, the origin at the middle.
-    int drawn = 0;
-    for (int y = 16; y < 48; ++y)
-        for (int x = 0; x < 64; ++x) drawn += PixelIs(Probe(x, y), kBlack) ? 0 : 1;
-    EXPECT_EQ(drawn, 0);
+    EXPECT_EQ(DrawnPixels(0, 16, 64, 48), 0);
 }
 
 // A hidden range overrides the drawn range it reaches past, so the drawn range's edge lies inside
@@ -198,10 +202,7 @@ TEST_F(DrawnLineTest, AClosedBridgedStripHiddenAtAnEndDrawsNothingToTheOrigin) {
         Draw();
         EXPECT_TRUE(PixelIs(Probe(32, 54), kRed));
         // The square's inside, the origin at its centre.
-        int drawn = 0;
-        for (int y = 16; y < 48; ++y)
-            for (int x = 16; x < 48; ++x) drawn += PixelIs(Probe(x, y), kBlack) ? 0 : 1;
-        EXPECT_EQ(drawn, 0);
+        EXPECT_EQ(DrawnPixels(16, 16, 48, 48), 0);
         Polyline::Discard(line);
         RunFrame();
     }
