@@ -170,11 +170,7 @@ TEST_F(RemoteBombTest, TapsWithinTheDebounceCountOnceAndTheSecondTapDetonates) {
 // The fire area's touch offers a touched enemy to every weapon: the bomb takes none, so no second,
 // untracked bomb flies and the same touch's tap still lays the one bomb.
 TEST_F(RemoteBombTest, ATouchOnAnEnemyFiresNoUntrackedBombAndItsTapStillLaysTheBomb) {
-    ScriptRef<OrvexEngine::GameObject> touched = OrvexTest::StepPaths::Managed(scene.Make("touched"));
-    touched->set_tag(ScriptString::FromUtf8(Names::kEnemyTag));
-    OrvexEngine::RaycastHit hit{};
-    hit.m_Collider = touched->AddComponent<OrvexEngine::SphereCollider>();
-    EXPECT_FALSE(bomb->OnTouchHit(Vector3(0, 10, 0), hit));
+    EXPECT_FALSE(bomb->OnTouchHit(Vector3(0, 10, 0), EnemyTouched()));
     EXPECT_TRUE(Out<PlainProjectile>().empty());
     Tap();
     ASSERT_TRUE(bomb->LiveBomb);
@@ -225,11 +221,7 @@ protected:
 // The fire area's touch offers a touched enemy to the weapon before its press: a shot made for it
 // sat ungrown on the muzzle, took the press as a repress and left at no damage on the release.
 TEST_F(CaptureWeaponTest, APressBegunOnAnEnemyChargesTheShotAsAnyPressDoes) {
-    ScriptRef<OrvexEngine::GameObject> touched = OrvexTest::StepPaths::Managed(scene.Make("touched"));
-    touched->set_tag(ScriptString::FromUtf8(Names::kEnemyTag));
-    OrvexEngine::RaycastHit hit{};
-    hit.m_Collider = touched->AddComponent<OrvexEngine::SphereCollider>();
-    EXPECT_FALSE(capture->OnTouchHit(Vector3(0, 10, 0), hit));
+    EXPECT_FALSE(capture->OnTouchHit(Vector3(0, 10, 0), EnemyTouched()));
     EXPECT_FALSE(capture->HeldShot);
     RaiseEvent(HUDController::FireAreaDown);
     ASSERT_TRUE(capture->HeldShot);
