@@ -31,6 +31,15 @@ protected:
         line->capPlacement = placement;
         return line;
     }
+    // Bridge joins, and the hidden and drawn ranges given.
+    static void BridgeWithin(const ScriptRef<Polyline>& line, int32_t hideBefore, int32_t hideFrom, int32_t rangeFirst,
+                             int32_t rangeLast) {
+        line->joinStyle = VectorLines::JoinStyle::Bridge;
+        line->hideBefore = hideBefore;
+        line->hideFrom = hideFrom;
+        line->rangeFirst = rangeFirst;
+        line->rangeLast = rangeLast;
+    }
     // The pixels not black in the drawn frame, x from x0 and y from y0, each up to but not at its end.
     int DrawnPixels(int x0, int y0, int x1, int y1) {
         int drawn = 0;
@@ -166,11 +175,7 @@ TEST_F(DrawnLineTest, ABridgedStripHiddenPastItsRangeKeepsTheSegmentsAtTheRangeE
         SCOPED_TRACE(c.name);
         ScriptRef<Polyline> line =
             FlatLine({Vector2(8, 32), Vector2(24, 32), Vector2(40, 32), Vector2(56, 32)}, LineKind::Strip, {3}, kRed);
-        line->joinStyle = VectorLines::JoinStyle::Bridge;
-        line->hideBefore = c.hideBefore;
-        line->hideFrom = c.hideFrom;
-        line->rangeFirst = c.rangeFirst;
-        line->rangeLast = c.rangeLast;
+        BridgeWithin(line, c.hideBefore, c.hideFrom, c.rangeFirst, c.rangeLast);
         line->RenderFlat();
         Draw();
         EXPECT_TRUE(PixelIs(Probe(c.probeX, 30), kRed));
@@ -193,11 +198,7 @@ TEST_F(DrawnLineTest, AClosedBridgedStripHiddenAtAnEndDrawsNothingToTheOrigin) {
         SCOPED_TRACE(c.name);
         ScriptRef<Polyline> line = SpaceLine({Vector3(-4, -4, 0), Vector3(4, -4, 0), Vector3(4, 4, 0), Vector3(-4, 4, 0), Vector3(-4, -4, 0)},
                                              LineKind::Strip, {2}, kRed);
-        line->joinStyle = VectorLines::JoinStyle::Bridge;
-        line->hideBefore = c.hideBefore;
-        line->hideFrom = c.hideFrom;
-        line->rangeFirst = c.rangeFirst;
-        line->rangeLast = c.rangeLast;
+        BridgeWithin(line, c.hideBefore, c.hideFrom, c.rangeFirst, c.rangeLast);
         line->RenderInSpace();
         Draw();
         EXPECT_TRUE(PixelIs(Probe(32, 54), kRed));
