@@ -116,7 +116,8 @@ void MeshDeformSvgImporter::ReadPathData(const Text& data, const Shape& shape) {
             if (!state.spline) continue;
             // The closing knot merges into the first only where it returns there; otherwise the
             // last corner stays and the closing segment runs straight back, to the point that
-            // relative commands after it start from.
+            // relative commands after it start from: a curve's end knot lets go of the reflected
+            // handle it kept for a smooth curve after it.
             const ScriptRef<MeshDeformSpline> s = state.spline;
             s->closed = true;
             const bool returned = state.Returned();
@@ -127,6 +128,8 @@ void MeshDeformSvgImporter::ReadPathData(const Text& data, const Shape& shape) {
             if (returned) {
                 first->inHandle = last->inHandle;
                 s->points->RemoveAt(count - 1);
+            } else {
+                last->outHandle = last->position;
             }
             continue;
         }

@@ -206,4 +206,18 @@ TEST_F(SvgImportTest, RelativeCurvesBackToTheStartCloseOnTheFirstKnot) {
     ExpectNear(knots[3].position, Vector3(489.05f, 135.79f, 0), 1e-3f);
 }
 
+// A half disc: one curve over the top, and the closepath draws the flat side straight back to the
+// start, however the curve left its end knot's out handle.
+TEST_F(SvgImportTest, AClosepathAfterACurveThatEndsAwayFromTheStartDrawsAStraightSide) {
+    for (const char* d : {"M0,0 C0,5 10,5 10,0 Z", "m0,0 c0,5 10,5 10,0 z", "M0,0 C0,5 10,5 10,0 S20,-5 20,0 Z"}) {
+        SCOPED_TRACE(d);
+        const ScriptRef<MeshDeformShape> shape = Load(std::string("<svg><path d=\"") + d + "\"/></svg>", 2);
+        const ScriptRef<MeshDeformSpline> s = shape->splines->get_Item(0);
+        ASSERT_TRUE(s->closed);
+        const int32_t last = s->points->get_Count() - 1;
+        // Both ends lie on the x axis: the side between them stays on it.
+        for (const float t : {0.25f, 0.5f, 0.75f}) EXPECT_NEAR(s->GetSegmentPoint(last, t).y, 0, 1e-5f) << t;
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
