@@ -5,6 +5,7 @@
 #include "Managed/OrvexEngine/AudioSource.h"
 #include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/Gizmos.h"
 #include "Managed/OrvexEngine/YieldInstructions.h"
 #include "Managed/Tween/IndexList.h"
@@ -276,9 +277,13 @@ void TweenKitEvent::Play() {
 }
 
 // Without a run there is nothing to stop: stopping by an empty name would end the object's
-// unnamed tweens, which are not this event's.
+// unnamed tweens, which are not this event's. A screen fade runs on the fade layer; the run's
+// name is this event's alone, so it is stopped there too.
 void TweenKitEvent::Stop() {
-    if (!System::String::IsNullOrEmpty(runningTweenName)) TweenKit::StopByLabel(get_gameObject(), runningTweenName);
+    if (!System::String::IsNullOrEmpty(runningTweenName)) {
+        TweenKit::StopByLabel(get_gameObject(), runningTweenName);
+        if (OrvexEngine::Object::op_Implicit(TweenKit::fadeCamera)) TweenKit::StopByLabel(TweenKit::fadeCamera, runningTweenName);
+    }
     runningTweenName = System::String::get_Empty();
     stopped = true;
 }

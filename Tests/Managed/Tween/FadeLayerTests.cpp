@@ -12,11 +12,14 @@
 #include "Managed/OrvexEngine/Texture2D.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Vector3.h"
+#include "Managed/Tween/TweenArgNames.h"
 #include "Managed/Tween/TweenKit.h"
+#include "Managed/Tween/TweenKitEvent.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 #include "Runtime/Graphics/ScreenManager.h"
+#include "Tests/Managed/Tween/TweenTestSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
@@ -129,6 +132,28 @@ TEST_F(FadeLayer, AfterRemovalANewCreateMakesAFreshLayer) {
     ASSERT_TRUE(second);
     EXPECT_NE(second.Object(), first.Object());
     EXPECT_EQ(second->get_transform()->get_position().z, 5.0f);
+}
+
+// A screen fade event's tween runs on the layer, not on the event's object: its stop reaches it there.
+TEST_F(FadeLayer, AScreenFadeEventStopsItsFadeOnTheLayer) {
+    using Tween::TweenKitEvent;
+    TweenKit::CreateFadeLayer(NewTexture());
+    GameObject& holder = scene.Make("holder");
+    const ScriptRef<TweenKitEvent> event =
+        ScriptRef<TweenKitEvent>::FromObject(scene.Add(holder, TweenKitEvent::StaticClass()).GetInstance());
+    event->playAutomatically = false;
+    event->type = TweenKitEvent::TweenType::ScreenFadeToward;
+    const ScriptRef<TweenKitEvent::Table> values = New<TweenKitEvent::Table>();
+    values->Add(Tween::Arg::amount(), TweenTests::Box<float>(1));
+    values->Add(Tween::Arg::duration(), TweenTests::Box<float>(2));
+    event->set_Values(values);
+    event->Play();
+    scene.RunFrame();
+    ASSERT_EQ(TweenKit::CountOnObject(TweenKit::fadeCamera), 1);
+    event->Stop();
+    scene.RunFrame();
+    EXPECT_EQ(TweenKit::CountOnObject(TweenKit::fadeCamera), 0);
+    EXPECT_EQ(TweenKit::CountAll(), 0);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
