@@ -5,8 +5,8 @@
 #include "Managed/OrvexEngine/AudioSource.h"
 #include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/GameObject.h"
-#include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/Gizmos.h"
+#include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/YieldInstructions.h"
 #include "Managed/Tween/IndexList.h"
 #include "Managed/Tween/NamedObjectRegistry.h"
@@ -281,8 +281,10 @@ void TweenKitEvent::Play() {
 // name is this event's alone, so it is stopped there too.
 void TweenKitEvent::Stop() {
     if (!System::String::IsNullOrEmpty(runningTweenName)) {
-        TweenKit::StopByLabel(get_gameObject(), runningTweenName);
-        if (OrvexEngine::Object::op_Implicit(TweenKit::fadeCamera)) TweenKit::StopByLabel(TweenKit::fadeCamera, runningTweenName);
+        const ScriptRef<GameObject> own = get_gameObject();
+        TweenKit::StopByLabel(own, runningTweenName);
+        if (OrvexEngine::Object::op_Implicit(TweenKit::fadeCamera) && TweenKit::fadeCamera.Get() != own.Get())
+            TweenKit::StopByLabel(TweenKit::fadeCamera, runningTweenName);
     }
     runningTweenName = System::String::get_Empty();
     stopped = true;
