@@ -590,6 +590,31 @@ TEST_F(NatAndProxyTest, InternalAddressesThatNeverAnswerFailTheConnectAfterFiveS
     }
 }
 
+// An internal address's answer that came while the frames stood still (the app away, a long load)
+// is taken before the wait for it is given up: the frame back failed the connect with it waiting.
+TEST_F(NatAndProxyTest, AnInternalAddressThatAnsweredWhileTheFramesStoodStillIsJoined) {
+    NetworkTest::Client target;
+    ASSERT_NO_FATAL_FAILURE(Listen(target, "127.0.0.9", 1));
+    m_Manager.Disconnect(0);
+    m_Manager.ReplacePeer(Manual());
+    ASSERT_EQ(m_Manager.ConnectThroughNat(7, {"127.0.0.9"}, target.peer->GetMyBoundAddress().port, nullptr, "127.0.0.1"), 0);
+    m_Manager.NetworkUpdate(double(m_ClockMs) / 1000.0);
+    // The peers' threads go on while the frames stand still.
+    for (int i = 0; i < 10; ++i) {
+        m_Manager.GetPeer().Step();
+        target.peer->Step();
+        m_ClockMs += 10;
+    }
+    m_ClockMs += 6000;
+    m_Manager.NetworkUpdate(double(m_ClockMs) / 1000.0);
+    EXPECT_FALSE(Logged("Unable to connect internally"));
+    EXPECT_FALSE(m_Manager.IsInternalConnectPending());
+    EXPECT_TRUE(RunUntil([&] { return target.Count(NetKit::kMessageNewIncomingConnection) > 0; }));
+    m_Manager.Disconnect(0);
+    std::erase(m_Clients, &target);
+    m_Manager.SetUseNat(false);
+}
+
 // While the internal addresses are pinged, a pong from any other address is no answer: it would
 // choose the server the client connects to with its password.
 TEST_F(NatAndProxyTest, OnlyAPongFromAPingedInternalAddressChoosesTheServer) {
