@@ -261,14 +261,24 @@ void Peer::Deliver(PacketPtr packet) {
 }
 
 PacketPtr Peer::Take(bool runCalls) {
-    for (PeerPlugin* plugin : std::vector<PeerPlugin*>(m_Plugins)) plugin->OnUpdate(*this);
+    bool updated = false;
     for (;;) {
         PacketPtr packet;
         {
             Mutex::AutoLock guard(m_Lock);
-            if (m_Incoming.empty()) return nullptr;
-            packet = std::move(m_Incoming.front());
-            m_Incoming.pop_front();
+            if (!m_Incoming.empty()) {
+                packet = std::move(m_Incoming.front());
+                m_Incoming.pop_front();
+            } else if (updated) {
+                return nullptr;
+            }
+        }
+        if (!packet) {
+            // Once the plug-ins have seen what came: an answer that waits here (the caller's frames
+            // stood still) must not lose to a time-out. What they report is taken in the same call.
+            for (PeerPlugin* plugin : std::vector<PeerPlugin*>(m_Plugins)) plugin->OnUpdate(*this);
+            updated = true;
+            continue;
         }
         bool taken = false;
         for (PeerPlugin* plugin : std::vector<PeerPlugin*>(m_Plugins))

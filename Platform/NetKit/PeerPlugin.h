@@ -14,7 +14,7 @@ public:
     virtual void OnDetach(Peer&) {}
     // True takes the packet: the caller never sees it.
     virtual bool OnIncoming(Peer&, const Packet&) { return false; }
-    // Each time the caller takes packets, before it sees any: time-outs and resends.
+    // Each time the caller has taken every packet that came: time-outs and resends.
     virtual void OnUpdate(Peer&) {}
 };
 

@@ -61,14 +61,15 @@ void ConnectionTester::ReachedFromOutside() { Finish(kPublicIPIsConnectable); }
 int ConnectionTester::Update(double now) {
     m_DebugLevel = Owner().GetDebugLevel();
     if (m_TestKind != kNoTest && !m_StartTime) m_StartTime = now;
+    // Taken before the time-out: an answer that came while the frames stood still (the app away) is the result.
+    if (m_Peer->IsActive() && m_TestKind != kNoTest)
+        while (NetKit::PacketPtr packet = m_Peer->Receive()) HandlePacket(*packet);
     if (m_TestKind != kNoTest && now - *m_StartTime > kTimeoutSeconds) {
         NET_REPORT_LOG("Timeout during connection test");
         Finish(kError);
         return kError;
     }
-    if (!m_Peer->IsActive() || m_TestKind == kNoTest) return m_Status;
-    if (m_RequestWaiting && Owner().GetPeer().IsActive()) Request();
-    while (NetKit::PacketPtr packet = m_Peer->Receive()) HandlePacket(*packet);
+    if (m_Peer->IsActive() && m_TestKind != kNoTest && m_RequestWaiting && Owner().GetPeer().IsActive()) Request();
     return m_Status;
 }
 

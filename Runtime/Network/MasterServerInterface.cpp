@@ -554,17 +554,18 @@ void MasterServerInterface::Update() {
     if (m_UpdateRate > 0 && m_Registered && now - m_LastUpdateTime > double(m_UpdateRate) && m_GameName.size() >= 2 && !m_RegistrationPending)
         SendHostUpdate();
     if (!m_QueryPeer->IsActive()) return;
-    if (!m_Registered && !m_RegistrationPending && now - m_LastQueryTime > kQueryIdleSeconds) {
-        m_QueryPeer->Shutdown(50, 0, ORVEX_FILE_ID::kLow);
-        // A query still waiting (the frames stopped while the app was away) loses its connect with the
-        // peer: pending, it would drop every later query.
-        m_QueryPending = false;
-        return;
-    }
+    // Taken before an idle peer is shut down: a host list that came while the frames stood still
+    // (the app away) would go with it.
     while (NetKit::PacketPtr packet = m_QueryPeer->Receive()) {
         // The query's own connection was refused or failed: nothing will send the waiting query, and the next must go out.
         if (!packet->data.empty() && ORVEX_FILE_ID::EndsConnectAttempt(packet->data[0])) m_QueryPending = false;
         HandlePacket(*packet, true);
+    }
+    if (m_QueryPeer->IsActive() && !m_Registered && !m_RegistrationPending && now - m_LastQueryTime > kQueryIdleSeconds) {
+        m_QueryPeer->Shutdown(50, 0, ORVEX_FILE_ID::kLow);
+        // A query still waiting (the frames stopped while the app was away) loses its connect with the
+        // peer: pending, it would drop every later query.
+        m_QueryPending = false;
     }
 }
 

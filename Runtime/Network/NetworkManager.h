@@ -265,6 +265,8 @@ private:
     void DetachNatPlugin();
     // A NAT connect whose path is open, or that ended without one, leaves NAT use as the script had it.
     void EndNatConnect();
+    // A report that the NAT connect under way failed ends it and tells the scripts; with none under way it tells nothing.
+    void NatConnectFailed(int code);
     // The punch-through under way, if any, ends unreported: a session that ends takes it along.
     void CancelPunchthrough();
     bool ConnectToFacilitator();

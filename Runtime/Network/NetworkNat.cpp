@@ -39,6 +39,14 @@ void NetworkManager::EndNatConnect() {
     if (!used) DetachNatPlugin();
 }
 
+void NetworkManager::NatConnectFailed(int code) {
+    // A client that joined through NAT stays connected to its facilitator, which may still tell of
+    // its target after the join: only a NAT connect under way has failed.
+    if (!m_ScriptUseNat) return;
+    EndNatConnect();
+    FailedToConnect(code);
+}
+
 void NetworkManager::CancelPunchthrough() {
     if (m_NatPunchthrough) m_NatPunchthrough->CancelAttempt();
 }
@@ -146,8 +154,7 @@ void NetworkManager::ReceiveNatMessage(const NetKit::Packet& packet, uint8_t num
             NET_ERROR("NAT target %llu not connected to NAT facilitator %s\n", static_cast<unsigned long long>(target), facilitator.c_str());
         else
             NET_ERROR("Connection to target %llu lost\n", static_cast<unsigned long long>(target));
-        EndNatConnect();
-        FailedToConnect(number);
+        NatConnectFailed(number);
         return;
     }
     if (number == NetworkMessages::kNatPunchthroughFailed) {
@@ -159,8 +166,7 @@ void NetworkManager::ReceiveNatMessage(const NetKit::Packet& packet, uint8_t num
         const unsigned long long sender = packet.senderId;
         if (initiator) {
             NET_ERROR("Initiating NAT punchthrough attempt to target %llu failed\n", sender);
-            EndNatConnect();
-            FailedToConnect(number);
+            NatConnectFailed(number);
         } else {
             NET_ERROR("Receiving NAT punchthrough attempt from target %llu failed\n", sender);
         }

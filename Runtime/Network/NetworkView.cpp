@@ -82,15 +82,15 @@ void NetworkView::SetViewID(const NetworkViewID& viewID) {
 bool NetworkView::CheckScope(int playerIndex) {
     if (playerIndex < 0) return false;
     if (uint32_t(playerIndex) < m_Scope.Size()) return m_Scope.Test(uint32_t(playerIndex));
-    m_Scope.Resize(uint32_t(playerIndex) + 1, false);
-    m_Scope.Set(uint32_t(playerIndex), true);
+    m_Scope.Resize(uint32_t(playerIndex) + 1, true);
     return true;
 }
 
 void NetworkView::SetScope(int playerIndex, bool inScope) {
     if (playerIndex < 0) return;
     const bool grown = uint32_t(playerIndex) >= m_Scope.Size();
-    if (grown) m_Scope.Resize(uint32_t(playerIndex) + 1, false);
+    // The players below it were never told otherwise: they stay in scope.
+    if (grown) m_Scope.Resize(uint32_t(playerIndex) + 1, true);
     // Back in scope, the player gets the whole state: updates carry only what changes from now on,
     // and what changed while out would never reach it.
     if (inScope && !grown && !m_Scope.Test(uint32_t(playerIndex))) SetInitialState(playerIndex, false);

@@ -282,6 +282,25 @@ TEST_F(ConnectionTesterTest, ATestThatHearsNothingForSixtySecondsFails) {
     EXPECT_TRUE(Logged("Timeout during connection test"));
 }
 
+// The tester's answer that came while the frames stood still for over a minute (the app away) is
+// taken before the test is timed out: the frame back failed the test with the answer waiting.
+TEST_F(ConnectionTesterTest, AnAnswerThatCameWhileTheFramesStoodStillIsTheResult) {
+    ASSERT_TRUE(Start(ConnectionTester::kNatTypeTest));
+    const uint8_t answer[] = {NetKit::kMessageNatTypeDetectionResult, 1};
+    m_Tester.peer->Send(answer, sizeof(answer), NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0,
+                        First(NetKit::kMessageNewIncomingConnection)->sender, false);
+    // The peers' threads go on while the frames stand still.
+    for (int i = 0; i < 10; ++i) {
+        m_Tester.peer->Step();
+        m_Manager.GetConnectionTester()->GetPeer().Step();
+        m_ClockMs += 10;
+    }
+    m_ClockMs += 61000;
+    Round();
+    EXPECT_EQ(m_Manager.GetConnectionTesterStatus(), ConnectionTester::kNATPunchthroughFullCone);
+    EXPECT_FALSE(Logged("Timeout during connection test"));
+}
+
 // A script's test begun after no frame ran for over a minute (the app away) has its minute from the
 // next frame on: timed from the last frame's clock, it failed at once.
 TEST_F(ConnectionTesterTest, AScriptsTestBegunAfterTheFramesStoodStillHasItsMinute) {

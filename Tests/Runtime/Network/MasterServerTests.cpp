@@ -371,6 +371,26 @@ TEST_F(MasterServerTest, TheIdleQueryPeerStopsAfterTwentySecondsAndTheNextQueryS
     EXPECT_TRUE(m_Interface->IsQueryPending());
 }
 
+// A host list asked for just before the frames stop (the app away) arrives while they stand
+// still: the first frame back hands it on before the idle query peer is shut down, which dropped it.
+TEST_F(MasterServerTest, AHostListThatCameWhileTheFramesStoodStillIsTakenBeforeTheIdlePeerStops) {
+    m_Interface->QueryHostList("Nobody");
+    ASSERT_TRUE(RunUntil([&] { return Logged("Unkown game type"); }));
+    NetworkTest::Log()->Clear();
+    m_Interface->QueryHostList("Nobody");
+    // The peers' threads go on while the frames stand still.
+    for (int i = 0; i < 20; ++i) {
+        m_Interface->GetQueryPeer().Step();
+        m_Server.GetPeer().Step();
+        m_Server.Serve();
+        m_ClockMs += 10;
+    }
+    m_ClockMs += 21000;
+    Round();
+    EXPECT_TRUE(Logged("Unkown game type"));
+    EXPECT_FALSE(m_Interface->GetQueryPeer().IsActive());
+}
+
 // Frames that stop for twenty seconds while a query waits for its connection (the app away) stop
 // the idle query peer; the query is gone with it, and the next one goes out.
 TEST_F(MasterServerTest, AQueryWaitingWhenTheIdleQueryPeerStopsLeavesTheNextOneFree) {

@@ -590,6 +590,31 @@ TEST_F(NatAndProxyTest, InternalAddressesThatNeverAnswerFailTheConnectAfterFiveS
     }
 }
 
+// An internal address's answer that came while the frames stood still (the app away, a long load)
+// is taken before the wait for it is given up: the frame back failed the connect with it waiting.
+TEST_F(NatAndProxyTest, AnInternalAddressThatAnsweredWhileTheFramesStoodStillIsJoined) {
+    NetworkTest::Client target;
+    ASSERT_NO_FATAL_FAILURE(Listen(target, "127.0.0.9", 1));
+    m_Manager.Disconnect(0);
+    m_Manager.ReplacePeer(Manual());
+    ASSERT_EQ(m_Manager.ConnectThroughNat(7, {"127.0.0.9"}, target.peer->GetMyBoundAddress().port, nullptr, "127.0.0.1"), 0);
+    m_Manager.NetworkUpdate(double(m_ClockMs) / 1000.0);
+    // The peers' threads go on while the frames stand still.
+    for (int i = 0; i < 10; ++i) {
+        m_Manager.GetPeer().Step();
+        target.peer->Step();
+        m_ClockMs += 10;
+    }
+    m_ClockMs += 6000;
+    m_Manager.NetworkUpdate(double(m_ClockMs) / 1000.0);
+    EXPECT_FALSE(Logged("Unable to connect internally"));
+    EXPECT_FALSE(m_Manager.IsInternalConnectPending());
+    EXPECT_TRUE(RunUntil([&] { return target.Count(NetKit::kMessageNewIncomingConnection) > 0; }));
+    m_Manager.Disconnect(0);
+    std::erase(m_Clients, &target);
+    m_Manager.SetUseNat(false);
+}
+
 // While the internal addresses are pinged, a pong from any other address is no answer: it would
 // choose the server the client connects to with its password.
 TEST_F(NatAndProxyTest, OnlyAPongFromAPingedInternalAddressChoosesTheServer) {
@@ -785,6 +810,42 @@ TEST_F(NatAndProxyTest, AFacilitatorGoneBeforeItsIntroductionFailsTheNatConnect)
         std::erase(m_Clients, &facilitator);
         std::erase(m_Clients, &server);
     }
+    m_Manager.SetFacilitatorAddress({0xFFFFFFFFu, 50005});
+    m_Manager.SetUseNat(false);
+}
+
+// The punch-through's answer that came while the frames stood still (the app away) is taken before
+// the attempt is timed out: the frame back failed the attempt with the path open and its answer waiting.
+TEST_F(NatAndProxyTest, APunchThroughAnsweredWhileTheFramesStoodStillJoins) {
+    NetworkTest::Client facilitator, server;
+    ASSERT_NO_FATAL_FAILURE(Listen(facilitator, "127.0.0.6", 2));
+    ASSERT_NO_FATAL_FAILURE(Listen(server, "127.0.0.5", 1));
+    const NetKit::Address client = AskFacilitator(facilitator);
+    ASSERT_TRUE(client.IsAssigned());
+    NetworkTest::Log()->Clear();
+    NetKit::BitStream introduction;
+    introduction.WriteU8(NetKit::kMessageNatConnectAt);
+    introduction.WriteU64(77);
+    introduction.WriteAddress(server.peer->GetMyBoundAddress());
+    introduction.WriteBool(true);
+    facilitator.peer->Send(introduction, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, client, false);
+    facilitator.peer->Step();
+    m_Manager.GetPeer().Step();
+    m_Manager.NetworkUpdate(double(m_ClockMs) / 1000.0);
+    // The peers' threads go on while the frames stand still.
+    for (int i = 0; i < 10; ++i) {
+        server.peer->Step();
+        m_Manager.GetPeer().Step();
+        m_ClockMs += 10;
+    }
+    m_ClockMs += NetKit::NatPunchthroughClient::kAttemptTimeoutMs + 1000;
+    m_Manager.NetworkUpdate(double(m_ClockMs) / 1000.0);
+    EXPECT_FALSE(Logged("Initiating NAT punchthrough attempt to target"));
+    EXPECT_TRUE(Logged("Successfully performed NAT punchthrough to 127.0.0.5"));
+    EXPECT_TRUE(RunUntil([&] { return server.Count(NetKit::kMessageNewIncomingConnection) > 0; }));
+    m_Manager.Disconnect(0);
+    std::erase(m_Clients, &facilitator);
+    std::erase(m_Clients, &server);
     m_Manager.SetFacilitatorAddress({0xFFFFFFFFu, 50005});
     m_Manager.SetUseNat(false);
 }

@@ -111,8 +111,9 @@ protected:
         return false;
     }
 
-    // On `port`, or on one the system picks when 0.
-    bool Join(Client& client, int hostByte, uint16_t port = 0) {
+    // On `port`, or on one the system picks when 0; `beforeRequest` runs once connected, before the
+    // join request goes out.
+    bool Join(Client& client, int hostByte, uint16_t port = 0, const std::function<void()>& beforeRequest = {}) {
         client.peer = std::make_unique<NetKit::Peer>(Manual());
         const std::string host = "127.0.0." + std::to_string(hostByte);
         if (!client.peer->Startup(1, port, 0, host.c_str())) return false;
@@ -130,6 +131,7 @@ protected:
         m_Clients.push_back(&client);
         client.peer->Connect("127.0.0.1", m_Manager.GetPort(), nullptr, 0);
         if (!RunUntil([&] { return client.Count(NetKit::kMessageConnectionAccepted) > 0; })) return false;
+        if (beforeRequest) beforeRequest();
         NetKit::BitStream join;
         NetworkMessages::WriteJoinRequest(join);
         client.peer->Send(join, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);

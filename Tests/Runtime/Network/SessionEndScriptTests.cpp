@@ -285,6 +285,61 @@ TEST_F(SessionEndTest, AnInternalNatAddressThatAnswersButCannotBeJoinedFailsTheC
     EXPECT_FALSE(m_Manager.GetUseNat());
 }
 
+// A client that joined through NAT stays connected to its facilitator, which may still tell of the
+// target it introduced (its connection there lost, say) after the join: the scripts, in session,
+// were told the connect had failed.
+TEST_F(SessionEndTest, ANatTargetReportAfterTheJoinTellsTheScriptsNothing) {
+    for (const uint8_t number : {uint8_t(NetworkMessages::kNatTargetNotConnected), uint8_t(NetworkMessages::kNatTargetConnectionLost)}) {
+        SCOPED_TRACE(int(number));
+        m_Manager.Disconnect(0);
+        NetKit::Peer facilitator(Manual());
+        ASSERT_TRUE(facilitator.Startup(2, 0, 0, "127.0.0.6"));
+        facilitator.SetMaximumIncomingConnections(2);
+        m_Server = std::make_unique<NetKit::Peer>(Manual());
+        ASSERT_TRUE(m_Server->Startup(1, 0, 0, "127.0.0.5"));
+        m_Server->SetMaximumIncomingConnections(1);
+        m_Manager.SetFacilitatorAddress(facilitator.GetMyBoundAddress());
+        ASSERT_EQ(m_Manager.ConnectThroughNat(77, {}, 4000, nullptr, "127.0.0.1"), 0);
+        NetKit::Address client = NetKit::Address::Unassigned();
+        ASSERT_TRUE(RunUntil([&] {
+            facilitator.Step();
+            while (NetKit::PacketPtr packet = facilitator.Receive())
+                if (packet->data[0] == NetKit::kMessageNatPunchthroughRequest) client = packet->sender;
+            return client.IsAssigned();
+        }));
+        NetKit::BitStream introduction;
+        introduction.WriteU8(NetKit::kMessageNatConnectAt);
+        introduction.WriteU64(77);
+        introduction.WriteAddress(m_Server->GetMyBoundAddress());
+        introduction.WriteBool(true);
+        facilitator.Send(introduction, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, client, false);
+        ASSERT_TRUE(RunUntil([&] {
+            facilitator.Step();
+            m_Server->Step();
+            NetworkTest::AnswerJoins(*m_Server, m_Client);
+            return m_Manager.IsClient();
+        }));
+        NetworkCallsSeen().clear();
+        NetKit::BitStream report;
+        report.WriteU8(number);
+        report.WriteU64(77);
+        facilitator.Send(report, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, client, false);
+        for (int i = 0; i < 20; ++i) {
+            facilitator.Step();
+            m_Server->Step();
+            Round();
+        }
+        EXPECT_TRUE(NetworkTest::Logged(number == NetworkMessages::kNatTargetNotConnected ? "NAT target 77 not connected"
+                                                                                           : "Connection to target 77 lost"));
+        EXPECT_EQ(NetworkCallsSeen(), Calls{});
+        EXPECT_TRUE(m_Manager.IsClient());
+        m_Manager.Disconnect(0);
+        NetworkCallsSeen().clear();
+    }
+    m_Manager.SetFacilitatorAddress({0xFFFFFFFFu, 50005});
+    m_Manager.SetUseNat(false);
+}
+
 }  // namespace
 
 namespace {

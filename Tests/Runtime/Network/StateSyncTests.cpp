@@ -19,6 +19,7 @@
 #include "Runtime/Network/NetworkMessages.h"
 #include "Runtime/Network/NetworkView.h"
 #include "Tests/Runtime/Network/NetworkSession.h"
+#include "Tests/Runtime/Serialize/TransferTestUtility.h"
 #include "Tests/Support/ObjectModelSetup.h"
 
 namespace {
@@ -56,6 +57,7 @@ protected:
     void TearDown() override {
         if (m_Object != nullptr) DestroyObjectHighLevel(m_Object);
         if (m_Mirror != nullptr) DestroyObjectHighLevel(m_Mirror);
+        for (GameObject* object : m_Loaded) DestroyObjectHighLevel(object);
         m_Manager.SetUseProxy(false);
         m_Manager.SetProxyAddress({0xFFFFFFFFu, 10746});
         m_Manager.SetDebugLevel(0);
@@ -73,9 +75,25 @@ protected:
         return view;
     }
 
+    // A view observing its transform as a level loads it: its scene ID read from the level's file.
+    void LoadSceneView(uint32_t id) {
+        GameObject* saved = CreateGameObject("Saved", "Transform", "NetworkView", nullptr);
+        auto* source = static_cast<NetworkView*>(saved->QueryComponentExactClassID(kClassNetworkView));
+        source->SetViewID(NetworkViewID::Scene(0, id));
+        const dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(*source, TransferSkipOwnerReference);
+        DestroyObjectHighLevel(saved);
+        GameObject* loaded = CreateGameObject("Loaded", "Transform", "NetworkView", nullptr);
+        m_Loaded.push_back(loaded);
+        auto* view = static_cast<NetworkView*>(loaded->QueryComponentExactClassID(kClassNetworkView));
+        ASSERT_FALSE(SerializeTest::ReadFromBytes(*view, bytes, TransferSkipOwnerReference).corrupt);
+        view->SetObserved(loaded->GetTransformPtr());
+        view->FinishLoad(kAwakeFromRead);
+    }
+
     GameObject* m_Object = nullptr;
     NetworkView* m_View = nullptr;
     GameObject* m_Mirror = nullptr;
+    std::vector<GameObject*> m_Loaded;
 };
 
 TEST_F(StateSyncTest, InitialStateThenUpdatesOnlyWhenMoved) {
@@ -233,6 +251,33 @@ TEST_F(StateSyncTest, AViewBackInScopeBringsWhatChangedWhileOut) {
     m_Manager.Dispatch(AsClientsState(client, NetworkMessages::kStateUpdate));
     EXPECT_EQ(mirror->GetLocalPosition(), Vector3f(3.f, 0.f, 0.f));
     EXPECT_EQ(mirror->GetLocalScale(), Vector3f(2.f, 2.f, 2.f));
+}
+
+// The views of a level loaded during the session are in scope for every player, however the players
+// came by their indices: a player that took over a freed index, or one joining before the views'
+// first send, left the others without their state for good.
+TEST_F(StateSyncTest, AViewLoadedDuringTheSessionSendsItsStateToEveryPlayer) {
+    DestroyObjectHighLevel(m_Object);
+    m_Object = nullptr;
+    Client first, second, third;
+    ASSERT_TRUE(Join(first, 2));
+    ASSERT_TRUE(Join(second, 3));
+    // The first leaves and the third takes its index: the players' order is no longer their indices'.
+    first.peer->Shutdown(100);
+    ASSERT_TRUE(RunUntil([&] { return m_Manager.GetPlayerCount() == 1; }));
+    std::erase(m_Clients, &first);
+    ASSERT_TRUE(Join(third, 4));
+    ASSERT_EQ(m_Manager.GetPlayerIndexOf(3), 0);
+    LoadSceneView(7);
+    EXPECT_TRUE(RunUntil([&] { return second.Count(NetworkMessages::kInitialState) == 1 && third.Count(NetworkMessages::kInitialState) == 1; }));
+
+    // A player joining before the loaded view's first send.
+    Client fourth;
+    ASSERT_TRUE(Join(fourth, 5, 0, [&] { LoadSceneView(8); }));
+    EXPECT_TRUE(RunUntil([&] {
+        return second.Count(NetworkMessages::kInitialState) == 2 && third.Count(NetworkMessages::kInitialState) == 2 &&
+               fourth.Count(NetworkMessages::kInitialState) == 2;
+    }));
 }
 
 // A view given another ID is another view to the players: a peer's view of that ID may be a new
