@@ -277,9 +277,9 @@ TEST_F(CharacterScene, TheAvatarRootIsTheTransformWhoseSubtreeMatchesTheSkeleton
     EXPECT_EQ(~AppendPathHash(reg, "Hips"), NameHash("Root/Hips"));
 }
 
-// A forged skeleton of 2,000,000 bones all on the path of one bone of the rig (24 MB)
-// finds its root at once: each matched bone scanned every later node for its children, the square
-// of the bone count, which held the binding for a quarter of an hour.
+// A forged skeleton of 2,000,000 bones all on the path of one bone of the rig (24 MB) finds its
+// root at once: each matched bone scanned every later node for its children, the square of the
+// bone count, which held the binding for over ten minutes.
 TEST_F(CharacterScene, AForgedSkeletonOfTwoMillionBonesOnOnePathFindsItsRootInTime) {
     constexpr uint32_t kBones = 2000000;
     memory::ChainedAllocator allocator{1 << 20};
