@@ -6,6 +6,15 @@
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
+namespace { namespace ORVEX_FILE_ID {
+
+// Last child first onto the stack, so that the first is taken next.
+void PushChildrenLastFirst(OrvexEngine::Transform& parent, System::List<ScriptRef<OrvexEngine::Transform>>& pending) {
+    for (int32_t i = parent.get_childCount(); i-- > 0;) pending.Add(parent.GetChild(i));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
 namespace OrvexEngine {
 
 float ParticleSystem::get_startDelay() {
@@ -78,15 +87,19 @@ ScriptRef<ScriptArrayOf<ScriptRef<ParticleSystem>>> ParticleSystem::GetParticleS
     GetDirectParticleSystemChildrenRecursive(root->get_transform(), systems);
     return systems->ToArray();
 }
+// Each child's system before those below it, the children in order, on a stack of its own rather
+// than a call per level, so that a hierarchy of any depth is walked.
 void ParticleSystem::GetDirectParticleSystemChildrenRecursive(
     const ScriptRef<Transform>& transform, const ScriptRef<System::List<ScriptRef<ParticleSystem>>>& systems) {
-    const int32_t count = transform->get_childCount();
-    for (int32_t i = 0; i < count; ++i) {
-        ScriptRef<Transform> child = transform->GetChild(i);
+    ScriptRef<System::List<ScriptRef<Transform>>> pending = NewList<ScriptRef<Transform>>();
+    ORVEX_FILE_ID::PushChildrenLastFirst(*transform, *pending);
+    while (pending->get_Count() > 0) {
+        ScriptRef<Transform> child = pending->get_Item(pending->get_Count() - 1);
+        pending->RemoveAt(pending->get_Count() - 1);
         ScriptRef<ParticleSystem> system = child->GetComponent<ParticleSystem>();
         if (!op_Implicit(system)) continue;
         systems->Add(system);
-        GetDirectParticleSystemChildrenRecursive(child, systems);
+        ORVEX_FILE_ID::PushChildrenLastFirst(*child, *pending);
     }
 }
 

@@ -183,6 +183,44 @@ TEST(AvatarAsset, ConsistencyMapsHumanNodesToAvatarNodesByIDWithMinusOneForMissi
     EXPECT_EQ(built[size_t(tree.m_Human->m_HumanBoneIndex.elements[0])], 1);
 }
 
+// A forged avatar whose human and rig skeletons hold 2,000,000 nodes each, without the map between
+// them, is mapped at once, each human node to the first rig node of its ID: each human node was
+// searched for among all rig nodes, the product of the two counts, which held the load for over
+// half an hour.
+TEST(AvatarAsset, ConsistencyMapsTwoSkeletonsOfTwoMillionNodesInTime) {
+    constexpr uint32_t kNodes = 2000000;
+    memory::ChainedAllocator allocator{1 << 20};
+    BuildObjects objects;
+    AnimatorAssets assets = MakeAnimatorAssets(objects);
+    AvatarConstant& tree = *assets.humanoidAvatar->GetAvatarConstant();
+    for (Skeleton* skeleton : {tree.m_Human->m_Skeleton.Get(), tree.m_AvatarSkeleton.Get()}) {
+        Node* nodes = memory::ConstructArray<Node>(allocator, kNodes);
+        uint32_t* ids = memory::ConstructArray<uint32_t>(allocator, kNodes);
+        ids[0] = 0;
+        for (uint32_t i = 1; i < kNodes; ++i) {
+            nodes[i].m_ParentId = 0;
+            // The rig's IDs are odd, the human's even but for three of the rig's.
+            ids[i] = skeleton == tree.m_AvatarSkeleton.Get() ? 2 * i + 1 : 2 * i;
+        }
+        skeleton->m_Node.Set(nodes, kNodes);
+        skeleton->m_ID.Set(ids, kNodes);
+    }
+    uint32_t* human = tree.m_Human->m_Skeleton->m_ID.begin();
+    human[5] = 2 * 7 + 1;
+    human[6] = 2 * 7 + 1;
+    human[kNodes - 1] = 2 * 3 + 1;
+    // A second rig node of one ID: the first is taken.
+    tree.m_AvatarSkeleton->m_ID[kNodes - 1] = 2 * 3 + 1;
+    tree.m_HumanSkeletonIndexArray.Set(nullptr, 0);
+    assets.humanoidAvatar->CheckConsistency();
+    ASSERT_EQ(tree.m_HumanSkeletonIndexArray.m_Count, kNodes);
+    EXPECT_EQ(tree.m_HumanSkeletonIndexArray[5], 7);
+    EXPECT_EQ(tree.m_HumanSkeletonIndexArray[6], 7);
+    EXPECT_EQ(tree.m_HumanSkeletonIndexArray[kNodes - 1], 3);
+    EXPECT_EQ(tree.m_HumanSkeletonIndexArray[4], -1);
+    EXPECT_EQ(tree.m_HumanSkeletonIndexArray[0], 0);
+}
+
 TEST(AvatarAsset, ATreeWhoseIndicesLeaveItsArraysIsRefusedAndLogged) {
     const std::vector<std::pair<const char*, std::function<void(AvatarConstant&)>>> faults = {
         {"node before its parent", [](AvatarConstant& tree) { tree.m_AvatarSkeleton->m_Node[1].m_ParentId = 3; }},

@@ -277,6 +277,30 @@ TEST_F(CharacterScene, TheAvatarRootIsTheTransformWhoseSubtreeMatchesTheSkeleton
     EXPECT_EQ(~AppendPathHash(reg, "Hips"), NameHash("Root/Hips"));
 }
 
+// A forged skeleton of 2,000,000 bones all on the path of one bone of the rig (24 MB) finds its
+// root at once: each matched bone scanned every later node for its children, the square of the
+// bone count, which held the binding for over ten minutes.
+TEST_F(CharacterScene, AForgedSkeletonOfTwoMillionBonesOnOnePathFindsItsRootInTime) {
+    constexpr uint32_t kBones = 2000000;
+    memory::ChainedAllocator allocator{1 << 20};
+    Node* nodes = memory::ConstructArray<Node>(allocator, kBones);
+    uint32_t* ids = memory::ConstructArray<uint32_t>(allocator, kBones);
+    for (uint32_t i = 1; i < kBones; ++i) {
+        nodes[i].m_ParentId = 0;
+        ids[i] = NameHash("Root");
+    }
+    Skeleton skeleton;
+    skeleton.m_Node.Set(nodes, kBones);
+    skeleton.m_ID.Set(ids, kBones);
+    BlobArray<uint32_t> names;
+    names.Set(ids, kBones);
+    GameObject* top = CreateGameObjectWithHideFlags("Top", true, 0, "Transform", nullptr);
+    made.push_back(top);
+    GameObject* root = CreateGameObjectWithHideFlags("Root", true, 0, "Transform", nullptr);
+    root->GetTransformPtr()->SetParent(top->GetTransformPtr());
+    for (bool matchPaths : {true, false}) EXPECT_EQ(FindAvatarRoot(skeleton, names, *top->GetTransformPtr(), matchPaths), top->GetTransformPtr());
+}
+
 TEST_F(CharacterScene, FieldsBindByTheirDotJoinedPathAndExcludedFieldsNever) {
     Animator& animator = MakeCharacter(nullptr);
     Transform& hips = Bone(animator, "Root/Hips");
