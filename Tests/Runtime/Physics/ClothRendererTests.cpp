@@ -139,4 +139,27 @@ TEST_F(ClothRendererTest, TheInvisibilityPauseStaysWithTheClothItWasTakenOn) {
     EXPECT_TRUE(fresh.IsPaused());
     DestroyObjectHighLevel(&object);  // the renderer and the cloth it paused go together
 }
+// A cloth left running out of view finds its bounds again at every step, drawn or not: with the
+// bounds of its last drawn frame it was culled for good, and was never drawn again when it came
+// back into view. The vertices the bounds took are still drawn.
+TEST_F(ClothRendererTest, AnUnseenRunningClothKeepsItsBoundsAndIsDrawnWhereItComesBack) {
+    ClothRenderer& renderer = MakeDrawnCloth(Vector3f(0.5f, 1.5f, 0), false);
+    renderer.SetPauseWhenNotVisible(false);
+    renderer.RendererBecameInvisible();
+    InteractiveCloth& cloth = ClothOf(renderer);
+    ASSERT_FALSE(renderer.IsDirty());
+    // It falls from above the view into it, unseen: nothing draws it on the way.
+    int steps = 0;
+    while (cloth.GetRenderPositions()[0].y > 0.25f && steps < 200) {
+        Step();
+        ++steps;
+        // The scene takes the bounds of a renderer marked dirty before it culls.
+        ASSERT_TRUE(renderer.IsDirty());
+        EXPECT_NEAR(renderer.GetWorldAABB().m_Center.y, cloth.GetRenderPositions()[0].y + 0.25f, 0.02f);
+    }
+    ASSERT_LT(steps, 200);
+    const std::vector<std::array<int, 4>> pixels = DrawAndProbe(renderer);
+    EXPECT_TRUE(PixelNear(pixels[0], 0, 0, 0, 255));
+    EXPECT_TRUE(PixelNear(pixels[1], 255, 255, 255, 255));
+}
 }}  // namespace ::ORVEX_FILE_ID
