@@ -141,7 +141,8 @@ TEST_F(ClothRendererTest, TheInvisibilityPauseStaysWithTheClothItWasTakenOn) {
 }
 // A cloth left running out of view finds its bounds again at every step, drawn or not: with the
 // bounds of its last drawn frame it was culled for good, and was never drawn again when it came
-// back into view. The vertices the bounds took are still drawn.
+// back into view. The vertices the bounds took are still drawn, and a cloth built again where it
+// started, once its object is switched off and on, has its bounds there at once.
 TEST_F(ClothRendererTest, AnUnseenRunningClothKeepsItsBoundsAndIsDrawnWhereItComesBack) {
     ClothRenderer& renderer = MakeDrawnCloth(Vector3f(0.5f, 1.5f, 0), false);
     renderer.SetPauseWhenNotVisible(false);
@@ -161,5 +162,13 @@ TEST_F(ClothRendererTest, AnUnseenRunningClothKeepsItsBoundsAndIsDrawnWhereItCom
     const std::vector<std::array<int, 4>> pixels = DrawAndProbe(renderer);
     EXPECT_TRUE(PixelNear(pixels[0], 0, 0, 0, 255));
     EXPECT_TRUE(PixelNear(pixels[1], 255, 255, 255, 255));
+
+    // Fallen out of view below, then switched off and on: it is built again where it started.
+    Step(40);
+    ASSERT_LT(renderer.GetWorldAABB().m_Center.y, -0.5f);
+    renderer.GetGameObject().SetActive(false);
+    renderer.GetGameObject().SetActive(true);
+    ASSERT_TRUE(renderer.IsDirty());
+    EXPECT_NEAR(renderer.GetWorldAABB().m_Center.y, 1.75f, 1e-4f);
 }
 }}  // namespace ::ORVEX_FILE_ID
