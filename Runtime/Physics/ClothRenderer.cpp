@@ -85,7 +85,9 @@ void ClothRenderer::UpdateClothBounds() {
         cloth->SyncTornVertices();
         if (cloth->GetKitVertexCount() != 0) m_UploadPending = true;
         cloth->SetKitVertexCount(0);
-        const uint32_t count = std::min(cloth->GetKnownVertexCount(), cloth->GetRenderVertexCount());
+        // Every vertex drawn: through a weld map the render buffers hold more than the simulated
+        // count, the torn vertices last.
+        const uint32_t count = cloth->GetRenderVertexCount();
         const Vector3f* positions = cloth->GetRenderPositions();
         if (count > 0) {
             Vector3f low = positions[0], high = positions[0];

@@ -171,4 +171,36 @@ TEST_F(ClothRendererTest, AnUnseenRunningClothKeepsItsBoundsAndIsDrawnWhereItCom
     ASSERT_TRUE(renderer.IsDirty());
     EXPECT_NEAR(renderer.GetWorldAABB().m_Center.y, 1.75f, 1e-4f);
 }
+// A cloth drawn through its weld map draws more vertices than it simulates, its torn ones last:
+// the bounds are those of every vertex drawn.
+TEST_F(ClothRendererTest, TheBoundsOfAWeldedClothHoldEveryVertexItDraws) {
+    GridOptions options;
+    options.side = 3;
+    options.size = 0.5f;
+    options.vertical = true;
+    Mesh& grid = MakeGrid(options);
+    std::vector<Vector3f> positions(9);
+    std::vector<Vector2f> uvs(9);
+    grid.GetVertices(positions.data());
+    grid.GetUv(0, uvs.data());
+    // The lowest row again in front, apart in its texture coordinates: welded, the top row is last.
+    std::vector<Vector3f> seamed(positions.begin(), positions.begin() + 3);
+    std::vector<Vector2f> seamedUvs(3, Vector2f(0.5f, 0.5f));
+    seamed.insert(seamed.end(), positions.begin(), positions.end());
+    seamedUvs.insert(seamedUvs.end(), uvs.begin(), uvs.end());
+    std::vector<uint16_t> triangles(grid.GetSubMesh(0).indexCount);
+    std::copy_n(grid.GetSubMeshIndexPointer(0), triangles.size(), triangles.begin());
+    for (uint16_t& index : triangles) index = uint16_t(index + 3);
+    GameObject& object = MakeObject("Cloth", Vector3f(0.5f, 0.25f, 0), "ClothRenderer");
+    auto& cloth = *static_cast<InteractiveCloth*>(object.QueryComponentDerived(kClassInteractiveCloth));
+    cloth.SetMesh(&MakeMesh(seamed, seamedUvs, triangles));
+    cloth.FinishLoad(kAwakeFromRead);
+    ASSERT_TRUE(cloth.HasWeldMap());
+    ASSERT_EQ(cloth.GetRenderVertexCount(), 12u);
+    auto& renderer = *static_cast<ClothRenderer*>(object.QueryComponentDerived(kClassClothRenderer));
+    renderer.FinishLoad(kAwakeFromRead);
+    const AABB& bounds = renderer.GetWorldAABB();
+    EXPECT_NEAR(bounds.m_Center.y, 0.5f, 1e-5f);
+    EXPECT_NEAR(bounds.m_Extent.y, 0.25f, 1e-5f);
+}
 }}  // namespace ::ORVEX_FILE_ID
