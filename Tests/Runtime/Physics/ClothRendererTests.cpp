@@ -23,16 +23,24 @@ using namespace OrvexTest;
 
 class ClothRendererTest : public ClothTest {
 protected:
-    // A 0.5 x 0.5 cloth facing the camera with its lower left corner at the position.
-    ClothRenderer& MakeDrawnCloth(const Vector3f& position, bool colours) {
+    // The grid of a 0.5 x 0.5 cloth facing the camera.
+    static GridOptions DrawnGrid(bool colours) {
         GridOptions options;
         options.side = 3;
         options.size = 0.5f;
         options.vertical = true;
         options.colours = colours;
+        return options;
+    }
+    // That cloth with its lower left corner at the position.
+    ClothRenderer& MakeDrawnCloth(const Vector3f& position, bool colours) {
+        return MakeDrawnCloth(MakeGrid(DrawnGrid(colours)), position);
+    }
+    // A cloth of the mesh drawn in the colour material, placed at the position.
+    ClothRenderer& MakeDrawnCloth(Mesh& mesh, const Vector3f& position) {
         GameObject& object = MakeObject("Cloth", position, "ClothRenderer");
         auto& cloth = *static_cast<InteractiveCloth*>(object.QueryComponentDerived(kClassInteractiveCloth));
-        cloth.SetMesh(&MakeGrid(options));
+        cloth.SetMesh(&mesh);
         cloth.FinishLoad(kAwakeFromRead);
         auto& renderer = *static_cast<ClothRenderer*>(object.QueryComponentDerived(kClassClothRenderer));
         renderer.SetMaterialCount(1);
@@ -139,6 +147,7 @@ TEST_F(ClothRendererTest, TheInvisibilityPauseStaysWithTheClothItWasTakenOn) {
     EXPECT_TRUE(fresh.IsPaused());
     DestroyObjectHighLevel(&object);  // the renderer and the cloth it paused go together
 }
+
 // A cloth left running out of view finds its bounds again at every step, drawn or not: with the
 // bounds of its last drawn frame it was culled for good, and was never drawn again when it came
 // back into view. The vertices the bounds took are still drawn, and a cloth built again where it
@@ -171,14 +180,11 @@ TEST_F(ClothRendererTest, AnUnseenRunningClothKeepsItsBoundsAndIsDrawnWhereItCom
     ASSERT_TRUE(renderer.IsDirty());
     EXPECT_NEAR(renderer.GetWorldAABB().m_Center.y, 1.75f, 1e-4f);
 }
+
 // A cloth drawn through its weld map draws more vertices than it simulates, its torn ones last:
 // the bounds are those of every vertex drawn.
 TEST_F(ClothRendererTest, TheBoundsOfAWeldedClothHoldEveryVertexItDraws) {
-    GridOptions options;
-    options.side = 3;
-    options.size = 0.5f;
-    options.vertical = true;
-    Mesh& grid = MakeGrid(options);
+    Mesh& grid = MakeGrid(DrawnGrid(false));
     std::vector<Vector3f> positions(9);
     std::vector<Vector2f> uvs(9);
     grid.GetVertices(positions.data());
@@ -191,14 +197,9 @@ TEST_F(ClothRendererTest, TheBoundsOfAWeldedClothHoldEveryVertexItDraws) {
     std::vector<uint16_t> triangles(grid.GetSubMesh(0).indexCount);
     std::copy_n(grid.GetSubMeshIndexPointer(0), triangles.size(), triangles.begin());
     for (uint16_t& index : triangles) index = uint16_t(index + 3);
-    GameObject& object = MakeObject("Cloth", Vector3f(0.5f, 0.25f, 0), "ClothRenderer");
-    auto& cloth = *static_cast<InteractiveCloth*>(object.QueryComponentDerived(kClassInteractiveCloth));
-    cloth.SetMesh(&MakeMesh(seamed, seamedUvs, triangles));
-    cloth.FinishLoad(kAwakeFromRead);
-    ASSERT_TRUE(cloth.HasWeldMap());
-    ASSERT_EQ(cloth.GetRenderVertexCount(), 12u);
-    auto& renderer = *static_cast<ClothRenderer*>(object.QueryComponentDerived(kClassClothRenderer));
-    renderer.FinishLoad(kAwakeFromRead);
+    ClothRenderer& renderer = MakeDrawnCloth(MakeMesh(seamed, seamedUvs, triangles), Vector3f(0.5f, 0.25f, 0));
+    ASSERT_TRUE(ClothOf(renderer).HasWeldMap());
+    ASSERT_EQ(ClothOf(renderer).GetRenderVertexCount(), 12u);
     const AABB& bounds = renderer.GetWorldAABB();
     EXPECT_NEAR(bounds.m_Center.y, 0.5f, 1e-5f);
     EXPECT_NEAR(bounds.m_Extent.y, 0.25f, 1e-5f);
