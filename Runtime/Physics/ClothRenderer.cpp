@@ -76,13 +76,18 @@ void ClothRenderer::ReleaseInvisibilityPause() {
         static_cast<InteractiveCloth*>(object)->ChangePauseCount(false);
 }
 
+void ClothRenderer::ClothStepped() { SetDirty(); }
+
 void ClothRenderer::UpdateClothBounds() {
     InteractiveCloth* cloth = GetCloth();
     m_VertexBounds = AABB();
     if (cloth != nullptr) {
         cloth->SyncTornVertices();
+        if (cloth->GetKitVertexCount() != 0) m_UploadPending = true;
         cloth->SetKitVertexCount(0);
-        const uint32_t count = std::min(cloth->GetKnownVertexCount(), cloth->GetRenderVertexCount());
+        // Every vertex drawn: through a weld map the render buffers hold more than the simulated
+        // count, the torn vertices last.
+        const uint32_t count = cloth->GetRenderVertexCount();
         const Vector3f* positions = cloth->GetRenderPositions();
         if (count > 0) {
             Vector3f low = positions[0], high = positions[0];
@@ -101,7 +106,8 @@ void ClothRenderer::UpdateTransformInfo() {
     m_WorldMatrix.SetIdentity();
     m_InverseScale = 1.0f;
     m_TransformType = 0;
-    if (m_BoundsDirty) UpdateClothBounds();
+    InteractiveCloth* cloth = GetCloth();
+    if (m_BoundsDirty || (cloth != nullptr && cloth->GetKitVertexCount() != 0)) UpdateClothBounds();
     m_WorldAABB = m_VertexBounds;
     TransformAABB(m_VertexBounds, GetGameObject().GetTransformPtr()->GetWorldToLocalMatrixNoScale(), m_LocalAABB);
 }
@@ -151,6 +157,7 @@ uint32_t ClothRenderer::UploadClothMesh(uint32_t requested) {
     }
     m_VBO->UnlockStream(0);
     m_ChannelMask = used;
+    m_UploadPending = false;
     IndexSubmission indices;
     indices.indices = cloth->GetRenderIndices();
     indices.count = cloth->GetRenderIndexCount();
@@ -164,7 +171,7 @@ void ClothRenderer::Render(int /*subsetIndex*/, const ChannelBindingSet& channel
     if (cloth == nullptr || m_VBO == nullptr) return;
     const bool fresh = cloth->GetKitVertexCount() != 0;
     if (cloth->GetRenderVertexCount() == 0 && !fresh) return;
-    if ((channels.usedSources & ~m_ChannelMask) != 0 || fresh || m_VBO->IsVertexStorageLost()) {
+    if ((channels.usedSources & ~m_ChannelMask) != 0 || fresh || m_UploadPending || m_VBO->IsVertexStorageLost()) {
         if (fresh) UpdateClothBounds();
         UploadClothMesh(channels.usedSources);
     }

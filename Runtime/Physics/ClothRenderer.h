@@ -30,6 +30,9 @@ public:
     // cannot provide.
     uint32_t UploadClothMesh(uint32_t requestedChannels);
     uint32_t GetChannelMask() const { return m_ChannelMask; }
+    // The cloth is stepped: its bounds are found again before the next culling, drawn or not, so
+    // that a cloth moving unseen is drawn again once it comes back into view.
+    void ClothStepped();
     const AABB& GetVertexBounds() const { return m_VertexBounds; }
 
     static void RegisterClass();
@@ -48,5 +51,7 @@ private:
     // in the meantime never took that pause.
     int m_InvisibilityPausedCloth = 0;
     bool m_BoundsDirty = true;
+    // Vertices the bounds took from the kit that are not in the vertex buffer yet.
+    bool m_UploadPending = false;
     AABB m_VertexBounds;
 };

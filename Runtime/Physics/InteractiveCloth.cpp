@@ -10,6 +10,7 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Physics/ClothRenderer.h"
 #include "Runtime/Physics/Collider.h"
 #include "Runtime/Physics/PhysicsManager.h"
 
@@ -145,6 +146,9 @@ void InteractiveCloth::DetectTear() {
 void InteractiveCloth::FixedUpdate() {
     Cloth::FixedUpdate();
     DetectTear();
+    if (m_Cloth == nullptr) return;
+    if (auto* renderer = static_cast<ClothRenderer*>(GetGameObject().QueryComponentDerived(kClassClothRenderer)))
+        renderer->ClothStepped();
 }
 
 void InteractiveCloth::SyncTornVertices() {

@@ -23,16 +23,24 @@ using namespace OrvexTest;
 
 class ClothRendererTest : public ClothTest {
 protected:
-    // A 0.5 x 0.5 cloth facing the camera with its lower left corner at the position.
-    ClothRenderer& MakeDrawnCloth(const Vector3f& position, bool colours) {
+    // The grid of a 0.5 x 0.5 cloth facing the camera.
+    static GridOptions DrawnGrid(bool colours) {
         GridOptions options;
         options.side = 3;
         options.size = 0.5f;
         options.vertical = true;
         options.colours = colours;
+        return options;
+    }
+    // That cloth with its lower left corner at the position.
+    ClothRenderer& MakeDrawnCloth(const Vector3f& position, bool colours) {
+        return MakeDrawnCloth(MakeGrid(DrawnGrid(colours)), position);
+    }
+    // A cloth of the mesh drawn in the colour material, placed at the position.
+    ClothRenderer& MakeDrawnCloth(Mesh& mesh, const Vector3f& position) {
         GameObject& object = MakeObject("Cloth", position, "ClothRenderer");
         auto& cloth = *static_cast<InteractiveCloth*>(object.QueryComponentDerived(kClassInteractiveCloth));
-        cloth.SetMesh(&MakeGrid(options));
+        cloth.SetMesh(&mesh);
         cloth.FinishLoad(kAwakeFromRead);
         auto& renderer = *static_cast<ClothRenderer*>(object.QueryComponentDerived(kClassClothRenderer));
         renderer.SetMaterialCount(1);
@@ -138,5 +146,62 @@ TEST_F(ClothRendererTest, TheInvisibilityPauseStaysWithTheClothItWasTakenOn) {
     EXPECT_EQ(fresh.GetPauseCount(), 1);
     EXPECT_TRUE(fresh.IsPaused());
     DestroyObjectHighLevel(&object);  // the renderer and the cloth it paused go together
+}
+
+// A cloth left running out of view finds its bounds again at every step, drawn or not: with the
+// bounds of its last drawn frame it was culled for good, and was never drawn again when it came
+// back into view. The vertices the bounds took are still drawn, and a cloth built again where it
+// started, once its object is switched off and on, has its bounds there at once.
+TEST_F(ClothRendererTest, AnUnseenRunningClothKeepsItsBoundsAndIsDrawnWhereItComesBack) {
+    ClothRenderer& renderer = MakeDrawnCloth(Vector3f(0.5f, 1.5f, 0), false);
+    renderer.SetPauseWhenNotVisible(false);
+    renderer.RendererBecameInvisible();
+    InteractiveCloth& cloth = ClothOf(renderer);
+    ASSERT_FALSE(renderer.IsDirty());
+    // It falls from above the view into it, unseen: nothing draws it on the way.
+    int steps = 0;
+    while (cloth.GetRenderPositions()[0].y > 0.25f && steps < 200) {
+        Step();
+        ++steps;
+        // The scene takes the bounds of a renderer marked dirty before it culls.
+        ASSERT_TRUE(renderer.IsDirty());
+        EXPECT_NEAR(renderer.GetWorldAABB().m_Center.y, cloth.GetRenderPositions()[0].y + 0.25f, 0.02f);
+    }
+    ASSERT_LT(steps, 200);
+    const std::vector<std::array<int, 4>> pixels = DrawAndProbe(renderer);
+    EXPECT_TRUE(PixelNear(pixels[0], 0, 0, 0, 255));
+    EXPECT_TRUE(PixelNear(pixels[1], 255, 255, 255, 255));
+
+    // Fallen out of view below, then switched off and on: it is built again where it started.
+    Step(40);
+    ASSERT_LT(renderer.GetWorldAABB().m_Center.y, -0.5f);
+    renderer.GetGameObject().SetActive(false);
+    renderer.GetGameObject().SetActive(true);
+    ASSERT_TRUE(renderer.IsDirty());
+    EXPECT_NEAR(renderer.GetWorldAABB().m_Center.y, 1.75f, 1e-4f);
+}
+
+// A cloth drawn through its weld map draws more vertices than it simulates, its torn ones last:
+// the bounds are those of every vertex drawn.
+TEST_F(ClothRendererTest, TheBoundsOfAWeldedClothHoldEveryVertexItDraws) {
+    Mesh& grid = MakeGrid(DrawnGrid(false));
+    std::vector<Vector3f> positions(9);
+    std::vector<Vector2f> uvs(9);
+    grid.GetVertices(positions.data());
+    grid.GetUv(0, uvs.data());
+    // The lowest row again in front, apart in its texture coordinates: welded, the top row is last.
+    std::vector<Vector3f> seamed(positions.begin(), positions.begin() + 3);
+    std::vector<Vector2f> seamedUvs(3, Vector2f(0.5f, 0.5f));
+    seamed.insert(seamed.end(), positions.begin(), positions.end());
+    seamedUvs.insert(seamedUvs.end(), uvs.begin(), uvs.end());
+    std::vector<uint16_t> triangles(grid.GetSubMesh(0).indexCount);
+    std::copy_n(grid.GetSubMeshIndexPointer(0), triangles.size(), triangles.begin());
+    for (uint16_t& index : triangles) index = uint16_t(index + 3);
+    ClothRenderer& renderer = MakeDrawnCloth(MakeMesh(seamed, seamedUvs, triangles), Vector3f(0.5f, 0.25f, 0));
+    ASSERT_TRUE(ClothOf(renderer).HasWeldMap());
+    ASSERT_EQ(ClothOf(renderer).GetRenderVertexCount(), 12u);
+    const AABB& bounds = renderer.GetWorldAABB();
+    EXPECT_NEAR(bounds.m_Center.y, 0.5f, 1e-5f);
+    EXPECT_NEAR(bounds.m_Extent.y, 0.25f, 1e-5f);
 }
 }}  // namespace ::ORVEX_FILE_ID
