@@ -54,6 +54,7 @@
 #include "Managed/OrvexEngine/Ray.h"
 #include "Managed/OrvexEngine/RaycastHit.h"
 #include "Managed/OrvexEngine/Resources.h"
+#include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/YieldInstructions.h"
 #include "Managed/Plugins/Finger.h"
@@ -123,6 +124,8 @@ void HUDController::ctor() {
     heldTurnSides = New<System::List<int32_t>>();
     heldFireFingers = New<System::List<int32_t>>();
     dragFinger = -1;
+    deafSince = std::numeric_limits<float>::infinity();
+    deafUntil = -std::numeric_limits<float>::infinity();
     rayLength = 8448;
     openPopups = New<System::Dictionary<Str, GameObjectRef>>();
 }
@@ -745,10 +748,21 @@ bool HUDController::FingerStillDown(int32_t finger) {
     return false;
 }
 
+// A tap is told once its time for a second tap has run out, on game time, which stands still under
+// the pause menu: a tap on its Resume was told after play resumed, on whatever lay under the menu,
+// and fired the weapon there. A touch begun while the display heard no finger is none of the battle's.
+bool HUDController::TouchedWhileDeaf(int32_t finger) {
+    const ScriptRef<TouchGestures> gestures = TouchGestures::get_Instance();
+    if (!IsLive(gestures) || finger < 0 || finger >= gestures->get_FingerCount()) return false;
+    const ScriptRef<Plugins::Finger> touch = TouchGestures::GetFinger(finger);
+    return touch && deafSince <= touch->get_startTime() && touch->get_startTime() <= deafUntil;
+}
+
 void HUDController::SubscribeGestures() {
     if (gesturesSubscribed) return;
     LetGoLiftedFingers();
     gesturesSubscribed = true;
+    deafUntil = OrvexEngine::Time::get_time();
     const ScriptRef<HUDController> self(this);
     TouchGestures::add_FingerTap(BindDelegate<TouchGestures::FingerTapHandler>(self, "OnFingerTap"));
     TouchGestures::add_FingerDragBegin(BindDelegate<TouchGestures::FingerTwoPositionsHandler>(self, "OnFingerDragBegin"));
@@ -760,6 +774,7 @@ void HUDController::SubscribeGestures() {
 }
 
 void HUDController::UnsubscribeGestures() {
+    if (gesturesSubscribed) deafSince = OrvexEngine::Time::get_time();
     gesturesSubscribed = false;
     const ScriptRef<HUDController> self(this);
     TouchGestures::remove_FingerTap(BindDelegate<TouchGestures::FingerTapHandler>(self, "OnFingerTap"));
@@ -932,8 +947,8 @@ void HUDController::OnFingerUp(int32_t finger, Vector2 position, float) {
     if (finger == dragFinger) EndDrag();
 }
 
-void HUDController::OnFingerTap(int32_t, Vector2 position, int32_t tapCount) {
-    if (ORVEX_FILE_ID::LoadingScreenOver()) return;
+void HUDController::OnFingerTap(int32_t finger, Vector2 position, int32_t tapCount) {
+    if (ORVEX_FILE_ID::LoadingScreenOver() || TouchedWhileDeaf(finger)) return;
     GameObjectRef hit = PickObject(position);
     if (IsLive(hit) && tapCount == 1) {
         if (hit == modeButton) RaiseEvent(ModeButtonChanged, false);
@@ -1042,7 +1057,8 @@ ORVEX_REGISTER(Game::HUDController, Game::kGameImage, "", "HUDController") {
      .field(ORVEX_FIELD(Private, turningLeft)).field(ORVEX_FIELD(Private, turningRight)).field(ORVEX_FIELD(Private, turnFinger))
      .field(ORVEX_FIELD(Private, heldTurnFingers)).field(ORVEX_FIELD(Private, heldTurnSides))
      .field(ORVEX_FIELD(Private, heldFireFingers)).field(ORVEX_FIELD(Private, dragFinger))
-     .field(ORVEX_FIELD(Public, rayLength)).field(ORVEX_FIELD(Private, gesturesSubscribed)).field(ORVEX_FIELD(Private, hintOpen))
+     .field(ORVEX_FIELD(Public, rayLength)).field(ORVEX_FIELD(Private, gesturesSubscribed))
+     .field(ORVEX_FIELD(Private, deafSince)).field(ORVEX_FIELD(Private, deafUntil)).field(ORVEX_FIELD(Private, hintOpen))
      .field(ORVEX_FIELD(Private, levelResultShown)).field(ORVEX_FIELD(Private, levelWinReported))
      .field(ORVEX_FIELD(Private, panelsBuilt))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Private, Awake))

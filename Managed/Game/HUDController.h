@@ -118,6 +118,9 @@ public:
     int32_t rayLength;
     // Whether the finger events reach the display now, so that they are never added twice.
     bool gesturesSubscribed;
+    // The game times the display last stopped and started hearing the fingers again.
+    float deafSince;
+    float deafUntil;
     bool hintOpen;
     // The level's result was computed and reported for this level.
     bool levelResultShown;
@@ -236,6 +239,7 @@ private:
     void StopFire();
     void LetGoLiftedFingers();
     static bool FingerStillDown(int32_t finger);
+    bool TouchedWhileDeaf(int32_t finger);
 };
 
 }  // namespace Game

@@ -51,6 +51,7 @@
 #include "Managed/UIToolkit/UIButtonMessage.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UISprite.h"
+#include "Platform/Device/DeviceClock.h"
 #include "Platform/ScriptRuntime/Delegates/Event.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
@@ -937,6 +938,43 @@ TEST_F(HUDControllerTest, ADragEndedUnderThePauseMenuLeavesTheFireAreaToTheNextD
         RaiseEvent(TouchGestures::FingerDragEnd, 0, Over(plain));
         TakeLines();
     }
+    DestroyObjectHighLevel(&gestureObject, true);
+}
+
+// A tap is told once the time for a second tap has run out, on game time, which stands still under
+// the pause menu: the tap on its Resume was told after play resumed, on the fire area under the
+// menu, and fired the weapon. A touch begun while the display heard no finger taps nothing; one
+// begun before the pause, or after Resume, taps as before.
+TEST_F(HUDControllerTest, ATouchBegunUnderThePauseMenuTapsNothingWhenItsTapIsToldAfterResume) {
+    GameObject& gestureObject = scene.Make("gestures", Vector3f(0, 0, 50), nullptr);
+    const ScriptRef<OrvexTest::HeldFingers> gestures =
+        Script<OrvexTest::HeldFingers>(scene.AddScript(gestureObject, ClassOf<OrvexTest::HeldFingers>()));
+    const auto frame = [&](std::set<int32_t> down) {
+        for (int i = 0; i < 3; ++i) GetDeviceClock().AdvanceRefresh();
+        scene.time.Update();
+        OrvexTest::HeldFingers::down = std::move(down);
+        gestures->Update();
+    };
+    const auto tap = [this](int32_t finger) {
+        RaiseEvent(TouchGestures::FingerTap, finger, Over(fire), 1);
+        return TakeLines();
+    };
+    frame({1});
+    RaiseEvent(TouchGestures::FingerDown, 1, Over(plain));
+    frame({1});
+    hud->SetMenuContext(Context::Paused);
+    frame({0, 1});
+    frame({});
+    hud->ResumeFromPause();
+    frame({});
+    TakeLines();
+    EXPECT_EQ(tap(0), Lines{});
+    EXPECT_EQ(tap(1), Lines{"FireAreaTapped"});
+
+    frame({0});
+    RaiseEvent(TouchGestures::FingerDown, 0, Over(plain));
+    frame({});
+    EXPECT_EQ(tap(0), Lines{"FireAreaTapped"});
     DestroyObjectHighLevel(&gestureObject, true);
 }
 
