@@ -4,6 +4,7 @@
 // shadow set-up) and its render on the test context's device; the light's device record and
 // matrix; the group's masks for that camera. The first byte picks the class.
 #include <cstdlib>
+#include <vector>
 
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CullResults.h"
