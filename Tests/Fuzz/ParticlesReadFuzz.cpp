@@ -1,7 +1,7 @@
 // Reads arbitrary bytes into one component of a game object that carries a particle system and its
 // renderer, the legacy emitter, animator and renderer, or the legacy animation component, with the
-// binary read transfer; finishes loading as the loader does, runs what was read for a few steps and
-// frees everything. The first byte picks the component.
+// binary read transfer; finishes loading as the loader does, runs what was read for a few steps,
+// builds the quads the renderers draw from it and frees everything. The first byte picks the component.
 #include <cstdlib>
 #include <vector>
 
@@ -13,6 +13,7 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Particles/ParticleEmitter.h"
+#include "Runtime/Particles/ParticleQuads.h"
 #include "Runtime/Particles/ParticleRenderData.h"
 #include "Runtime/Particles/ParticleRenderer.h"
 #include "Runtime/Particles/ParticleSystem.h"
@@ -56,9 +57,22 @@ void Run(GameObject& gameObject) {
         std::vector<ColorRGBA32> colors(count);
         std::vector<float> sizes(count);
         ParticleRenderData data{colors.data(), sizes.data(), nullptr, count};
-        if (auto* renderer = static_cast<ParticleSystemRenderer*>(gameObject.QueryComponentDerived(kClassParticleSystemRenderer)))
-            SortParticles(particles, renderer->GetSettings().sortMode, Matrix4x4f(), nullptr);
+        auto* renderer = static_cast<ParticleSystemRenderer*>(gameObject.QueryComponentDerived(kClassParticleSystemRenderer));
+        if (renderer != nullptr) SortParticles(particles, renderer->GetSettings().sortMode, Matrix4x4f(), nullptr);
         system->UpdateModulesNonIncremental(particles, data, 0, count);
+        // And the quads it builds from them, by the renderer's settings, for a moving camera.
+        if (renderer != nullptr) {
+            int tilesX = 1, tilesY = 1;
+            system->GetNumTiles(tilesX, tilesY);
+            ParticleCameraView camera;
+            camera.velocity = Vector3f(3.0f, 0.0f, -1.0f);
+            Matrix4x4f view, invView;
+            view.SetTranslate(Vector3f(0.0f, 0.0f, -10.0f));
+            BillboardParams params;
+            SetupBillboardParams(params, invView, view, camera, renderer->GetSettings(), tilesX, tilesY, false);
+            std::vector<ParticleQuadVertex> quads(count * 4);
+            GenerateParticleQuads(params, renderer->GetSettings(), invView, view, particles, data, quads.data(), 0, count);
+        }
     }
     if (auto* emitter = static_cast<ParticleEmitter*>(gameObject.QueryComponentDerived(kClassEllipsoidParticleEmitter))) {
         emitter->SetEmit(true);
