@@ -11,7 +11,6 @@
 #include "Runtime/Navigation/NavMeshManager.h"
 #include "Runtime/Navigation/NavMeshObstacle.h"
 #include "Runtime/Navigation/NavMeshSettings.h"
-#include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Shaders/Renderer.h"
 #include "Tests/Runtime/Navigation/MeshLibrary/NavTestMeshes.h"
 #include "Tests/Support/ObjectModelSetup.h"
@@ -20,12 +19,9 @@ namespace { namespace ORVEX_FILE_ID {
 
 class NavigationListener : public testing::EmptyTestEventListener {
 public:
-    // The physics module too: the colliders an agent carries hear its moves.
     void OnEnvironmentsSetUpEnd(const testing::UnitTest&) override {
         OrvexTest::StartObjectModel();
-        InitializePhysics();
     }
-    void OnEnvironmentsTearDownStart(const testing::UnitTest&) override { CleanupPhysics(); }
 };
 
 const bool s_Listening = (testing::UnitTest::GetInstance()->listeners().Append(new NavigationListener), true);
