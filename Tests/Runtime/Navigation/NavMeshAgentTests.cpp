@@ -14,8 +14,8 @@
 #include "Runtime/Navigation/NavMesh.h"
 #include "Runtime/Navigation/NavMeshAgent.h"
 #include "Runtime/Navigation/NavMeshManager.h"
-#include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/Rigidbody.h"
+#include "Tests/Managed/Game/ScopedPhysicsManager.h"
 #include "Tests/Runtime/Navigation/NavigationTestSupport.h"
 
 using namespace NavigationTest;
@@ -422,24 +422,6 @@ float LastAgentsTurnAfterAFrame(bool destroyOnLog) {
     return turn;
 }
 
-// The physics manager in its slot for the test's lifetime.
-class PhysicsManagerScope {
-public:
-    PhysicsManagerScope()
-        : m_Manager(*static_cast<PhysicsManager*>(Object::Produce(kClassPhysicsManager, 0, kMemManager, kCreateDefault))) {
-        SetManagerPtrInContext(kPhysicsManagerIndex, &m_Manager);
-        m_Manager.Reset();
-        m_Manager.FinishLoad(kAwakeFromCode);
-    }
-    ~PhysicsManagerScope() {
-        SetManagerPtrInContext(kPhysicsManagerIndex, nullptr);
-        Object::DestroySingleObject(&m_Manager);
-    }
-
-private:
-    PhysicsManager& m_Manager;
-};
-
 }}  // namespace ::ORVEX_FILE_ID
 
 // A script told of a line that a write-back makes logged (a collider the agent carries, at no finite
@@ -447,7 +429,7 @@ private:
 // after it was freed, nor turned twice in the frame, and the agents made wait for the next frame.
 TEST_F(NavMeshAgentOnMesh, AgentsChangedByALogHandlerDuringTheWriteBackAreEachWrittenBackOnceIfLeft) {
     using namespace ORVEX_FILE_ID;
-    PhysicsManagerScope physics;
+    OrvexTest::ScopedPhysicsManager physics;
     const float undisturbed = LastAgentsTurnAfterAFrame(false);
     EXPECT_GT(undisturbed, 0.01f);
     EXPECT_EQ(LastAgentsTurnAfterAFrame(true), undisturbed);
