@@ -385,9 +385,10 @@ void DestroyAndMakeAgentsOnLog(const char*, const char*, int) {
 }
 
 // Three agents walking off along x, one frame; the first carries a kinematic body with a collider
-// that lies at no finite place, so that each move of the agent makes it log. Answers the last
-// agent's turn after the frame.
-float LastAgentsTurnAfterAFrame(bool destroyOnLog) {
+// that lies at no finite place, so that each move of the agent makes it log, and the handler
+// destroys the doomed one (the carrier or the next, none when -1). Answers the last agent's turn
+// after the frame.
+float LastAgentsTurnAfterAFrame(int doomed) {
     std::vector<NavMeshAgent*> agents;
     for (const float z : {2.0f, 9.0f, 16.0f}) {
         agents.push_back(&MakeAgent(Vector3f(2, 0, z)));
@@ -404,7 +405,7 @@ float LastAgentsTurnAfterAFrame(bool destroyOnLog) {
         OrvexTest::LogCapture log;
         hitbox->GetTransformPtr()->SetLocalPosition(Vector3f(INFINITY, 0, 0));
     }
-    s_DestroyedOnLog = destroyOnLog ? agents[1]->GetGameObject().GetInstanceID() : 0;
+    s_DestroyedOnLog = doomed >= 0 ? agents[size_t(doomed)]->GetGameObject().GetInstanceID() : 0;
     OrvexTest::LogCapture log;
     SetScriptLogCallback(&DestroyAndMakeAgentsOnLog, false);
     GetNavMeshManager()->Step(kFrame);
@@ -417,8 +418,8 @@ float LastAgentsTurnAfterAFrame(bool destroyOnLog) {
         DestroyAgent(*made);
     }
     s_MadeOnLog.clear();
-    for (NavMeshAgent* agent : {agents[0], agents[2]}) DestroyAgent(*agent);
-    if (!destroyOnLog) DestroyAgent(*agents[1]);
+    for (int i = 0; i < 3; ++i)
+        if (i != doomed) DestroyAgent(*agents[size_t(i)]);
     return turn;
 }
 
@@ -430,9 +431,9 @@ float LastAgentsTurnAfterAFrame(bool destroyOnLog) {
 TEST_F(NavMeshAgentOnMesh, AgentsChangedByALogHandlerDuringTheWriteBackAreEachWrittenBackOnceIfLeft) {
     using namespace ORVEX_FILE_ID;
     OrvexTest::ScopedPhysicsManager physics;
-    const float undisturbed = LastAgentsTurnAfterAFrame(false);
+    const float undisturbed = LastAgentsTurnAfterAFrame(-1);
     EXPECT_GT(undisturbed, 0.01f);
-    EXPECT_EQ(LastAgentsTurnAfterAFrame(true), undisturbed);
+    for (const int doomed : {0, 1}) EXPECT_EQ(LastAgentsTurnAfterAFrame(doomed), undisturbed) << doomed;
 }
 
 // A scale of no number or infinity, as a script may set it, sizes the crowd agent without bound;
