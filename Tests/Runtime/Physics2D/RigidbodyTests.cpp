@@ -385,7 +385,8 @@ TEST(Rigidbody2D, BodiesDestroyedByALogHandlerDuringTheWriteBackAreLeftAndTheRes
             std::vector<GameObject*> balls;
             for (const float x : {0.0f, 3.0f, 6.0f}) {
                 balls.push_back(&scene.Make("ball", Vector3f(x, 5, 0), "Rigidbody2D", "CircleCollider2D", nullptr));
-                if (interpolating) scene.Get<Rigidbody2D>(*balls.back(), kClassRigidbody2D).SetInterpolate(Rigidbody2D::kInterpolate);
+                if (interpolating)
+                    scene.Get<Rigidbody2D>(*balls.back(), kClassRigidbody2D).SetInterpolate(Rigidbody2D::kInterpolate);
             }
             // The first ball's hitbox: a kinematic body of the 3-D physics with a sphere below it.
             GameObject& hitbox = scene.Make("hitbox", Vector3f(0, 5, 0), "Rigidbody", nullptr);
