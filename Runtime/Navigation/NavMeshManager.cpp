@@ -36,17 +36,22 @@ void RemoveFromRegistry(std::vector<T*>& registry, T& entry) {
     entry.SetRegistryIndex(-1);
 }
 
-// Places or re-places every registered agent. Placing may log, and a script told of the line may
-// add or remove agents: the walk goes over the agents as they stood and skips those that left;
-// agents added under it placed themselves.
-void PlaceOrReplaceAgents(const std::vector<NavMeshAgent*>& agents) {
+// Visits the registered agents as they stood, skipping those that left. A visit may log (placing
+// an agent warns; a write-back moves colliders that warn of a pose that is not finite), and a script
+// told of the line may add or remove agents; agents added under the walk placed themselves.
+template <class Visit>
+void ForEachAgentAsItStood(const std::vector<NavMeshAgent*>& agents, Visit visit) {
     std::vector<int> ids;
     ids.reserve(agents.size());
     for (NavMeshAgent* agent : agents) ids.push_back(agent->GetInstanceID());
     for (int id : ids) {
         auto* agent = static_cast<NavMeshAgent*>(Object::IDToPointer(id));
-        if (agent != nullptr && agent->GetRegistryIndex() != -1) agent->PlaceOrReplace();
+        if (agent != nullptr && agent->GetRegistryIndex() != -1) visit(*agent);
     }
+}
+
+void PlaceOrReplaceAgents(const std::vector<NavMeshAgent*>& agents) {
+    ForEachAgentAsItStood(agents, [](NavMeshAgent& agent) { agent.PlaceOrReplace(); });
 }
 
 // Avoidance sets 1 to 4: copies of set 0 that sample more finely.
@@ -187,7 +192,7 @@ void NavMeshManager::Step(float dt) {
     if (dt == 0.0f) return;
     m_Crowd->updateCrowd(dt, &m_Profiler);
     for (NavMeshAgent* agent : m_Agents) agent->PostStep();
-    for (NavMeshAgent* agent : m_Agents) agent->WriteBackTransform(dt);
+    ORVEX_FILE_ID::ForEachAgentAsItStood(m_Agents, [dt](NavMeshAgent& agent) { agent.WriteBackTransform(dt); });
 }
 
 void NavMeshManager::RegisterAgent(NavMeshAgent& agent) { ORVEX_FILE_ID::AddToRegistry(m_Agents, agent); }

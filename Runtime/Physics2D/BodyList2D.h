@@ -36,16 +36,27 @@ public:
     void Clear() {
         while (!IsEmpty()) Unlink(*m_Root.next);
     }
-    // Visits every owner; the visit may unlink the node it is given.
+    // Visits every owner. A visit may unlink any node, or destroy its body (a write-back moves what
+    // the transform carries, which may log, and a script told of the line may destroy bodies): the
+    // walk keeps its place in a node of its own after the one it visits.
     template <class Visit>
     void ForEach(Visit visit) {
+        BodyListNode2D place;
         for (BodyListNode2D* node = m_Root.next; node != &m_Root;) {
-            BodyListNode2D* next = node->next;
+            InsertAfter(*node, place);
             visit(*node->owner);
-            node = next;
+            node = place.next;
+            Unlink(place);
         }
     }
 
 private:
+    static void InsertAfter(BodyListNode2D& node, BodyListNode2D& inserted) {
+        inserted.previous = &node;
+        inserted.next = node.next;
+        node.next->previous = &inserted;
+        node.next = &inserted;
+    }
+
     BodyListNode2D m_Root;
 };

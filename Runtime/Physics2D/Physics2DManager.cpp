@@ -49,20 +49,26 @@ bool CanHoldPosition(Transform& transform, const Vector3f& position) {
 }
 
 // A position the transform cannot hold leaves it where it is, turned as asked; the body keeps the
-// pose the physics gave it.
-void WritePose(Rigidbody2D& body, const Vector3f& position, const Quaternionf& rotation, bool physicsPose) {
+// pose the physics gave it. Answers whether the body is still there: the write moves what the
+// transform carries, a collider of the 3-D physics at no finite place logs, and a script told of the
+// line may destroy the body.
+bool WritePose(Rigidbody2D& body, const Vector3f& position, const Quaternionf& rotation, bool physicsPose) {
     Transform& transform = *body.GetGameObject().GetTransformPtr();
+    const ObjectDestroyWatch watch(body);
     body.SetWritingTransform(true);
     Pose2D written{position, rotation};
     if (CanHoldPosition(transform, position)) {
         transform.SetPositionAndRotation(position, rotation);
     } else {
         transform.SetRotation(rotation);
+        if (watch.Gone()) return false;
         written.position = transform.GetPosition();
     }
+    if (watch.Gone()) return false;
     body.GetTransformPose() = written;
     if (physicsPose) body.GetPhysicsPose() = written;
     body.SetWritingTransform(false);
+    return true;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -190,9 +196,10 @@ void Physics2DManager::WriteBackPose(Rigidbody2D& rigidbody) {
     }
     if (depthLost) position.z = 0.0f;
     const float turn = body->GetAngle() - current;
-    WritePose(rigidbody, Vector3f(body->GetPosition().x, body->GetPosition().y, position.z), TurnAboutZ(turn, rotation),
-              true);
-    if (!repaired) return;
+    if (!WritePose(rigidbody, Vector3f(body->GetPosition().x, body->GetPosition().y, position.z),
+                   TurnAboutZ(turn, rotation), true) ||
+        !repaired)
+        return;
     // The interpolation would turn from the pose of no number; the colliders found no shape under it,
     // and this write tells them nothing. Under parents that cannot hold the place they find none
     // whatever they are told.

@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Navigation/NavMesh.h"
 #include "Runtime/Navigation/NavMeshAgent.h"
 #include "Runtime/Navigation/NavMeshManager.h"
+#include "Runtime/Physics/Rigidbody.h"
+#include "Tests/Managed/Game/ScopedPhysicsManager.h"
 #include "Tests/Runtime/Navigation/NavigationTestSupport.h"
 
 using namespace NavigationTest;
@@ -363,6 +370,70 @@ TEST(NavMeshAgent, AgentsChangedByALogHandlerWhilePlacedAreEachPlacedOnceIfActiv
     s_MadeOnLog.clear();
     for (NavMeshAgent* agent : {&far, &near, &last}) DestroyAgent(*agent);
     DestroyNavMesh(navMesh);
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+// The agent a script's log handler destroys, and the agents it makes, as the agents are written back.
+int s_DestroyedOnLog = 0;
+
+void DestroyAndMakeAgentsOnLog(const char*, const char*, int) {
+    if (s_DestroyedOnLog == 0) return;
+    DestroyObjectHighLevel(Object::IDToPointer(std::exchange(s_DestroyedOnLog, 0)));
+    // Enough new agents that the registry grows under the walk.
+    for (int i = 0; i < 8; ++i) s_MadeOnLog.push_back(&MakeAgent(Vector3f(5.0f + float(i), 0, 15)));
+}
+
+// Three agents walking off along x, one frame; the first carries a kinematic body with a collider
+// that lies at no finite place, so that each move of the agent makes it log, and the handler
+// destroys the doomed one (the carrier or the next, none when -1). Answers the last agent's turn
+// after the frame.
+float LastAgentsTurnAfterAFrame(int doomed) {
+    std::vector<NavMeshAgent*> agents;
+    for (const float z : {2.0f, 9.0f, 16.0f}) {
+        agents.push_back(&MakeAgent(Vector3f(2, 0, z)));
+        EXPECT_TRUE(agents.back()->SetDestination(Vector3f(18, 0, z)));
+    }
+    GameObject& carrier = agents[0]->GetGameObject();
+    std::string error;
+    auto* body = static_cast<Rigidbody*>(AddComponent(carrier, kClassRigidbody, nullptr, &error));
+    body->SetIsKinematic(true);
+    GameObject* hitbox = CreateGameObjectWithHideFlags("hitbox", false, 0, "Transform", "SphereCollider", nullptr);
+    hitbox->GetTransformPtr()->SetParent(carrier.GetTransformPtr());
+    hitbox->Activate();
+    {
+        OrvexTest::LogCapture log;
+        hitbox->GetTransformPtr()->SetLocalPosition(Vector3f(INFINITY, 0, 0));
+    }
+    s_DestroyedOnLog = doomed >= 0 ? agents[size_t(doomed)]->GetGameObject().GetInstanceID() : 0;
+    OrvexTest::LogCapture log;
+    SetScriptLogCallback(&DestroyAndMakeAgentsOnLog, false);
+    GetNavMeshManager()->Step(kFrame);
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_TRUE(Logged(log, "Invalid parameter because it was infinity or nan.", kLogModeError));
+    EXPECT_EQ(s_DestroyedOnLog, 0);
+    const float turn = Yaw(TransformOf(*agents[2]));
+    for (NavMeshAgent* made : s_MadeOnLog) {
+        EXPECT_TRUE(made->InCrowd());
+        DestroyAgent(*made);
+    }
+    s_MadeOnLog.clear();
+    for (int i = 0; i < 3; ++i)
+        if (i != doomed) DestroyAgent(*agents[size_t(i)]);
+    return turn;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+// A script told of a line that a write-back makes logged (a collider the agent carries, at no finite
+// place) may destroy and make agents: the write-back walks the agents as they stood, so none is read
+// after it was freed, nor turned twice in the frame, and the agents made wait for the next frame.
+TEST_F(NavMeshAgentOnMesh, AgentsChangedByALogHandlerDuringTheWriteBackAreEachWrittenBackOnceIfLeft) {
+    using namespace ORVEX_FILE_ID;
+    OrvexTest::ScopedPhysicsManager physics;
+    const float undisturbed = LastAgentsTurnAfterAFrame(-1);
+    EXPECT_GT(undisturbed, 0.01f);
+    for (const int doomed : {0, 1}) EXPECT_EQ(LastAgentsTurnAfterAFrame(doomed), undisturbed) << doomed;
 }
 
 // A scale of no number or infinity, as a script may set it, sizes the crowd agent without bound;

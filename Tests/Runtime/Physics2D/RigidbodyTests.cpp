@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Physics2D/BoxCollider2D.h"
 #include "Runtime/Physics2D/CircleCollider2D.h"
 #include "Runtime/Physics2D/HingeJoint2D.h"
@@ -17,6 +21,8 @@
 #include "Runtime/Physics2D/Physics2DManager.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/Physics2D/Rigidbody2D.h"
+#include "Tests/Managed/Game/ScopedPhysicsManager.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Physics2D/Physics2DScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -356,6 +362,67 @@ TEST(Rigidbody2D, APoseOfNoNumberFromTheTransformLeavesARestingBodyItsPlaceAndCo
             EXPECT_NE(body.GetFixtureList(), nullptr);
             scene.Step(60);
             EXPECT_NEAR(transform.GetPosition().y, floating ? 3.0f : 0.5f, 0.02f);
+        }
+    }
+}
+
+// The object a script's log handler destroys when told of a line.
+int s_DestroyedOnLog = 0;
+
+void DestroyOnLog(const char*, const char*, int) {
+    if (s_DestroyedOnLog != 0) DestroyObjectHighLevel(Object::IDToPointer(std::exchange(s_DestroyedOnLog, 0)));
+}
+
+// Writing a body back moves what its transform carries: a collider of the 3-D physics below it at no
+// finite place logs, and a script told of the line may destroy that body or the next one to be
+// written back. Neither is read after, and the walk goes on to the bodies after them.
+TEST(Rigidbody2D, BodiesDestroyedByALogHandlerDuringTheWriteBackAreLeftAndTheRestWritten) {
+    OrvexTest::ScopedPhysicsManager physics;
+    for (const bool interpolating : {false, true}) {
+        for (const size_t doomed : {0u, 1u}) {
+            SCOPED_TRACE(testing::Message() << "interpolating " << interpolating << " doomed " << doomed);
+            Physics2DScene scene;
+            std::vector<GameObject*> balls;
+            for (const float x : {0.0f, 3.0f, 6.0f}) {
+                balls.push_back(&scene.Make("ball", Vector3f(x, 5, 0), "Rigidbody2D", "CircleCollider2D", nullptr));
+                if (interpolating)
+                    scene.Get<Rigidbody2D>(*balls.back(), kClassRigidbody2D).SetInterpolate(Rigidbody2D::kInterpolate);
+            }
+            // The first ball's hitbox: a kinematic body of the 3-D physics with a sphere below it.
+            GameObject& hitbox = scene.Make("hitbox", Vector3f(0, 5, 0), "Rigidbody", nullptr);
+            scene.Get<Rigidbody>(hitbox, kClassRigidbody).SetIsKinematic(true);
+            GameObject& sphere = scene.Make("sphere", Vector3f(0, 5, 0), "SphereCollider", nullptr);
+            sphere.GetTransformPtr()->SetParent(hitbox.GetTransformPtr());
+            hitbox.GetTransformPtr()->SetParent(balls[0]->GetTransformPtr());
+            scene.Step(2);
+            {
+                OrvexTest::LogCapture log;
+                sphere.GetTransformPtr()->SetLocalPosition(Vector3f(INFINITY, 0, 0));
+            }
+            const int doomedID = balls[doomed]->GetInstanceID();
+            s_DestroyedOnLog = doomedID;
+            const float before = balls[2]->GetTransformPtr()->GetPosition().y;
+            OrvexTest::LogCapture log;
+            SetScriptLogCallback(&DestroyOnLog, false);
+            if (interpolating)
+                GetPhysics2DManagerPtr()->InterpolatePosesAt(0.01f, 0.02f);
+            else
+                scene.Step();
+            SetScriptLogCallback(nullptr, false);
+            EXPECT_EQ(s_DestroyedOnLog, 0);
+            EXPECT_EQ(Object::IDToPointer(doomedID), nullptr);
+            // The last ball is written back: to its body's place after a step, halfway from the step
+            // before between two.
+            const p2Body& last = *scene.Get<Rigidbody2D>(*balls[2], kClassRigidbody2D).GetBody();
+            const float written = balls[2]->GetTransformPtr()->GetPosition().y;
+            if (interpolating) {
+                EXPECT_GT(written, before);
+            } else {
+                EXPECT_EQ(written, last.GetPosition().y);
+                EXPECT_LT(written, before);
+            }
+            scene.Step();
+            EXPECT_EQ(balls[2]->GetTransformPtr()->GetPosition().y, last.GetPosition().y);
         }
     }
 }
