@@ -25,6 +25,8 @@ struct ActiveLists {
 ActiveLists* s_ActiveLists = nullptr;
 // The game objects whose activation step runs now (main thread only).
 int s_ActivatingCount = 0;
+// Activation steps refused because their object's pass was running, ever.
+uint64_t s_RefusedActivations = 0;
 
 // Inline: a game object's mask computation asks it of every component.
 inline __attribute__((always_inline)) bool ComponentHandles(const MessageHandler& table,
@@ -286,8 +288,11 @@ GameObject* GameObject::FindActivatingInHierarchy() {
     return busy;
 }
 
-void GameObject::RecheckActivation() {
-    if (m_IsActiveCached != 0xFF) ActivateAwakeRecursively(kNormalDeactivate);
+bool GameObject::RecheckActivation() {
+    if (m_IsActiveCached == 0xFF) return false;
+    const uint64_t refused = ORVEX_FILE_ID::s_RefusedActivations;
+    ActivateAwakeRecursively(kNormalDeactivate);
+    return ORVEX_FILE_ID::s_RefusedActivations == refused;
 }
 
 void GameObject::ActivateAwakeRecursively(int operation) {
@@ -332,6 +337,7 @@ void GameObject::ActivateAwakeRecursivelyInternal(int operation, AwakeFromLoadQu
 
 bool GameObject::RefuseNestedActivation() {
     if (!m_IsActivating) return false;
+    ++ORVEX_FILE_ID::s_RefusedActivations;
     ErrorStringObject("GameObject is already being activated or deactivated.", GetInstanceID());
     return true;
 }

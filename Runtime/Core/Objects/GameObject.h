@@ -136,7 +136,9 @@ public:
     void Deactivate(int operation = kNormalDeactivate);
     void SetActive(bool active);
     void SetActiveRecursively(bool active);
-    void RecheckActivation();
+    // True when the pass ran and went over the whole subtree: no object in it was being
+    // activated then (such an object is passed over, with what lies below it).
+    bool RecheckActivation();
     void ActivateAwakeRecursively(int operation);
     void WillDestroyGameObject();
     bool IsDestroying() const { return m_IsDestroying; }

@@ -211,12 +211,14 @@ void Transform::SendTransformChanged(int mask) {
     // The re-check runs the scripts of the whole subtree before their transforms hear of the
     // change: their matrices are dropped first, so that those scripts find them where they are.
     if ((mask & kChangeHierarchy) && !m_Children.empty()) MarkDescendantsChanged();
-    NotifyChanged(mask);
+    // A re-check that went over the whole subtree leaves nothing for the descendants' own: each
+    // would walk all below it again, and a deep hierarchy would take a walk per level.
+    const bool checked = NotifyChanged(mask, true);
     if (self.Gone()) return;
-    if (!m_Children.empty()) SendToDescendants(mask | kChangePosition);
+    if (!m_Children.empty()) SendToDescendants(mask | kChangePosition, !checked);
 }
 
-void Transform::NotifyChanged(int mask) {
+bool Transform::NotifyChanged(int mask, bool recheckActivation) {
     m_CachedTransformMatrixValid = false;
     m_HasChanged = true;
     GameObject* gameObject = GetGameObjectPtr();
@@ -224,7 +226,7 @@ void Transform::NotifyChanged(int mask) {
         MessageData data = MessageData::Int(mask);
         gameObject->SendMessage(kMsgOnTransformChanged, data);
     }
-    if ((mask & kChangeHierarchy) && gameObject != nullptr) gameObject->RecheckActivation();
+    return (mask & kChangeHierarchy) && recheckActivation && gameObject != nullptr && gameObject->RecheckActivation();
 }
 
 void Transform::MarkChangedRecursively() {
@@ -253,10 +255,12 @@ Transform* Transform::UnvisitedChild(size_t index, uint32_t walk) {
     return child;
 }
 
-__attribute__((noinline)) void Transform::SendToDescendants(int mask) { SendToChildrenInWalk(mask, StartWalk()); }
+__attribute__((noinline)) void Transform::SendToDescendants(int mask, bool recheckActivation) {
+    SendToChildrenInWalk(mask, recheckActivation, StartWalk());
+}
 
-void Transform::SendToChildrenInWalk(int mask, uint32_t walk) {
-    VisitDescendantsInWalk(walk, [mask](Transform& child) { child.NotifyChanged(mask); });
+void Transform::SendToChildrenInWalk(int mask, bool recheckActivation, uint32_t walk) {
+    VisitDescendantsInWalk(walk, [mask, recheckActivation](Transform& child) { child.NotifyChanged(mask, recheckActivation); });
 }
 
 __attribute__((noinline)) void Transform::MarkDescendantsChanged() { MarkChildrenInWalk(StartWalk()); }
@@ -569,12 +573,12 @@ void Transform::FinishActivation(ActivationScope& scope) {
     });
     const ObjectDestroyWatch self(*this);
     m_ToldInPass = scope.m_Pass;
-    NotifyChanged(kMask);
+    NotifyChanged(kMask, true);
     if (self.Gone()) return;
     VisitDescendantsInWalk(StartWalk(), [&scope](Transform& child) {
         if (child.PassedOverIn(scope)) return false;
         child.m_ToldInPass = scope.m_Pass;
-        child.NotifyChanged(kMask);
+        child.NotifyChanged(kMask, true);
         return true;
     });
     if (self.Gone()) return;

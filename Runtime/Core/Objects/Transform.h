@@ -199,14 +199,15 @@ private:
     void StoreWorldPosition(const Vector3f& position);
     void StoreWorldRotation(const Quaternionf& rotation, bool normalise);
     bool RemoveChildEntry(Transform* child);
-    // One step of SendTransformChanged on this transform alone.
-    void NotifyChanged(int mask);
+    // One step of SendTransformChanged on this transform alone. A hierarchy change re-checks the
+    // game object's activation when asked to; true when that re-check covered all below.
+    bool NotifyChanged(int mask, bool recheckActivation);
     // Starts a walk down from this transform; the child at `index` when it is a loaded transform
     // the walk has not visited yet.
     uint32_t StartWalk();
     Transform* UnvisitedChild(size_t index, uint32_t walk);
-    void SendToDescendants(int mask);
-    void SendToChildrenInWalk(int mask, uint32_t walk);
+    void SendToDescendants(int mask, bool recheckActivation);
+    void SendToChildrenInWalk(int mask, bool recheckActivation, uint32_t walk);
     void MarkDescendantsChanged();
     void MarkChildrenInWalk(uint32_t walk);
     template <class Visit>

@@ -531,6 +531,31 @@ TEST(GameObjectActivation, AHundredThousandLevelsDeepHierarchyIsWorkedOutSwitche
               (std::vector<std::string>{"L:Deactivate:0", "L:Deactivate:0", "L:Deactivate:3"}));
 }
 
+// A chain far deeper than a walk per level allows (a damaged or forged scene), moved under other
+// parents, is re-checked once per move: each level's own re-check walked all below it again, so a
+// move took hours. Its objects still follow where it is moved.
+TEST(GameObjectActivation, AHundredThousandLevelsDeepHierarchyMovesUnderOtherParentsInTime) {
+    constexpr int kLevels = 100000;
+    SceneBuilder scene;
+    const std::vector<GameObject*> chain = scene.MakeChain(kLevels);
+    GameObject& on = scene.Make("On");
+    GameObject& off = scene.Make("Off");
+    off.SetActive(false);
+    scene.AddRecorder(*chain.back());
+    RecordedCalls().clear();
+    Transform& top = *chain.front()->GetTransformPtr();
+    ASSERT_TRUE(top.SetParent(on.GetTransformPtr()));
+    EXPECT_TRUE(chain.back()->IsActive());
+    ASSERT_TRUE(top.SetParent(off.GetTransformPtr()));
+    EXPECT_FALSE(chain.back()->IsActive());
+    top.SetAsFirstSibling();
+    ASSERT_TRUE(top.SetParent(nullptr));
+    EXPECT_TRUE(chain.back()->IsActive());
+    EXPECT_EQ(ORVEX_FILE_ID::HookCalls(":Deactivate:"), std::vector<std::string>{"L:Deactivate:0"});
+    EXPECT_EQ(ORVEX_FILE_ID::HookCalls(":FinishLoad:"), std::vector<std::string>{"L:FinishLoad:8"});
+    SceneBuilder::Unlink(chain);
+}
+
 TEST(GameObjectActivation, AWideTreeIsSwitchedAndDestroyedWhole) {
     constexpr int kChildren = 20000;
     SceneBuilder scene;
