@@ -60,7 +60,9 @@ void SlideTour::end() {
 
 void SlideTour::setControlEnabled(bool enabled) {
     if (!OrvexEngine::Object::op_Implicit(target)) return;
-    as_cast<OrvexEngine::Behaviour>(target->GetComponent("TwinStickController"_s))->set_enabled(enabled);
+    // A target without the player's control, such as a camera rig, has none to switch.
+    ScriptRef<OrvexEngine::Behaviour> control = as_cast<OrvexEngine::Behaviour>(target->GetComponent("TwinStickController"_s));
+    if (OrvexEngine::Object::op_Implicit(control)) control->set_enabled(enabled);
 }
 
 void SlideTour::showSlide(int32_t i) {

@@ -1,7 +1,7 @@
 // The slide tour under the headless device's scripted taps on a 128-pixel screen: the caption typed
 // a character per delay, a tap while typing completing it, right taps going on and wrapping, left
 // taps going back except on the first and last slides, the camera kept at its offset, and the
-// player's control off while the tour runs.
+// player's control off while the tour runs, and a target without that control still toured.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,6 +23,7 @@
 #include "Runtime/Graphics/ScreenManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 #include "Tests/Runtime/Mono/InputManagerFixture.h"
 #include "Tests/Runtime/Mono/ScriptedDeviceInput.h"
@@ -170,6 +171,25 @@ TEST_F(Tour, OneSlideRestartsItsCaptionOnAForwardTapAndDisablingGivesControlBack
     tour->set_enabled(false);
     EXPECT_TRUE(controls->get_enabled());
     EXPECT_FALSE(tour->get_guiText()->get_enabled());
+}
+
+// A target without the player's control (a camera rig taken through the slides) has no control to
+// switch: the caption still shows while the tour runs and goes when it is switched off.
+TEST_F(Tour, ATargetWithoutThePlayersControlIsToured) {
+    OrvexEngine::Object::DestroyImmediate(controls);
+    OrvexTest::LogCapture log;
+    Start({"ab", "cd"});
+    for (int frame = 0; frame < 20; ++frame) scene->RunFrame();
+    EXPECT_EQ(Shown(), "> ab");
+    EXPECT_TRUE(tour->get_guiText()->get_enabled());
+    tour->set_enabled(false);
+    EXPECT_FALSE(tour->get_guiText()->get_enabled()) << "the caption goes with the tour";
+    tour->index = 1;
+    tour->set_enabled(true);
+    EXPECT_TRUE(tour->get_guiText()->get_enabled());
+    EXPECT_FLOAT_EQ(PlayerX(), 10.0f);
+    for (const OrvexTest::LoggedMessage& m : log.Get())
+        EXPECT_EQ(m.message.find("Exception"), std::string::npos) << m.message;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
