@@ -30,9 +30,15 @@ constexpr uint32_t kDynamicBatchSubmeshElements = 900;
 
 MeshRenderer& Receiver(void* receiver) { return *static_cast<MeshRenderer*>(receiver); }
 void HandleTransformChanged(void* r, int, MessageData& data) { Receiver(r).OnTransformChanged(int(data.data)); }
-void HandleMeshBounds(void* r, int, MessageData&) { Receiver(r).OnMeshBoundsChanged(); }
-void HandleMeshDelete(void* r, int, MessageData&) { Receiver(r).OnMeshDeleted(); }
-void HandleMeshChanged(void* r, int, MessageData&) { Receiver(r).OnMeshChanged(); }
+// The renderer also hears of its private copy, whose changes are its own: only the copy's deletion
+// matters.
+void HandleMeshBounds(void* r, int, MessageData& data) {
+    if (!Receiver(r).IsPrivateCopy(data.GetObject())) Receiver(r).OnMeshBoundsChanged();
+}
+void HandleMeshDelete(void* r, int, MessageData& data) { Receiver(r).OnMeshDeleted(data.GetObject()); }
+void HandleMeshChanged(void* r, int, MessageData& data) {
+    if (!Receiver(r).IsPrivateCopy(data.GetObject())) Receiver(r).OnMeshChanged();
+}
 
 bool SameScale(const Matrix4x4f& a, const Matrix4x4f& b) {
     for (int i = 0; i < 16; ++i)
@@ -145,7 +151,8 @@ bool CanDynamicBatchMesh(const Mesh& mesh, uint32_t passChannelMask, uint32_t ve
 
 // The component
 
-MeshRenderer::MeshRenderer(MemoryLabel label) : Renderer(kRendererKindMesh, label), m_MeshNode(this) {}
+MeshRenderer::MeshRenderer(MemoryLabel label)
+    : Renderer(kRendererKindMesh, label), m_MeshNode(this), m_ScaledMeshNode(this) {}
 
 MeshRenderer::~MeshRenderer() {
     FreeScaledMesh();
@@ -185,9 +192,14 @@ void MeshRenderer::UpdateCachedMesh() {
     if (mesh != nullptr) m_MeshNode.SetTarget(&mesh->GetObjectUsers());
 }
 
+bool MeshRenderer::IsPrivateCopy(const Object* mesh) const {
+    return m_ScaledMesh != nullptr && mesh == m_ScaledMesh->mesh;
+}
+
 void MeshRenderer::FreeScaledMesh() {
     InvalidateDrawRecords();
     if (m_ScaledMesh != nullptr) {
+        m_ScaledMeshNode.Clear();
         if (Object* copy = Object::IDToPointer(m_ScaledMesh->meshID)) Object::DestroySingleObject(copy);
         delete m_ScaledMesh;
         m_ScaledMesh = nullptr;
@@ -216,6 +228,7 @@ Mesh* MeshRenderer::GetMeshToDraw() {
         copy->FinishLoad(kAwakeFromInstantiate);
         copy->SetHideFlags(kHideAndDontSave);
         m_ScaledMesh = new ScaledMeshRecord{scale, copy, copy->GetInstanceID()};
+        m_ScaledMeshNode.SetTarget(&copy->GetObjectUsers());
     }
     m_MeshChanged = false;
     m_ScaledMesh->scale = scale;
@@ -272,8 +285,17 @@ void MeshRenderer::OnMeshBoundsChanged() {
     TransformChanged();
 }
 
-void MeshRenderer::OnMeshDeleted() {
+void MeshRenderer::OnMeshDeleted(const Object* mesh) {
     InvalidateDrawRecords();
+    if (IsPrivateCopy(mesh)) {
+        // A script that lists every mesh, hidden ones too, destroyed the copy: the next draw makes
+        // another.
+        m_ScaledMeshNode.Clear();
+        delete m_ScaledMesh;
+        m_ScaledMesh = nullptr;
+        m_RescalePending = true;
+        return;
+    }
     m_CachedMesh = nullptr;
 }
 

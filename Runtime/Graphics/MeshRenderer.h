@@ -37,6 +37,7 @@ public:
     // The cached mesh, or its scaled copy while the world scale is non-uniform.
     Mesh* GetMeshToDraw();
     bool HasScaledMesh() const { return m_ScaledMesh != nullptr; }
+    bool IsPrivateCopy(const Object* mesh) const;
     void FreeScaledMesh();
     // The cached mesh's instance ID while statically batched, else 0.
     int GetStaticBatchKey() const;
@@ -45,7 +46,8 @@ public:
     // Messages.
     void OnTransformChanged(int mask);
     void OnMeshBoundsChanged();
-    void OnMeshDeleted();
+    // The mesh is the shared mesh or the private copy, which a script may destroy too.
+    void OnMeshDeleted(const Object* mesh);
     void OnMeshChanged();
 
     static void RenderMultiple(const BatchInstance* instances, size_t count, const ChannelBindingSet& channels);
@@ -65,6 +67,7 @@ private:
     };
 
     UserListNode m_MeshNode;
+    UserListNode m_ScaledMeshNode;
     Mesh* m_CachedMesh = nullptr;
     PPtr<Mesh> m_MeshReference;
     ScaledMeshRecord* m_ScaledMesh = nullptr;

@@ -77,11 +77,12 @@ void ScreenManager::SetAllowCursorLock(bool allow) {
 }
 
 LowerResBlitTexture& ScreenManager::GetLowerResBlitTexture() {
-    if (m_LowerResBlitTexture == nullptr) {
-        m_LowerResBlitTexture = &CreateLowerResBlitTexture(kAwakeFromInstantiate, kMemBaseObject);
-        m_LowerResBlitTexture->SetHideFlags(kLowerResBlitTextureHideFlags);
-    }
-    return *m_LowerResBlitTexture;
+    // Kept by ID: a script that lists every texture may destroy it, and then it is made again.
+    if (Object* kept = Object::IDToPointer(m_LowerResBlitTextureID)) return *static_cast<LowerResBlitTexture*>(kept);
+    LowerResBlitTexture& texture = CreateLowerResBlitTexture(kAwakeFromInstantiate, kMemBaseObject);
+    texture.SetHideFlags(kLowerResBlitTextureHideFlags);
+    m_LowerResBlitTextureID = texture.GetInstanceID();
+    return texture;
 }
 
 void SetAttemptDeviceRotationHook(void (*hook)()) { ORVEX_FILE_ID::s_AttemptDeviceRotation = hook; }

@@ -93,7 +93,7 @@ protected:
     int32_t m_AllowedOrientations = 0;
     int32_t m_ScreenOrientation = kPortrait;
     int32_t m_RequestedOrientation = 0;
-    LowerResBlitTexture* m_LowerResBlitTexture = nullptr;
+    int m_LowerResBlitTextureID = 0;
 };
 
 // The platform's answer to a change of the allowed orientations (the shell installs it).

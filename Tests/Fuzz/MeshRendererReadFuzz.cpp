@@ -3,7 +3,8 @@
 // subset alone and from its draw record, then in one batch with a second renderer of the same
 // mesh (a static batch when both hold subset indices). Between the frames a script's edits
 // (the material count changed, a subset index set, the transform scaled unevenly); some inputs
-// lose the context midway or destroy the mesh first. The first byte picks the steps.
+// lose the context midway or destroy the private scaled copy and the mesh first. The first byte
+// picks the steps.
 #include <cstdlib>
 
 #include "Runtime/Core/Objects/ComponentUtility.h"
@@ -85,7 +86,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if ((steps & 0x20) != 0) owner->GetTransformPtr()->SetLocalScale(Vector3f(2.0f, -0.5f, 1.0f));
     DrawFrame(*renderer, *twin);
     if ((steps & 0x40) != 0) {
-        // The mesh goes first, as a script's Destroy of it would.
+        // A script that lists every mesh, hidden ones too, destroys the uneven scale's private
+        // copy; then the mesh goes first, as a script's Destroy of it would.
+        if (Mesh* copy = renderer->GetMeshToDraw(); copy != nullptr && copy != mesh) {
+            Object::DestroySingleObject(copy);
+            DrawFrame(*renderer, *twin);
+        }
         Object::DestroySingleObject(mesh);
         mesh = nullptr;
         DrawFrame(*renderer, *twin);

@@ -45,12 +45,12 @@ constexpr int kStencilBeyondShadowDistance = 0x20;
 constexpr int kStencilVolumeMark = 0x10;
 
 Material* LightingMaterial() {
-    static Material* material = nullptr;
+    static PPtr<Material> material;
     return FindOrMakeMaterial(material, "Hidden/Internal-PrePassLighting");
 }
 
 Material* CollectorMaterial() {
-    static Material* material = nullptr;
+    static PPtr<Material> material;
     return FindOrMakeMaterial(material, "Hidden/Internal-PrePassCollectShadows");
 }
 
@@ -72,12 +72,14 @@ bool IsVolumeLight(int type) { return type == kLightSpot || type == kLightPoint;
 
 }}  // namespace ::ORVEX_FILE_ID
 
-Material* FindOrMakeMaterial(Material*& material, const char* shaderName) {
-    if (material != nullptr) return material;
+Material* FindOrMakeMaterial(PPtr<Material>& material, const char* shaderName) {
+    if (Material* kept = material) return kept;
     ScriptMapper* mapper = GetScriptMapperPtr();
     Shader* shader = mapper != nullptr ? mapper->FindShader(shaderName) : nullptr;
-    if (shader != nullptr) material = Material::CreateMaterial(*shader, ORVEX_FILE_ID::kHiddenMaterialFlags);
-    return material;
+    if (shader == nullptr) return nullptr;
+    Material* made = Material::CreateMaterial(*shader, ORVEX_FILE_ID::kHiddenMaterialFlags);
+    material = PPtr<Material>(made);
+    return made;
 }
 
 const StencilStateObject* PrePassDisabledStencil() {

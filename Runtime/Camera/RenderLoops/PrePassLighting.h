@@ -8,6 +8,7 @@
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Math/MinMaxAABB.h"
 #include "Runtime/Core/Math/Vector4.h"
+#include "Runtime/Core/Objects/PPtr.h"
 
 class Light;
 class Material;
@@ -18,8 +19,9 @@ struct ActiveLights;
 struct RenderSurfaceBase;
 struct StencilStateObject;
 
-// A hidden material of the named shader, made in `material` once the shader can be found.
-Material* FindOrMakeMaterial(Material*& material, const char* shaderName);
+// A hidden material of the named shader, made in `material` once the shader can be found, and made
+// again when a script that lists every material has destroyed it.
+Material* FindOrMakeMaterial(PPtr<Material>& material, const char* shaderName);
 // Stencil test off, as every pass after the pre-pass expects it.
 const StencilStateObject* PrePassDisabledStencil();
 

@@ -233,9 +233,10 @@ void DrawLeftoverDepth(const Camera& camera, const RenderObjectList& leftovers, 
 // The camera's depth-normals texture from the normals buffer and the depth texture; null without
 // the combining shader.
 RenderTexture* CombineDepthNormals(RenderLoopContext& context, RenderTexture& normals) {
-    static Material* material = nullptr;
+    static PPtr<Material> kept;
     RenderBufferManager* pool = GetRenderBufferManagerPtr();
-    if (FindOrMakeMaterial(material, "Hidden/Internal-CombineDepthNormals") == nullptr || pool == nullptr) return nullptr;
+    Material* material = FindOrMakeMaterial(kept, "Hidden/Internal-CombineDepthNormals");
+    if (material == nullptr || pool == nullptr) return nullptr;
     RenderTexture* texture =
         RenderTexture::GetCreated(pool->GetTempBuffer(0, 0, 0, GetGfxDevice().GetDefaultRenderTextureFormat(), 0, kTempBufferLinear, 1));
     if (texture == nullptr) return nullptr;

@@ -5,6 +5,7 @@
 
 #include "Runtime/Camera/BuiltinShaderValues.h"
 #include "Runtime/Camera/DeviceMatrixScope.h"
+#include "Runtime/Camera/RenderLoops/PrePassLighting.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GfxDeviceTypes.h"
@@ -14,26 +15,17 @@
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Shaders/Material.h"
-#include "Runtime/Shaders/ScriptMapper.h"
 #include "Runtime/Shaders/Shader.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr int kBlurMaterialHideFlags = 13;
 constexpr float kPoissonDisc[8][2] = {{-0.957152f, -0.387798f}, {-0.799006f, 0.953368f}, {0.940856f, 0.726248f},
                                       {0.59923f, -0.8810998f},  {-0.288248f, -0.8555254f}, {0.038728f, 0.890072f},
                                       {0.9541f, -0.130284f},    {-0.455428f, 0.317178f}};
 
-Material* MakeBlurMaterial(const char* shaderName) {
-    ScriptMapper* mapper = GetScriptMapperPtr();
-    Shader* shader = mapper != nullptr ? mapper->FindShader(shaderName) : nullptr;
-    return shader != nullptr ? Material::CreateMaterial(*shader, kBlurMaterialHideFlags) : nullptr;
-}
-
-// Made on first use and kept for the process.
+// Made on first use, and again when a script that lists every material has destroyed them.
 struct BlurState {
-    Material* plain = MakeBlurMaterial("Hidden/Shadow-ScreenBlur");
-    Material* rotated = MakeBlurMaterial("Hidden/Shadow-ScreenBlurRotated");
+    PPtr<Material> plain, rotated;
 };
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -60,7 +52,7 @@ float ShadowBlurScreenFactor(int windowWidth, int windowHeight) {
 
 RenderTexture* BlurScreenSpaceShadows(RenderTexture* source, float cameraFar, float softness, float softnessFade) {
     using namespace ORVEX_FILE_ID;
-    static const BlurState state;
+    static BlurState state;
     static const int blurParams = Quillet::FastPropertyName("orvex_ShadowBlurParams").index;
     static const int mainTex = Quillet::FastPropertyName("_MainTex").index;
     static const int offsets[8] = {
@@ -68,7 +60,8 @@ RenderTexture* BlurScreenSpaceShadows(RenderTexture* source, float cameraFar, fl
         Quillet::FastPropertyName("_BlurOffsets2").index, Quillet::FastPropertyName("_BlurOffsets3").index,
         Quillet::FastPropertyName("_BlurOffsets4").index, Quillet::FastPropertyName("_BlurOffsets5").index,
         Quillet::FastPropertyName("_BlurOffsets6").index, Quillet::FastPropertyName("_BlurOffsets7").index};
-    if (source == nullptr || state.plain == nullptr) return source;
+    Material* plain = FindOrMakeMaterial(state.plain, "Hidden/Shadow-ScreenBlur");
+    if (source == nullptr || plain == nullptr) return source;
     Quillet::g_GlobalProperties->SetVector(blurParams, Vector4f(0.2f / cameraFar, 4.0f / cameraFar * softnessFade, 0.0f, 0.0f));
     source->SetFilterMode(kTexFilterNearest);
     RenderBufferManager* buffers = GetRenderBufferManagerPtr();
@@ -77,10 +70,11 @@ RenderTexture* BlurScreenSpaceShadows(RenderTexture* source, float cameraFar, fl
     RenderTexture* target = pool.GetTempBuffer(-1, -1, kRTDepthNone, kRTFormatARGB32, 0, kTempBufferLinear, 1);
     if (target == nullptr) return source;
     RenderTexture::SetActive(target, 0, -1);
-    Material* material = state.plain;
+    Material* material = plain;
     float radius = softness;
-    if (state.rotated != nullptr && state.rotated->GetShader()->IsSupported()) {
-        material = state.rotated;
+    Material* rotated = FindOrMakeMaterial(state.rotated, "Hidden/Shadow-ScreenBlurRotated");
+    if (rotated != nullptr && rotated->GetShader()->IsSupported()) {
+        material = rotated;
         radius *= 0.8f;
     }
     const RenderWindowRect& window = GetRenderManager().GetWindowRect();

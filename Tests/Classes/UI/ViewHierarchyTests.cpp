@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -664,6 +665,41 @@ TEST_F(ViewHierarchyTest, PresentingALowerResolutionTargetDrawsItOverTheSystemFr
     EXPECT_EQ(window.height, 48.0f);
     const std::array<uint8_t, 4> cleared = {0, 0, 0, 0};
     EXPECT_EQ(ReadPixel(Surface().systemFB, 10, 10), cleared);
+    ReleaseBlitTexture();
+    StopDevice();
+}
+
+// A script that lists every texture, hidden ones too (Resources.FindObjectsOfTypeAll), may destroy
+// the blit texture: the next present drew through the freed object. It is made again.
+TEST_F(ViewHierarchyTest, ABlitTextureAScriptDestroyedIsMadeAgainForTheNextPresent) {
+    CreateViewHierarchy();
+    StartGameWithDevice();
+    OrvexDisplaySetRenderingResolution(GetDevice().Model().MainScreen(), 32, 48);
+    GetOrvexViewHierarchy().orvexView->RecreateGLESSurfaceIfNeeded();
+    ASSERT_NE(Surface().targetColorRT, 0u);
+    std::vector<Texture*> drawn;
+    ShellEngineCalls calls = GetShellEngineCalls();
+    calls.drawFullScreenTexture = [&](Texture& texture) { drawn.push_back(&texture); };
+    SetShellEngineCalls(calls);
+    const auto liveTextures = [] {
+        dynamic_array<Object*> textures(kMemTempAlloc);
+        Object::FindAllDerivedObjectPointers(kClassTexture, &textures, true);
+        return std::vector<Object*>(textures.begin(), textures.end());
+    };
+    GetGfxDevice().PresentFrame();
+    ASSERT_EQ(drawn.size(), 1u);
+    std::vector<Object*> live = liveTextures();
+    ASSERT_NE(std::find(live.begin(), live.end(), drawn[0]), live.end());
+    DestroyObjectHighLevel(drawn[0], false);
+    GetGfxDevice().PresentFrame();
+    ASSERT_EQ(drawn.size(), 2u);
+    live = liveTextures();
+    ASSERT_NE(std::find(live.begin(), live.end(), drawn[1]), live.end());
+    LowerResBlitTexture& blit = GetScreenManager().GetLowerResBlitTexture();
+    EXPECT_EQ(drawn[1], &blit);
+    EXPECT_EQ(blit.GetHideFlags(), kLowerResBlitTextureHideFlags);
+    EXPECT_EQ(blit.GetDataWidth(), 32);
+    EXPECT_EQ(GetGfxDevice().LookupNativeTexture(blit.GetTextureID()), Surface().targetColorRT);
     ReleaseBlitTexture();
     StopDevice();
 }

@@ -17,6 +17,7 @@
 #include "Runtime/Camera/RenderLoops/PrePassLighting.h"
 #include "Runtime/Camera/RenderLoops/PrePassRenderLoop.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Math/MinMaxAABB.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
@@ -86,6 +87,37 @@ TEST_F(PrePassTest, APrePassFrameMatchesTheForwardFrameOfALitScene) {
     // The 8-bit light buffer holds the light as exp2(-light): a few steps of rounding.
     for (int i = 0; i < 3; ++i)
         for (int c = 0; c < 4; ++c) EXPECT_NEAR(frames[1][size_t(i)][size_t(c)], frames[0][size_t(i)][size_t(c)], 4) << i << "," << c;
+}
+
+// A script that lists every material, hidden ones too (Resources.FindObjectsOfTypeAll), may destroy
+// the pre-pass's own lighting material: the next frame lit through the freed one. It is made again.
+TEST_F(PrePassTest, ALightingMaterialAScriptDestroyedIsMadeAgainForTheNextFrame) {
+    Material* material = MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName));
+    material->SetColor(Quillet::FastPropertyName("_Color").index, ColorRGBAf(0.5f, 0.5f, 0.5f, 1.0f));
+    Mesh& mesh = MakeQuads({{-1.0f, Vector3f(-1, 0, 0)}, {0.0f, Vector3f(1, 0, 0)}});
+    MakeRenderer(mesh, material, Vector3f(0, 0, 0));
+    Camera* camera = MakePrePassCamera();
+    if (camera == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    MakeLight(kLightDirectional, Vector3f(), Quaternionf(0.0f, -0.70710678f, 0.0f, 0.70710678f), ColorRGBAf(1, 0, 0, 1));
+    const auto lightingMaterials = [] {
+        dynamic_array<Object*> materials(kMemTempAlloc);
+        Object::FindAllDerivedObjectPointers(kClassMaterial, &materials, true);
+        std::vector<Material*> found;
+        for (Object* object : materials) {
+            Shader* shader = static_cast<Material*>(object)->GetShader();
+            if (shader != nullptr && std::string(shader->GetName()) == "Hidden/Internal-PrePassLighting")
+                found.push_back(static_cast<Material*>(object));
+        }
+        return found;
+    };
+    RenderFrame();
+    const std::array<int, 4> lit = ReadPixel(40, 32);
+    std::vector<Material*> made = lightingMaterials();
+    ASSERT_EQ(made.size(), 1u);
+    DestroyObjectHighLevel(made[0], false);
+    RenderFrame();
+    EXPECT_EQ(lightingMaterials().size(), 1u);
+    EXPECT_EQ(ReadPixel(40, 32), lit);
 }
 
 // An HDR camera adds its lights into a floating-point light buffer with the lighting shader's

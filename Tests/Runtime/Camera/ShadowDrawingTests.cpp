@@ -12,6 +12,7 @@
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Camera/Shadows/ScreenSpaceShadows.h"
 #include "Runtime/Camera/Shadows/ShadowMaps.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/GfxDevice/GfxDeviceTypes.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
@@ -410,6 +411,18 @@ TEST_F(ShadowDrawingTest, TheScreenSpaceBlurWidensAHardEdgeByARadiusTheFarPlaneA
         RenderTexture::SetActive(nullptr);
         GetRenderBufferManager().ReleaseTempBuffer(blurred);
         EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+        // A script that lists every material, hidden ones too, may destroy the blur's own: the
+        // next blur drew through the freed ones. They are made again.
+        dynamic_array<Object*> materials(kMemTempAlloc);
+        Object::FindAllDerivedObjectPointers(kClassMaterial, &materials, true);
+        int destroyed = 0;
+        for (Object* object : materials) {
+            const Shader* shader = static_cast<Material*>(object)->GetShader();
+            if (shader == nullptr || std::string(shader->GetName()).find("Hidden/Shadow-ScreenBlur") != 0) continue;
+            DestroyObjectHighLevel(object, false);
+            ++destroyed;
+        }
+        EXPECT_EQ(destroyed, 2);
     }
     GetRenderManager().SetCurrentCamera(nullptr);
 }

@@ -2,11 +2,13 @@
 // unbatched draws (same pixels, fewer draw calls), and the mesh filter keeping the renderer's mesh.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "Platform/GL/GLFunctions.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -170,6 +172,45 @@ TEST_F(MeshRendererDrawingTest, ARendererWhosePrivateCopyWentFirstLetsGoOfItOnce
     Object::DestroySingleObject(copy);
     renderer.FreeScaledMesh();
     EXPECT_FALSE(renderer.HasScaledMesh());
+}
+
+// A script that lists every mesh, hidden ones too (Resources.FindObjectsOfTypeAll), may destroy a
+// renderer's private copy: the renderer drew it on from freed memory. It makes a new copy.
+TEST_F(MeshRendererDrawingTest, APrivateCopyAScriptDestroyedIsMadeAgainForTheNextDraw) {
+    Mesh& mesh = MakeQuadMesh({{0.0f, 0.0f, 0.25f, 0.25f}});
+    MeshRenderer& renderer = MakeRenderer(mesh, Vector3f(0, 0, 0));
+    renderer.GetGameObject().GetTransformPtr()->SetLocalScale(Vector3f(2, 1, 1));
+    renderer.RefreshTransformInfo();
+    RenderTexture& target = MakeTarget();
+    const auto draw = [&] {
+        const ChannelBindingSet* channels = BeginTargetFrame(target);
+        BatchRenderer batch;
+        batch.Add(&renderer, 0, channels, renderer.GetWorldMatrix(), renderer.GetTransformType());
+        batch.Flush();
+        // The copy is twice as wide as the quad.
+        EXPECT_TRUE(PixelNear(ReadPixel(24, 8), 255, 0, 0, 255));
+        EXPECT_TRUE(PixelNear(ReadPixel(40, 8), 0, 0, 0, 255));
+        EndTargetFrame();
+    };
+    const auto liveMeshes = [] {
+        dynamic_array<Object*> meshes(kMemTempAlloc);
+        Object::FindAllDerivedObjectPointers(kClassMesh, &meshes, true);
+        return std::vector<Object*>(meshes.begin(), meshes.end());
+    };
+    draw();
+    Mesh* copy = renderer.GetMeshToDraw();
+    ASSERT_NE(copy, &mesh);
+    std::vector<Object*> live = liveMeshes();
+    ASSERT_NE(std::find(live.begin(), live.end(), copy), live.end());
+    DestroyObjectHighLevel(copy, false);
+    draw();
+    live = liveMeshes();
+    Mesh* drawn = renderer.GetMeshToDraw();
+    ASSERT_NE(std::find(live.begin(), live.end(), drawn), live.end());
+    EXPECT_NE(drawn, &mesh);
+    renderer.GetGameObject().GetTransformPtr()->SetLocalScale(Vector3f(1, 1, 1));
+    EXPECT_EQ(renderer.GetMeshToDraw(), &mesh);
+    EXPECT_EQ(liveMeshes().size(), live.size() - 1);
 }
 
 // Cutting the sub-mesh list cuts the indices the device holds too: a mesh cut to its first quad
