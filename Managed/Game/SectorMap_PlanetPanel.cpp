@@ -17,6 +17,7 @@
 #include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/PlanetTable.h"
+#include "Managed/Game/PrefsStore.h"
 #include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/UI_RewardSlot.h"
 #include "Managed/Game/WeaponDataVO.h"
@@ -345,6 +346,9 @@ void SectorMap_PlanetPanel::Equip(int32_t slotIndex, const ScriptRef<WeaponDataV
         ScriptRef<UI_RewardSlot> slot = SlotAt(i);
         if (slot && slot->state == kWeaponState && PanelSameText(slot->reward, weapon->id)) slot->Clear();
     }
+    // The weapon taken out, the one put in and its slot are saved together: a kill between them
+    // left a loadout neither before nor after, the new weapon back in the slot it last held.
+    PrefsStore::Batch swap;
     if (chosen->state == kWeaponState) {
         ScriptRef<WeaponDataVO> old;
         if (ScriptRef<ScriptString> oldKey = as_cast<ScriptString>(chosen->reward)) weaponsByKey->TryGetValue(oldKey, old);
@@ -484,8 +488,7 @@ void SectorMap_PlanetPanel::ShowWeaponIn(const ScriptRef<UI_RewardSlot>& slot, c
 void SectorMap_PlanetPanel::SaveSlotOf(const ScriptRef<WeaponDataVO>& weapon, int32_t slotIndex) {
     const Str key = ProgressManager::SlotKey(weapon->id);
     if (OrvexEngine::PlayerPrefs::HasKey(key) && OrvexEngine::PlayerPrefs::GetInt(key) == slotIndex) return;
-    OrvexEngine::PlayerPrefs::SetInt(key, slotIndex);
-    OrvexEngine::PlayerPrefs::Save();
+    PrefsStore::SetInt(key, slotIndex);
 }
 
 ScriptRef<UI_RewardSlot> SectorMap_PlanetPanel::SlotAt(int32_t index) { return PanelItemAt(slots, index); }

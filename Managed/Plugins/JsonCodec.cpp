@@ -278,25 +278,30 @@ Value JsonCodec::ParseNumber(Reader& reader) {
 
 // Writer.
 
+// A replacement that needs replacing in its turn counts against the nesting limit: a strategy whose
+// replacements never end would otherwise run the writer out of stack.
 bool JsonCodec::WriteValue(const ScriptRef<IJsonStrategy>& strategy, const Value& value, std::u16string& out, int32_t depth) {
-    ScriptObject* o = value.Object();
-    if (!o) { out += u"null"; return true; }
-    const ScriptClass* k = o->GetClass();
-    if (k->kind == ScriptKind::String) {
-        const auto* s = static_cast<const ScriptString*>(o);
-        WriteString(s->GetChars(), s->GetLength(), out);
-        return true;
+    Value current = value;
+    for (int32_t replaced = 0;; ++replaced) {
+        ScriptObject* o = current.Object();
+        if (!o) { out += u"null"; return true; }
+        const ScriptClass* k = o->GetClass();
+        if (k->kind == ScriptKind::String) {
+            const auto* s = static_cast<const ScriptString*>(o);
+            WriteString(s->GetChars(), s->GetLength(), out);
+            return true;
+        }
+        if (BoxedCollections::IsDictionary(o)) return WriteObject(strategy, o, out, depth + 1);
+        if (BoxedCollections::IsEnumerable(o)) return WriteArray(strategy, o, out, depth + 1);
+        if (IsNumeric(k)) return WriteNumber(o, out);
+        if (k->kind == ScriptKind::Boolean) {
+            out += *static_cast<bool*>(UnboxAddress(o, k)) ? u"true" : u"false";
+            return true;
+        }
+        Value replacement;
+        if (replaced == kNestingLimit || !strategy || !strategy->ConvertValue(current, replacement)) return false;
+        current = replacement;
     }
-    if (BoxedCollections::IsDictionary(o)) return WriteObject(strategy, o, out, depth + 1);
-    if (BoxedCollections::IsEnumerable(o)) return WriteArray(strategy, o, out, depth + 1);
-    if (IsNumeric(k)) return WriteNumber(o, out);
-    if (k->kind == ScriptKind::Boolean) {
-        out += *static_cast<bool*>(UnboxAddress(o, k)) ? u"true" : u"false";
-        return true;
-    }
-    Value replacement;
-    if (!strategy || !strategy->ConvertValue(value, replacement)) return false;
-    return WriteValue(strategy, replacement, out, depth);
 }
 
 bool JsonCodec::WriteObject(const ScriptRef<IJsonStrategy>& strategy, ScriptObject* dictionary, std::u16string& out, int32_t depth) {

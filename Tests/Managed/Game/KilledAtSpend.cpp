@@ -23,8 +23,9 @@ void KilledAtSpend::Arm() {
     LevelManager::CoinsChanged = BindStaticDelegate<LevelManager::CountCallback, KilledAtSpend>("OnCoinsChanged");
 }
 
-void KilledAtSpend::ArmAtFirstSave() {
+void KilledAtSpend::ArmAtSave(int32_t nth) {
     s_OnDisk.clear();
+    s_SavesToKeep = nth;
     s_Save = ORVEX_FILE_ID::SaveCall().function;
     ORVEX_FILE_ID::SaveCall().function = reinterpret_cast<Orvex::Script::AnyFunction>(&SaveThenKeep);
 }
@@ -36,7 +37,7 @@ void KilledAtSpend::OnAnnounced() { Keep(); }
 
 void KilledAtSpend::SaveThenKeep() {
     reinterpret_cast<void (*)()>(s_Save)();
-    Keep();
+    if (--s_SavesToKeep == 0) Keep();
 }
 
 void KilledAtSpend::Keep() {

@@ -35,6 +35,7 @@
 #include "Tests/Managed/Game/CallCounter.h"
 #include "Tests/Managed/Game/ClipOwner.h"
 #include "Tests/Managed/Game/GameWorld.h"
+#include "Tests/Managed/Game/KilledAtSpend.h"
 #include "Tests/Managed/Game/LoggedText.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -292,6 +293,40 @@ TEST_F(PlanetPanelTest, AWeaponMovedLeftWhenThePanelOpensComesBackThereAfterARes
     Build(3);
     EXPECT_EQ(Held(0), "laser");
     EXPECT_EQ(Held(1), "gun");
+}
+
+// The game killed at any save of an equip: the relaunch finds the loadout as it was before or as
+// it was after, where a kill before the slot's own save brought the weapon back in the slot it last
+// held, ahead of the one the player had put before it.
+TEST_F(PlanetPanelTest, AnEquipKilledAtAnyOfItsSavesComesBackAsItWasBeforeOrAfter) {
+    for (int32_t save = 1;; ++save) {
+        SCOPED_TRACE("killed at save " + std::to_string(save));
+        if (save > 1) {   // a fresh install again
+            Handle(*panelObject)->SetActive(false);
+            OrvexEngine::PlayerPrefs::DeleteAll();
+            OrvexEngine::PlayerPrefs::Save();
+            Relaunch();
+        }
+        LaserInTheSecondSlot();
+        SelectSlot(0);
+        panel->OnRemoveButton();   // the laser stays in the second slot
+        Frames(40);
+        SelectSlot(2);
+        OrvexTest::KilledAtSpend::ArmAtSave(save);
+        panel->Equip(2, Weapon("gun"));
+        ASSERT_EQ(Held(1), "laser");
+        ASSERT_EQ(Held(2), "gun");
+        // Without that many saves the equip was whole on the disk.
+        const bool killed = OrvexTest::KilledAtSpend::Relaunch();
+        Relaunch();
+        Build(kSavedSlots);
+        EXPECT_EQ(Held(0), "laser");
+        if (!killed) {
+            EXPECT_EQ(Held(1), "gun");
+            return;
+        }
+        EXPECT_TRUE(Held(1).empty() || Held(1) == "gun") << Held(1);
+    }
 }
 
 // Each weapon has one preview: moved left as the panel opened, it was hidden and taken off again

@@ -52,6 +52,16 @@ public:
     int32_t built;
 };
 
+// A strategy that answers every value with that value again, as a careless script's might.
+class EchoStrategy final : public ScriptObject, public Plugins::IJsonStrategy {
+    ORVEX_SCRIPT_CLASS(EchoStrategy);
+public:
+    bool ConvertValue(const ScriptRef<ScriptObject>& value, ScriptRef<ScriptObject>& result) override {
+        result = value;
+        return true;
+    }
+};
+
 }  // namespace JsonTestScripts
 
 ORVEX_REGISTER(JsonTestScripts::Shade, OrvexTest::kTestScriptsImage, "Json", "Shade") { c.constant("Light", 1).constant("Dark", 3); }
@@ -62,6 +72,9 @@ ORVEX_REGISTER(JsonTestScripts::Record, OrvexTest::kTestScriptsImage, "Json", "R
      .property("Code", Orvex::Script::kNoAccessor, ORVEX_METHOD(Public, set_Code));
 }
 ORVEX_REGISTER(JsonTestScripts::Link, OrvexTest::kTestScriptsImage, "Json", "Link") { c.field(ORVEX_FIELD(Public, next)).field(ORVEX_FIELD(Public, at)); }
+ORVEX_REGISTER(JsonTestScripts::EchoStrategy, OrvexTest::kTestScriptsImage, "Json", "EchoStrategy") {
+    c.implements<Plugins::IJsonStrategy>().method(ORVEX_METHOD(Public, ConvertValue), {"value", "result"});
+}
 ORVEX_REGISTER(JsonTestScripts::CountingBuilder, OrvexTest::kTestScriptsImage, "Json", "CountingBuilder") {
     c.field(ORVEX_FIELD(Public, built)).method(ORVEX_METHOD(Public, Build), {"type", "map"});
 }
@@ -105,6 +118,16 @@ TEST(ReflectionJsonStrategy, ACyclicGraphStopsAtTheDepthLimitAndTheEncodeFails) 
     EXPECT_FALSE(Json::Encode(link));
     EXPECT_EQ(log.Get().size(), 1u);
     link->next = nullptr;   // breaks the cycle for the collector
+}
+
+// Each replacement is written in its turn; one that never ends fails the encode at the depth limit,
+// where it ran the writer out of stack.
+TEST(JsonEncode, AStrategyWhoseReplacementsNeverEndFailsTheEncode) {
+    const ScriptRef<IJsonStrategy> kept = JsonCodec::get_CurrentStrategy();
+    JsonCodec::set_CurrentStrategy(New<EchoStrategy>());
+    EXPECT_FALSE(JsonCodec::Encode(New<Link>()));
+    EXPECT_EQ(ToUtf8(JsonCodec::Encode(ScriptString::FromUtf8("x"))), "\"x\"");
+    JsonCodec::set_CurrentStrategy(kept);
 }
 
 TEST(CacheResolver, BuildsEachTypesMemberMapOnceAndNoneForTheRootType) {
