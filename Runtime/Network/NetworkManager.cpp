@@ -77,7 +77,6 @@ void NetworkManager::NetworkUpdate(double realtime) {
     m_Packet = nullptr;
     m_Realtime = realtime;
     NetKit::PacketPtr packet = m_MessageQueueRunning ? m_Peer->ReceiveLeavingCalls() : nullptr;
-    if (m_ConnectionTester) m_TesterStatus = m_ConnectionTester->Update(realtime);
     StartQueuedPing();
     while (packet) {
         m_Packet = packet.get();
@@ -88,9 +87,10 @@ void NetworkManager::NetworkUpdate(double realtime) {
         if (!m_MessageQueueRunning) break;
         packet = m_Peer->ReceiveLeavingCalls();
     }
-    // After the frame's packets: an internal address's answer that came while the frames stood
-    // still (the app away, a long load) is taken before the wait for it is given up.
+    // After the frame's packets: an internal address's answer, or the tester's reach-back, that came
+    // while the frames stood still (the app away, a long load) is taken before the wait for it is given up.
     CheckInternalConnect();
+    if (m_ConnectionTester) m_TesterStatus = m_ConnectionTester->Update(realtime);
     if (!m_Peer->IsActive()) return;
     if (realtime > m_LastSendTime + 1.0 / double(m_SendRate) && !m_Players.empty()) {
         SendState();
