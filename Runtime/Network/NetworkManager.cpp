@@ -77,7 +77,6 @@ void NetworkManager::NetworkUpdate(double realtime) {
     m_Packet = nullptr;
     m_Realtime = realtime;
     NetKit::PacketPtr packet = m_MessageQueueRunning ? m_Peer->ReceiveLeavingCalls() : nullptr;
-    if (m_ConnectionTester) m_TesterStatus = m_ConnectionTester->Update(realtime);
     StartQueuedPing();
     while (packet) {
         m_Packet = packet.get();
@@ -88,9 +87,10 @@ void NetworkManager::NetworkUpdate(double realtime) {
         if (!m_MessageQueueRunning) break;
         packet = m_Peer->ReceiveLeavingCalls();
     }
-    // After the frame's packets: an internal address's answer that came while the frames stood
-    // still (the app away, a long load) is taken before the wait for it is given up.
+    // After the frame's packets: an internal address's answer, or the tester's reach-back, that came
+    // while the frames stood still (the app away, a long load) is taken before the wait for it is given up.
     CheckInternalConnect();
+    if (m_ConnectionTester) m_TesterStatus = m_ConnectionTester->Update(realtime);
     if (!m_Peer->IsActive()) return;
     if (realtime > m_LastSendTime + 1.0 / double(m_SendRate) && !m_Players.empty()) {
         SendState();
@@ -242,6 +242,12 @@ bool NetworkManager::BeginClientSession() {
     m_PendingInternalConnect = false;
     CancelPunchthrough();
     EndNatConnect();
+    // And the join under way: its server's client init would take the new session there.
+    // A connect still unanswered is closed once accepted, and its failure tells the scripts nothing.
+    if (m_JoiningAddress.IsAssigned() && m_Peer->IsConnected(m_JoiningAddress))
+        m_Peer->CloseConnection(m_JoiningAddress, true, 0, NetKit::Priority::kLow);
+    m_JoiningAddress = NetKit::Address::Unassigned();
+    m_ServerAddress = NetKit::Address::Unassigned();
     // A path punched through NAT is joined directly; a connect chooses its own way.
     m_ServerThroughProxy = false;
     ++m_SessionsBegun;
@@ -370,7 +376,7 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
         case NetKit::kMessageNoFreeIncomingConnections:
             NET_ERROR("The system we attempted to connect to is not accepting new connections.");
             if (passedOn) EndRelayedJoin();
-            ConnectFailed(packet, number);
+            ConnectFailed(packet, number, passedOn);
             break;
         case NetKit::kMessageDisconnection:
         case NetKit::kMessageConnectionLost:
@@ -390,7 +396,7 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
             else
                 NET_ERROR("The remote system is using a password and has refused our connection because we did not set the correct password.");
             if (passedOn) EndRelayedJoin();
-            ConnectFailed(packet, number);
+            ConnectFailed(packet, number, passedOn);
             break;
         case NetKit::kMessageTampered: NET_ERROR("A packet has been tampered with in transit."); break;
         case NetKit::kMessagePong:
@@ -427,9 +433,15 @@ void NetworkManager::EndRelayedJoin() {
     m_ServerAddress = NetKit::Address::Unassigned();
 }
 
-void NetworkManager::ConnectFailed(const NetKit::Packet& packet, uint8_t number) {
+void NetworkManager::ConnectFailed(const NetKit::Packet& packet, uint8_t number, bool passedOn) {
     // The facilitator cannot be reached: the NAT connect it was for ends before the scripts hear of it.
+    const bool natConnect = packet.sender == m_FacilitatorAddress && m_ScriptUseNat;
     if (packet.sender == m_FacilitatorAddress) EndNatConnect();
+    // A connect that a later one replaced has no scripts waiting for it: the new one is under way.
+    if (!IsServer() && !passedOn && !natConnect && packet.sender != m_JoiningAddress) {
+        NET_LOG("The connect to %s, replaced by a later one, failed.", packet.sender.ToString().c_str());
+        return;
+    }
     FailedToConnect(number);
 }
 

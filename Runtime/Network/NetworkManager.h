@@ -241,9 +241,10 @@ private:
     // which the caller then leaves alone. Told once, however often a script ends it again.
     bool TellDisconnected(int number);
     void FailedToConnect(int code);
-    // The kit's report that a connect to `packet`'s sender failed, told to the scripts; one from the
-    // facilitator also ends the NAT connect it was for.
-    void ConnectFailed(const NetKit::Packet& packet, uint8_t number);
+    // The kit's report that a connect to `packet`'s sender failed, told to the scripts unless a later
+    // connect replaced it (`passedOn`: the proxy's, for the join it ended); one from the facilitator
+    // also ends the NAT connect it was for.
+    void ConnectFailed(const NetKit::Packet& packet, uint8_t number, bool passedOn = false);
     // The end of the connection a join goes through before the server's answer fails the connect,
     // once; false when `sender` carries no join.
     bool JoinEnded(const NetKit::Address& sender);

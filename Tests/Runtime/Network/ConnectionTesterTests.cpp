@@ -301,6 +301,24 @@ TEST_F(ConnectionTesterTest, AnAnswerThatCameWhileTheFramesStoodStillIsTheResult
     EXPECT_FALSE(Logged("Timeout during connection test"));
 }
 
+// The tester's reach-back, which comes in at the network peer, came while the frames stood still
+// for over a minute: the frame back timed the test out with it waiting, and the script was told -2.
+TEST_F(ConnectionTesterTest, AReachBackThatCameWhileTheFramesStoodStillIsTheResult) {
+    ASSERT_TRUE(Start(ConnectionTester::kPublicAddressTest));
+    ASSERT_TRUE(m_Tester.peer->Connect("127.0.0.1", m_Manager.GetPort(), nullptr, 0));
+    // The peers' threads go on while the frames stand still.
+    for (int i = 0; i < 10; ++i) {
+        m_Tester.peer->Step();
+        m_Manager.GetPeer().Step();
+        m_ClockMs += 10;
+    }
+    m_ClockMs += 61000;
+    Round();
+    EXPECT_EQ(m_Manager.GetConnectionTesterStatus(), ConnectionTester::kPublicIPIsConnectable);
+    EXPECT_EQ(m_Manager.TestConnection(false, false), ConnectionTester::kPublicIPIsConnectable);
+    EXPECT_FALSE(Logged("Timeout during connection test"));
+}
+
 // A script's test begun after no frame ran for over a minute (the app away) has its minute from the
 // next frame on: timed from the last frame's clock, it failed at once.
 TEST_F(ConnectionTesterTest, AScriptsTestBegunAfterTheFramesStoodStillHasItsMinute) {

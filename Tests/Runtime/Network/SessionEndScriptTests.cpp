@@ -235,6 +235,56 @@ TEST_F(SessionEndTest, AJoinWhoseConnectionEndsBeforeTheAnswerFailsOnceAndJoinsA
         }
 }
 
+// A script connects again before its first connect has joined: the first server's client init,
+// or its connect's failure, came after and took the client there or told the scripts it failed.
+TEST_F(SessionEndTest, AConnectReplacedBeforeItsJoinJoinsAndTellsNothing) {
+    for (const bool joined : {true, false}) {
+        SCOPED_TRACE(joined);
+        m_Manager.Disconnect(0);
+        NetworkCallsSeen().clear();
+        NetKit::Peer first(Manual());
+        ASSERT_TRUE(first.Startup(1, 0, 0, "127.0.0.3"));
+        first.SetMaximumIncomingConnections(joined ? 1 : 0);
+        NetKit::Address joining;
+        const auto takeJoin = [&] {
+            first.Step();
+            while (NetKit::PacketPtr packet = first.Receive())
+                if (packet->Length() > 0 && packet->data[0] == NetworkMessages::kJoinRequest) joining = packet->sender;
+        };
+        ASSERT_EQ(m_Manager.Connect("127.0.0.3", first.GetMyBoundAddress().port, nullptr, "127.0.0.2"), 0);
+        // Unjoined, the first server refuses the connect once the second has begun.
+        if (joined) {
+            ASSERT_TRUE(RunUntil([&] {
+                takeJoin();
+                return joining.IsAssigned();
+            }));
+        }
+        m_Server = std::make_unique<NetKit::Peer>(Manual());
+        ASSERT_TRUE(m_Server->Startup(4, 0, 0, "127.0.0.1"));
+        m_Server->SetMaximumIncomingConnections(4);
+        ASSERT_EQ(m_Manager.Connect("127.0.0.1", m_Server->GetMyBoundAddress().port, nullptr, "127.0.0.2"), 0);
+        if (joined) {
+            NetKit::BitStream init;
+            NetworkMessages::WriteClientInit(init, {1, 0, 1, 50, {2, 3}});
+            first.Send(init, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, joining, false);
+        }
+        ASSERT_TRUE(RunUntil([&] {
+            takeJoin();
+            m_Server->Step();
+            NetworkTest::AnswerJoins(*m_Server, m_Client);
+            return m_Manager.IsClient();
+        }));
+        for (int i = 0; i < 100; ++i) {
+            takeJoin();
+            m_Server->Step();
+            Round();
+        }
+        EXPECT_EQ(NetworkCallsSeen(), Calls{"OnConnectedToServer"});
+        ASSERT_EQ(m_Manager.GetPlayers().size(), 1u);
+        EXPECT_EQ(m_Manager.GetPlayers()[0].address, m_Server->GetMyBoundAddress());
+    }
+}
+
 // The proxy passing on the server's refusal may close its connection in the same step: the client
 // still hears the refusal, once, and no end of a join on top of it.
 TEST_F(SessionEndTest, AProxyClosingAsItPassesOnARefusalFailsTheJoinWithTheRefusal) {
