@@ -268,7 +268,10 @@ void AudioSource::SetTime(float seconds) {
     if (m_Channel) m_Channel.SetPosition(static_cast<unsigned int>(std::min(time * 1000.0, kLargest)), AudioKit::kUnitMilliseconds);
     if (self.Gone()) return;
     AudioClip* clip = GetClip();
-    m_StartSample = clip != nullptr ? static_cast<unsigned int>(std::min(double(clip->GetFrequency()) * time, kLargest)) : 0u;
+    // A clip whose bytes did not open has no rate: an endless time of it is no number, and the
+    // first sample.
+    const double sample = clip != nullptr ? double(clip->GetFrequency()) * time : 0.0;
+    m_StartSample = sample > 0.0 ? static_cast<unsigned int>(std::min(sample, kLargest)) : 0u;
 }
 
 // ---- Distance gain ----------------------------------------------------------------------------

@@ -437,6 +437,30 @@ TEST(AudioScriptApi, AListenerVolumeThatIsNoNumberIsIgnoredWhenSetAndLoadsAsTheD
     }
 }
 
+// A clip whose bytes did not open has no rate: any time on a stopped source of it, an endless
+// one too, is its first sample.
+TEST(AudioScriptApi, TimeOnASourceOfAClipWithoutARateIsItsFirstSample) {
+    AudioScene scene;
+    ::AudioClip* clip = ::AudioClip::CreateAtRuntime();
+    clip->SetAudioData(AudioKit::kTypeWave, 0, 0, false, std::vector<uint8_t>(64, 0x5A));
+    {
+        LogCapture log;
+        ASSERT_FALSE(clip->LoadSound());
+    }
+    ASSERT_EQ(clip->GetFrequency(), 0);
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+    ::AudioSource& native = scene.Get<::AudioSource>(g, kClassAudioSource);
+    native.SetClip(clip);
+    const auto source = ScriptRef<OrvexEngine::AudioSource>::FromObject(ObjectToScriptingObject(&native));
+    for (const float time : {0.5f, std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(time);
+        source->set_time(time);
+        EXPECT_EQ(native.GetStartSample(), 0u);
+        EXPECT_FLOAT_EQ(source->get_time(), 0.0f);
+    }
+    Object::DestroySingleObject(clip);
+}
+
 class TemporaryObjectTest : public testing::Test {
 protected:
     void SetUp() override {
