@@ -19,6 +19,12 @@ void GestureRecognizer::Start() {
     Reset();
 }
 
+void GestureRecognizer::OnEnable() {
+    FingerProcessor::OnEnable();
+    if (state == RecognizerStatus::Active) SetState(RecognizerStatus::Failed);
+    lastFingerCount = 0;
+}
+
 void GestureRecognizer::ProcessFingers(const ScriptRef<IFingerList>& touches) {
     if (!started) return;
     ScriptRef<IFingerList> list = filter ? filter->Filter(touches) : touches;
@@ -100,6 +106,7 @@ ORVEX_REGISTER(Plugins::GestureRecognizer, Plugins::kPluginsImage, "", "GestureR
      .field(ORVEX_FIELD(Private, lastFingerCount))
      .ctor(ORVEX_METHOD(Protected, ctor))
      .method(ORVEX_METHOD(Protected, ProcessFingers), {"touches"}).method(ORVEX_METHOD(Protected, Start))
+     .method(ORVEX_METHOD(Protected, OnEnable))
      .method(ORVEX_METHOD(Protected, PassesCanBeginHook), {"touches"}).method(ORVEX_METHOD(Protected, CanBegin), {"touches"})
      .method(ORVEX_METHOD(Protected, ShouldFail), {"touches"}).method(ORVEX_METHOD(Protected, TryBegin), {"touches"})
      .method(ORVEX_METHOD(Protected, ResetIfAllFingersLifted)).method(ORVEX_METHOD(Protected, ResetIfNextTouch))

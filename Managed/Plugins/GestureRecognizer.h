@@ -24,6 +24,9 @@ public:
 
     void ProcessFingers(const ScriptRef<IFingerList>& touches) override;
     void Start() override;
+    // Fingers went unseen while switched off: a gesture followed then fails, and the fingers down
+    // now are a new touch.
+    void OnEnable() override;
 
     // One step while active; the next state.
     virtual RecognizerStatus UpdateActive(const ScriptRef<IFingerList>& touches) = 0;
