@@ -6,9 +6,11 @@
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/Plugins/Announce.h"
 #include "Managed/Plugins/Finger.h"
+#include "Managed/Plugins/FingerCollection.h"
 #include "Managed/Plugins/IFingerFilter.h"
 #include "Managed/Plugins/IFingerList.h"
 #include "Managed/Plugins/PluginsImage.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
 
 namespace Plugins {
 
@@ -21,7 +23,11 @@ void GestureRecognizer::Start() {
 
 void GestureRecognizer::OnEnable() {
     FingerProcessor::OnEnable();
-    if (state == RecognizerStatus::Active) SetState(RecognizerStatus::Failed);
+    if (state == RecognizerStatus::Active) {
+        // The fingers it followed are taken as lifted: a drag or pinch finishes where it stood.
+        SetState(UpdateActive(New<FingerCollection>()));
+        if (state == RecognizerStatus::Active) SetState(RecognizerStatus::Failed);
+    }
     lastFingerCount = 0;
 }
 

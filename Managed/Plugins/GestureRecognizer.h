@@ -24,8 +24,8 @@ public:
 
     void ProcessFingers(const ScriptRef<IFingerList>& touches) override;
     void Start() override;
-    // Fingers went unseen while switched off: a gesture followed then fails, and the fingers down
-    // now are a new touch.
+    // Fingers went unseen while switched off: a gesture followed then ends as if they had lifted,
+    // and the fingers down now are a new touch.
     void OnEnable() override;
 
     // One step while active; the next state.

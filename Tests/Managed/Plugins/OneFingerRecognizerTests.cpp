@@ -352,8 +352,9 @@ TEST_F(Recognizers, TapsCountUntilAPauseOrUpToTheRequiredTaps) {
 }
 
 // A recognizer switched off mid-gesture, its finger lifting meanwhile, and on again while the next
-// finger is down: the gesture it followed fails, and the finger down is a new touch, neither a long
-// press timed from the old one nor a drag jumping on from it.
+// finger is down: the gesture it followed ends as a lift would end it (a drag finishes where it
+// stood), and the finger down is a new touch, neither a long press timed from the old one nor a
+// drag jumping on from it.
 TEST_F(Recognizers, ARecognizerSwitchedOnAgainTakesTheFingerDownAsANewTouch) {
     struct Case { const char* className; const char* events; Heard expected; };
     const Case cases[] = {
@@ -362,8 +363,9 @@ TEST_F(Recognizers, ARecognizerSwitchedOnAgainTakesTheFingerDownAsANewTouch) {
         {"DragGestureRecognizer",
          "0 touch began 0 10 50\n3 touch moved 0 15 50\n20 touch ended 0 15 50\n100 touch began 0 40 40\n104 touch moved 0 50 40\n"
          "106 touch ended 0 50 40\n",
-         {"t3 DragStarted (15,78) from (15,78)", "t3 Idle->Active", "t101 Active->Failed", "t102 Failed->Idle",
-          "t104 DragStarted (50,88) from (50,88)", "t104 Idle->Active", "t106 DragFinished (50,88)", "t106 Active->Completed"}},
+         {"t3 DragStarted (15,78) from (15,78)", "t3 Idle->Active", "t101 DragFinished (15,78)", "t101 Active->Completed",
+          "t102 Completed->Idle", "t104 DragStarted (50,88) from (50,88)", "t104 Idle->Active", "t106 DragFinished (50,88)",
+          "t106 Active->Completed"}},
     };
     for (const Case& c : cases) {
         GestureListener::Heard().clear();
