@@ -66,6 +66,12 @@ public:
     RecognizerResetMode resetMode;
 
 private:
+    // The fingers of the list that were down before this frame, when one of them lifted as another
+    // landed; else null.
+    ScriptRef<IFingerList> FingersThatStayedIfOneLifted(const ScriptRef<IFingerList>& list);
+    // One frame's step of the states over the list.
+    void Step(const ScriptRef<IFingerList>& list);
+
     int32_t lastFingerCount;
     // Set by Start: a recognizer made during a frame hears that frame's fingers before its Start
     // resets it, so it waits for the next one.
