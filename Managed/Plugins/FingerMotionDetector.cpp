@@ -13,6 +13,15 @@ void FingerMotionDetector::ctor() { moveThreshold = 5.0f; }
 
 float FingerMotionDetector::get_StationaryElapsed() { return OrvexEngine::Time::get_time() - stationaryStartTime; }
 
+void FingerMotionDetector::OnEnable() {
+    FingerProcessor::OnEnable();
+    if (!finger || !fingerWasDown) return;
+    motionState = FingerMotionState::None;
+    RaiseMotionEvents();
+    previousMotionState = motionState;
+    fingerWasDown = false;
+}
+
 void FingerMotionDetector::ProcessFingers(const ScriptRef<IFingerList>&) {
     // A detector given no finger watches nothing; it must not stop the recognizers heard after it.
     if (!finger) return;
@@ -75,7 +84,7 @@ ORVEX_REGISTER(Plugins::FingerMotionDetector, Plugins::kPluginsImage, "", "Finge
      .field(ORVEX_FIELD(Private, anchorPosition)).field(ORVEX_FIELD(Private, fingerWasDown))
      .ctor(ORVEX_METHOD(Private, ctor))
      .method(ORVEX_METHOD(Public, set_finger), {"value"}).method(ORVEX_METHOD(Public, get_finger))
-     .method(ORVEX_METHOD(Protected, ProcessFingers), {"touches"})
+     .method(ORVEX_METHOD(Protected, ProcessFingers), {"touches"}).method(ORVEX_METHOD(Protected, OnEnable))
      .method(ORVEX_METHOD(Public, HasMoved)).method(ORVEX_METHOD(Public, WasMoving)).method(ORVEX_METHOD(Public, IsMoving))
      .method(ORVEX_METHOD(Public, get_StationaryElapsed))
      .method(ORVEX_METHOD(Public, get_motionState)).method(ORVEX_METHOD(Public, set_motionState), {"value"})

@@ -20,6 +20,9 @@ public:
     virtual ScriptRef<Finger> get_finger() { return finger; }
     // The list is not used: the detector reads its own finger.
     void ProcessFingers(const ScriptRef<IFingerList>& touches) override;
+    // The finger went unseen while switched off: the state it was in ends, and the finger down now
+    // is a new touch.
+    void OnEnable() override;
 
     bool HasMoved() { return moveCount > 0; }
     bool WasMoving() { return previousMotionState == FingerMotionState::Moving; }

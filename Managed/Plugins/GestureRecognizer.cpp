@@ -6,9 +6,11 @@
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/Plugins/Announce.h"
 #include "Managed/Plugins/Finger.h"
+#include "Managed/Plugins/FingerCollection.h"
 #include "Managed/Plugins/IFingerFilter.h"
 #include "Managed/Plugins/IFingerList.h"
 #include "Managed/Plugins/PluginsImage.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
 
 namespace Plugins {
 
@@ -19,9 +21,37 @@ void GestureRecognizer::Start() {
     Reset();
 }
 
+void GestureRecognizer::OnEnable() {
+    FingerProcessor::OnEnable();
+    if (state == RecognizerStatus::Active) {
+        // The fingers it followed are taken as lifted: a drag or pinch finishes where it stood.
+        SetState(UpdateActive(New<FingerCollection>()));
+        if (state == RecognizerStatus::Active) SetState(RecognizerStatus::Failed);
+    }
+    lastFingerCount = 0;
+}
+
 void GestureRecognizer::ProcessFingers(const ScriptRef<IFingerList>& touches) {
     if (!started) return;
     ScriptRef<IFingerList> list = filter ? filter->Filter(touches) : touches;
+    // A finger that lifted and another that landed in one frame are heard as two frames: the lift
+    // ends what it ends, a long press or a drag of the lifted finger, and the landing is a new touch.
+    if (ScriptRef<IFingerList> stayed = FingersThatStayedIfOneLifted(list)) Step(stayed);
+    Step(list);
+}
+
+ScriptRef<IFingerList> GestureRecognizer::FingersThatStayedIfOneLifted(const ScriptRef<IFingerList>& list) {
+    const int32_t count = list->get_Count();
+    int32_t landed = 0;
+    for (int32_t i = 0; i < count; ++i) landed += list->get_Item(i)->get_phase() == FingerTouchPhase::Began;
+    if (landed == 0 || count - landed >= lastFingerCount) return nullptr;
+    ScriptRef<FingerCollection> stayed = New<FingerCollection>();
+    for (int32_t i = 0; i < count; ++i)
+        if (list->get_Item(i)->get_phase() != FingerTouchPhase::Began) stayed->Add(list->get_Item(i));
+    return stayed;
+}
+
+void GestureRecognizer::Step(const ScriptRef<IFingerList>& list) {
     const int32_t count = list->get_Count();
     if (count > 0 && lastFingerCount == 0) ResetIfNextTouch();
     switch (state) {
@@ -100,6 +130,8 @@ ORVEX_REGISTER(Plugins::GestureRecognizer, Plugins::kPluginsImage, "", "GestureR
      .field(ORVEX_FIELD(Private, lastFingerCount))
      .ctor(ORVEX_METHOD(Protected, ctor))
      .method(ORVEX_METHOD(Protected, ProcessFingers), {"touches"}).method(ORVEX_METHOD(Protected, Start))
+     .method(ORVEX_METHOD(Protected, OnEnable)).method(ORVEX_METHOD(Private, FingersThatStayedIfOneLifted), {"list"})
+     .method(ORVEX_METHOD(Private, Step), {"list"})
      .method(ORVEX_METHOD(Protected, PassesCanBeginHook), {"touches"}).method(ORVEX_METHOD(Protected, CanBegin), {"touches"})
      .method(ORVEX_METHOD(Protected, ShouldFail), {"touches"}).method(ORVEX_METHOD(Protected, TryBegin), {"touches"})
      .method(ORVEX_METHOD(Protected, ResetIfAllFingersLifted)).method(ORVEX_METHOD(Protected, ResetIfNextTouch))

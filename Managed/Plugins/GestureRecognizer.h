@@ -24,6 +24,9 @@ public:
 
     void ProcessFingers(const ScriptRef<IFingerList>& touches) override;
     void Start() override;
+    // Fingers went unseen while switched off: a gesture followed then ends as if they had lifted,
+    // and the fingers down now are a new touch.
+    void OnEnable() override;
 
     // One step while active; the next state.
     virtual RecognizerStatus UpdateActive(const ScriptRef<IFingerList>& touches) = 0;
@@ -63,6 +66,12 @@ public:
     RecognizerResetMode resetMode;
 
 private:
+    // The fingers of the list that were down before this frame, when one of them lifted as another
+    // landed; else null.
+    ScriptRef<IFingerList> FingersThatStayedIfOneLifted(const ScriptRef<IFingerList>& list);
+    // One frame's step of the states over the list.
+    void Step(const ScriptRef<IFingerList>& list);
+
     int32_t lastFingerCount;
     // Set by Start: a recognizer made during a frame hears that frame's fingers before its Start
     // resets it, so it waits for the next one.

@@ -11,6 +11,7 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/Finger.h"
+#include "Managed/Plugins/FingerMotionDetector.h"
 #include "Managed/Plugins/DragGestureRecognizer.h"
 #include "Managed/Plugins/FingerRecognizerSet.h"
 #include "Managed/Plugins/GestureBootstrap.h"
@@ -207,6 +208,26 @@ TEST_F(GestureSetUp, TheMotionAnchorMovesOnlyAtTouchDownAndWhenAMoveEnds) {
         "12: FingerMoveEnd 0 (64,64)",
     };
     EXPECT_EQ(heard, expected);
+}
+
+// A motion detector switched off while its finger rests, the finger lifting meanwhile, and on again
+// while the next touch is down: the old rest ends as it is switched on, and the new touch rests
+// from where and when it was first seen, not timed from the old one.
+TEST_F(GestureSetUp, AMotionDetectorSwitchedOnAgainTakesTheFingerDownAsANewTouch) {
+    TouchGestures& gestures = StartGestures();
+    Plugins::FingerMotionDetector& motion = *gestures.get_Recognizers()->get_perFinger()->Get(0)->motion;
+    const Strings heard = RunAndHear("0 touch began 0 50 64\n20 touch ended 0 50 64\n100 touch began 0 80 64\n104 touch ended 0 80 64\n",
+                                     106, {"FingerStationaryBegin", "FingerStationary", "FingerStationaryEnd"}, [&](int tick) {
+                                         if (tick == 10) motion.set_enabled(false);
+                                         if (tick == 101) motion.set_enabled(true);
+                                     });
+    const auto from = std::find_if(heard.begin(), heard.end(), [](const std::string& line) { return std::atoi(line.c_str()) > 10; });
+    ASSERT_EQ(heard.end() - from, 5) << ::testing::PrintToString(heard);
+    EXPECT_EQ(from[0].rfind("102: FingerStationaryEnd 0 (80,64)", 0), 0u) << from[0];
+    EXPECT_EQ(from[1], "102: FingerStationaryBegin 0 (80,64)");
+    EXPECT_EQ(from[2].rfind("102: FingerStationary 0 (80,64)", 0), 0u) << from[2];
+    EXPECT_NEAR(LastValue(from[3]), 1 / 60.0f, 1e-3f) << from[3];
+    EXPECT_EQ(from[4].rfind("104: FingerStationaryEnd 0 (80,64)", 0), 0u) << from[4];
 }
 
 TEST_F(GestureSetUp, WithTheGlobalSwitchOffOnlyPerFingerEventsFire) {

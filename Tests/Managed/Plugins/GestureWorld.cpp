@@ -119,7 +119,8 @@ TouchGestures& GestureWorld::StartGestures() {
     return *TouchGestures::get_Instance();
 }
 
-std::vector<std::string> GestureWorld::RunAndHear(const char* events, int ticks, std::initializer_list<const char*> names) {
+std::vector<std::string> GestureWorld::RunAndHear(const char* events, int ticks, std::initializer_list<const char*> names,
+                                                  const std::function<void(int tick)>& afterFrame) {
     std::vector<std::string> kept;
     std::vector<std::string>& heard = TestScripts::GestureEventListener::Heard();
     heard.clear();
@@ -128,6 +129,7 @@ std::vector<std::string> GestureWorld::RunAndHear(const char* events, int ticks,
             for (const char* name : names)
                 if (line.rfind(std::string(name) + " ", 0) == 0) kept.push_back(std::to_string(tick) + ": " + line);
         heard.clear();
+        if (afterFrame) afterFrame(tick);
     });
     return kept;
 }

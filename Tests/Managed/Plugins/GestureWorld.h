@@ -4,6 +4,7 @@
 // object as the game makes it: recognizer prefabs kept out of the scene, a gesture prefab with
 // their holder, and a bootstrap that clones it; a listener writes down the static events.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,10 @@ protected:
     Plugins::TouchGestures& StartGestures();
     // A script of the class added to the prefab, found by its clones as the prefab's own.
     MonoBehaviour& AddScript(GameObject& prefab, const char* className);
-    // Runs the events; what the listener heard of the named events, as "<tick>: <event> <values>".
-    std::vector<std::string> RunAndHear(const char* events, int ticks, std::initializer_list<const char*> names);
+    // Runs the events; what the listener heard of the named events, as "<tick>: <event> <values>";
+    // `afterFrame` runs after every frame with its tick.
+    std::vector<std::string> RunAndHear(const char* events, int ticks, std::initializer_list<const char*> names,
+                                        const std::function<void(int tick)>& afterFrame = nullptr);
 
     GameObject* m_Camera = nullptr;
     Plugins::RecognizerPrefabs* m_Prefabs = nullptr;

@@ -351,4 +351,57 @@ TEST_F(Recognizers, TapsCountUntilAPauseOrUpToTheRequiredTaps) {
     }
 }
 
+// A recognizer switched off mid-gesture, its finger lifting meanwhile, and on again while the next
+// finger is down: the gesture it followed ends as a lift would end it (a drag finishes where it
+// stood), and the finger down is a new touch, neither a long press timed from the old one nor a
+// drag jumping on from it.
+TEST_F(Recognizers, ARecognizerSwitchedOnAgainTakesTheFingerDownAsANewTouch) {
+    struct Case { const char* className; const char* events; Heard expected; };
+    const Case cases[] = {
+        {"LongPressGestureRecognizer", "0 touch began 0 10 50\n20 touch ended 0 10 50\n100 touch began 0 40 40\n104 touch ended 0 40 40\n",
+         {"t0 Idle->Active", "t101 Active->Failed", "t102 Failed->Idle", "t102 Idle->Active", "t104 Active->Failed"}},
+        {"DragGestureRecognizer",
+         "0 touch began 0 10 50\n3 touch moved 0 15 50\n20 touch ended 0 15 50\n100 touch began 0 40 40\n104 touch moved 0 50 40\n"
+         "106 touch ended 0 50 40\n",
+         {"t3 DragStarted (15,78) from (15,78)", "t3 Idle->Active", "t101 DragFinished (15,78)", "t101 Active->Completed",
+          "t102 Completed->Idle", "t104 DragStarted (50,88) from (50,88)", "t104 Idle->Active", "t106 DragFinished (50,88)",
+          "t106 Active->Completed"}},
+    };
+    for (const Case& c : cases) {
+        GestureListener::Heard().clear();
+        GestureRecognizer& recognizer = c.className[0] == 'L' ? static_cast<GestureRecognizer&>(Add<LongPressGestureRecognizer>(c.className, 0))
+                                                              : Add<DragGestureRecognizer>(c.className, 0);
+        Run(c.events, 110, [&](int tick) {
+            if (tick == 10) recognizer.set_enabled(false);
+            if (tick == 101) recognizer.set_enabled(true);
+        });
+        EXPECT_EQ(GestureListener::Heard(), c.expected) << c.className;
+        OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>(&recognizer));
+    }
+}
+
+// One finger lifting as another lands in the same frame keeps one finger down, but is a lift and
+// a new touch: a long press is not timed on across the two, nor a drag carried over to the newcomer.
+TEST_F(Recognizers, AFingerLiftingAsAnotherLandsInOneFrameIsALiftThenANewTouch) {
+    struct Case { const char* className; const char* events; Heard expected; };
+    const Case cases[] = {
+        {"LongPressGestureRecognizer", "0 touch began 0 10 50\n29 touch ended 0 10 50\n29 touch began 1 40 40\n70 touch ended 1 40 40\n",
+         {"t0 Idle->Active", "t29 Active->Failed", "t29 Failed->Idle", "t29 Idle->Active", "t70 Active->Failed"}},
+        {"DragGestureRecognizer",
+         "0 touch began 0 10 50\n3 touch moved 0 15 50\n10 touch ended 0 15 50\n10 touch began 1 60 50\n12 touch moved 1 70 50\n"
+         "14 touch ended 1 70 50\n",
+         {"t3 DragStarted (15,78) from (15,78)", "t3 Idle->Active", "t10 DragFinished (15,78)", "t10 Active->Completed",
+          "t10 Completed->Idle", "t12 DragStarted (70,78) from (70,78)", "t12 Idle->Active", "t14 DragFinished (70,78)",
+          "t14 Active->Completed"}},
+    };
+    for (const Case& c : cases) {
+        GestureListener::Heard().clear();
+        GestureRecognizer& recognizer = c.className[0] == 'L' ? static_cast<GestureRecognizer&>(Add<LongPressGestureRecognizer>(c.className))
+                                                              : Add<DragGestureRecognizer>(c.className);
+        Run(c.events, 80);
+        EXPECT_EQ(GestureListener::Heard(), c.expected) << c.className;
+        OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>(&recognizer));
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
