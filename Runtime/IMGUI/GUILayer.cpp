@@ -61,6 +61,10 @@ GUIElement* Resolve(int instanceID) {
 
 float Depth(GUIElement& element) { return element.GetGameObject().GetTransformPtr()->GetLocalPosition().z; }
 
+// Whether depth a lies below depth b. A depth of no number lies below every other: compared as
+// numbers it would stand level with all of them, and the draw order round it would break.
+bool Below(float a, float b) { return a < b || (std::isnan(a) && !std::isnan(b)); }
+
 bool InMask(GUIElement& element, uint32_t mask) { return (mask & (1u << element.GetGameObject().GetLayer())) != 0; }
 
 Camera* CameraOf(GUILayer& layer) {
@@ -86,7 +90,7 @@ void GUILayer::Render() {
     dynamic_array<Entry> sorted(kMemTempAlloc);
     for (int id : s_List->elements)
         if (GUIElement* element = Resolve(id)) sorted.push_back(Entry{Depth(*element), id});
-    std::sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
+    std::sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) { return Below(a.depth, b.depth); });
     const uint32_t mask = camera->GetCullingMask();
     const Rectf cameraRect = camera->GetPixelRect();
     for (const Entry& entry : sorted)
@@ -116,8 +120,7 @@ GUIElement* GUILayer::HitTest(const Vector2f& screenPosition) {
     float bestDepth = 0.0f;
     for (const auto& [depth, id] : hits) {
         GUIElement* element = Resolve(id);
-        // A depth of no number ranks below every other.
-        if (element != nullptr && (best == nullptr || depth > bestDepth || (std::isnan(bestDepth) && !std::isnan(depth)))) {
+        if (element != nullptr && (best == nullptr || Below(bestDepth, depth))) {
             best = element;
             bestDepth = depth;
         }

@@ -118,6 +118,32 @@ TEST_F(GUIElementDrawingTest, AnElementAloneUnderThePointIsHitAtAnyDepth) {
     EXPECT_EQ(HitAt(camera, 32, 32), &other);
 }
 
+// An element whose depth is no number is drawn below the others, as the hit test ranks it, and
+// leaves their order alone: the ones on either side of it in the set kept the set's order.
+TEST_F(GUIElementDrawingTest, AnElementOfNoDepthIsDrawnFirstAndTheOthersStillByDepth) {
+    Camera& camera = scene.MakeCamera();
+    Texture2D& red = scene.MakePixels(1, 1, [](int, int) { return kRed; });
+    Texture2D& green = scene.MakePixels(1, 1, [](int, int) { return kGreen; });
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    // The set lists objects made later first (lower IDs): the deep one, the one of no depth, the shallow one.
+    GUITexture& shallow = scene.MakeTexture(Vector3f(0.5f, 0.5f, 1), Vector3f(1, 1, 1), Rectf(), &red);
+    GUITexture& none = scene.MakeTexture(Vector3f(0.5f, 0.5f, nan), Vector3f(1, 1, 1), Rectf(), &White());
+    GUITexture& deep = scene.MakeTexture(Vector3f(0.5f, 0.5f, 2), Vector3f(0.5f, 0.5f, 1), Rectf(), &green);
+    scene.RenderFrame();
+    EXPECT_TRUE(IsGreen(32, 32));
+    EXPECT_TRUE(IsRed(4, 4));
+    EXPECT_EQ(HitAt(camera, 32, 32), &deep);
+    EXPECT_EQ(HitAt(camera, 4, 4), &shallow);
+    // The one element with a depth lies over the two without one.
+    shallow.GetGameObject().GetTransformPtr()->SetLocalPosition(Vector3f(0.5f, 0.5f, nan));
+    deep.GetGameObject().GetTransformPtr()->SetLocalPosition(Vector3f(0.5f, 0.5f, nan));
+    none.GetGameObject().GetTransformPtr()->SetLocalPosition(Vector3f(0.5f, 0.5f, 0));
+    scene.RenderFrame();
+    EXPECT_TRUE(IsWhite(32, 32));
+    EXPECT_TRUE(IsWhite(4, 4));
+    EXPECT_EQ(HitAt(camera, 32, 32), &none);
+}
+
 TEST_F(GUIElementDrawingTest, HitTestsTakeTheLeftAndBottomEdgesAndStayInsideTheViewport) {
     Camera& camera = scene.MakeCamera();
     GUITexture& element = scene.MakeTexture(Vector3f(0, 0, 0), Vector3f(0, 0, 1), Rectf(10, 20, 30, 20), &White());
