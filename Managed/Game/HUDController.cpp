@@ -126,6 +126,7 @@ void HUDController::ctor() {
     dragFinger = -1;
     deafSince = std::numeric_limits<float>::infinity();
     deafUntil = -std::numeric_limits<float>::infinity();
+    deafTouchStarts = New<System::List<float>>();
     rayLength = 8448;
     openPopups = New<System::Dictionary<Str, GameObjectRef>>();
 }
@@ -729,13 +730,32 @@ void HUDController::StopFire() {
 // taken. It is let go as the battle hears the fingers again; a finger still down keeps its hold.
 void HUDController::LetGoLiftedFingers() {
     for (int32_t i = heldFireFingers->get_Count() - 1; i >= 0; --i)
-        if (!FingerStillDown(heldFireFingers->get_Item(i))) heldFireFingers->RemoveAt(i);
-    if (fireFinger != -1 && !FingerStillDown(fireFinger)) ReleaseFireFinger();
+        if (!SameTouchStillDown(heldFireFingers->get_Item(i))) heldFireFingers->RemoveAt(i);
+    if (fireFinger != -1 && !SameTouchStillDown(fireFinger)) ReleaseFireFinger();
     for (int32_t i = heldTurnFingers->get_Count() - 1; i >= 0; --i)
-        if (!FingerStillDown(heldTurnFingers->get_Item(i))) ForgetHeldTurn(i);
-    if (turnFinger != -1 && !FingerStillDown(turnFinger)) ReleaseTurnFinger(turnFinger);
+        if (!SameTouchStillDown(heldTurnFingers->get_Item(i))) ForgetHeldTurn(i);
+    if (turnFinger != -1 && !SameTouchStillDown(turnFinger)) ReleaseTurnFinger(turnFinger);
     // Its drag ended too: the next drag onto what it was on is a drag onto it.
-    if (dragFinger != -1 && !FingerStillDown(dragFinger)) EndDrag();
+    if (dragFinger != -1 && !SameTouchStillDown(dragFinger)) EndDrag();
+}
+
+void HUDController::KeepTouchStarts() {
+    deafTouchStarts->Clear();
+    const ScriptRef<TouchGestures> gestures = TouchGestures::get_Instance();
+    if (!IsLive(gestures)) return;
+    for (int32_t i = 0; i < gestures->get_FingerCount(); ++i) {
+        const ScriptRef<Plugins::Finger> touch = TouchGestures::GetFinger(i);
+        deafTouchStarts->Add(touch && touch->get_isDown() ? touch->get_startTime() : std::numeric_limits<float>::quiet_NaN());
+    }
+}
+
+// A finger lifted while the display heard no finger and put down again is down on a touch of its
+// own: the fire or the turn its first touch held ran on after Resume, wherever the new one rested.
+bool HUDController::SameTouchStillDown(int32_t finger) {
+    if (!FingerStillDown(finger)) return false;
+    if (!IsLive(TouchGestures::get_Instance()) || finger < 0 || finger >= deafTouchStarts->get_Count()) return true;
+    const ScriptRef<Plugins::Finger> touch = TouchGestures::GetFinger(finger);
+    return !touch || touch->get_startTime() == deafTouchStarts->get_Item(finger);
 }
 
 // Without the gesture library's fingers nothing says the finger went: it counts as down.
@@ -774,7 +794,10 @@ void HUDController::SubscribeGestures() {
 }
 
 void HUDController::UnsubscribeGestures() {
-    if (gesturesSubscribed) deafSince = OrvexEngine::Time::get_time();
+    if (gesturesSubscribed) {
+        deafSince = OrvexEngine::Time::get_time();
+        KeepTouchStarts();
+    }
     gesturesSubscribed = false;
     const ScriptRef<HUDController> self(this);
     TouchGestures::remove_FingerTap(BindDelegate<TouchGestures::FingerTapHandler>(self, "OnFingerTap"));
@@ -1058,7 +1081,8 @@ ORVEX_REGISTER(Game::HUDController, Game::kGameImage, "", "HUDController") {
      .field(ORVEX_FIELD(Private, heldTurnFingers)).field(ORVEX_FIELD(Private, heldTurnSides))
      .field(ORVEX_FIELD(Private, heldFireFingers)).field(ORVEX_FIELD(Private, dragFinger))
      .field(ORVEX_FIELD(Public, rayLength)).field(ORVEX_FIELD(Private, gesturesSubscribed))
-     .field(ORVEX_FIELD(Private, deafSince)).field(ORVEX_FIELD(Private, deafUntil)).field(ORVEX_FIELD(Private, hintOpen))
+     .field(ORVEX_FIELD(Private, deafSince)).field(ORVEX_FIELD(Private, deafUntil))
+     .field(ORVEX_FIELD(Private, deafTouchStarts)).field(ORVEX_FIELD(Private, hintOpen))
      .field(ORVEX_FIELD(Private, levelResultShown)).field(ORVEX_FIELD(Private, levelWinReported))
      .field(ORVEX_FIELD(Private, panelsBuilt))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Private, Awake))

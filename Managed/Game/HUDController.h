@@ -121,6 +121,9 @@ public:
     // The game times the display last stopped and started hearing the fingers again.
     float deafSince;
     float deafUntil;
+    // Each finger's touch as the display stopped hearing them: its start time, or no number when the
+    // finger was up.
+    ScriptRef<System::List<float>> deafTouchStarts;
     bool hintOpen;
     // The level's result was computed and reported for this level.
     bool levelResultShown;
@@ -239,6 +242,8 @@ private:
     void StopFire();
     void LetGoLiftedFingers();
     static bool FingerStillDown(int32_t finger);
+    void KeepTouchStarts();
+    bool SameTouchStillDown(int32_t finger);
     bool TouchedWhileDeaf(int32_t finger);
 };
 

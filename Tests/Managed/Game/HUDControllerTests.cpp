@@ -799,6 +799,46 @@ TEST_F(HUDControllerTest, FingersLiftedUnderThePauseMenuAreLetGoOnResumeAndHeldO
     DestroyObjectHighLevel(&gestureObject, true);
 }
 
+// A finger lifted under the pause menu and put down again before Resume is down on a touch the
+// display never heard: the fire and the turn its first touch held stop on Resume rather than run on
+// until the new touch lifts, wherever it rests. A touch kept through the pause still holds them.
+TEST_F(HUDControllerTest, AFingerLiftedAndPutDownAgainUnderThePauseMenuHoldsNothingOnResume) {
+    GameObject& gestureObject = scene.Make("gestures", Vector3f(0, 0, 50), nullptr);
+    const ScriptRef<OrvexTest::HeldFingers> gestures =
+        Script<OrvexTest::HeldFingers>(scene.AddScript(gestureObject, ClassOf<OrvexTest::HeldFingers>()));
+    const auto frame = [&](std::set<int32_t> down) {
+        for (int i = 0; i < 3; ++i) GetDeviceClock().AdvanceRefresh();
+        scene.time.Update();
+        OrvexTest::HeldFingers::down = std::move(down);
+        gestures->Update();
+    };
+    for (const bool pressedAgain : {true, false}) {
+        frame({1, 2});
+        RaiseEvent(TouchGestures::FingerDown, 2, Over(fire));
+        RaiseEvent(TouchGestures::FingerDown, 1, Over(right));
+        ASSERT_EQ(hud->fireFinger, 2);
+        ASSERT_EQ(hud->turningRight, 1);
+        hud->SetMenuContext(Context::Paused);
+        frame({1, 2});
+        if (pressedAgain) {
+            frame({});
+            frame({1, 2});
+        }
+        TakeLines();
+        hud->ResumeFromPause();
+        const Lines raised = TakeLines();
+        EXPECT_EQ(std::count(raised.begin(), raised.end(), "FireAreaUp"), pressedAgain ? 1 : 0) << pressedAgain;
+        EXPECT_EQ(hud->fireFinger, pressedAgain ? -1 : 2) << pressedAgain;
+        EXPECT_EQ(hud->turnFinger, pressedAgain ? -1 : 1) << pressedAgain;
+        EXPECT_EQ(hud->turningRight, pressedAgain ? 0 : 1) << pressedAgain;
+        frame({});
+        RaiseEvent(TouchGestures::FingerUp, 2, Over(fire), 0.2f);
+        RaiseEvent(TouchGestures::FingerUp, 1, Over(right), 0.2f);
+        TakeLines();
+    }
+    DestroyObjectHighLevel(&gestureObject, true);
+}
+
 // Three fingers put down, moved, held still and lifted on the four targets, a plain box and nothing,
 // with the pause menu opening and closing among them, in the gesture library's order (a finger's up
 // before its drag end, and a tap after the up of a finger that never moved). A finger the display
