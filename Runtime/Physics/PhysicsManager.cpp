@@ -123,25 +123,34 @@ void PhysicsManager::FixedStep() {
 
 void PhysicsManager::WriteBackBodies() {
     m_TransformSyncEnabled = false;
+    std::vector<int> ids;
     for (int depth = 0; depth < kDepthListCount; ++depth) {
-        // By index: a body re-filed during the walk lands in a later or the same list.
-        std::vector<Rigidbody*>& list = m_DepthLists[depth];
-        for (size_t i = 0; i < list.size(); ++i) {
-            Rigidbody& body = *list[i];
-            if (!ORVEX_FILE_ID::IsWrittenBack(body)) continue;
-            const PhysicsKit::Pose pose = body.GetActor()->GetGlobalPose();
-            GameObject& gameObject = body.GetGameObject();
-            gameObject.GetTransformPtr()->SetPositionAndRotation(pose.position, pose.rotation);
-            if (gameObject.GetSupportedMessages() & kHasNavMeshObstacle) {
-                const Vector3f velocity = body.GetActor()->GetLinearVelocity();
-                MessageData data;
-                data.type = MessageIdentifier::kVelocityChange;
-                data.data = reinterpret_cast<intptr_t>(&velocity);
-                gameObject.SendMessage(kMsgOnDidVelocityChange, data);
-            }
+        // Each list as it stood when its turn came, skipping bodies that left it: a write moves what
+        // the transform carries, a kinematic body or a collider at no finite place logs, and a script
+        // told of the line may destroy or make bodies. A body re-filed under the walk lands in a later
+        // list, or goes on in this one.
+        ids.clear();
+        for (const Rigidbody* body : m_DepthLists[depth]) ids.push_back(body->GetInstanceID());
+        for (const int id : ids) {
+            auto* body = static_cast<Rigidbody*>(Object::IDToPointer(id));
+            if (body != nullptr && body->depthListIndex == depth && ORVEX_FILE_ID::IsWrittenBack(*body))
+                WriteBackBody(*body);
         }
     }
     m_TransformSyncEnabled = true;
+}
+
+void PhysicsManager::WriteBackBody(Rigidbody& body) {
+    const PhysicsKit::Pose pose = body.GetActor()->GetGlobalPose();
+    GameObject& gameObject = body.GetGameObject();
+    const ObjectDestroyWatch watch(body);
+    gameObject.GetTransformPtr()->SetPositionAndRotation(pose.position, pose.rotation);
+    if (watch.Gone() || !(gameObject.GetSupportedMessages() & kHasNavMeshObstacle)) return;
+    const Vector3f velocity = body.GetActor()->GetLinearVelocity();
+    MessageData data;
+    data.type = MessageIdentifier::kVelocityChange;
+    data.data = reinterpret_cast<intptr_t>(&velocity);
+    gameObject.SendMessage(kMsgOnDidVelocityChange, data);
 }
 
 void PhysicsManager::ProcessEvents() { DeliverPhysicsEvents(m_Events); }
@@ -175,9 +184,18 @@ void PhysicsManager::InterpolateBodies() {
     const float elapsed = float(time.GetDynamicTime().currentTime - time.GetFixedTime());
     float t = elapsed / time.GetFixedDeltaTime();
     t = t < 0.0f ? 0.0f : std::min(t, 1.0f);
-    for (const std::unique_ptr<InterpolationEntry>& entry : m_InterpolationList) {
-        PhysicsKit::Actor* actor = entry->body->GetActor();
-        const int mode = entry->body->GetInterpolation();
+    // The bodies as they stood, skipping those that left the list: a pose moves what the transform
+    // carries, a kinematic body or a collider at no finite place logs, and a script told of the line
+    // may destroy or make bodies.
+    std::vector<int> ids;
+    ids.reserve(m_InterpolationList.size());
+    for (const std::unique_ptr<InterpolationEntry>& entry : m_InterpolationList) ids.push_back(entry->body->GetInstanceID());
+    for (const int id : ids) {
+        auto* body = static_cast<Rigidbody*>(Object::IDToPointer(id));
+        const InterpolationEntry* entry = body != nullptr ? body->GetInterpolationEntry() : nullptr;
+        if (entry == nullptr) continue;
+        PhysicsKit::Actor* actor = body->GetActor();
+        const int mode = body->GetInterpolation();
         // A mode of no known kind (from a file or a script) never stored a previous pose.
         if (mode != Rigidbody::kInterpolate && mode != Rigidbody::kExtrapolate) continue;
         if (entry->skip != 0 || actor == nullptr || actor->IsSleeping()) continue;
@@ -197,7 +215,7 @@ void PhysicsManager::InterpolateBodies() {
             position = entry->previousPosition * (1.0f - t) + position * t;
             rotation = Slerp(entry->previousRotation, rotation, t);
         }
-        entry->body->GetGameObject().GetTransformPtr()->SetPositionAndRotation(position, rotation);
+        body->GetGameObject().GetTransformPtr()->SetPositionAndRotation(position, rotation);
     }
     m_RigidbodySyncEnabled = true;
     m_TransformSyncEnabled = true;
@@ -207,13 +225,12 @@ void PhysicsManager::InterpolateBodies() {
 // Lists
 
 void PhysicsManager::AddToDepthList(Rigidbody& body) {
-    int depth = body.GetGameObject().GetTransformPtr()->GetDepth();
-    if (depth >= kDepthListCount - 1) {
-        ErrorString("Too deep hierarchy to perform rigidbody ordering. Nested rigidbodies might look strange");
-        depth = kDepthListCount - 1;
-    }
+    const int depth = std::min(body.GetGameObject().GetTransformPtr()->GetDepth(), kDepthListCount - 1);
     m_DepthLists[depth].push_back(&body);
     body.depthListIndex = depth;
+    // Filed first: a script told of the line may destroy the body.
+    if (depth == kDepthListCount - 1)
+        ErrorString("Too deep hierarchy to perform rigidbody ordering. Nested rigidbodies might look strange");
 }
 
 void PhysicsManager::RemoveFromDepthList(Rigidbody& body) {

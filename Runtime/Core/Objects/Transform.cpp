@@ -223,8 +223,11 @@ bool Transform::NotifyChanged(int mask, bool recheckActivation) {
     m_HasChanged = true;
     GameObject* gameObject = GetGameObjectPtr();
     if (m_SupportsTransformChanged && gameObject != nullptr) {
+        // A component told of the change may log, and a script told of the line may destroy the object.
+        const ObjectDestroyWatch self(*this);
         MessageData data = MessageData::Int(mask);
         gameObject->SendMessage(kMsgOnTransformChanged, data);
+        if (self.Gone()) return false;
     }
     return (mask & kChangeHierarchy) && recheckActivation && gameObject != nullptr && gameObject->RecheckActivation();
 }
