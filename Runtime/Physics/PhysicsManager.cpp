@@ -127,8 +127,8 @@ void PhysicsManager::WriteBackBodies() {
     for (int depth = 0; depth < kDepthListCount; ++depth) {
         // Each list as it stood when its turn came, skipping bodies that left it: a write moves what
         // the transform carries, a kinematic body or a collider at no finite place logs, and a script
-        // told of the line may destroy or make bodies. A body re-filed under the walk lands in a later
-        // list, or goes on in this one.
+        // told of the line may destroy or make bodies. A body re-filed under the walk into a later list
+        // is written there.
         ids.clear();
         for (const Rigidbody* body : m_DepthLists[depth]) ids.push_back(body->GetInstanceID());
         for (const int id : ids) {
@@ -184,18 +184,9 @@ void PhysicsManager::InterpolateBodies() {
     const float elapsed = float(time.GetDynamicTime().currentTime - time.GetFixedTime());
     float t = elapsed / time.GetFixedDeltaTime();
     t = t < 0.0f ? 0.0f : std::min(t, 1.0f);
-    // The bodies as they stood, skipping those that left the list: a pose moves what the transform
-    // carries, a kinematic body or a collider at no finite place logs, and a script told of the line
-    // may destroy or make bodies.
-    std::vector<int> ids;
-    ids.reserve(m_InterpolationList.size());
-    for (const std::unique_ptr<InterpolationEntry>& entry : m_InterpolationList) ids.push_back(entry->body->GetInstanceID());
-    for (const int id : ids) {
-        auto* body = static_cast<Rigidbody*>(Object::IDToPointer(id));
-        const InterpolationEntry* entry = body != nullptr ? body->GetInterpolationEntry() : nullptr;
-        if (entry == nullptr) continue;
-        PhysicsKit::Actor* actor = body->GetActor();
-        const int mode = body->GetInterpolation();
+    for (const std::unique_ptr<InterpolationEntry>& entry : m_InterpolationList) {
+        PhysicsKit::Actor* actor = entry->body->GetActor();
+        const int mode = entry->body->GetInterpolation();
         // A mode of no known kind (from a file or a script) never stored a previous pose.
         if (mode != Rigidbody::kInterpolate && mode != Rigidbody::kExtrapolate) continue;
         if (entry->skip != 0 || actor == nullptr || actor->IsSleeping()) continue;
@@ -215,7 +206,7 @@ void PhysicsManager::InterpolateBodies() {
             position = entry->previousPosition * (1.0f - t) + position * t;
             rotation = Slerp(entry->previousRotation, rotation, t);
         }
-        body->GetGameObject().GetTransformPtr()->SetPositionAndRotation(position, rotation);
+        entry->body->GetGameObject().GetTransformPtr()->SetPositionAndRotation(position, rotation);
     }
     m_RigidbodySyncEnabled = true;
     m_TransformSyncEnabled = true;
