@@ -61,7 +61,7 @@ void CharacterJoint::GetWorldFrame(Vector3f& anchor, Vector3f& axis, Vector3f& n
     m_FrameRotation = frame * Inverse(transform.GetRotation());
 }
 
-void CharacterJoint::CreateOrUpdateKitJoint() {
+void CharacterJoint::MakeKitJoint() {
     using namespace ORVEX_FILE_ID;
     PhysicsKit::SixDofJointDesc desc;
     SaveIfSimulating(desc);

@@ -73,6 +73,20 @@ Transform* Joint::ConnectedTransform() const {
     return body != nullptr ? body->GetGameObject().GetTransformPtr() : nullptr;
 }
 
+void Joint::CreateOrUpdateKitJoint() {
+    const ObjectDestroyWatch self(*this);
+    const auto place = [&self](Rigidbody& body) {
+        body.CreateOrMoveActor(true);
+        body.SyncActorToTransform();
+        return !self.Gone();
+    };
+    auto* own = static_cast<Rigidbody*>(GetGameObject().QueryComponentDerived(kClassRigidbody));
+    if (own != nullptr && !place(*own)) return;
+    // Looked up after: placing the own body may have destroyed it.
+    if (Rigidbody* connected = ActiveConnectedBody(); connected != nullptr && !place(*connected)) return;
+    MakeKitJoint();
+}
+
 void Joint::FinishLoad(int awakeMode) {
     Component::FinishLoad(awakeMode);
     if (IsGameObjectActive())
@@ -173,14 +187,9 @@ bool Joint::FillCommonDesc(PhysicsKit::JointDesc& desc, int ownIndex) {
         desc.jointFlags &= ~uint32_t(PhysicsKit::kJointCollisionEnabled);
 
     PhysicsKit::Actor* actors[2] = {nullptr, nullptr};
-    if (auto* own = static_cast<Rigidbody*>(GetGameObject().QueryComponentDerived(kClassRigidbody))) {
-        own->CreateOrMoveActor(true);
-        own->SyncActorToTransform();
+    if (auto* own = static_cast<Rigidbody*>(GetGameObject().QueryComponentDerived(kClassRigidbody)))
         actors[ownIndex] = own->GetActor();
-    }
     if (Rigidbody* connected = ActiveConnectedBody()) {
-        connected->CreateOrMoveActor(true);
-        connected->SyncActorToTransform();
         actors[1 - ownIndex] = connected->GetActor();
     } else if (Rigidbody* parked = m_ConnectedBody) {
         parked->NoteParkedJoint(GetInstanceID());

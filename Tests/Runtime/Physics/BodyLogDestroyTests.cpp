@@ -152,4 +152,27 @@ TEST(BodyLogDestroy, ABodyDestroyedByALogHandlerAsItsTransformChangesIsLeftAlone
     }
 }
 
+// A joint added beside a body places the body's actor at its transform; one at no finite place
+// logs, and a script told of the line may destroy the object. The joint reads nothing of itself
+// after, whatever its kind.
+TEST(BodyLogDestroy, AJointDestroyedByALogHandlerAsItPlacesItsBodyIsLeftAlone) {
+    for (const char* kind : {"HingeJoint", "FixedJoint", "SpringJoint", "CharacterJoint", "ConfigurableJoint"}) {
+        SCOPED_TRACE(kind);
+        PhysicsScene scene;
+        GameObject& parent = scene.Make("parent", Vector3f(), nullptr);
+        GameObject& holder = scene.Make("holder", Vector3f(0, 5, 0), "Rigidbody", nullptr);
+        HangAtNoFinitePlace(holder, parent);
+        const int id = holder.GetInstanceID();
+        s_DestroyedOnLog = id;
+        OrvexTest::LogCapture log;
+        SetScriptLogCallback(&DestroyOnLog, false);
+        std::string error;
+        AddComponentByName(holder, kind, &error);
+        SetScriptLogCallback(nullptr, false);
+        EXPECT_EQ(s_DestroyedOnLog, 0);
+        EXPECT_EQ(Object::IDToPointer(id), nullptr);
+        scene.Step(2);
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
