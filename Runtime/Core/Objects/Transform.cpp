@@ -374,11 +374,14 @@ bool Transform::SetParent(Transform* parent, int options) {
     const ObjectDestroyWatch self(*this);
     if (!(options & kDisableTransformMessage)) {
         if (options & kWorldPositionStays) {
+            // Each set tells what the transform carries, which may log, and a script told of the
+            // line may destroy this transform.
             SetRotation(worldRotation);
             // A world position past the float range may have come out of the walk as no number:
             // it cannot be kept, so the local position stays.
-            if (!HasNoNumber(worldPosition)) SetPosition(worldPosition);
-            SetWorldRotationAndScale(worldRotationAndScale);
+            if (!self.Gone() && !HasNoNumber(worldPosition)) SetPosition(worldPosition);
+            if (!self.Gone()) SetWorldRotationAndScale(worldRotationAndScale);
+            if (self.Gone()) return true;
             if (rectTransform != nullptr) s_RectTransformHooks->afterReparent(*rectTransform, worldPosition, scratch);
             SendTransformChanged(kChangeHierarchy);
         } else {

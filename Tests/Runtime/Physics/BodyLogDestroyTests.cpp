@@ -175,4 +175,27 @@ TEST(BodyLogDestroy, AJointDestroyedByALogHandlerAsItPlacesItsBodyIsLeftAlone) {
     }
 }
 
+// An object moved under a new parent keeps its world place: each of its sets tells what it carries,
+// a kinematic body below at no finite place logs, and a script told of the line may destroy the
+// moved object. Nothing of it is read after.
+TEST(BodyLogDestroy, AnObjectDestroyedByALogHandlerAsItIsMovedUnderANewParentIsLeftAlone) {
+    PhysicsScene scene;
+    GameObject& parent = scene.Make("parent", Vector3f(1, 1, 1), nullptr);
+    parent.GetTransformPtr()->SetLocalScale(Vector3f(2, 2, 2));
+    GameObject& holder = scene.Make("holder", Vector3f(0, 5, 0), nullptr);
+    GameObject& hitbox = scene.Make("hitbox", Vector3f(0, 5, 0), "Rigidbody", nullptr);
+    scene.Get<Rigidbody>(hitbox, kClassRigidbody).SetIsKinematic(true);
+    HangAtNoFinitePlace(hitbox, holder);
+    const int id = holder.GetInstanceID();
+    s_DestroyedOnLog = id;
+    OrvexTest::LogCapture log;
+    SetScriptLogCallback(&DestroyOnLog, false);
+    holder.GetTransformPtr()->SetParent(parent.GetTransformPtr());
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_EQ(s_DestroyedOnLog, 0);
+    EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    EXPECT_EQ(parent.GetTransformPtr()->GetChildrenCount(), 0);
+    scene.Step(2);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
