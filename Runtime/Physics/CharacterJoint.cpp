@@ -78,7 +78,7 @@ void CharacterJoint::MakeKitJoint() {
     desc.driveAngularVelocity = m_TargetAngularVelocity;
     desc.flags = PhysicsKit::kSixDofSlerpDrive;
     FillCommonDesc(desc, 0);
-    LoadOrCreate(desc);
+    if (!LoadOrCreate(desc)) return;
 
     const Quaternionf rotation = GetGameObject().GetTransformPtr()->GetRotation();
     m_TargetRotation = Magnitude(rotation) < 1e-5f ? Quaternionf() : Normalize(rotation);

@@ -211,14 +211,20 @@ void Joint::SaveIfSimulating(Desc& desc) {
 }
 
 template <class Desc>
-void Joint::LoadOrCreate(const Desc& desc) {
+bool Joint::LoadOrCreate(const Desc& desc) {
     PhysicsKit::Scene* scene = GetMainScene();
-    if (scene == nullptr) return;
+    if (scene == nullptr) return true;
     if (PhysicsKit::Joint* joint = GetKitJoint()) {
-        if (joint->LoadFromDesc(desc) && joint->GetState() != PhysicsKit::kJointBroken) return;
+        if (joint->LoadFromDesc(desc) && joint->GetState() != PhysicsKit::kJointBroken) return true;
         ReleaseKitJoint();
     }
-    m_KitJoint = scene->CreateJoint(desc);
+    // The kit refuses a descriptor it cannot make and logs; a script told of the line may destroy
+    // this joint.
+    const ObjectDestroyWatch self(*this);
+    PhysicsKit::Joint* made = scene->CreateJoint(desc);
+    if (self.Gone()) return false;
+    m_KitJoint = made;
+    return true;
 }
 
 template <class Desc>
@@ -253,7 +259,7 @@ void Joint::UpdateCollisionFlag(bool enable, void (*adjust)(Desc&)) {
 
 #define ORVEX_JOINT_KIND_STEPS(Desc)                                             \
     template void Joint::SaveIfSimulating<Desc>(Desc&);                          \
-    template void Joint::LoadOrCreate<Desc>(const Desc&);                        \
+    template bool Joint::LoadOrCreate<Desc>(const Desc&);                        \
     template void Joint::UpdateFrames<Desc>(int, void (*)(Desc&), bool);         \
     template void Joint::UpdateCollisionFlag<Desc>(bool, void (*)(Desc&));
 ORVEX_JOINT_KIND_STEPS(PhysicsKit::RevoluteJointDesc)

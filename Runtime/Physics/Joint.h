@@ -80,8 +80,9 @@ protected:
     // The kind's shared steps over its own kit descriptor type.
     template <class Desc>
     void SaveIfSimulating(Desc& desc);
+    // Answers whether this joint is still there.
     template <class Desc>
-    void LoadOrCreate(const Desc& desc);
+    bool LoadOrCreate(const Desc& desc);
     template <class Desc>
     void UpdateFrames(int flags, void (*adjust)(Desc&) = nullptr, bool exchanged = false);
     template <class Desc>

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/PhysicsKit/Actor.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
@@ -22,10 +23,13 @@ namespace { namespace ORVEX_FILE_ID {
 
 using OrvexTest::PhysicsScene;
 
-// The object a script's log handler destroys when told of a line.
+// The object a script's log handler destroys when told of a line, and the words the line must hold
+// (any line when null).
 int s_DestroyedOnLog = 0;
+const char* s_DoomingWords = nullptr;
 
-void DestroyOnLog(const char*, const char*, int) {
+void DestroyOnLog(const char* message, const char*, int) {
+    if (s_DoomingWords != nullptr && std::string(message).find(s_DoomingWords) == std::string::npos) return;
     if (s_DestroyedOnLog != 0) DestroyObjectHighLevel(Object::IDToPointer(std::exchange(s_DestroyedOnLog, 0)));
 }
 
@@ -152,26 +156,30 @@ TEST(BodyLogDestroy, ABodyDestroyedByALogHandlerAsItsTransformChangesIsLeftAlone
     }
 }
 
-// A joint added beside a body places the body's actor at its transform; one at no finite place
-// logs, and a script told of the line may destroy the object. The joint reads nothing of itself
+// A joint added beside a body at no finite place places the body's actor at its transform, which
+// logs, then asks the kit for a joint of frames that are not finite, which the kit refuses and
+// logs; a script told of either line may destroy the object. The joint reads nothing of itself
 // after, whatever its kind.
-TEST(BodyLogDestroy, AJointDestroyedByALogHandlerAsItPlacesItsBodyIsLeftAlone) {
-    for (const char* kind : {"HingeJoint", "FixedJoint", "SpringJoint", "CharacterJoint", "ConfigurableJoint"}) {
-        SCOPED_TRACE(kind);
-        PhysicsScene scene;
-        GameObject& parent = scene.Make("parent", Vector3f(), nullptr);
-        GameObject& holder = scene.Make("holder", Vector3f(0, 5, 0), "Rigidbody", nullptr);
-        HangAtNoFinitePlace(holder, parent);
-        const int id = holder.GetInstanceID();
-        s_DestroyedOnLog = id;
-        OrvexTest::LogCapture log;
-        SetScriptLogCallback(&DestroyOnLog, false);
-        std::string error;
-        AddComponentByName(holder, kind, &error);
-        SetScriptLogCallback(nullptr, false);
-        EXPECT_EQ(s_DestroyedOnLog, 0);
-        EXPECT_EQ(Object::IDToPointer(id), nullptr);
-        scene.Step(2);
+TEST(BodyLogDestroy, AJointDestroyedByALogHandlerAsItIsMadeIsLeftAlone) {
+    for (const char* words : {static_cast<const char*>(nullptr), "joint descriptor"}) {
+        for (const char* kind : {"HingeJoint", "FixedJoint", "SpringJoint", "CharacterJoint", "ConfigurableJoint"}) {
+            SCOPED_TRACE(testing::Message() << (words != nullptr ? words : "the body's placing") << ", " << kind);
+            PhysicsScene scene;
+            GameObject& holder = scene.Make("holder", Vector3f(0, 5, 0), "Rigidbody", nullptr);
+            HangAtNoFinitePlace(holder, scene.Make("parent", Vector3f(), nullptr));
+            const int id = holder.GetInstanceID();
+            s_DestroyedOnLog = id;
+            s_DoomingWords = words;
+            OrvexTest::LogCapture log;
+            SetScriptLogCallback(&DestroyOnLog, false);
+            std::string error;
+            AddComponentByName(holder, kind, &error);
+            SetScriptLogCallback(nullptr, false);
+            s_DoomingWords = nullptr;
+            EXPECT_EQ(s_DestroyedOnLog, 0);
+            EXPECT_EQ(Object::IDToPointer(id), nullptr);
+            scene.Step(2);
+        }
     }
 }
 
