@@ -61,7 +61,7 @@ void CharacterJoint::GetWorldFrame(Vector3f& anchor, Vector3f& axis, Vector3f& n
     m_FrameRotation = frame * Inverse(transform.GetRotation());
 }
 
-void CharacterJoint::CreateOrUpdateKitJoint() {
+void CharacterJoint::MakeKitJoint() {
     using namespace ORVEX_FILE_ID;
     PhysicsKit::SixDofJointDesc desc;
     SaveIfSimulating(desc);
@@ -78,7 +78,7 @@ void CharacterJoint::CreateOrUpdateKitJoint() {
     desc.driveAngularVelocity = m_TargetAngularVelocity;
     desc.flags = PhysicsKit::kSixDofSlerpDrive;
     FillCommonDesc(desc, 0);
-    LoadOrCreate(desc);
+    if (!LoadOrCreate(desc)) return;
 
     const Quaternionf rotation = GetGameObject().GetTransformPtr()->GetRotation();
     m_TargetRotation = Magnitude(rotation) < 1e-5f ? Quaternionf() : Normalize(rotation);

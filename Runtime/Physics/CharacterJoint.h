@@ -23,7 +23,7 @@ public:
     ORVEX_DECLARE_OBJECT_SERIALIZE(CharacterJoint)
 
     void GetWorldFrame(Vector3f& anchor, Vector3f& axis, Vector3f& normal) override;
-    void CreateOrUpdateKitJoint() override;
+    void MakeKitJoint() override;
     void ApplyFrameChange(int flags) override;
     void SetEnableCollision(bool enable) override;
     virtual void SetSwingAxis(const Vector3f& axis);

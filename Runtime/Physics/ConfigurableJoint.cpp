@@ -40,7 +40,7 @@ void ConfigurableJoint::GetWorldFrame(Vector3f& anchor, Vector3f& axis, Vector3f
     normal = m_ConfiguredInWorldSpace ? s : transform.TransformDirection(s);
 }
 
-void ConfigurableJoint::CreateOrUpdateKitJoint() {
+void ConfigurableJoint::MakeKitJoint() {
     PhysicsKit::SixDofJointDesc desc;
     SaveIfSimulating(desc);
     desc.xMotion = PhysicsKit::Motion(m_Motions[kX]);

@@ -6,7 +6,7 @@
 
 namespace Orvex {
 
-void FixedJoint::CreateOrUpdateKitJoint() {
+void FixedJoint::MakeKitJoint() {
     PhysicsKit::SixDofJointDesc desc;
     SaveIfSimulating(desc);
     desc.xMotion = desc.yMotion = desc.zMotion = PhysicsKit::kMotionLocked;

@@ -12,7 +12,7 @@ public:
     static void RegisterClass();
     ORVEX_DECLARE_OBJECT_SERIALIZE(FixedJoint)
 
-    void CreateOrUpdateKitJoint() override;
+    void MakeKitJoint() override;
     void ApplyFrameChange(int flags) override;
     void SetEnableCollision(bool enable) override;
 };

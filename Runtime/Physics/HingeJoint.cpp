@@ -21,7 +21,7 @@ float ClampedLimit(float degrees, int instanceID) {
 
 namespace Orvex {
 
-void HingeJoint::CreateOrUpdateKitJoint() {
+void HingeJoint::MakeKitJoint() {
     using namespace ORVEX_FILE_ID;
     PhysicsKit::RevoluteJointDesc desc;
     SaveIfSimulating(desc);

@@ -13,7 +13,7 @@ public:
     static void RegisterClass();
     ORVEX_DECLARE_OBJECT_SERIALIZE(HingeJoint)
 
-    void CreateOrUpdateKitJoint() override;
+    void MakeKitJoint() override;
     void ApplyFrameChange(int flags) override;
     void SetEnableCollision(bool enable) override;
 

@@ -73,6 +73,20 @@ Transform* Joint::ConnectedTransform() const {
     return body != nullptr ? body->GetGameObject().GetTransformPtr() : nullptr;
 }
 
+void Joint::CreateOrUpdateKitJoint() {
+    const ObjectDestroyWatch self(*this);
+    const auto place = [&self](Rigidbody& body) {
+        body.CreateOrMoveActor(true);
+        body.SyncActorToTransform();
+        return !self.Gone();
+    };
+    auto* own = static_cast<Rigidbody*>(GetGameObject().QueryComponentDerived(kClassRigidbody));
+    if (own != nullptr && !place(*own)) return;
+    // Looked up after: placing the own body may have destroyed it.
+    if (Rigidbody* connected = ActiveConnectedBody(); connected != nullptr && !place(*connected)) return;
+    MakeKitJoint();
+}
+
 void Joint::FinishLoad(int awakeMode) {
     Component::FinishLoad(awakeMode);
     if (IsGameObjectActive())
@@ -173,14 +187,9 @@ bool Joint::FillCommonDesc(PhysicsKit::JointDesc& desc, int ownIndex) {
         desc.jointFlags &= ~uint32_t(PhysicsKit::kJointCollisionEnabled);
 
     PhysicsKit::Actor* actors[2] = {nullptr, nullptr};
-    if (auto* own = static_cast<Rigidbody*>(GetGameObject().QueryComponentDerived(kClassRigidbody))) {
-        own->CreateOrMoveActor(true);
-        own->SyncActorToTransform();
+    if (auto* own = static_cast<Rigidbody*>(GetGameObject().QueryComponentDerived(kClassRigidbody)))
         actors[ownIndex] = own->GetActor();
-    }
     if (Rigidbody* connected = ActiveConnectedBody()) {
-        connected->CreateOrMoveActor(true);
-        connected->SyncActorToTransform();
         actors[1 - ownIndex] = connected->GetActor();
     } else if (Rigidbody* parked = m_ConnectedBody) {
         parked->NoteParkedJoint(GetInstanceID());
@@ -202,14 +211,20 @@ void Joint::SaveIfSimulating(Desc& desc) {
 }
 
 template <class Desc>
-void Joint::LoadOrCreate(const Desc& desc) {
+bool Joint::LoadOrCreate(const Desc& desc) {
     PhysicsKit::Scene* scene = GetMainScene();
-    if (scene == nullptr) return;
+    if (scene == nullptr) return true;
     if (PhysicsKit::Joint* joint = GetKitJoint()) {
-        if (joint->LoadFromDesc(desc) && joint->GetState() != PhysicsKit::kJointBroken) return;
+        if (joint->LoadFromDesc(desc) && joint->GetState() != PhysicsKit::kJointBroken) return true;
         ReleaseKitJoint();
     }
-    m_KitJoint = scene->CreateJoint(desc);
+    // The kit refuses a descriptor it cannot make and logs; a script told of the line may destroy
+    // this joint.
+    const ObjectDestroyWatch self(*this);
+    PhysicsKit::Joint* made = scene->CreateJoint(desc);
+    if (self.Gone()) return false;
+    m_KitJoint = made;
+    return true;
 }
 
 template <class Desc>
@@ -244,7 +259,7 @@ void Joint::UpdateCollisionFlag(bool enable, void (*adjust)(Desc&)) {
 
 #define ORVEX_JOINT_KIND_STEPS(Desc)                                             \
     template void Joint::SaveIfSimulating<Desc>(Desc&);                          \
-    template void Joint::LoadOrCreate<Desc>(const Desc&);                        \
+    template bool Joint::LoadOrCreate<Desc>(const Desc&);                        \
     template void Joint::UpdateFrames<Desc>(int, void (*)(Desc&), bool);         \
     template void Joint::UpdateCollisionFlag<Desc>(bool, void (*)(Desc&));
 ORVEX_JOINT_KIND_STEPS(PhysicsKit::RevoluteJointDesc)

@@ -40,7 +40,9 @@ public:
     virtual void SetAutoConfigureConnectedAnchor(bool value);
     virtual void SetEnableCollision(bool enable) { m_EnableCollision = enable; }
     virtual void GetWorldFrame(Vector3f& anchor, Vector3f& axis, Vector3f& normal);
-    virtual void CreateOrUpdateKitJoint() = 0;
+    // Makes and places the bodies' actors, then the kit joint: placing a body may log, and a script
+    // told of the line may destroy this joint, which then makes nothing.
+    void CreateOrUpdateKitJoint();
     // Flags: kChangeAxes, kChangeAnchors.
     virtual void ApplyFrameChange(int flags) = 0;
 
@@ -73,11 +75,14 @@ protected:
     static void ExchangeFrames(PhysicsKit::JointDesc& desc);
     void ReleaseKitJoint();
     bool IsGameObjectActive();
+    // The kit joint from the settings, the bodies' actors made and placed.
+    virtual void MakeKitJoint() = 0;
     // The kind's shared steps over its own kit descriptor type.
     template <class Desc>
     void SaveIfSimulating(Desc& desc);
+    // Answers whether this joint is still there.
     template <class Desc>
-    void LoadOrCreate(const Desc& desc);
+    bool LoadOrCreate(const Desc& desc);
     template <class Desc>
     void UpdateFrames(int flags, void (*adjust)(Desc&) = nullptr, bool exchanged = false);
     template <class Desc>

@@ -123,25 +123,34 @@ void PhysicsManager::FixedStep() {
 
 void PhysicsManager::WriteBackBodies() {
     m_TransformSyncEnabled = false;
+    std::vector<int> ids;
     for (int depth = 0; depth < kDepthListCount; ++depth) {
-        // By index: a body re-filed during the walk lands in a later or the same list.
-        std::vector<Rigidbody*>& list = m_DepthLists[depth];
-        for (size_t i = 0; i < list.size(); ++i) {
-            Rigidbody& body = *list[i];
-            if (!ORVEX_FILE_ID::IsWrittenBack(body)) continue;
-            const PhysicsKit::Pose pose = body.GetActor()->GetGlobalPose();
-            GameObject& gameObject = body.GetGameObject();
-            gameObject.GetTransformPtr()->SetPositionAndRotation(pose.position, pose.rotation);
-            if (gameObject.GetSupportedMessages() & kHasNavMeshObstacle) {
-                const Vector3f velocity = body.GetActor()->GetLinearVelocity();
-                MessageData data;
-                data.type = MessageIdentifier::kVelocityChange;
-                data.data = reinterpret_cast<intptr_t>(&velocity);
-                gameObject.SendMessage(kMsgOnDidVelocityChange, data);
-            }
+        // Each list as it stood when its turn came, skipping bodies that left it: a write moves what
+        // the transform carries, a kinematic body or a collider at no finite place logs, and a script
+        // told of the line may destroy or make bodies. A body re-filed under the walk into a later list
+        // is written there.
+        ids.clear();
+        for (const Rigidbody* body : m_DepthLists[depth]) ids.push_back(body->GetInstanceID());
+        for (const int id : ids) {
+            auto* body = static_cast<Rigidbody*>(Object::IDToPointer(id));
+            if (body != nullptr && body->depthListIndex == depth && ORVEX_FILE_ID::IsWrittenBack(*body))
+                WriteBackBody(*body);
         }
     }
     m_TransformSyncEnabled = true;
+}
+
+void PhysicsManager::WriteBackBody(Rigidbody& body) {
+    const PhysicsKit::Pose pose = body.GetActor()->GetGlobalPose();
+    GameObject& gameObject = body.GetGameObject();
+    const ObjectDestroyWatch watch(body);
+    gameObject.GetTransformPtr()->SetPositionAndRotation(pose.position, pose.rotation);
+    if (watch.Gone() || !(gameObject.GetSupportedMessages() & kHasNavMeshObstacle)) return;
+    const Vector3f velocity = body.GetActor()->GetLinearVelocity();
+    MessageData data;
+    data.type = MessageIdentifier::kVelocityChange;
+    data.data = reinterpret_cast<intptr_t>(&velocity);
+    gameObject.SendMessage(kMsgOnDidVelocityChange, data);
 }
 
 void PhysicsManager::ProcessEvents() { DeliverPhysicsEvents(m_Events); }
@@ -207,13 +216,12 @@ void PhysicsManager::InterpolateBodies() {
 // Lists
 
 void PhysicsManager::AddToDepthList(Rigidbody& body) {
-    int depth = body.GetGameObject().GetTransformPtr()->GetDepth();
-    if (depth >= kDepthListCount - 1) {
-        ErrorString("Too deep hierarchy to perform rigidbody ordering. Nested rigidbodies might look strange");
-        depth = kDepthListCount - 1;
-    }
+    const int depth = std::min(body.GetGameObject().GetTransformPtr()->GetDepth(), kDepthListCount - 1);
     m_DepthLists[depth].push_back(&body);
     body.depthListIndex = depth;
+    // Filed first: a script told of the line may destroy the body.
+    if (depth == kDepthListCount - 1)
+        ErrorString("Too deep hierarchy to perform rigidbody ordering. Nested rigidbodies might look strange");
 }
 
 void PhysicsManager::RemoveFromDepthList(Rigidbody& body) {

@@ -123,6 +123,7 @@ public:
 
 private:
     void WriteBackBodies();
+    void WriteBackBody(Rigidbody& body);
     // Parents before their children, as the write-back goes.
     void SortInterpolationParentsFirst();
     // False when there is no SDK or the kit refuses the value.

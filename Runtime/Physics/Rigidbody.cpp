@@ -175,17 +175,22 @@ void Rigidbody::SyncActorToTransform() {
     if (m_Actor == nullptr) return;
     Transform& transform = *GetGameObject().GetTransformPtr();
     const PhysicsKit::Pose pose{transform.GetPosition(), transform.GetRotation()};
+    // The actor refuses a pose that is not finite and logs; a script told of the line may destroy
+    // this body.
+    const ObjectDestroyWatch self(*this);
     m_Actor->SetGlobalPose(pose);
-    if (m_Actor->IsKinematic()) {
-        m_Actor->MoveGlobalPose(pose);
-        m_DrivenByTransform = 1;
-    }
+    if (self.Gone() || !m_Actor->IsKinematic()) return;
+    m_Actor->MoveGlobalPose(pose);
+    if (!self.Gone()) m_DrivenByTransform = 1;
 }
 
 void Rigidbody::FinishLoad(int awakeMode) {
     Component::FinishLoad(awakeMode);
     GameObject* gameObject = GetGameObjectPtr();
     if (gameObject == nullptr) return;
+    // Placing the actor and rebuilding the colliders below may log, and a script told of the line
+    // may destroy this body: nothing of it is read after.
+    const ObjectDestroyWatch self(*this);
     const bool active = gameObject->IsActive();
     CreateOrMoveActor(active);
     if ((awakeMode & kAwakeFromRead) == 0 && m_Actor != nullptr) {
@@ -202,12 +207,14 @@ void Rigidbody::FinishLoad(int awakeMode) {
     }
     UpdateInterpolationEntry();
     if (active) SyncActorToTransform();
+    if (self.Gone()) return;
     if (m_Actor != nullptr && !m_Actor->IsKinematic()) m_DrivenByTransform = 0;
     // Here rather than as the actor moves: a joint may move it while making itself.
     if (active) ReconnectParkedJoints();
     if (awakeMode & kAwakeFromActivation) {
         MessageData none;
         gameObject->GetTransformPtr()->BroadcastMessageToHierarchy(kMsgForceRecreateCollider, none);
+        if (self.Gone()) return;
     }
     RefileInDepthList();
 }
@@ -482,9 +489,12 @@ void Rigidbody::WakeUp() {
 // Messages
 
 void Rigidbody::TransformChanged(int mask) {
+    // Re-filing a body too deep logs, so does the actor refusing a pose that is not finite, and a
+    // script told of the line may destroy this body: nothing of it is read after.
+    const ObjectDestroyWatch self(*this);
     // A new parent changes the body's depth: re-file it so that write-back stays parents first.
     if (mask & kChangeHierarchy) RefileInDepthList();
-    if (m_Actor == nullptr) return;
+    if (self.Gone() || m_Actor == nullptr) return;
     PhysicsManager* manager = GetPhysicsManagerPtr();
     const bool writingBack = manager != nullptr && !manager->IsTransformSyncEnabled();
     if (writingBack && !m_Actor->IsKinematic() && !m_Actor->IsSleeping()) return;
@@ -499,18 +509,19 @@ void Rigidbody::TransformChanged(int mask) {
         if (full) m_Actor->SetGlobalPose(pose);
         else if (positionOnly) m_Actor->SetGlobalPosition(pose.position);
         else m_Actor->SetGlobalOrientation(pose.rotation);
-        MarkInterpolationSkipped();
+        if (!self.Gone()) MarkInterpolationSkipped();
         return;
     }
     if (!animated) {
         if (full) m_Actor->SetGlobalPose(pose);
         else if (positionOnly) m_Actor->SetGlobalPosition(pose.position);
         else m_Actor->SetGlobalOrientation(pose.rotation);
+        if (self.Gone()) return;
     }
     if (full) m_Actor->MoveGlobalPose(pose);
     else if (positionOnly) m_Actor->MoveGlobalPosition(pose.position);
     else m_Actor->MoveGlobalOrientation(pose.rotation);
-    m_DrivenByTransform = 1;
+    if (!self.Gone()) m_DrivenByTransform = 1;
 }
 
 void Rigidbody::AnimatorMoveBuiltin(void* record) {

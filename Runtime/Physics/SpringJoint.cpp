@@ -16,7 +16,7 @@ void SpringJoint::Reset() {
     m_Damper = 0.2f;
 }
 
-void SpringJoint::CreateOrUpdateKitJoint() {
+void SpringJoint::MakeKitJoint() {
     PhysicsKit::DistanceJointDesc desc;
     SaveIfSimulating(desc);
     desc.spring.spring = m_Spring;

@@ -317,11 +317,13 @@ Component* ProduceAndAttachComponent(GameObject& gameObject, int classID, Script
         return nullptr;
     }
     Component* component = static_cast<Component*>(object);
-    // Script code (the script's set-up, its Reset outside play, its Awake) may destroy the component.
+    // Script code (the script's set-up, its Reset outside play, its Awake, a log handler told of a
+    // line its finishing logged) may destroy the component.
     const int instanceID = component->GetInstanceID();
     const auto destroyed = [&] { return Object::IDToPointerNoLock(instanceID) != component; };
     component->Reset();
     gameObject.AddComponentInternal(component);
+    if (destroyed()) return nullptr;
     if (classID == kClassMonoBehaviour) {
         if (IScriptComponents* scripts = GetIScriptComponents()) scripts->SetBehaviourScript(component, monoScript, script);
         if (destroyed()) return nullptr;

@@ -223,8 +223,11 @@ bool Transform::NotifyChanged(int mask, bool recheckActivation) {
     m_HasChanged = true;
     GameObject* gameObject = GetGameObjectPtr();
     if (m_SupportsTransformChanged && gameObject != nullptr) {
+        // A component told of the change may log, and a script told of the line may destroy the object.
+        const ObjectDestroyWatch self(*this);
         MessageData data = MessageData::Int(mask);
         gameObject->SendMessage(kMsgOnTransformChanged, data);
+        if (self.Gone()) return false;
     }
     return (mask & kChangeHierarchy) && recheckActivation && gameObject != nullptr && gameObject->RecheckActivation();
 }
@@ -371,11 +374,14 @@ bool Transform::SetParent(Transform* parent, int options) {
     const ObjectDestroyWatch self(*this);
     if (!(options & kDisableTransformMessage)) {
         if (options & kWorldPositionStays) {
+            // Each set tells what the transform carries, which may log, and a script told of the
+            // line may destroy this transform.
             SetRotation(worldRotation);
             // A world position past the float range may have come out of the walk as no number:
             // it cannot be kept, so the local position stays.
-            if (!HasNoNumber(worldPosition)) SetPosition(worldPosition);
-            SetWorldRotationAndScale(worldRotationAndScale);
+            if (!self.Gone() && !HasNoNumber(worldPosition)) SetPosition(worldPosition);
+            if (!self.Gone()) SetWorldRotationAndScale(worldRotationAndScale);
+            if (self.Gone()) return true;
             if (rectTransform != nullptr) s_RectTransformHooks->afterReparent(*rectTransform, worldPosition, scratch);
             SendTransformChanged(kChangeHierarchy);
         } else {
