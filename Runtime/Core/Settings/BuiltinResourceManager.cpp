@@ -144,6 +144,11 @@ void BuiltinResourceManager::InitializeBuiltinResources() {
     });
 }
 
+bool BuiltinResourceManager::IsBuiltinResource(int instanceID) const {
+    return instanceID != 0 && std::any_of(m_Resources.begin(), m_Resources.end(),
+                                          [instanceID](const BuiltinResource& row) { return row.instanceID == instanceID; });
+}
+
 Object* BuiltinResourceManager::GetResource(int classID, const std::string& name) {
     using namespace ORVEX_FILE_ID;
     auto found = std::lower_bound(m_Resources.begin(), m_Resources.end(), name,

@@ -24,6 +24,8 @@ public:
     // The object of that exact (class, name) row, loaded when needed; null without a message for
     // an unknown pair, null with an error when the row's object cannot be had.
     Object* GetResource(int classID, const std::string& name);
+    // Whether the instance ID is one of the table's rows.
+    bool IsBuiltinResource(int instanceID) const;
 
     const std::vector<BuiltinResource>& GetResources() const { return m_Resources; }
     const std::string& GetResourcePath() const { return m_ResourcePath; }
