@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Runtime/Core/Objects/PPtr.h"
+#include "Runtime/Core/Settings/BuiltinResourceManager.h"
 #include "Runtime/GfxDevice/BuiltinShaderParamNames.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/Cubemap.h"
@@ -40,6 +41,9 @@ T* CreateTexture(int classID) {
     texture->Reset();
     texture->FinishLoad(kAwakeCreatedFromCode);
     texture->SetHideFlags(kBuiltinHideFlags);
+    // Registered with the shader system as the defaults: a script that finds every texture may not
+    // destroy one.
+    GetBuiltinResourceManager().AddMadeResource(texture->GetInstanceID());
     return texture;
 }
 
@@ -191,6 +195,7 @@ int32_t DefaultTextureForDimension(int dimension) { return GetDefaultTextureID(d
 
 template <class T>
 void Destroy(PPtr<T>& reference) {
+    GetBuiltinResourceManager().ForgetMadeResource(reference.GetInstanceID());
     Object::DestroySingleObject(reference.Get());
     reference = PPtr<T>();
 }

@@ -22,6 +22,10 @@ void ScheduleDestroy(Object* object, float delay) {
         delayed->CallDelayed(&DestroyWhenDue, object, delay, nullptr, 0.0f, nullptr, kDestroyModes);
 }
 
+bool RefusesDestroying(Object& object) {
+    return RefuseForGameManager(object, "Destroying") || RefuseDestroyingBuiltinResource(object);
+}
+
 // The instance IDs of the game objects of a transform's direct children.
 std::vector<int> ChildGameObjectIDs(GameObject& gameObject) {
     std::vector<int> ids;
@@ -51,7 +55,7 @@ void ScriptingDestroy(Object* object, float delay) {
                     "want to destroy something in edit mode. Since this will destroy objects permanently.");
         return;
     }
-    if (object == nullptr || RefuseForGameManager(*object, "Destroying")) return;
+    if (object == nullptr || ORVEX_FILE_ID::RefusesDestroying(*object)) return;
     const int instanceID = object->GetInstanceID();
     if (delay <= 0.0f) {
         if (object->IsDerivedFrom(kClassBehaviour))
@@ -66,7 +70,7 @@ void ScriptingDestroy(Object* object, float delay) {
 }
 
 void ScriptingDestroyImmediate(Object* object) {
-    if (object != nullptr && !RefuseForGameManager(*object, "Destroying")) DestroyObjectHighLevel(object, false);
+    if (object != nullptr && !ORVEX_FILE_ID::RefusesDestroying(*object)) DestroyObjectHighLevel(object, false);
 }
 
 void DisableBehavioursOfGameObject(GameObject& gameObject) {

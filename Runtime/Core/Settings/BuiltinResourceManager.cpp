@@ -144,6 +144,17 @@ void BuiltinResourceManager::InitializeBuiltinResources() {
     });
 }
 
+void BuiltinResourceManager::AddMadeResource(int instanceID) { m_MadeResources.push_back(instanceID); }
+
+void BuiltinResourceManager::ForgetMadeResource(int instanceID) { std::erase(m_MadeResources, instanceID); }
+
+bool BuiltinResourceManager::IsBuiltinResource(int instanceID) const {
+    if (instanceID == 0) return false;
+    return std::find(m_MadeResources.begin(), m_MadeResources.end(), instanceID) != m_MadeResources.end() ||
+           std::any_of(m_Resources.begin(), m_Resources.end(),
+                       [instanceID](const BuiltinResource& row) { return row.instanceID == instanceID; });
+}
+
 Object* BuiltinResourceManager::GetResource(int classID, const std::string& name) {
     using namespace ORVEX_FILE_ID;
     auto found = std::lower_bound(m_Resources.begin(), m_Resources.end(), name,

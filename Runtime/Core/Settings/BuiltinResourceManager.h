@@ -24,6 +24,12 @@ public:
     // The object of that exact (class, name) row, loaded when needed; null without a message for
     // an unknown pair, null with an error when the row's object cannot be had.
     Object* GetResource(int classID, const std::string& name);
+    // The engine's defaults made in code (the textures materials fall back on) stand with the rows:
+    // nothing makes one again once it is gone.
+    void AddMadeResource(int instanceID);
+    void ForgetMadeResource(int instanceID);
+    // Whether the instance ID is one of the table's rows or of the defaults made in code.
+    bool IsBuiltinResource(int instanceID) const;
 
     const std::vector<BuiltinResource>& GetResources() const { return m_Resources; }
     const std::string& GetResourcePath() const { return m_ResourcePath; }
@@ -31,6 +37,7 @@ public:
 private:
     // Sorted by name (byte comparison), then class ID.
     std::vector<BuiltinResource> m_Resources;
+    std::vector<int> m_MadeResources;
     std::string m_ResourcePath;
 };
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Runtime/Core/Settings/PlayerHooks.h"
+#include "Runtime/Mono/ScriptingDestroy.h"
 #include "Runtime/Serialize/TransferFunctions.h"
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
 #include "Runtime/Shaders/ImmediatePassState.h"
@@ -69,6 +71,31 @@ TEST_F(ShaderAssetTest, TheErrorShaderComesFromTheBuiltinResources) {
     EXPECT_EQ(error->GetRuntimeShader(), Shader::GetDefaultRuntimeShader());
     EXPECT_NE(FindBuiltinShaderText(kDiffuseShaderResourceName), nullptr);
     EXPECT_EQ(FindBuiltinShaderText("Nothing.shader"), nullptr);
+}
+
+// Finding every shader hands scripts the error shader too. Destroyed, it could not be read again
+// from the built-in resources: every later lookup logged an error, and a shader that falls back
+// fell back on nothing. A script may destroy it neither at once nor later.
+TEST_F(ShaderAssetTest, AScriptCannotDestroyTheErrorShader) {
+    Shader* error = Shader::GetDefault();
+    ASSERT_NE(error, nullptr);
+    const int errorID = error->GetInstanceID();
+    SetIsWorldPlaying(true);
+    ConsoleCapture console;
+    ScriptingDestroyImmediate(error);
+    ScriptingDestroy(error, 0.0f);
+    SetIsWorldPlaying(false);
+    ASSERT_EQ(Object::IDToPointer(errorID), error);
+    EXPECT_EQ(Shader::GetDefault(), error);
+    const std::string refusal = "Destroying the built-in resource Shader 'Hidden/InternalErrorShader' is not permitted";
+    const std::string& text = console.Text();
+    const size_t first = text.find(refusal);
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_NE(text.find(refusal, first + refusal.size()), std::string::npos) << text;
+    m_Shader = MakeShader(ColorShader("Test/Logical", "SubShader { " + ColorPass("BlendOp LogicalCopy") + " }"));
+    EXPECT_EQ(m_Shader->GetRuntimeShader(), Shader::GetDefaultRuntimeShader());
+    m_Material = Material::CreateMaterial(*m_Shader, 0);
+    EXPECT_TRUE(PixelNear(DrawMaterialQuad(*m_Material), 255, 0, 255, 255));
 }
 
 TEST_F(ShaderAssetTest, AWrittenShaderReadsBackBakedWithItsDependencies) {
