@@ -9,6 +9,6 @@ class Object;
 bool RefuseForGameManager(Object& object, const char* action);
 // Finding every object hands scripts the engine's built-in resources too (the error shader, the
 // blit shaders, the light volume meshes, the default textures made in code): once destroyed, one is
-// neither read nor made again, and the engine goes on using it. For one: logs "Destroying the built-in resource <class> '<name>' is not
-// permitted" and answers true.
+// neither read nor made again, and the engine goes on using it. For one: logs "Destroying the
+// built-in resource <class> '<name>' is not permitted" and answers true.
 bool RefuseDestroyingBuiltinResource(Object& object);
