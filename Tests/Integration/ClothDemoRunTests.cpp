@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -180,6 +182,32 @@ TEST_F(ClothDemoRun, ASecondRunDrawsTheSameFrame) {
     const OrvexTest::MotionDemoRun again("cloth", kTornTick + 10, std::to_string(kTornTick));
     ASSERT_EQ(again.run.status, 0) << again.run.log;
     EXPECT_EQ(OrvexTest::DifferingPixels(s_Run->Frame(kTornTick), again.Frame(kTornTick)), 0);
+}
+
+// A run of `ticks` with the events `events` on a device from OS 7 on, whose 3.0 device the
+// registration may give.
+struct Os7Run {
+    OrvexTest::TemporaryFolder setup;
+    std::unique_ptr<OrvexTest::MotionDemoRun> play;
+
+    Os7Run(int ticks, int capture, const std::string& events) {
+        const std::string device = setup.Join("Os7.device"), script = setup.Join("Run.events");
+        std::ofstream(device) << "os 7.0\n";
+        std::ofstream(script) << events;
+        play = std::make_unique<OrvexTest::MotionDemoRun>("cloth", ticks, std::to_string(capture),
+                                                          "--device '" + device + "' --events '" + script + "'");
+    }
+};
+
+// A turn runs frames of the shell's own before the cloth steps again: a context lost on the turn's
+// tick draws them with the flags as the turn alone does.
+TEST_F(ClothDemoRun, AContextLostOnATurnDrawsTheFlagsAsTheTurnAlone) {
+    constexpr int kTurnTick = 100;
+    const std::string turn = std::to_string(kTurnTick) + " rotate 3\n";
+    const Os7Run turned(kTurnTick + 4, kTurnTick, turn), lost(kTurnTick + 4, kTurnTick, turn + std::to_string(kTurnTick) + " gl lose\n");
+    ASSERT_EQ(turned.play->run.status, 0) << turned.play->run.log;
+    ASSERT_EQ(lost.play->run.status, 0) << lost.play->run.log;
+    EXPECT_EQ(OrvexTest::DifferingPixels(turned.play->Frame(kTurnTick), lost.play->Frame(kTurnTick)), 0);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -299,12 +299,8 @@ bool GLES3VBO::LockStream(LockedStream& out, int stream) {
         if (s.slots[s.current] == nullptr) s.slots[s.current] = GetBufferManagerGLES30().AcquireBuffer(bytes, StreamKind(stream));
         SyncCurrentSlots();
     }
-    void* pointer = s.copy;
-    if (gGraphicsCaps.mappedBufferWrites) {
-        pointer = s.slots[s.current]->Map(0, bytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
-        if (pointer == nullptr) return false;
-    }
-    out.data = pointer;
+    // Writes go to the system copy, which a lost context's storage is rebuilt from.
+    out.data = s.copy;
     out.channelMask = s.channelMask;
     out.stride = s.stride;
     out.vertexCount = m_VertexCount;
@@ -316,8 +312,16 @@ void GLES3VBO::UnlockStream(int stream) {
     if (stream < 0 || stream >= kMaxVertexStreams) return;
     Stream& s = m_StreamData[stream];
     if (DataBufferGLES30* storage = s.slots[s.current]) {
-        if (gGraphicsCaps.mappedBufferWrites) storage->Unmap();
-        else storage->Upload((int)(m_VertexCount * s.stride), s.copy);
+        const int bytes = (int)(m_VertexCount * s.stride);
+        void* mapped = gGraphicsCaps.mappedBufferWrites
+                           ? storage->Map(0, bytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT)
+                           : nullptr;
+        if (mapped != nullptr) {
+            std::memcpy(mapped, s.copy, (size_t)bytes);
+            storage->Unmap();
+        } else {
+            storage->Upload(bytes, s.copy);
+        }
     }
     m_Locked[stream] = false;
 }

@@ -450,6 +450,35 @@ TEST_F(DeviceGLES30Test, ALockedStreamDrawsFromItsNextSlotThroughItsOwnVertexArr
     OrvexTest::TestDevice().DeleteVBO(vbo);
 }
 
+// What a lock wrote is what a lost context's storage is rebuilt with, and what the stream's copy
+// reads back.
+TEST_F(DeviceGLES30Test, WhatALockWritesOutlivesAContextLoss) {
+    BindBackBuffer();
+    PrepareFixedFunctionDraw(Device());
+    GLES3VBO* vbo = MakeTwoStreamQuad();
+    LockedStream locked;
+    ASSERT_TRUE(vbo->LockStream(locked, 1));
+    uint32_t* colors = static_cast<uint32_t*>(locked.data);
+    for (uint32_t i = 0; i < locked.vertexCount; ++i) colors[i] = 0xFF0000FFu;  // red
+    vbo->UnlockStream(1);
+    size_t bytes = 0;
+    const uint8_t* copy = vbo->GetStreamCopy(1, bytes);
+    ASSERT_EQ(bytes, 16u);
+    uint32_t first = 0;
+    std::memcpy(&first, copy, sizeof(first));
+    EXPECT_EQ(first, 0xFF0000FFu);
+
+    vbo->ForgetGpuNames();
+    vbo->RebuildGpuStorage();
+    ChannelBindingSet withColor;
+    withColor.Bind(kShaderChannelVertex, 1);
+    withColor.Bind(kShaderChannelColor, 2);
+    ClearRect(0, 0, OrvexTest::kBackBufferSize, OrvexTest::kBackBufferSize, 0, 0, 0);
+    vbo->DrawIndexed(withColor, 0, 6, kPrimitiveTriangles, 0, 4);
+    EXPECT_TRUE(PixelNear(ReadPixel(16, 32), 255, 0, 0, 255));
+    OrvexTest::TestDevice().DeleteVBO(vbo);
+}
+
 // Draws of one buffer bind its array once; filling another buffer's indices, outside code and a
 // state reset all leave the array intact and see array 0.
 TEST_F(DeviceGLES30Test, AVertexArrayIsBoundOnlyWhenItChanges) {
