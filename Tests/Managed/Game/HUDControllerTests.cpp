@@ -243,6 +243,13 @@ protected:
         TakeLines();
         FreshInstallTest::TearDown();
     }
+    // A frame on the device clock, game time going on, with those fingers down.
+    void HeldFrame(OrvexTest::HeldFingers& gestures, std::set<int32_t> down) {
+        for (int i = 0; i < 3; ++i) GetDeviceClock().AdvanceRefresh();
+        scene.time.Update();
+        OrvexTest::HeldFingers::down = std::move(down);
+        gestures.Update();
+    }
     ScriptRef<OrvexEngine::MonoBehaviour> Probe(const char* name) {
         return Script<OrvexEngine::MonoBehaviour>(scene.AddScript(scene.Make(name, Vector3f(0, 0, 50), nullptr), ClassOf<OrvexTest::HudPanelProbe>()));
     }
@@ -806,12 +813,7 @@ TEST_F(HUDControllerTest, AFingerLiftedAndPutDownAgainUnderThePauseMenuHoldsNoth
     GameObject& gestureObject = scene.Make("gestures", Vector3f(0, 0, 50), nullptr);
     const ScriptRef<OrvexTest::HeldFingers> gestures =
         Script<OrvexTest::HeldFingers>(scene.AddScript(gestureObject, ClassOf<OrvexTest::HeldFingers>()));
-    const auto frame = [&](std::set<int32_t> down) {
-        for (int i = 0; i < 3; ++i) GetDeviceClock().AdvanceRefresh();
-        scene.time.Update();
-        OrvexTest::HeldFingers::down = std::move(down);
-        gestures->Update();
-    };
+    const auto frame = [&](std::set<int32_t> down) { HeldFrame(*gestures, std::move(down)); };
     for (const bool pressedAgain : {true, false}) {
         frame({1, 2});
         RaiseEvent(TouchGestures::FingerDown, 2, Over(fire));
@@ -989,12 +991,7 @@ TEST_F(HUDControllerTest, ATouchBegunUnderThePauseMenuTapsNothingWhenItsTapIsTol
     GameObject& gestureObject = scene.Make("gestures", Vector3f(0, 0, 50), nullptr);
     const ScriptRef<OrvexTest::HeldFingers> gestures =
         Script<OrvexTest::HeldFingers>(scene.AddScript(gestureObject, ClassOf<OrvexTest::HeldFingers>()));
-    const auto frame = [&](std::set<int32_t> down) {
-        for (int i = 0; i < 3; ++i) GetDeviceClock().AdvanceRefresh();
-        scene.time.Update();
-        OrvexTest::HeldFingers::down = std::move(down);
-        gestures->Update();
-    };
+    const auto frame = [&](std::set<int32_t> down) { HeldFrame(*gestures, std::move(down)); };
     const auto tap = [this](int32_t finger) {
         RaiseEvent(TouchGestures::FingerTap, finger, Over(fire), 1);
         return TakeLines();

@@ -64,18 +64,25 @@ protected:
         camera.SetRenderingPath(kRenderPathLightPrePass);
         return camera.GetRenderingPath() == kRenderPathLightPrePass ? &camera : nullptr;
     }
+    // Two grey diffuse quads side by side, a red directional light and a pre-pass camera; null where
+    // the device has no pre-pass.
+    Camera* MakeGreyQuadsUnderARedLight() {
+        Material* material = MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName));
+        material->SetColor(Quillet::FastPropertyName("_Color").index, ColorRGBAf(0.5f, 0.5f, 0.5f, 1.0f));
+        Mesh& mesh = MakeQuads({{-1.0f, Vector3f(-1, 0, 0)}, {0.0f, Vector3f(1, 0, 0)}});
+        MakeRenderer(mesh, material, Vector3f(0, 0, 0));
+        Camera* camera = MakePrePassCamera();
+        if (camera != nullptr)
+            MakeLight(kLightDirectional, Vector3f(), Quaternionf(0.0f, -0.70710678f, 0.0f, 0.70710678f), ColorRGBAf(1, 0, 0, 1));
+        return camera;
+    }
 };
 
 // A grey albedo keeps the lit quad (ambient and the red light) below saturation; the unlit one
 // takes the ambient alone.
 TEST_F(PrePassTest, APrePassFrameMatchesTheForwardFrameOfALitScene) {
-    Material* material = MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName));
-    material->SetColor(Quillet::FastPropertyName("_Color").index, ColorRGBAf(0.5f, 0.5f, 0.5f, 1.0f));
-    Mesh& mesh = MakeQuads({{-1.0f, Vector3f(-1, 0, 0)}, {0.0f, Vector3f(1, 0, 0)}});
-    MakeRenderer(mesh, material, Vector3f(0, 0, 0));
-    Camera* camera = MakePrePassCamera();
+    Camera* camera = MakeGreyQuadsUnderARedLight();
     if (camera == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
-    MakeLight(kLightDirectional, Vector3f(), Quaternionf(0.0f, -0.70710678f, 0.0f, 0.70710678f), ColorRGBAf(1, 0, 0, 1));
     const int probes[3][2] = {{40, 32}, {24, 32}, {4, 4}};
     std::array<std::array<int, 4>, 3> frames[2];
     for (const int path : {kRenderPathForwardLit, kRenderPathLightPrePass}) {
@@ -92,13 +99,7 @@ TEST_F(PrePassTest, APrePassFrameMatchesTheForwardFrameOfALitScene) {
 // A script that lists every material, hidden ones too (Resources.FindObjectsOfTypeAll), may destroy
 // the pre-pass's own lighting material: the next frame lit through the freed one. It is made again.
 TEST_F(PrePassTest, ALightingMaterialAScriptDestroyedIsMadeAgainForTheNextFrame) {
-    Material* material = MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName));
-    material->SetColor(Quillet::FastPropertyName("_Color").index, ColorRGBAf(0.5f, 0.5f, 0.5f, 1.0f));
-    Mesh& mesh = MakeQuads({{-1.0f, Vector3f(-1, 0, 0)}, {0.0f, Vector3f(1, 0, 0)}});
-    MakeRenderer(mesh, material, Vector3f(0, 0, 0));
-    Camera* camera = MakePrePassCamera();
-    if (camera == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
-    MakeLight(kLightDirectional, Vector3f(), Quaternionf(0.0f, -0.70710678f, 0.0f, 0.70710678f), ColorRGBAf(1, 0, 0, 1));
+    if (MakeGreyQuadsUnderARedLight() == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
     const auto lightingMaterials = [] {
         dynamic_array<Object*> materials(kMemTempAlloc);
         Object::FindAllDerivedObjectPointers(kClassMaterial, &materials, true);

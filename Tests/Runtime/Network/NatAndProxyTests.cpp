@@ -334,12 +334,7 @@ TEST_F(NatAndProxyTest, APunchThroughGivenUpWithItsConnectConnectsNowhere) {
         target.peer->SetMaximumIncomingConnections(1);
         const NetKit::Address client = AskFacilitator(facilitator);
         ASSERT_TRUE(client.IsAssigned());
-        NetKit::BitStream introduction;
-        introduction.WriteU8(NetKit::kMessageNatConnectAt);
-        introduction.WriteU64(77);
-        introduction.WriteAddress(target.peer->GetMyBoundAddress());
-        introduction.WriteBool(true);
-        facilitator.peer->Send(introduction, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, client, false);
+        NetworkTest::IntroduceToTarget(*facilitator.peer, client, target.peer->GetMyBoundAddress());
         for (int round = 0; round < 50; ++round) Round();
 
         if (disconnectFirst) m_Manager.Disconnect(0);
@@ -748,15 +743,7 @@ TEST_F(NatAndProxyTest, APunchThroughAfterTheJoinLeavesTheClientsServerAlone) {
     m_Manager.SetUseNat(true);
     const NetKit::Address client = AskFacilitator(facilitator);
     ASSERT_TRUE(client.IsAssigned());
-    const auto introduce = [&](const NetKit::Address& other) {
-        NetKit::BitStream introduction;
-        introduction.WriteU8(NetKit::kMessageNatConnectAt);
-        introduction.WriteU64(77);
-        introduction.WriteAddress(other);
-        introduction.WriteBool(true);
-        facilitator.peer->Send(introduction, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, client, false);
-    };
-    introduce(server.peer->GetMyBoundAddress());
+    NetworkTest::IntroduceToTarget(*facilitator.peer, client, server.peer->GetMyBoundAddress());
     ASSERT_TRUE(RunUntil([&] { return server.Count(NetworkMessages::kJoinRequest) == 1; }));
     NetKit::BitStream init;
     NetworkMessages::WriteClientInit(init, {1, 0, 1, 50, {2, 3}});
@@ -764,7 +751,7 @@ TEST_F(NatAndProxyTest, APunchThroughAfterTheJoinLeavesTheClientsServerAlone) {
     ASSERT_TRUE(RunUntil([&] { return m_Manager.IsClient(); }));
 
     NetworkTest::Log()->Clear();
-    introduce(stranger.peer->GetMyBoundAddress());
+    NetworkTest::IntroduceToTarget(*facilitator.peer, client, stranger.peer->GetMyBoundAddress());
     for (int round = 0; round < 300; ++round) Round();
     EXPECT_TRUE(Logged("already has its server"));
     EXPECT_EQ(stranger.Count(NetKit::kMessageNewIncomingConnection), 0);
@@ -789,12 +776,7 @@ TEST_F(NatAndProxyTest, AFacilitatorGoneBeforeItsIntroductionFailsTheNatConnect)
         ASSERT_TRUE(client.IsAssigned());
         NetworkTest::Log()->Clear();
         if (introduced) {
-            NetKit::BitStream introduction;
-            introduction.WriteU8(NetKit::kMessageNatConnectAt);
-            introduction.WriteU64(77);
-            introduction.WriteAddress(server.peer->GetMyBoundAddress());
-            introduction.WriteBool(true);
-            facilitator.peer->Send(introduction, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, client, false);
+            NetworkTest::IntroduceToTarget(*facilitator.peer, client, server.peer->GetMyBoundAddress());
             Round();
             Round();
         }
@@ -823,12 +805,7 @@ TEST_F(NatAndProxyTest, APunchThroughAnsweredWhileTheFramesStoodStillJoins) {
     const NetKit::Address client = AskFacilitator(facilitator);
     ASSERT_TRUE(client.IsAssigned());
     NetworkTest::Log()->Clear();
-    NetKit::BitStream introduction;
-    introduction.WriteU8(NetKit::kMessageNatConnectAt);
-    introduction.WriteU64(77);
-    introduction.WriteAddress(server.peer->GetMyBoundAddress());
-    introduction.WriteBool(true);
-    facilitator.peer->Send(introduction, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, client, false);
+    NetworkTest::IntroduceToTarget(*facilitator.peer, client, server.peer->GetMyBoundAddress());
     facilitator.peer->Step();
     m_Manager.GetPeer().Step();
     m_Manager.NetworkUpdate(double(m_ClockMs) / 1000.0);

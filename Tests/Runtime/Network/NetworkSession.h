@@ -10,12 +10,24 @@
 
 #include "Platform/NetKit/BitStream.h"
 #include "Platform/NetKit/MessageIds.h"
+#include "Platform/NetKit/NatPunchthrough.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkMessages.h"
 #include "Tests/Runtime/Network/NetworkTestLog.h"
 
 namespace NetworkTest {
+
+// The facilitator's introduction of `client` to NAT target 77 at `target`, the attempt the
+// client's to start.
+inline void IntroduceToTarget(NetKit::Peer& facilitator, const NetKit::Address& client, const NetKit::Address& target) {
+    NetKit::BitStream introduction;
+    introduction.WriteU8(NetKit::kMessageNatConnectAt);
+    introduction.WriteU64(77);
+    introduction.WriteAddress(target);
+    introduction.WriteBool(true);
+    facilitator.Send(introduction, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, client, false);
+}
 
 // A peer without a thread of its own, stepped by hand on the test's clock.
 inline NetKit::PeerSettings ManualPeer(const uint64_t& clockMs) {

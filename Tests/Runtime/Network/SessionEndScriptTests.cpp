@@ -357,12 +357,7 @@ TEST_F(SessionEndTest, ANatTargetReportAfterTheJoinTellsTheScriptsNothing) {
                 if (packet->data[0] == NetKit::kMessageNatPunchthroughRequest) client = packet->sender;
             return client.IsAssigned();
         }));
-        NetKit::BitStream introduction;
-        introduction.WriteU8(NetKit::kMessageNatConnectAt);
-        introduction.WriteU64(77);
-        introduction.WriteAddress(m_Server->GetMyBoundAddress());
-        introduction.WriteBool(true);
-        facilitator.Send(introduction, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, client, false);
+        NetworkTest::IntroduceToTarget(facilitator, client, m_Server->GetMyBoundAddress());
         ASSERT_TRUE(RunUntil([&] {
             facilitator.Step();
             m_Server->Step();
