@@ -20,25 +20,36 @@ using namespace kinemar;
 
 constexpr float kConstantTolerance = 1e-5f;
 
-int32_t FindID(const uint32_t* ids, uint32_t count, uint32_t id) {
-    const uint32_t* found = std::find(ids, ids + count, id);
-    return found != ids + count ? int32_t(found - ids) : -1;
+// The first index of each key, found by binary search over (key, index) pairs sorted once: a
+// forged skeleton or scene of millions would otherwise make each lookup a scan of all of them.
+class FirstIndexTable {
+public:
+    template <class KeyAt>
+    FirstIndexTable(size_t count, KeyAt keyAt) {
+        m_Pairs.reserve(count);
+        for (size_t i = 0; i < count; ++i) m_Pairs.emplace_back(uint32_t(keyAt(i)), uint32_t(i));
+        std::sort(m_Pairs.begin(), m_Pairs.end());
+    }
+    int32_t Find(uint32_t key) const {
+        auto found = std::lower_bound(m_Pairs.begin(), m_Pairs.end(), std::pair<uint32_t, uint32_t>{key, 0u});
+        return found != m_Pairs.end() && found->first == key ? int32_t(found->second) : -1;
+    }
+
+private:
+    std::vector<std::pair<uint32_t, uint32_t>> m_Pairs;
+};
+
+FirstIndexTable IDTable(const uint32_t* ids, uint32_t count) {
+    return FirstIndexTable(count, [ids](size_t i) { return ids[i]; });
 }
 
-int32_t SkeletonNodeOf(const AvatarConstant& avatar, uint32_t path) {
+FirstIndexTable SkeletonIDTable(const AvatarConstant& avatar) {
     const Skeleton* skeleton = avatar.m_AvatarSkeleton.Get();
-    return skeleton != nullptr ? FindID(skeleton->m_ID.begin(), skeleton->m_ID.m_Count, path) : -1;
+    return skeleton != nullptr ? IDTable(skeleton->m_ID.begin(), skeleton->m_ID.m_Count) : IDTable(nullptr, 0);
 }
 
-const TransformScanEntry* FindPath(const std::vector<TransformScanEntry>& entries, uint32_t path) {
-    auto found = std::find_if(entries.begin(), entries.end(), [path](const TransformScanEntry& e) { return e.path == path; });
-    return found != entries.end() ? &*found : nullptr;
-}
-
-const TransformScanEntry* FindNameIndex(const std::vector<TransformScanEntry>& entries, int32_t node) {
-    if (node < 0) return nullptr;
-    auto found = std::find_if(entries.begin(), entries.end(), [node](const TransformScanEntry& e) { return e.skeletonIndex == node; });
-    return found != entries.end() ? &*found : nullptr;
+const TransformScanEntry* EntryAt(const std::vector<TransformScanEntry>& entries, int32_t index) {
+    return index >= 0 ? &entries[size_t(index)] : nullptr;
 }
 
 Vector3f ToVector3(const float4& v) { return {v.x, v.y, v.z}; }
@@ -82,7 +93,7 @@ struct KindCounters {
 // The number of transform values worth writing: every animated one, and the constant ones up to
 // the last that the scene does not already hold.
 uint32_t TransformCountToWrite(const ClipSetBindings& clips, bool shortcut, const std::vector<Transform*>& transforms,
-                               const AvatarConstant& avatar, bool hierarchy) {
+                               const AvatarConstant& avatar, const FirstIndexTable& skeletonIDs, bool hierarchy) {
     if (!shortcut) return clips.transformBindingCount;
     uint32_t count = clips.animatedTransformCount;
     const float* constant = clips.constantValues;
@@ -95,7 +106,7 @@ uint32_t TransformCountToWrite(const ClipSetBindings& clips, bool shortcut, cons
             CurrentTransformValue(*transforms[i], binding.attribute, current);
             known = true;
         } else if (!hierarchy) {
-            const int32_t node = SkeletonNodeOf(avatar, binding.path);
+            const int32_t node = skeletonIDs.Find(binding.path);
             const SkeletonPose* pose = avatar.m_AvatarSkeletonPose.Get();
             if (node >= 0 && pose != nullptr && uint32_t(node) < pose->GetCount()) {
                 PoseValue(pose->m_X[size_t(node)], binding.attribute, current);
@@ -174,20 +185,32 @@ struct GenericBindingBuild {
     bool hierarchy;
     std::vector<TransformScanEntry> scan;
     std::vector<const TransformScanEntry*> transformEntries;  // per transform binding
+    FirstIndexTable skeletonIDs;
+    FirstIndexTable scanKeys;  // each entry's path, or without a hierarchy its skeleton index
 };
 
+GenericBindingBuild MakeGenericBindingBuild(const ClipSetBindings& clips, Transform& avatarRoot, const AvatarConstant& avatar,
+                                            const ControllerConstant& controller, bool hierarchy) {
+    std::vector<TransformScanEntry> scan;
+    ScanTransformHierarchy(avatarRoot, 0, scan, &avatar, hierarchy ? kScanSkeletonIndices : kScanNameIndices);
+    FirstIndexTable scanKeys(scan.size(), [&scan, hierarchy](size_t i) { return hierarchy ? scan[i].path : uint32_t(scan[i].skeletonIndex); });
+    return {clips, avatar, controller, hierarchy, std::move(scan), {}, SkeletonIDTable(avatar), std::move(scanKeys)};
+}
+
 const TransformScanEntry* EntryForPath(const GenericBindingBuild& build, uint32_t path) {
-    return build.hierarchy ? FindPath(build.scan, path) : FindNameIndex(build.scan, SkeletonNodeOf(build.avatar, path));
+    if (build.hierarchy) return EntryAt(build.scan, build.scanKeys.Find(path));
+    const int32_t node = build.skeletonIDs.Find(path);
+    return node >= 0 ? EntryAt(build.scan, build.scanKeys.Find(uint32_t(node))) : nullptr;
 }
 
 AnimatorGenericBindings* BindGenerics(GenericBindingBuild& build, Transform& avatarRoot, bool shortcut, memory::Allocator& allocator) {
     const ClipSetBindings& clips = build.clips;
     std::vector<Transform*> transforms(clips.transformBindingCount, nullptr);
     for (uint32_t i = 0; i < clips.transformBindingCount; ++i) {
-        build.transformEntries.push_back(build.hierarchy ? FindPath(build.scan, clips.transformBindings[i].path) : nullptr);
+        build.transformEntries.push_back(build.hierarchy ? EntryForPath(build, clips.transformBindings[i].path) : nullptr);
         if (build.transformEntries.back() != nullptr) transforms[i] = build.transformEntries.back()->transform;
     }
-    const uint32_t writeCount = TransformCountToWrite(clips, shortcut, transforms, build.avatar, build.hierarchy);
+    const uint32_t writeCount = TransformCountToWrite(clips, shortcut, transforms, build.avatar, build.skeletonIDs, build.hierarchy);
 
     auto* result = memory::Construct<AnimatorGenericBindings>(allocator);
     result->allowConstantClipSampling = shortcut && writeCount == clips.animatedTransformCount;
@@ -256,7 +279,7 @@ AnimatorGenericBindings* BindGenerics(GenericBindingBuild& build, Transform& ava
         const TransformBinding& binding = clips.transformBindings[i];
         const int32_t index = counters.Of(binding.attribute)++;
         const int32_t node = build.hierarchy ? (build.transformEntries[i] != nullptr ? build.transformEntries[i]->skeletonIndex : -1)
-                                             : SkeletonNodeOf(build.avatar, binding.path);
+                                             : build.skeletonIDs.Find(binding.path);
         if (node >= 0 && uint32_t(node) < controllerBindings->skeletonNodeCount) {
             SkeletonValueIndices& slot = controllerBindings->skeletonValueMap[node];
             (binding.attribute == 1 ? slot.position : binding.attribute == 2 ? slot.rotation : slot.scale) = index;
@@ -291,17 +314,13 @@ void ScanTransformHierarchy(Transform& root, uint32_t rootPath, std::vector<Tran
     using namespace ORVEX_FILE_ID;
     // One entry per visit: a parent's visit number counts from the first entry of this scan.
     const size_t first = entries.size();
+    const FirstIndexTable ids = avatar == nullptr              ? IDTable(nullptr, 0)
+                                : mode == kScanSkeletonIndices ? SkeletonIDTable(*avatar)
+                                                               : IDTable(avatar->m_SkeletonNameIDArray.begin(), avatar->m_SkeletonNameIDArray.m_Count);
     ForEachTransformInPreOrder(root, [&](Transform& transform, int32_t parentVisit) {
         const uint32_t path =
             parentVisit < 0 ? rootPath : ~AppendPathHash(~entries[first + size_t(parentVisit)].path, transform.GetName());
-        int32_t index = -1;
-        if (avatar != nullptr) {
-            if (mode == kScanSkeletonIndices)
-                index = SkeletonNodeOf(*avatar, path);
-            else
-                index = FindID(avatar->m_SkeletonNameIDArray.begin(), avatar->m_SkeletonNameIDArray.m_Count, path);
-        }
-        entries.push_back({path, &transform, index});
+        entries.push_back({path, &transform, ids.Find(path)});
     });
 }
 
@@ -342,6 +361,7 @@ SkeletonTransformBindings* BindExposedTransforms(Transform& avatarRoot, const ki
     std::vector<TransformScanEntry> scan;
     ScanTransformHierarchy(avatarRoot, 0, scan, &avatar, kScanNameIndices);
     std::vector<ExposedTransform> exposed;
+    const FirstIndexTable skeletonIDs = SkeletonIDTable(avatar);
     for (const TransformScanEntry& entry : scan) {
         if (entry.transform->GetParent() != &avatarRoot) continue;
         ExposedTransform item{entry.transform, entry.skeletonIndex, entry.skeletonIndex};
@@ -351,7 +371,7 @@ SkeletonTransformBindings* BindExposedTransforms(Transform& avatarRoot, const ki
         auto* skin = object != nullptr ? static_cast<SkinnedMeshRenderer*>(object->QueryComponentDerived(kClassSkinnedMeshRenderer)) : nullptr;
         if (skin != nullptr)
             if (const Mesh* mesh = skin->GetCachedMesh(); mesh != nullptr && mesh->GetRootBoneNameHash() != 0)
-                if (const int32_t node = SkeletonNodeOf(avatar, mesh->GetRootBoneNameHash()); node != -1) item.poseIndex = node;
+                if (const int32_t node = skeletonIDs.Find(mesh->GetRootBoneNameHash()); node != -1) item.poseIndex = node;
         if (item.poseIndex != -1) exposed.push_back(item);
     }
     auto* bindings = memory::Construct<SkeletonTransformBindings>(allocator);
@@ -366,8 +386,7 @@ AnimatorGenericBindings* BindAnimatorGenericsWithHierarchy(const ClipSetBindings
                                                            const kinemar::AvatarConstant& avatar,
                                                            const kinemar::ControllerConstant& controller,
                                                            bool constantShortcut, kinemar::memory::Allocator& allocator) {
-    ORVEX_FILE_ID::GenericBindingBuild build{clipBindings, avatar, controller, true, {}, {}};
-    ScanTransformHierarchy(avatarRoot, 0, build.scan, &avatar, kScanSkeletonIndices);
+    auto build = ORVEX_FILE_ID::MakeGenericBindingBuild(clipBindings, avatarRoot, avatar, controller, true);
     return ORVEX_FILE_ID::BindGenerics(build, avatarRoot, constantShortcut, allocator);
 }
 
@@ -375,8 +394,7 @@ AnimatorGenericBindings* BindAnimatorGenericsWithoutHierarchy(const ClipSetBindi
                                                               const kinemar::AvatarConstant& avatar,
                                                               const kinemar::ControllerConstant& controller,
                                                               bool constantShortcut, kinemar::memory::Allocator& allocator) {
-    ORVEX_FILE_ID::GenericBindingBuild build{clipBindings, avatar, controller, false, {}, {}};
-    ScanTransformHierarchy(avatarRoot, 0, build.scan, &avatar, kScanNameIndices);
+    auto build = ORVEX_FILE_ID::MakeGenericBindingBuild(clipBindings, avatarRoot, avatar, controller, false);
     return ORVEX_FILE_ID::BindGenerics(build, avatarRoot, constantShortcut, allocator);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -299,6 +300,42 @@ TEST_F(CharacterScene, AForgedSkeletonOfTwoMillionBonesOnOnePathFindsItsRootInTi
     GameObject* root = CreateGameObjectWithHideFlags("Root", true, 0, "Transform", nullptr);
     root->GetTransformPtr()->SetParent(top->GetTransformPtr());
     for (bool matchPaths : {true, false}) EXPECT_EQ(FindAvatarRoot(skeleton, names, *top->GetTransformPtr(), matchPaths), top->GetTransformPtr());
+}
+
+// A forged avatar of 2,000,000 IDs over a scene of 5,000 transforms: each transform's path was
+// looked for among all the avatar's IDs, the product of the two counts. Each still takes the first
+// ID of its path.
+TEST_F(CharacterScene, AForgedAvatarOfTwoMillionIDsOverFiveThousandTransformsScansInTime) {
+    constexpr uint32_t kIDs = 2000000, kChildren = 5000, kFirstMatch = kIDs - kChildren;
+    GameObject* top = CreateGameObjectWithHideFlags("Top", true, 0, "Transform", nullptr);
+    made.push_back(top);
+    for (uint32_t c = 0; c < kChildren; ++c) {
+        GameObject* child = CreateGameObjectWithHideFlags(("B" + std::to_string(c)).c_str(), true, 0, "Transform", nullptr);
+        child->GetTransformPtr()->SetParent(top->GetTransformPtr());
+    }
+    std::vector<TransformScanEntry> plain;
+    ScanTransformHierarchy(*top->GetTransformPtr(), 0, plain, nullptr, kScanSkeletonIndices);
+    ASSERT_EQ(plain.size(), kChildren + 1);
+    for (const TransformScanEntry& entry : plain) ASSERT_NE(entry.path, 1u);
+
+    memory::ChainedAllocator allocator{1 << 20};
+    uint32_t* ids = memory::ConstructArray<uint32_t>(allocator, kIDs);
+    std::fill(ids, ids + kIDs, 1u);
+    for (uint32_t c = 0; c < kChildren; ++c) ids[kFirstMatch + c] = plain[1 + c].path;
+    ids[10] = plain[1 + 42].path;  // an earlier copy of one path wins
+    Skeleton skeleton;
+    skeleton.m_ID.Set(ids, kIDs);
+    AvatarConstant avatar;
+    avatar.m_AvatarSkeleton.Set(&skeleton);
+    avatar.m_SkeletonNameIDArray.Set(ids, kIDs);
+    for (ScanMode mode : {kScanSkeletonIndices, kScanNameIndices}) {
+        std::vector<TransformScanEntry> scan;
+        ScanTransformHierarchy(*top->GetTransformPtr(), 0, scan, &avatar, mode);
+        ASSERT_EQ(scan.size(), plain.size());
+        EXPECT_EQ(scan[0].skeletonIndex, -1);
+        for (uint32_t c = 0; c < kChildren; ++c)
+            ASSERT_EQ(scan[1 + c].skeletonIndex, c == 42 ? 10 : int32_t(kFirstMatch + c)) << c;
+    }
 }
 
 TEST_F(CharacterScene, FieldsBindByTheirDotJoinedPathAndExcludedFieldsNever) {
