@@ -34,12 +34,13 @@ std::u16string SeparateSigns(Units arguments) {
     return out;
 }
 
-// The current point and spline of one path element, where that spline started, and the largest
-// coordinate its points reached.
+// The current point and spline of one path element, where that spline started, the largest
+// coordinate its points reached, and whether a closepath has ended it.
 struct PathState {
     OrvexEngine::Vector2 current{0, 0};
     OrvexEngine::Vector2 start{0, 0};
     float reach = 0;
+    bool closed = false;
     ScriptRef<MeshKit::MeshDeformSpline> spline;
 
     void Reached() { reach = std::max({reach, std::abs(current.x), std::abs(current.y)}); }
@@ -75,6 +76,17 @@ void MeshDeformSvgImporter::ReadPathData(const Text& data, const Shape& shape) {
         if (count > 0) state.spline->points->get_Item(count - 1)->outHandle = p;
         state.spline->AddPoint(p, p, p);
     };
+    const auto beginSpline = [&](Vector2 at) {
+        state.spline = NextSpline(shape);
+        state.spline->points->Clear();
+        state.current = at;
+        state.start = at;
+        state.reach = 0;
+        state.closed = false;
+        state.Reached();
+        const Vector3 p = inPlane(at);
+        state.spline->AddPoint(p, p, p);
+    };
     const auto curveTo = [&](Vector2 c2, Vector2 end) {
         const Vector3 p = inPlane(end), in = inPlane(c2);
         state.spline->AddPoint(p, in, 2 * p - in);
@@ -100,26 +112,20 @@ void MeshDeformSvgImporter::ReadPathData(const Text& data, const Shape& shape) {
 
         switch (command) {
         case u'M':
-        case u'm': {
-            state.spline = NextSpline(shape);
-            state.spline->points->Clear();
-            state.current = origin + ParsePoint(argumentText, 0);
-            state.start = state.current;
-            state.reach = 0;
-            state.Reached();
-            const Vector3 p = inPlane(state.current);
-            state.spline->AddPoint(p, p, p);
+        case u'm':
+            beginSpline(origin + ParsePoint(argumentText, 0));
             continue;
-        }
         case u'Z':
         case u'z': {
-            if (!state.spline) continue;
+            // A repeated closepath finds its spline closed already and changes nothing.
+            if (!state.spline || state.closed) continue;
             // The closing knot merges into the first only where it returns there; otherwise the
             // last corner stays and the closing segment runs straight back, to the point that
             // relative commands after it start from: a curve's end knot lets go of the reflected
             // handle it kept for a smooth curve after it.
             const ScriptRef<MeshDeformSpline> s = state.spline;
             s->closed = true;
+            state.closed = true;
             const bool returned = state.Returned();
             state.current = state.start;
             const int32_t count = s->points->get_Count();
@@ -136,6 +142,8 @@ void MeshDeformSvgImporter::ReadPathData(const Text& data, const Shape& shape) {
         default: break;
         }
         if (!state.spline) continue;   // drawing before the first moveto
+        // Drawing after a closepath starts a new subpath where the closed one started.
+        if (state.closed) beginSpline(state.start);
 
         switch (command) {
         case u'L':

@@ -220,4 +220,36 @@ TEST_F(SvgImportTest, AClosepathAfterACurveThatEndsAwayFromTheStartDrawsAStraigh
     }
 }
 
+// A closepath ends its subpath: a repeated one changes nothing, and drawing after one with no
+// moveto starts a new spline at the closed one's start.
+TEST_F(SvgImportTest, AClosepathEndsItsSubpath) {
+    const Vector3 o(0, 0, 0), a(10, 0, 0), b(10, 10, 0);
+    struct Case {
+        const char* d;
+        std::vector<std::vector<Vector3>> splines;
+        bool lastClosed = true;
+    };
+    const Case cases[] = {
+        {"M0,0 L10,0 L10,10 Z Z", {{o, a, b}}},
+        {"M0,0 L10,0 L10,10 z z z", {{o, a, b}}},
+        {"M0,0 L10,0 L10,10 Z L0,10", {{o, a, b}, {o, Vector3(0, 10, 0)}}, false},
+        {"m0,0 l10,0 l0,10 z l5,-5 z", {{o, a, b}, {o, Vector3(5, -5, 0)}}},
+        {"M0,0 L10,0 L10,10 Z Z H5 Z", {{o, a, b}, {o, Vector3(5, 0, 0)}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.d);
+        const ScriptRef<MeshDeformShape> shape = Load(std::string("<svg><path d=\"") + c.d + "\"/></svg>", 2);
+        ASSERT_EQ(shape->splines->get_Count(), static_cast<int32_t>(c.splines.size()));
+        for (size_t k = 0; k < c.splines.size(); ++k) {
+            const std::vector<Knot> knots = Knots(shape, static_cast<int32_t>(k));
+            EXPECT_EQ(shape->splines->get_Item(static_cast<int32_t>(k))->closed, k + 1 < c.splines.size() || c.lastClosed) << k;
+            ASSERT_EQ(knots.size(), c.splines[k].size()) << k;
+            for (size_t i = 0; i < knots.size(); ++i) {
+                ExpectNear(knots[i].position, c.splines[k][i]);
+                ExpectNear(knots[i].outHandle, c.splines[k][i + 1 < knots.size() ? i + 1 : i]);
+            }
+        }
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
