@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Runtime/Animator/AvatarRootSearch.h"
+#include "Runtime/Animator/FirstIndexTable.h"
 #include "Runtime/Animator/PosePrimitives.h"
 #include "Runtime/Animator/QuaternionLanes.h"
 #include "Runtime/Animator/ValueArray.h"
@@ -19,25 +20,6 @@ namespace { namespace ORVEX_FILE_ID {
 using namespace kinemar;
 
 constexpr float kConstantTolerance = 1e-5f;
-
-// The first index of each key, found by binary search over (key, index) pairs sorted once: a
-// forged skeleton or scene of millions would otherwise make each lookup a scan of all of them.
-class FirstIndexTable {
-public:
-    template <class KeyAt>
-    FirstIndexTable(size_t count, KeyAt keyAt) {
-        m_Pairs.reserve(count);
-        for (size_t i = 0; i < count; ++i) m_Pairs.emplace_back(uint32_t(keyAt(i)), uint32_t(i));
-        std::sort(m_Pairs.begin(), m_Pairs.end());
-    }
-    int32_t Find(uint32_t key) const {
-        auto found = std::lower_bound(m_Pairs.begin(), m_Pairs.end(), std::pair<uint32_t, uint32_t>{key, 0u});
-        return found != m_Pairs.end() && found->first == key ? int32_t(found->second) : -1;
-    }
-
-private:
-    std::vector<std::pair<uint32_t, uint32_t>> m_Pairs;
-};
 
 FirstIndexTable IDTable(const uint32_t* ids, uint32_t count) {
     return FirstIndexTable(count, [ids](size_t i) { return ids[i]; });

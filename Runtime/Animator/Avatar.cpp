@@ -1,10 +1,7 @@
 #include "Runtime/Animator/Avatar.h"
 
-#include <algorithm>
-#include <utility>
-#include <vector>
-
 #include "Runtime/Animator/AnimatorAssetValidation.h"
+#include "Runtime/Animator/FirstIndexTable.h"
 #include "Runtime/Animator/TableOfStrings.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
@@ -34,17 +31,12 @@ void Avatar::CheckConsistency() {
     const kinemar::Skeleton& avatar = *m_Avatar->m_AvatarSkeleton;
     const uint32_t count = human.GetNodeCount();
     if (m_Avatar->m_HumanSkeletonIndexArray.m_Count == count) return;
-    // Each human node maps to the first avatar node of its ID, looked up in the avatar's IDs in
-    // order rather than searched for among all of them, which a forged pair of skeletons makes the
+    // Each human node maps to the first avatar node of its ID, looked up in a table of the avatar's
+    // IDs rather than searched for among all of them, which a forged pair of skeletons makes the
     // product of two huge counts.
-    std::vector<std::pair<uint32_t, int32_t>> byID(avatar.GetNodeCount());
-    for (uint32_t j = 0; j < avatar.GetNodeCount(); ++j) byID[j] = {avatar.m_ID[j], int32_t(j)};
-    std::sort(byID.begin(), byID.end());
+    const FirstIndexTable byID(avatar.GetNodeCount(), [&avatar](size_t j) { return avatar.m_ID[j]; });
     auto* indices = kinemar::memory::ConstructArray<int32_t>(m_Allocator, count);
-    for (uint32_t i = 0; i < count; ++i) {
-        const auto found = std::lower_bound(byID.begin(), byID.end(), std::pair<uint32_t, int32_t>(human.m_ID[i], 0));
-        indices[i] = found != byID.end() && found->first == human.m_ID[i] ? found->second : -1;
-    }
+    for (uint32_t i = 0; i < count; ++i) indices[i] = byID.Find(human.m_ID[i]);
     m_Avatar->m_HumanSkeletonIndexArray.Set(indices, count);
 }
 

@@ -1,5 +1,6 @@
 #include "Runtime/Navigation/NavMeshManager.h"
 
+#include "Runtime/Core/Objects/ObjectsAsTheyStood.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Navigation/HeightMeshQuery.h"
@@ -36,18 +37,11 @@ void RemoveFromRegistry(std::vector<T*>& registry, T& entry) {
     entry.SetRegistryIndex(-1);
 }
 
-// Visits the registered agents as they stood, skipping those that left. A visit may log (placing
-// an agent warns; a write-back moves colliders that warn of a pose that is not finite), and a script
-// told of the line may add or remove agents; agents added under the walk placed themselves.
+// Visits the registered agents as they stood: placing an agent warns, and a write-back moves
+// colliders that warn of a pose that is not finite; agents added under the walk placed themselves.
 template <class Visit>
 void ForEachAgentAsItStood(const std::vector<NavMeshAgent*>& agents, Visit visit) {
-    std::vector<int> ids;
-    ids.reserve(agents.size());
-    for (NavMeshAgent* agent : agents) ids.push_back(agent->GetInstanceID());
-    for (int id : ids) {
-        auto* agent = static_cast<NavMeshAgent*>(Object::IDToPointer(id));
-        if (agent != nullptr && agent->GetRegistryIndex() != -1) visit(*agent);
-    }
+    ForEachObjectAsItStood(agents, [](const NavMeshAgent& agent) { return agent.GetRegistryIndex() != -1; }, visit);
 }
 
 void PlaceOrReplaceAgents(const std::vector<NavMeshAgent*>& agents) {

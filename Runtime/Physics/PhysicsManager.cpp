@@ -9,6 +9,7 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
+#include "Runtime/Core/Objects/ObjectsAsTheyStood.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Settings/TimeManager.h"
@@ -123,19 +124,15 @@ void PhysicsManager::FixedStep() {
 
 void PhysicsManager::WriteBackBodies() {
     m_TransformSyncEnabled = false;
-    std::vector<int> ids;
     for (int depth = 0; depth < kDepthListCount; ++depth) {
         // Each list as it stood when its turn came, skipping bodies that left it: a write moves what
         // the transform carries, a kinematic body or a collider at no finite place logs, and a script
         // told of the line may destroy or make bodies. A body re-filed under the walk into a later list
         // is written there.
-        ids.clear();
-        for (const Rigidbody* body : m_DepthLists[depth]) ids.push_back(body->GetInstanceID());
-        for (const int id : ids) {
-            auto* body = static_cast<Rigidbody*>(Object::IDToPointer(id));
-            if (body != nullptr && body->depthListIndex == depth && ORVEX_FILE_ID::IsWrittenBack(*body))
-                WriteBackBody(*body);
-        }
+        ForEachObjectAsItStood(
+            m_DepthLists[depth],
+            [depth](Rigidbody& body) { return body.depthListIndex == depth && ORVEX_FILE_ID::IsWrittenBack(body); },
+            [this](Rigidbody& body) { WriteBackBody(body); });
     }
     m_TransformSyncEnabled = true;
 }
