@@ -229,15 +229,13 @@ void AnimationState::AddMixingTransform(Transform& transform, bool recursive) {
     if (m_MixingTransforms.emplace(transform.GetInstanceID(), recursive).second) m_DirtyFlags |= kRebindDirty;
 }
 
+// One walk up from the transform, each ancestor looked up in the set: walking up once per entry
+// took the number of entries times the depth for every bound transform.
 bool AnimationState::IsMixingTarget(Transform& transform) const {
-    if (m_MixingTransforms.empty()) return true;
-    for (const auto& [instanceID, recursive] : m_MixingTransforms) {
-        if (!recursive) {
-            if (instanceID == transform.GetInstanceID()) return true;
-            continue;
-        }
-        for (Transform* walk = &transform; walk != nullptr; walk = walk->GetParent())
-            if (walk->GetInstanceID() == instanceID) return true;
+    if (m_MixingTransforms.empty() || m_MixingTransforms.count(transform.GetInstanceID()) != 0) return true;
+    for (Transform* walk = transform.GetParent(); walk != nullptr; walk = walk->GetParent()) {
+        const auto entry = m_MixingTransforms.find(walk->GetInstanceID());
+        if (entry != m_MixingTransforms.end() && entry->second) return true;
     }
     return false;
 }

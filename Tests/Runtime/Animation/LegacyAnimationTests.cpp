@@ -387,6 +387,37 @@ TEST_F(LegacyAnimationTest, MixingTransformsLimitWhichTransformsAStateMoves) {
     }
 }
 
+// A state mixing on every level of one long chain, its clip animating that chain and another beside
+// it, binds in time: each transform of the other chain was walked to the top once per mixing
+// transform, the product of the chain's depth and the two counts.
+TEST_F(LegacyAnimationTest, AStateMixingOnEveryLevelOfALongChainBindsInTime) {
+    constexpr int kDepth = 1999;
+    AnimationClip& clip = NewClip("chains");
+    const AnimationCurve x = Line(0, 3, 1, 3);
+    std::vector<Transform*> levels[2];
+    for (int side = 0; side < 2; ++side) {
+        const char* name = side == 0 ? "Mixed" : "Beside";
+        Transform* bottom = m_Root->GetTransformPtr();
+        std::string path;
+        for (int i = 0; i < kDepth; ++i) {
+            GameObject* level = CreateGameObjectWithHideFlags(name, true, 0, "Transform", nullptr);
+            OrvexTest::LinkUnder(*level->GetTransformPtr(), *bottom);
+            bottom = level->GetTransformPtr();
+            levels[side].push_back(bottom);
+            path += (i == 0 ? "" : "/") + std::string(name);
+            clip.SetCurve(path, kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+        }
+    }
+    Animation& animation = AddAnimation({&clip});
+    ASSERT_TRUE(animation.Play("chains", kPlayModeSameLayer));
+    for (Transform* level : levels[0]) animation.GetState("chains")->AddMixingTransform(*level, true);
+    animation.Sample();
+    for (int i : {0, kDepth / 2, kDepth - 1}) {
+        EXPECT_FLOAT_EQ(levels[0][size_t(i)]->GetLocalPosition().x, 3.0f) << i;
+        EXPECT_FLOAT_EQ(levels[1][size_t(i)]->GetLocalPosition().x, 0.0f) << i;
+    }
+}
+
 // Weights each finite but summing past the largest float made every weight of the property 0: the
 // masked blend then wrote a position of 0, the blend of all states wrote nothing.
 TEST_F(LegacyAnimationTest, WeightsWhoseSumPassesTheLargestFloatStillShareTheProperty) {
