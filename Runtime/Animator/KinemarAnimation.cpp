@@ -5,6 +5,7 @@
 
 #include "Runtime/Animator/Animator.h"
 #include "Runtime/Animator/Avatar.h"
+#include "Runtime/Animator/FirstIndexTable.h"
 #include "Runtime/Animator/KinemarAnimation.h"
 #include "Runtime/Animator/PosePrimitives.h"
 #include "Runtime/Animator/SkeletonPoseBuffers.h"
@@ -79,8 +80,10 @@ bool KinemarAnimation::BindBones(Component& component, const uint32_t* boneNameI
     const AvatarConstant* avatar = animator.GetAvatarConstant();
     if (avatar == nullptr || avatar->m_AvatarSkeleton.IsNull()) return false;
     const Skeleton& skeleton = *avatar->m_AvatarSkeleton;
+    // Sorted once: a forged mesh and rig of many bones would make each bone's search a scan.
+    const FirstIndexTable nodes(skeleton.m_ID.m_Count, [&skeleton](size_t i) { return skeleton.m_ID[uint32_t(i)]; });
     for (int k = 0; k < count; ++k) {
-        const int32_t node = FindNodeByID(skeleton, boneNameIDs[k]);
+        const int32_t node = nodes.Find(boneNameIDs[k]);
         if (node < 0 || node > 0xFFFF) {
             Avatar* asset = animator.GetAvatar();
             ErrorStringObject(FormatString("The input bones do not match the skeleton of the Avatar(%s).\nPlease check if the Avatar is "

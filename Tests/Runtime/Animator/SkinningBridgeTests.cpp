@@ -8,6 +8,7 @@
 #include "Runtime/Graphics/SkinnedMeshUpdate.h"
 #include "Tests/Runtime/Animator/AnimatorSceneSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tools/DataBuilder/AnimatorBlobBuild.h"
 
 using namespace kinemar;
 using OrvexTest::CharacterScene;
@@ -38,6 +39,32 @@ TEST_F(CharacterScene, BonesBindOnlyWithoutHierarchyAndAMissingBoneLogsOnceWithT
     ASSERT_EQ(log.Get().size(), 1u);
     EXPECT_NE(log.Get()[0].message.find("the Avatar(GenericRig)"), std::string::npos);
     EXPECT_EQ(indices[3], 77);
+}
+
+// A mesh of 1,000,000 bones bound to a rig of 65,536 nodes, its bones near the rig's end: each bone's
+// node was searched for through the skeleton, the product of the two counts. Each bone still takes
+// the first node of its name.
+TEST_F(CharacterScene, AMeshOfManyBonesBindsToARigOfManyNodesInTime) {
+    using namespace AnimatorBuild;
+    constexpr int kNodes = 65536, kBones = 1000000;
+    std::vector<AnimatorBuild::Bone> bones{{"", -1, {}}};
+    for (int i = 1; i < kNodes - 1; ++i) bones.push_back({"B" + std::to_string(i), 0, {}});
+    bones.push_back({"B7", 0, {}});  // a second node of one name
+    auto& avatar = *objects.Make<Avatar>(kClassAvatar);
+    avatar.SetName("Wide");
+    uint32_t size = 0;
+    AvatarConstant* wide = BuildInOneBlock(avatar.GetAllocator(), size, [&bones](Allocator& a) { return BuildGenericAvatar(bones, 0, a); });
+    avatar.SetAvatarConstant(wide, size);
+    Animator& animator = MakeCharacter(&avatar);
+    animator.SetHasTransformHierarchy(false);
+    animator.ClearBindings();
+    std::vector<uint32_t> names(kBones, NameHash("B" + std::to_string(kNodes - 2)));
+    names[1] = NameHash("B7");
+    std::vector<uint16_t> indices(kBones, 0);
+    ASSERT_TRUE(GetAnimationModule()->BindBones(animator, names.data(), kBones, indices.data()));
+    EXPECT_EQ(indices[0], kNodes - 2);
+    EXPECT_EQ(indices[1], 7);
+    EXPECT_EQ(indices[kBones - 1], kNodes - 2);
 }
 
 TEST_F(CharacterScene, BeforeTheFirstEvaluationMatricesComeFromTheDefaultPoseAtTheAnimator) {
