@@ -1,5 +1,6 @@
 #include "Managed/Game/Demos/PinchTwistRecognizerSample.h"
 
+#include "Managed/Game/Demos/PinchScale.h"
 #include "Managed/Game/Demos/PinchTwistMaterials.h"
 #include "Managed/Game/Demos/SampleText.h"
 #include "Managed/Game/GameImage.h"
@@ -60,7 +61,7 @@ void PinchTwistRecognizerSample::OnStateChanged(const ScriptRef<GestureRecognize
 void PinchTwistRecognizerSample::OnPinchMove(const ScriptRef<PinchGestureRecognizer>& recognizer) {
     const float delta = recognizer->get_delta();
     SetStatus(SampleText::Join("Pinch by ", delta, " pixels"));
-    target->set_localScale(target->get_localScale() + OrvexEngine::Vector3(1, 1, 1) * (delta * pinchScaleFactor));
+    ApplyPinch(target, delta, pinchScaleFactor);
 }
 
 void PinchTwistRecognizerSample::OnTwistMove(const ScriptRef<RotationGestureRecognizer>& recognizer) {

@@ -1,5 +1,6 @@
 #include "Managed/Game/Demos/PinchTwistSample.h"
 
+#include "Managed/Game/Demos/PinchScale.h"
 #include "Managed/Game/Demos/PinchTwistMaterials.h"
 #include "Managed/Game/Demos/SampleModeButton.h"
 #include "Managed/Game/Demos/SampleText.h"
@@ -87,7 +88,7 @@ void PinchTwistSample::OnPinchBegin(Vector2, Vector2) {
 }
 
 void PinchTwistSample::OnPinchMove(Vector2, Vector2, float delta) {
-    if (pinching) target->set_localScale(target->get_localScale() + OrvexEngine::Vector3(1, 1, 1) * (delta * pinchScaleFactor));
+    if (pinching) ApplyPinch(target, delta, pinchScaleFactor);
 }
 
 void PinchTwistSample::OnPinchEnd(Vector2, Vector2) {

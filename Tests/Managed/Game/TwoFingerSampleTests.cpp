@@ -155,6 +155,39 @@ TEST_F(TwoFingerSamples, TwoScriptedFingersPinchTheRecognizerSampleWhileTheTwist
     sample->pinchRecognizer->Reset();
 }
 
+// A pinch in far past the target's size leaves it a tenth of the unit size, never shrunk through
+// zero into a target growing again inside out; a pinch out grows it from there.
+TEST_F(TwoFingerSamples, APinchInStopsAtATenthOfTheSizeInBothSamples) {
+    StartGestures();
+    GameObject& eventsTarget = MakeTarget();
+    GameObject& recognizerTarget = MakeTarget();
+    const Looks looks;
+    ScriptRef<PinchTwistSample> events = PinchTwist<PinchTwistSample>(eventsTarget, looks);
+    ScriptRef<PinchTwistRecognizerSample> recognizers = PinchTwist<PinchTwistRecognizerSample>(recognizerTarget, looks);
+    recognizers->pinchRecognizer = TouchGestures::get_Recognizers()->pinch;
+    recognizers->twistRecognizer = TouchGestures::get_Recognizers()->rotation;
+    Run("", 1);
+    TouchGestures::PinchBegin->Invoke(Vector2(), Vector2());
+    TouchGestures::PinchMove->Invoke(Vector2(), Vector2(), -60.0f);
+    EXPECT_FLOAT_EQ(Size(eventsTarget), 0.1f);
+    TouchGestures::PinchMove->Invoke(Vector2(), Vector2(), -1.0f);
+    EXPECT_FLOAT_EQ(Size(eventsTarget), 0.1f);
+    TouchGestures::PinchMove->Invoke(Vector2(), Vector2(), 10.0f);
+    EXPECT_FLOAT_EQ(Size(eventsTarget), 0.3f);
+    TouchGestures::PinchEnd->Invoke(Vector2(), Vector2());
+    // Two fingers 200 pixels apart come together, 10 pixels each a frame; the events sample's
+    // pinch follows the same fingers.
+    std::string together = "1 touch began 0 10 64\n1 touch began 1 210 64\n";
+    for (int step = 1; step <= 8; ++step)
+        together += std::to_string(1 + 2 * step) + " touch moved 0 " + std::to_string(10 + 10 * step) + " 64\n" +
+                    std::to_string(1 + 2 * step) + " touch moved 1 " + std::to_string(210 - 10 * step) + " 64\n";
+    Run(together.c_str(), 19);
+    ASSERT_TRUE(recognizers->pinchRecognizer->IsActive());
+    EXPECT_FLOAT_EQ(Size(recognizerTarget), 0.1f);
+    EXPECT_FLOAT_EQ(Size(eventsTarget), 0.1f);
+    Run("1 touch ended 0 90 64\n1 touch ended 1 130 64\n", 3);
+}
+
 TEST_F(TwoFingerSamples, TwoFingerTapsMustMatchTheCountAndDragsCarryTheirObject) {
     StartGestures();
     GameObject& tap = MakeBox("Tap", Vector3f(-3, 0, 0));
