@@ -69,7 +69,7 @@ Enumerator AimModule::PhaseRoutine() {
 }
 
 void AimModule::OnEnable() {
-    if (!initialized || !phasing) return;
+    if (!BoundInPlay() || !phasing) return;
     StopCoroutine("PhaseRoutine"_s);
     phaseLeft = std::max(phaseLeft - (Now() - phaseStart), 0.0f);
     StartCoroutine("PhaseRoutine"_s);

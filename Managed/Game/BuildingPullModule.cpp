@@ -73,7 +73,7 @@ void BuildingPullModule::Stop(bool release) {
 }
 
 void BuildingPullModule::OnEnable() {
-    if (!initialized || !(pullLeft > 0.0f)) return;
+    if (!BoundInPlay() || !(pullLeft > 0.0f)) return;
     StopCoroutine("PullRoutine"_s);
     StartCoroutine("PullRoutine"_s, Orvex::Script::BoxValue(Orvex::Script::ClassOfType<float>(), &pullLeft));
 }

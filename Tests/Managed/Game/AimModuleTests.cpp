@@ -111,6 +111,17 @@ TEST_F(AimModuleTest, AnAimPhaseSwitchedOffPartWayEndsWhenItWouldHaveOnceBackOn)
         EXPECT_TRUE(ModuleEnemy::Take().empty());
         made.module->Stop(false);
     }
+    // An escape ends a life without a stop: the pooled owner's object back on for its next life,
+    // whose spawn stops what the last left running, ends no phase.
+    ModuleEnemyWith<Game::AimModule> escaper = Make<Game::AimModule>("Escaper");
+    escaper.module->phaseTime = 5.0f;
+    escaper.module->Init(ScriptRef<Game::EnemyBehavior>(escaper.enemy));
+    Frames(120);
+    escaper.enemy->get_gameObject()->SetActive(false);
+    escaper.enemy->Remove(false, true);
+    escaper.enemy->get_gameObject()->SetActive(true);
+    Frames(600);
+    EXPECT_TRUE(ModuleEnemy::Take().empty());
 }
 
 TEST_F(AimModuleTest, ASeekFromThreeHundredFiftyToABuildingAtTenGoesTheWayItsSpeedTurns) {

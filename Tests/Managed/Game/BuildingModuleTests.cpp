@@ -265,6 +265,7 @@ TEST_F(BuildingModuleTest, APullSwitchedOffHalfWayCarriesTheBlockOnWhenBackOn) {
             else made.module->set_enabled(on);
         };
         Frames(60);
+        EXPECT_NEAR(block->get_transform()->get_position().y, 20.0f, 0.5f);   // half way
         switchOn(false);
         Frames(60);
         switchOn(true);
@@ -283,8 +284,26 @@ TEST_F(BuildingModuleTest, APullSwitchedOffHalfWayCarriesTheBlockOnWhenBackOn) {
         Frames(120);
         EXPECT_TRUE(Heard().empty());
         EXPECT_TRUE(ModuleEnemy::Take().empty());
+        // The block back on the building for the next case.
+        block->get_gameObject()->SetActive(true);
+        block->get_transform()->set_position({0.0f, 10.0f, 0.0f});
         building->ClearClaim();
     }
+    // An escape ends a life without a stop: the pooled owner's object back on for its next life,
+    // whose spawn stops what the last left running, carries nothing on.
+    ModuleEnemyWith<Game::TimedBuildingPullModule> escaper = Puller<Game::TimedBuildingPullModule>(2.0f);
+    const ScriptRef<BuildingBlock> block = escaper.module->buildingRecord;
+    ASSERT_TRUE(block);
+    Frames(60);
+    escaper.enemy->get_gameObject()->SetActive(false);
+    escaper.enemy->Remove(false, true);
+    const float hung = block->get_transform()->get_position().y;
+    EXPECT_NEAR(hung, 20.0f, 0.5f);
+    escaper.enemy->get_gameObject()->SetActive(true);
+    Frames(120);
+    EXPECT_FLOAT_EQ(block->get_transform()->get_position().y, hung);
+    EXPECT_EQ(Heard(), (Lines{"started Puller"}));
+    EXPECT_TRUE(ModuleEnemy::Take().empty());
 }
 
 TEST_F(BuildingModuleTest, AClimbNearItsRadiusSnapsThereLosesTheBlockAndEscapesUnpaid) {
