@@ -1,5 +1,7 @@
 #include "Managed/Game/AimModule.h"
 
+#include <algorithm>
+
 #include "Managed/Game/BattleController.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/GameImage.h"
@@ -59,13 +61,23 @@ void AimModule::InitNamed(const ScriptRef<EnemyBehavior>& enemy, ScriptString* n
 
 Enumerator AimModule::PhaseRoutine() {
     phaseStart = Now();
+    phasing = true;
     auto wait = New<OrvexEngine::WaitForSeconds>(phaseLeft);
     co_yield wait;
+    phasing = false;
     NotifyOwner(6);
+}
+
+void AimModule::OnEnable() {
+    if (!BoundInPlay() || !phasing) return;
+    StopCoroutine("PhaseRoutine"_s);
+    phaseLeft = std::max(phaseLeft - (Now() - phaseStart), 0.0f);
+    StartCoroutine("PhaseRoutine"_s);
 }
 
 void AimModule::Stop(bool release) {
     EnemyModule::Stop(release);
+    phasing = false;
     phaseLeft -= Now() - phaseStart;
 }
 
@@ -96,6 +108,7 @@ void AimModule::CheckAim() {
 void AimModule::ClearAim() {
     aimPoint = nullptr;
     StopAllCoroutines();
+    phasing = false;
 }
 
 void AimModule::MoveOwner(float angle, float radiusChange) {
@@ -125,9 +138,10 @@ ORVEX_REGISTER(Game::AimModule, Game::kGameImage, "", "AimModule") {
      .field(ORVEX_FIELD(Public, startRadius)).field(ORVEX_FIELD(Public, aimEnabled)).field(ORVEX_FIELD(Public, aimTolerance))
      .field(ORVEX_FIELD(Public, checkEvery)).field(ORVEX_FIELD(Public, aimDelay)).field(ORVEX_FIELD(Public, phaseTime))
      .field(ORVEX_FIELD(Public, delaying)).field(ORVEX_FIELD(Public, phaseStart)).field(ORVEX_FIELD(Public, phaseLeft))
-     .field(ORVEX_FIELD(Public, delayStart)).field(ORVEX_FIELD(Public, framesToCheck))
+     .field(ORVEX_FIELD(Public, phasing)).field(ORVEX_FIELD(Public, delayStart)).field(ORVEX_FIELD(Public, framesToCheck))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Init), {"owner"}).method(ORVEX_METHOD(Public, Stop), {"release"})
      .method(ORVEX_METHOD(Public, Run)).method(ORVEX_METHOD(Public, WriteParameters))
      .method(ORVEX_METHOD(Public, ReadParameters), {"table"}).method(ORVEX_METHOD(Public, CheckAim))
-     .method(ORVEX_METHOD(Public, ClearAim)).method(ORVEX_METHOD(Public, PhaseRoutine));
+     .method(ORVEX_METHOD(Public, ClearAim)).method(ORVEX_METHOD(Public, PhaseRoutine))
+     .method(ORVEX_METHOD(Protected, OnEnable));
 }

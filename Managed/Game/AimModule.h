@@ -24,6 +24,8 @@ public:
     bool delaying;
     float phaseStart;
     float phaseLeft;
+    // The phase's wait is under way.
+    bool phasing;
     float delayStart;
     int32_t framesToCheck;
 
@@ -44,6 +46,9 @@ protected:
     float OwnerAngle();
     // Moves the owner by an orbit angle (degrees) and a change of radius.
     void MoveOwner(float angle, float radiusChange);
+    // A switched-off object's coroutines stop, the phase's wait among them: back on, a phase under
+    // way ends when it would have, as it does when only the component is switched off.
+    void OnEnable();
 };
 
 }  // namespace Game

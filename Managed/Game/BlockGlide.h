@@ -13,6 +13,8 @@ class BlockGlide {
 public:
     BlockGlide(OrvexEngine::Vector3 from, OrvexEngine::Vector3 to, float duration);
     bool Moving() const { return t < 1.0f; }
+    // The share of the way still to go, 0 to 1.
+    float Left() const { return t < 1.0f ? 1.0f - t : 0.0f; }
     // Advances by the frame's time and moves the block there.
     void Step(const ScriptRef<OrvexEngine::Transform>& block);
 

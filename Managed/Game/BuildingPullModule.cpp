@@ -58,6 +58,7 @@ void BuildingPullModule::InitWithTarget(const ScriptRef<EnemyBehavior>& enemy, c
 
 void BuildingPullModule::Stop(bool release) {
     LogLine("Building pull stops: " + ToUtf8(OwnerName()));
+    pullLeft = 0.0f;
     if (release) {
         if (IsLive(buildingRecord)) {
             buildingRecord = nullptr;
@@ -71,17 +72,30 @@ void BuildingPullModule::Stop(bool release) {
     EnemyModule::Stop(release);
 }
 
+void BuildingPullModule::OnEnable() {
+    if (!BoundInPlay() || !(pullLeft > 0.0f)) return;
+    StopCoroutine("PullRoutine"_s);
+    StartCoroutine("PullRoutine"_s, Orvex::Script::BoxValue(Orvex::Script::ClassOfType<float>(), &pullLeft));
+}
+
 Enumerator BuildingPullModule::PullRoutine(float duration) {
     LogLine("Building pull carries its block: " + ToUtf8(OwnerName()));
+    pullLeft = 0.0f;
     if (!IsLive(recordTransform) || !HasOwner()) co_return;
     const Vector3 to = owner->get_transform()->get_position();
     BlockGlide glide(recordTransform->get_position(), to, duration);
+    pullLeft = duration;
     while (glide.Moving()) {
         glide.Step(recordTransform);
+        pullLeft = duration * glide.Left();
         ScriptRef<ScriptObject> nextFrame;
         co_yield nextFrame;
-        if (!IsLive(recordTransform)) co_return;
+        if (!IsLive(recordTransform)) {
+            pullLeft = 0.0f;
+            co_return;
+        }
     }
+    pullLeft = 0.0f;
     recordTransform->set_position(to);
     RaiseEvent(BuildingTaken, OwnerName());
     RaiseEvent(buildingTakenCallback);
@@ -96,9 +110,11 @@ ORVEX_REGISTER(Game::BuildingPullModule, Game::kGameImage, "", "BuildingPullModu
     c.field(ORVEX_FIELD(Public, pullStartedCallback)).field(ORVEX_FIELD(Public, pullEndedCallback))
      .field(ORVEX_FIELD(Public, buildingTakenCallback)).field(ORVEX_FIELD(Public, targetBuilding))
      .field(ORVEX_FIELD(Public, buildingRecord)).field(ORVEX_FIELD(Public, recordTransform)).field(ORVEX_FIELD(Public, pullTime))
-     .field(ORVEX_FIELD(Public, travelTime)).field(ORVEX_FIELD(Public, defaultPullTime))
+     .field(ORVEX_FIELD(Public, travelTime)).field(ORVEX_FIELD(Public, pullLeft))
+     .field(ORVEX_FIELD(Public, defaultPullTime))
      .event(ORVEX_STATIC_EVENT_OF(Public, PullStarted)).event(ORVEX_STATIC_EVENT_OF(Public, PullEnded))
      .event(ORVEX_STATIC_EVENT_OF(Public, BuildingTaken))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Init), {"owner"}).method(ORVEX_METHOD(Public, Stop), {"release"})
-     .method(ORVEX_METHOD(Public, InitWithTarget), {"owner", "building"}).method(ORVEX_METHOD(Public, PullRoutine), {"duration"});
+     .method(ORVEX_METHOD(Public, InitWithTarget), {"owner", "building"}).method(ORVEX_METHOD(Public, PullRoutine), {"duration"})
+     .method(ORVEX_METHOD(Protected, OnEnable));
 }

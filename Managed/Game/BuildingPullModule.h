@@ -24,6 +24,8 @@ public:
     ScriptRef<OrvexEngine::Transform> recordTransform;
     float pullTime;
     float travelTime;
+    // Seconds of the pull under way still to go; 0 when no pull is under way.
+    float pullLeft;
 
     static inline float defaultPullTime = 8.0f;
     ORVEX_STATIC_EVENT(PullStarted, Named);
@@ -38,6 +40,9 @@ public:
 
 protected:
     ScriptRef<ScriptString> OwnerName();
+    // A switched-off object's coroutines stop, the pull's among them: back on, a pull under way
+    // carries the block on from where it hangs for the rest of its time.
+    void OnEnable();
 };
 
 }  // namespace Game

@@ -22,6 +22,8 @@ void EnemyModule::ctor() {
 
 bool EnemyModule::HasOwner() { return IsLive(owner); }
 
+bool EnemyModule::BoundInPlay() { return initialized && HasOwner() && !owner->get_Dying(); }
+
 float EnemyModule::Now() { return OrvexEngine::Time::get_time(); }
 
 void EnemyModule::Update() {

@@ -41,6 +41,9 @@ public:
 protected:
     // Whether the owner can be moved or told anything; an unbound module does nothing.
     bool HasOwner();
+    // Bound to an owner in play: a module an escape left running (it stops none) is stopped only
+    // once its pooled owner spawns again, after the owner's object is back on.
+    bool BoundInPlay();
     // The orbit step every orbiting kind takes: `angle` degrees about the out axis.
     void TurnOwner(float angle);
     float Now();

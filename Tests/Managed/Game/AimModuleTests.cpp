@@ -88,6 +88,42 @@ TEST_F(AimModuleTest, AnAimPhaseStoppedPartWayOnlyWaitsForTheRestWhenBoundAgain)
     EXPECT_EQ(ModuleEnemy::Take(), (Events{6}));
 }
 
+// A switched-off object's coroutines stop, the phase's wait among them: back on, the phase never
+// ended and the enemy stayed in it for good. Its end comes when it would have, as it does when
+// only the component is switched off, whose wait runs on; once.
+TEST_F(AimModuleTest, AnAimPhaseSwitchedOffPartWayEndsWhenItWouldHaveOnceBackOn) {
+    for (const bool object : {true, false}) {
+        SCOPED_TRACE(object ? "object" : "component");
+        ModuleEnemyWith<Game::AimModule> made = Make<Game::AimModule>("Phased");
+        const auto switchOn = [&](bool on) {
+            if (object) made.enemy->get_gameObject()->SetActive(on);
+            else made.module->set_enabled(on);
+        };
+        made.module->phaseTime = 5.0f;
+        made.module->Init(ScriptRef<Game::EnemyBehavior>(made.enemy));
+        Frames(120);
+        switchOn(false);
+        Frames(60);
+        switchOn(true);
+        EXPECT_NEAR(FramesUntilHeard(600), 120, 2);
+        EXPECT_EQ(ModuleEnemy::Take(), (Events{6}));
+        Frames(600);
+        EXPECT_TRUE(ModuleEnemy::Take().empty());
+        made.module->Stop(false);
+    }
+    // An escape ends a life without a stop: the pooled owner's object back on for its next life,
+    // whose spawn stops what the last left running, ends no phase.
+    ModuleEnemyWith<Game::AimModule> escaper = Make<Game::AimModule>("Escaper");
+    escaper.module->phaseTime = 5.0f;
+    escaper.module->Init(ScriptRef<Game::EnemyBehavior>(escaper.enemy));
+    Frames(120);
+    escaper.enemy->get_gameObject()->SetActive(false);
+    escaper.enemy->Remove(false, true);
+    escaper.enemy->get_gameObject()->SetActive(true);
+    Frames(600);
+    EXPECT_TRUE(ModuleEnemy::Take().empty());
+}
+
 TEST_F(AimModuleTest, ASeekFromThreeHundredFiftyToABuildingAtTenGoesTheWayItsSpeedTurns) {
     GameObject& managerObject = scene.Make("buildings", false);
     const ScriptRef<Game::BuildingManager> manager = Add<Game::BuildingManager>(managerObject);

@@ -251,6 +251,61 @@ TEST_F(BuildingModuleTest, AStopThatReleasesGivesTheBlockBackWhileAPlainStopOnly
     EXPECT_TRUE(ModuleEnemy::Take().empty());
 }
 
+// A switched-off object's coroutines stop, the pull's among them: back on, the block hung half way
+// for good, never taken, and the seeker stayed seeking, its wave open and its unit icon busy. A
+// component switched off keeps its pull, which must not report the block taken twice.
+TEST_F(BuildingModuleTest, APullSwitchedOffHalfWayCarriesTheBlockOnWhenBackOn) {
+    for (const bool object : {true, false}) {
+        SCOPED_TRACE(object ? "object" : "component");
+        ModuleEnemyWith<Game::TimedBuildingPullModule> made = Puller<Game::TimedBuildingPullModule>(2.0f);
+        const ScriptRef<BuildingBlock> block = made.module->buildingRecord;
+        ASSERT_TRUE(block);
+        const auto switchOn = [&](bool on) {
+            if (object) made.enemy->get_gameObject()->SetActive(on);
+            else made.module->set_enabled(on);
+        };
+        Frames(60);
+        EXPECT_NEAR(block->get_transform()->get_position().y, 20.0f, 0.5f);   // half way
+        switchOn(false);
+        Frames(60);
+        switchOn(true);
+        // Back on, the pull carries on up to where the enemy is then; the component's ran on meanwhile.
+        const Vector3 to = object ? made.enemy->get_transform()->get_position() : Vector3(0.0f, 30.0f, 0.0f);
+        int frames = 0;
+        while (ModuleEnemy::Heard().empty() && frames < 300) {
+            Frames(1);
+            ++frames;
+        }
+        EXPECT_NEAR(frames, object ? 60 : 0, 1);   // the second it had left
+        OrvexTest::ExpectNear(block->get_transform()->get_position(), to);
+        EXPECT_FALSE(block->get_gameObject()->get_activeSelf());   // carried off
+        EXPECT_EQ(Heard(), (Lines{"started Puller", "taken Puller"}));
+        EXPECT_EQ(ModuleEnemy::Take(), (Events{3}));
+        Frames(120);
+        EXPECT_TRUE(Heard().empty());
+        EXPECT_TRUE(ModuleEnemy::Take().empty());
+        // The block back on the building for the next case.
+        block->get_gameObject()->SetActive(true);
+        block->get_transform()->set_position({0.0f, 10.0f, 0.0f});
+        building->ClearClaim();
+    }
+    // An escape ends a life without a stop: the pooled owner's object back on for its next life,
+    // whose spawn stops what the last left running, carries nothing on.
+    ModuleEnemyWith<Game::TimedBuildingPullModule> escaper = Puller<Game::TimedBuildingPullModule>(2.0f);
+    const ScriptRef<BuildingBlock> block = escaper.module->buildingRecord;
+    ASSERT_TRUE(block);
+    Frames(60);
+    escaper.enemy->get_gameObject()->SetActive(false);
+    escaper.enemy->Remove(false, true);
+    const float hung = block->get_transform()->get_position().y;
+    EXPECT_NEAR(hung, 20.0f, 0.5f);
+    escaper.enemy->get_gameObject()->SetActive(true);
+    Frames(120);
+    EXPECT_FLOAT_EQ(block->get_transform()->get_position().y, hung);
+    EXPECT_EQ(Heard(), (Lines{"started Puller"}));
+    EXPECT_TRUE(ModuleEnemy::Take().empty());
+}
+
 TEST_F(BuildingModuleTest, AClimbNearItsRadiusSnapsThereLosesTheBlockAndEscapesUnpaid) {
     const ScriptRef<BuildingBlock> block = manager->Register(building);
     block->Take();
