@@ -227,11 +227,13 @@ void MeshDeformRope::Update() {
     FillPoints(true);
     const bool madeMesh = EnsureMesh();
     const ScriptRef<MeshDeformRope> self(this);
-    const ScriptRef<MeshDeformRopeVisual> visual = SelectedVisual();
-    // A mesh made again, or last drawn by another visual, holds none of this visual's faces, which
-    // it writes only when its counts change: it starts the mesh over. A visual that draws no mesh,
-    // or none at all, leaves it empty rather than showing the last one's.
+    const ScriptRef<MeshDeformRopeVisual> visual = VisualOf(visualType);
+    // The visual switched away from takes away what it showed. A mesh made again, or last drawn by
+    // another visual, holds none of this visual's faces, which it writes only when its counts
+    // change: it starts the mesh over. One that draws no mesh, or none at all, leaves it empty.
     if (madeMesh || visualType != drawnVisual) {
+        const ScriptRef<MeshDeformRopeVisual> last = VisualOf(drawnVisual);
+        if (last && visualType != drawnVisual) last->Withdraw(self);
         if (visual) visual->Empty(self);
         else mesh->Clear();
         drawnVisual = visualType;
@@ -240,8 +242,8 @@ void MeshDeformRope::Update() {
     PullEndAnchor();
 }
 
-ScriptRef<MeshDeformRopeVisual> MeshDeformRope::SelectedVisual() {
-    switch (visualType) {
+ScriptRef<MeshDeformRopeVisual> MeshDeformRope::VisualOf(MeshDeformRopeVisualType type) {
+    switch (type) {
     case MeshDeformRopeVisualType::Tube: return tubeVisual;
     case MeshDeformRopeVisualType::Links: return linkVisual;
     case MeshDeformRopeVisualType::None: return noVisual;

@@ -133,8 +133,8 @@ private:
     void FillPoints(bool mirrorEnds);
     // Makes the rope's mesh when it is missing; whether it made one.
     bool EnsureMesh();
-    // The visual that visualType picks; none for a value outside the enumeration.
-    ScriptRef<MeshDeformRopeVisual> SelectedVisual();
+    // The visual of a visual type; none for a value outside the enumeration.
+    ScriptRef<MeshDeformRopeVisual> VisualOf(MeshDeformRopeVisualType type);
     void PullEndAnchor();
 
     // The visual that was handed the mesh last.

@@ -33,6 +33,12 @@ void MeshDeformRopeLinkVisual::ctor() {
 
 void MeshDeformRopeLinkVisual::Refresh(const Rope& rope) { PlaceLinks(rope); }
 
+void MeshDeformRopeLinkVisual::Withdraw(const Rope& rope) {
+    DestroyChildrenFrom(rope->get_transform(), 0);
+    links = nullptr;
+    count = 0;
+}
+
 void MeshDeformRopeLinkVisual::Redraw(const Rope& rope) { Refresh(rope); }
 
 // In double, as the count of a rope of exactly 10 at the pitch 0.1 is 99.

@@ -21,6 +21,8 @@ public:
     // something builds its faces anew: a visual whose counts lay nothing draws nothing, and one
     // handed a mesh it did not write last (made again, or drawn by another visual) writes it whole.
     virtual void Empty(const ScriptRef<MeshDeformRope>& rope);
+    // A visual the rope switches away from takes away what it showed.
+    virtual void Withdraw(const ScriptRef<MeshDeformRope>& rope);
 };
 
 }  // namespace MeshKit

@@ -460,12 +460,13 @@ TEST_F(RopeVisualTest, AFlatSourceSitsAtTheRopesStart) {
 
 // The tube and the bent mesh write their faces only when their counts change: a rope's mesh made
 // again after a script destroyed it was left with none, and a visual switched in kept the faces of
-// the one before (the tube drew the cube's two dozen, the cube raised on the tube's), while a
-// visual that draws no mesh left the last one on screen.
+// the one before (the tube drew the cube's, the cube raised on the tube's), while a visual that
+// draws no mesh left the last one on screen, and the chain's links stayed where they last lay.
 TEST_F(RopeVisualTest, AMeshMadeAgainOrHandedToAnotherVisualIsDrawnWholeByIt) {
     rope->set_enabled(true);
     BuildBetweenAnchors();
     rope->meshVisual->source = Template("cube", HardCube());
+    rope->linkVisual->templates->Add(Template("link", New<Mesh>()));
     const auto faces = [&] { return rope->mesh->get_triangles()->GetLength(); };
     m_Scene.RunFrame();
     const int32_t tubeFaces = faces();
@@ -478,7 +479,9 @@ TEST_F(RopeVisualTest, AMeshMadeAgainOrHandedToAnotherVisualIsDrawnWholeByIt) {
         {MeshDeformRopeVisualType::None, false, 0},
         {MeshDeformRopeVisualType::Mesh, false, 36},
         {MeshDeformRopeVisualType::Links, false, 0},
+        {MeshDeformRopeVisualType::Links, true, 0},
         {MeshDeformRopeVisualType::Tube, false, tubeFaces},
+        {MeshDeformRopeVisualType::Links, false, 0},
         {MeshDeformRopeVisualType(7), false, 0},
         {MeshDeformRopeVisualType::Tube, false, tubeFaces},
     };
@@ -492,6 +495,8 @@ TEST_F(RopeVisualTest, AMeshMadeAgainOrHandedToAnotherVisualIsDrawnWholeByIt) {
         EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
         EXPECT_EQ(faces(), step.faces);
         if (step.faces == 0) { EXPECT_EQ(rope->mesh->get_vertexCount(), 0); }
+        // The links are the rope's children.
+        EXPECT_EQ(Children(), step.type == MeshDeformRopeVisualType::Links ? 99 : 0);
     }
 }
 
