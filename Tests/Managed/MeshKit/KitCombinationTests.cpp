@@ -9,25 +9,31 @@ namespace { namespace ORVEX_FILE_ID {
 
 using namespace MeshKitTests;
 
-using KitCombinationTest = SweepFixture;
+// A sweep of 5 section points by 4 rows, then a loft of 5 columns by 5 rows, on one builder.
+class KitCombinationTest : public SweepFixture {
+protected:
+    void SweepThenLoft() {
+        sweep = MakeSweep(StraightSpline(Vector3(-1, 0, 0), Vector3(1, 0, 0)), 2);
+        sweep->sectionStep = 0.5f;
+        sweep->pathStep = 0.5f;
+        const ScriptRef<MeshKit::MeshDeformLoftLayer> loft = AddBehaviour<MeshKit::MeshDeformLoftLayer>(m_Scene, *object);
+        loft->pathShape = MakeShape("loft path", StraightSpline(Vector3(5, 0, 0), Vector3(5, 0, 4)));
+        loft->sectionRotation = Vector3(0, 0, 0);
+        loft->pathDivisions = 4;
+        for (const float position : {0.0f, 1.0f}) {
+            ScriptRef<MeshKit::MeshDeformLoftSection> section = New<MeshKit::MeshDeformLoftSection>();
+            section->shape = sectionShape;
+            section->position = position;
+            loft->sections->Add(section);
+        }
+    }
+    ScriptRef<MeshKit::MeshDeformSweepLayer> sweep;
+};
 
 TEST_F(KitCombinationTest, ASweepAndALoftShareOneMeshAndFollowTheirPath) {
-    const ScriptRef<MeshKit::MeshDeformSweepLayer> sweep = MakeSweep(StraightSpline(Vector3(-1, 0, 0), Vector3(1, 0, 0)), 2);
-    sweep->sectionStep = 0.5f;
-    sweep->pathStep = 0.5f;
-    const ScriptRef<MeshKit::MeshDeformLoftLayer> loft = AddBehaviour<MeshKit::MeshDeformLoftLayer>(m_Scene, *object);
-    loft->pathShape = MakeShape("loft path", StraightSpline(Vector3(5, 0, 0), Vector3(5, 0, 4)));
-    loft->sectionRotation = Vector3(0, 0, 0);
-    loft->pathDivisions = 4;
-    for (const float position : {0.0f, 1.0f}) {
-        ScriptRef<MeshKit::MeshDeformLoftSection> section = New<MeshKit::MeshDeformLoftSection>();
-        section->shape = sectionShape;
-        section->position = position;
-        loft->sections->Add(section);
-    }
+    SweepThenLoft();
     builder->alwaysRebuild = false;
     builder->Rebuild();
-    // 5 section points by 4 rows, then 5 columns by 5 rows.
     ASSERT_EQ(builder->mesh->get_vertexCount(), 20 + 25);
     EXPECT_EQ(builder->mesh->get_subMeshCount(), 2);
     EXPECT_EQ(builder->mesh->GetTriangles(0)->GetLength(), 3 * 4 * 6);
@@ -50,6 +56,25 @@ TEST_F(KitCombinationTest, ASweepAndALoftShareOneMeshAndFollowTheirPath) {
     ExpectNear((*vertices)[29], Vector3(1, 1, 3), 1e-4f);
     ExpectNear((*vertices)[30], Vector3(4, 0, 0), 1e-4f);
     EXPECT_EQ((*builder->mesh->GetTriangles(1))[2], 30);
+}
+
+
+// A disabled sweep takes part without a body; switched off after a build, it still gave the faces
+// of that build, which the builder drew over the vertices of the loft that took its place.
+TEST_F(KitCombinationTest, ASweepSwitchedOffDrawsNoneOfItsOldFaces) {
+    SweepThenLoft();
+    builder->Rebuild();
+    ASSERT_EQ(builder->mesh->GetTriangles(0)->GetLength(), 3 * 4 * 6);
+    sweep->set_enabled(false);
+    builder->Rebuild();
+    ASSERT_EQ(builder->mesh->get_vertexCount(), 25);
+    EXPECT_EQ(builder->mesh->GetTriangles(0)->GetLength(), 0);
+    EXPECT_EQ(builder->mesh->GetTriangles(1)->GetLength(), 4 * 4 * 6);
+    EXPECT_EQ((*builder->mesh->GetTriangles(1))[2], 0);
+    sweep->set_enabled(true);
+    builder->Rebuild();
+    EXPECT_EQ(builder->mesh->GetTriangles(0)->GetLength(), 3 * 4 * 6);
+    EXPECT_EQ((*builder->mesh->GetTriangles(1))[2], 20);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
