@@ -33,8 +33,10 @@ void MeshDeformRopeLinkVisual::ctor() {
 
 void MeshDeformRopeLinkVisual::Refresh(const Rope& rope) { PlaceLinks(rope); }
 
-void MeshDeformRopeLinkVisual::Withdraw(const Rope& rope) {
-    DestroyChildrenFrom(rope->get_transform(), 0);
+void MeshDeformRopeLinkVisual::Withdraw(const Rope&) {
+    if (links)
+        for (int32_t i = 0; i < links->GetLength(); ++i)
+            if (IsLiveReference(links->Get(i))) DestroyChild(links->Get(i)->get_gameObject());
     links = nullptr;
     count = 0;
 }

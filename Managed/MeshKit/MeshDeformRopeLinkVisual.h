@@ -35,7 +35,8 @@ public:
 
     void ctor();
     void Refresh(const Rope& rope) override;
-    // The links go; the next refresh as the rope's visual lays the chain anew.
+    // The chain's links go, other children of the rope stay; the next refresh as the rope's visual
+    // lays the chain anew.
     void Withdraw(const Rope& rope) override;
     void Redraw(const Rope& rope);
     void PlaceLinks(const Rope& rope);
