@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "Managed/MeshKit/MeshDeformLoftLayer.h"
 #include "Managed/MeshKit/MeshDeformLoftSection.h"
 #include "Managed/OrvexEngine/Mesh.h"
@@ -16,7 +19,7 @@ protected:
         sweep = MakeSweep(StraightSpline(Vector3(-1, 0, 0), Vector3(1, 0, 0)), 2);
         sweep->sectionStep = 0.5f;
         sweep->pathStep = 0.5f;
-        const ScriptRef<MeshKit::MeshDeformLoftLayer> loft = AddBehaviour<MeshKit::MeshDeformLoftLayer>(m_Scene, *object);
+        loft = AddBehaviour<MeshKit::MeshDeformLoftLayer>(m_Scene, *object);
         loft->pathShape = MakeShape("loft path", StraightSpline(Vector3(5, 0, 0), Vector3(5, 0, 4)));
         loft->sectionRotation = Vector3(0, 0, 0);
         loft->pathDivisions = 4;
@@ -28,6 +31,7 @@ protected:
         }
     }
     ScriptRef<MeshKit::MeshDeformSweepLayer> sweep;
+    ScriptRef<MeshKit::MeshDeformLoftLayer> loft;
 };
 
 TEST_F(KitCombinationTest, ASweepAndALoftShareOneMeshAndFollowTheirPath) {
@@ -75,6 +79,38 @@ TEST_F(KitCombinationTest, ASweepSwitchedOffDrawsNoneOfItsOldFaces) {
     builder->Rebuild();
     EXPECT_EQ(builder->mesh->GetTriangles(0)->GetLength(), 3 * 4 * 6);
     EXPECT_EQ((*builder->mesh->GetTriangles(1))[2], 20);
+}
+
+// A frozen layer keeps its geometry, but the builder places it after the layers before it: when
+// one of those changed its vertex count, the frozen faces kept the first index they were written
+// for and were drawn over that layer's vertices.
+TEST_F(KitCombinationTest, AFrozenLayerAfterOneThatGrewKeepsItsFacesOnItsOwnVertices) {
+    SweepThenLoft();
+    loft->startCap = true;
+    builder->Rebuild();
+    loft->frozen = true;
+    // The sweep is sub-mesh 0, the loft's body and cap 1 and 2.
+    const auto faces = [&](int32_t submesh) {
+        std::vector<int32_t> indices;
+        const ScriptRef<ScriptArrayOf<int32_t>> t = builder->mesh->GetTriangles(submesh);
+        for (int32_t i = 0; i < t->GetLength(); ++i) indices.push_back((*t)[i]);
+        return indices;
+    };
+    const std::vector<int32_t> body = faces(1), cap = faces(2);
+    ASSERT_EQ(body[2], 20);
+    // The sweep's path grows from 4 rows to 8, and the loft's vertices move on by 20.
+    SetSpline(pathShape, StraightSpline(Vector3(0, 0, 0), Vector3(0, 0, 4)));
+    builder->Rebuild();
+    ASSERT_EQ(sweep->GetVertexCount(), 40);
+    for (const auto& [submesh, kept] : {std::pair(1, body), std::pair(2, cap)}) {
+        const std::vector<int32_t> now = faces(submesh);
+        ASSERT_EQ(now.size(), kept.size()) << submesh;
+        for (size_t i = 0; i < now.size(); ++i) EXPECT_EQ(now[i], kept[i] + 20) << submesh << " " << i;
+    }
+    // Thawed, it writes its faces there itself.
+    loft->frozen = false;
+    builder->Rebuild();
+    for (size_t i = 0; i < body.size(); ++i) EXPECT_EQ(faces(1)[i], body[i] + 20) << i;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
