@@ -22,9 +22,8 @@ using OrvexEngine::Mathf;
 using OrvexEngine::Quaternion;
 
 int32_t MeshDeformLoftLayer::Build(const Builder&, int32_t first) {
-    if (frozen) return KeepFrozen(first);
-    if (!IsLiveReference(pathShape) || !pathShape->splines || pathShape->splines->get_Count() == 0 || sections->get_Count() < 2)
-        return first;
+    if (frozen || !IsLiveReference(pathShape) || !pathShape->splines || pathShape->splines->get_Count() == 0 || sections->get_Count() < 2)
+        return KeepGeometry(first);
     facesFirst = first;
     const ScriptRef<MeshDeformSpline> pathSpline = pathShape->splines->get_Item(0);
     const int32_t c = loftColumns;

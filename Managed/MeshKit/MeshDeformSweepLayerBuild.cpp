@@ -38,8 +38,7 @@ using OrvexEngine::IsLiveReference;
 using OrvexEngine::Mathf;
 
 int32_t MeshDeformSweepLayer::Build(const Builder& builder, int32_t first) {
-    if (frozen) return KeepFrozen(first);
-    if (!IsLiveReference(pathShape) || !IsLiveReference(sectionShape)) return first;
+    if (frozen || !IsLiveReference(pathShape) || !IsLiveReference(sectionShape)) return KeepGeometry(first);
     facesFirst = first;
     const ScriptRef<MeshDeformSpline> pathSpline = pathShape->splines->get_Item(pathSplineIndex);
     const ScriptRef<MeshDeformSpline> sectionSpline = sectionShape->splines->get_Item(sectionSplineIndex);
@@ -111,7 +110,7 @@ int32_t MeshDeformSweepLayer::Build(const Builder& builder, int32_t first) {
     return first;
 }
 
-int32_t MeshDeformSweepLayer::KeepFrozen(int32_t first) {
+int32_t MeshDeformSweepLayer::KeepGeometry(int32_t first) {
     const int32_t shift = first - facesFirst;
     facesFirst = first;
     if (shift == 0) return first;

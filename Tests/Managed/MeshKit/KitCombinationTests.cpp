@@ -81,14 +81,10 @@ TEST_F(KitCombinationTest, ASweepSwitchedOffDrawsNoneOfItsOldFaces) {
     EXPECT_EQ((*builder->mesh->GetTriangles(1))[2], 20);
 }
 
-// A frozen layer keeps its geometry, but the builder places it after the layers before it: when
-// one of those changed its vertex count, the frozen faces kept the first index they were written
-// for and were drawn over that layer's vertices.
-TEST_F(KitCombinationTest, AFrozenLayerAfterOneThatGrewKeepsItsFacesOnItsOwnVertices) {
-    SweepThenLoft();
-    loft->startCap = true;
-    builder->Rebuild();
-    loft->frozen = true;
+// A frozen loft, or one whose path is gone, writes nothing and keeps its geometry, which the
+// builder places after the layers before it: when one of those changed its vertex count, the kept
+// faces held the first index they were written for and were drawn over that layer's vertices.
+TEST_F(KitCombinationTest, ALoftThatKeepsItsGeometryAfterALayerThatGrewKeepsItsFacesOnItsOwnVertices) {
     // The sweep is sub-mesh 0, the loft's body and cap 1 and 2.
     const auto faces = [&](int32_t submesh) {
         std::vector<int32_t> indices;
@@ -96,21 +92,34 @@ TEST_F(KitCombinationTest, AFrozenLayerAfterOneThatGrewKeepsItsFacesOnItsOwnVert
         for (int32_t i = 0; i < t->GetLength(); ++i) indices.push_back((*t)[i]);
         return indices;
     };
-    const std::vector<int32_t> body = faces(1), cap = faces(2);
-    ASSERT_EQ(body[2], 20);
-    // The sweep's path grows from 4 rows to 8, and the loft's vertices move on by 20.
-    SetSpline(pathShape, StraightSpline(Vector3(0, 0, 0), Vector3(0, 0, 4)));
-    builder->Rebuild();
-    ASSERT_EQ(sweep->GetVertexCount(), 40);
-    for (const auto& [submesh, kept] : {std::pair(1, body), std::pair(2, cap)}) {
-        const std::vector<int32_t> now = faces(submesh);
-        ASSERT_EQ(now.size(), kept.size()) << submesh;
-        for (size_t i = 0; i < now.size(); ++i) EXPECT_EQ(now[i], kept[i] + 20) << submesh << " " << i;
+    SweepThenLoft();
+    loft->startCap = true;
+    const ScriptRef<MeshKit::MeshDeformShape> loftPath = loft->pathShape;
+    for (const bool frozen : {true, false}) {
+        SCOPED_TRACE(frozen ? "frozen" : "its path gone");
+        SetSpline(pathShape, StraightSpline(Vector3(0, 0, 0), Vector3(0, 0, 2)));
+        loft->frozen = false;
+        loft->pathShape = loftPath;
+        builder->Rebuild();
+        const std::vector<int32_t> body = faces(1), cap = faces(2);
+        ASSERT_EQ(body[2], 20);
+        if (frozen) loft->frozen = true;
+        else loft->pathShape = nullptr;
+        // The sweep's path grows from 4 rows to 8, and the loft's vertices move on by 20.
+        SetSpline(pathShape, StraightSpline(Vector3(0, 0, 0), Vector3(0, 0, 4)));
+        builder->Rebuild();
+        ASSERT_EQ(sweep->GetVertexCount(), 40);
+        for (const auto& [submesh, kept] : {std::pair(1, body), std::pair(2, cap)}) {
+            const std::vector<int32_t> now = faces(submesh);
+            ASSERT_EQ(now.size(), kept.size()) << submesh;
+            for (size_t i = 0; i < now.size(); ++i) EXPECT_EQ(now[i], kept[i] + 20) << submesh << " " << i;
+        }
+        // Back to building, it writes its faces there itself.
+        loft->frozen = false;
+        loft->pathShape = loftPath;
+        builder->Rebuild();
+        EXPECT_EQ(faces(1), [&] { std::vector<int32_t> moved = body; for (int32_t& k : moved) k += 20; return moved; }());
     }
-    // Thawed, it writes its faces there itself.
-    loft->frozen = false;
-    builder->Rebuild();
-    for (size_t i = 0; i < body.size(); ++i) EXPECT_EQ(faces(1)[i], body[i] + 20) << i;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
