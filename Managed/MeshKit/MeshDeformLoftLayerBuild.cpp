@@ -23,7 +23,8 @@ using OrvexEngine::Quaternion;
 
 int32_t MeshDeformLoftLayer::Build(const Builder&, int32_t first) {
     if (frozen || !IsLiveReference(pathShape) || !pathShape->splines || pathShape->splines->get_Count() == 0 || sections->get_Count() < 2)
-        return first;
+        return KeepGeometry(first);
+    facesFirst = first;
     const ScriptRef<MeshDeformSpline> pathSpline = pathShape->splines->get_Item(0);
     const int32_t c = loftColumns;
     const Matrix4x4 base = usePathTransform ? pathShape->get_transform()->get_localToWorldMatrix() : Matrix4x4::get_identity();

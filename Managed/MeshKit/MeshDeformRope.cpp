@@ -225,20 +225,35 @@ void MeshDeformRope::Update() {
     if (startOffsetPin) startOffsetPin->active = holdStart;
     Simulate();
     FillPoints(true);
-    EnsureMesh();
+    const bool madeMesh = EnsureMesh();
     const ScriptRef<MeshDeformRope> self(this);
-    switch (visualType) {
-    case MeshDeformRopeVisualType::Tube: tubeVisual->Refresh(self); break;
-    case MeshDeformRopeVisualType::Links: linkVisual->Refresh(self); break;
-    case MeshDeformRopeVisualType::None: noVisual->Refresh(self); break;
-    case MeshDeformRopeVisualType::Mesh: meshVisual->Refresh(self); break;
-    default: break;
+    const ScriptRef<MeshDeformRopeVisual> visual = VisualOf(visualType);
+    // The visual switched away from takes away what it showed. A mesh made again, or last drawn by
+    // another visual, holds none of this visual's faces, which it writes only when its counts
+    // change: it starts the mesh over. One that draws no mesh, or none at all, leaves it empty.
+    if (madeMesh || visualType != drawnVisual) {
+        const ScriptRef<MeshDeformRopeVisual> last = VisualOf(drawnVisual);
+        if (last && visualType != drawnVisual) last->Withdraw(self);
+        if (visual) visual->Empty(self);
+        else mesh->Clear();
+        drawnVisual = visualType;
     }
+    if (visual) visual->Refresh(self);
     PullEndAnchor();
 }
 
-void MeshDeformRope::EnsureMesh() {
-    if (IsLiveReference(mesh)) return;
+ScriptRef<MeshDeformRopeVisual> MeshDeformRope::VisualOf(MeshDeformRopeVisualType type) {
+    switch (type) {
+    case MeshDeformRopeVisualType::Tube: return tubeVisual;
+    case MeshDeformRopeVisualType::Links: return linkVisual;
+    case MeshDeformRopeVisualType::None: return noVisual;
+    case MeshDeformRopeVisualType::Mesh: return meshVisual;
+    default: return nullptr;
+    }
+}
+
+bool MeshDeformRope::EnsureMesh() {
+    if (IsLiveReference(mesh)) return false;
     OrvexEngine::Debug::Log("MeshDeformRope: creating the rope's mesh"_s);
     const ScriptRef<OrvexEngine::GameObject> owner = get_gameObject();
     ScriptRef<OrvexEngine::MeshFilter> filter = owner->GetComponent<OrvexEngine::MeshFilter>();
@@ -249,6 +264,7 @@ void MeshDeformRope::EnsureMesh() {
     renderer->set_sharedMaterials(ScriptArrayOf<ScriptRef<OrvexEngine::Material>>::Create(1));
     mesh = filter->get_sharedMesh();
     mesh->set_name("Rope Mesh"_s);
+    return true;
 }
 
 void MeshDeformRope::PullEndAnchor() {

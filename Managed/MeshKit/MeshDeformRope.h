@@ -29,6 +29,7 @@ class MeshDeformRopeOffsetPin;
 class MeshDeformRopeSpring;
 class MeshDeformRopeTubeVisual;
 class MeshDeformRopeVerletIntegrator;
+class MeshDeformRopeVisual;
 class MeshDeformShape;
 
 class MeshDeformRope final : public OrvexEngine::MonoBehaviour {
@@ -130,8 +131,14 @@ private:
     void AddBendSprings();
     // The control points: the masses with one mirrored point before the first and after the last.
     void FillPoints(bool mirrorEnds);
-    void EnsureMesh();
+    // Makes the rope's mesh when it is missing; whether it made one.
+    bool EnsureMesh();
+    // The visual of a visual type; none for a value outside the enumeration.
+    ScriptRef<MeshDeformRopeVisual> VisualOf(MeshDeformRopeVisualType type);
     void PullEndAnchor();
+
+    // The visual that was handed the mesh last.
+    MeshDeformRopeVisualType drawnVisual;
 };
 
 }  // namespace MeshKit

@@ -33,6 +33,14 @@ void MeshDeformRopeLinkVisual::ctor() {
 
 void MeshDeformRopeLinkVisual::Refresh(const Rope& rope) { PlaceLinks(rope); }
 
+void MeshDeformRopeLinkVisual::Withdraw(const Rope&) {
+    if (links)
+        for (int32_t i = 0; i < links->GetLength(); ++i)
+            if (IsLiveReference(links->Get(i))) DestroyChild(links->Get(i)->get_gameObject());
+    links = nullptr;
+    count = 0;
+}
+
 void MeshDeformRopeLinkVisual::Redraw(const Rope& rope) { Refresh(rope); }
 
 // In double, as the count of a rope of exactly 10 at the pitch 0.1 is 99.

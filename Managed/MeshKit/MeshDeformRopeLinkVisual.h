@@ -35,6 +35,9 @@ public:
 
     void ctor();
     void Refresh(const Rope& rope) override;
+    // The chain's links go, other children of the rope stay; the next refresh as the rope's visual
+    // lays the chain anew.
+    void Withdraw(const Rope& rope) override;
     void Redraw(const Rope& rope);
     void PlaceLinks(const Rope& rope);
     void RebuildLinks(const Rope& rope);

@@ -67,10 +67,7 @@ void MeshDeformRopeMeshVisual::Refresh(const Rope& rope) {
     // array of a negative length raised at every frame. The next count of segments lays it anew.
     // A source without a mesh still leaves the rope's mesh as it was.
     if (segments < 0) {
-        if (bentVertices || IsLiveReference(MeshDeformUtility::GetSharedMesh(source))) {
-            Empty(rope);
-            bentVertices = nullptr;
-        }
+        if (bentVertices || IsLiveReference(MeshDeformUtility::GetSharedMesh(source))) Empty(rope);
         return;
     }
     // One frame past the largest count would wrap to a negative length.
@@ -111,6 +108,11 @@ void MeshDeformRopeMeshVisual::Refresh(const Rope& rope) {
     target->set_vertices(bentVertices);
     target->RecalculateBounds();
     RecomputeNormals(target, bentVertices);
+}
+
+void MeshDeformRopeMeshVisual::Empty(const Rope& rope) {
+    MeshDeformRopeVisual::Empty(rope);
+    bentVertices = nullptr;
 }
 
 void MeshDeformRopeMeshVisual::BuildVertexTriangles(const ScriptRef<Mesh>& mesh, bool force) {

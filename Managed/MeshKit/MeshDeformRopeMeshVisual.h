@@ -44,6 +44,8 @@ public:
 
     void ctor();
     void Refresh(const Rope& rope) override;
+    // Also drops the bent vertices, so that the next refresh sets the mesh up from the source again.
+    void Empty(const Rope& rope) override;
     void Prepare(const Rope& rope);
     void BuildVertexTriangles(const ScriptRef<OrvexEngine::Mesh>& mesh, bool force);
     // The triangles that meet at this position with this very normal: a hard edge stays hard.

@@ -16,6 +16,8 @@ void MeshDeformRopeVisual::Empty(const ScriptRef<MeshDeformRope>& rope) {
     triangles = nullptr;
 }
 
+void MeshDeformRopeVisual::Withdraw(const ScriptRef<MeshDeformRope>& rope) { Empty(rope); }
+
 }  // namespace MeshKit
 
 ORVEX_REGISTER(MeshKit::MeshDeformRopeVisual, MeshKit::kMeshKitImage, "", "MeshDeformRopeVisual") {

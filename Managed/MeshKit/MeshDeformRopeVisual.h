@@ -17,11 +17,12 @@ public:
     ScriptRef<ScriptArrayOf<int32_t>> triangles;
 
     virtual void Refresh(const ScriptRef<MeshDeformRope>& rope);
-
-protected:
-    // A visual whose counts lay nothing draws nothing: the rope's mesh is emptied and the arrays
-    // are dropped, so that the next count that lays something builds its faces anew.
-    void Empty(const ScriptRef<MeshDeformRope>& rope);
+    // The rope's mesh is emptied and the arrays are dropped, so that the next refresh that lays
+    // something builds its faces anew: a visual whose counts lay nothing draws nothing, and one
+    // handed a mesh it did not write last (made again, or drawn by another visual) writes it whole.
+    virtual void Empty(const ScriptRef<MeshDeformRope>& rope);
+    // A visual the rope switches away from takes away what it showed.
+    virtual void Withdraw(const ScriptRef<MeshDeformRope>& rope);
 };
 
 }  // namespace MeshKit

@@ -10,6 +10,7 @@
 #include "Managed/OrvexEngine/Mesh.h"
 #include "Managed/OrvexEngine/MeshFilter.h"
 #include "Managed/OrvexEngine/MeshRenderer.h"
+#include "Managed/OrvexEngine/ReferenceLiveness.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -44,7 +45,8 @@ using namespace ORVEX_FILE_ID;
 
 void MeshDeformShape::BuildMesh() {
     if (!generateMesh) return;
-    if (!mesh) {
+    // A mesh a script destroyed counts as none: the build sets up a new one.
+    if (!OrvexEngine::IsLiveReference(mesh)) {
         const ScriptRef<OrvexEngine::GameObject> owner = get_gameObject();
         ScriptRef<OrvexEngine::MeshFilter> filter = owner->GetComponent<OrvexEngine::MeshFilter>();
         if (!filter) filter = owner->AddComponent<OrvexEngine::MeshFilter>();

@@ -227,7 +227,9 @@ void MeshDeformSweepLayer::AllocateArrays(const Builder& builder) {
     const int32_t columns = sectionPoints->GetLength();
     if (columns > 0) rows = Mathf::Min(rows, Mathf::Max(2, MeshDeformBuilder::kMaxVertices / columns + 1));
     bodyTriangleIndexCount = (rows - 1) * (lastSectionPoint - firstSectionPoint) * 6;
-    if (get_enabled()) ReuseArray(triangles, bodyTriangleIndexCount);
+    // A disabled component samples no section and has no body: the faces of an enabled build,
+    // kept, were drawn over the vertices of the layers that took its place.
+    ReuseArray(triangles, get_enabled() ? bodyTriangleIndexCount : 0);
     bodyVertexCount = rows * sectionPoints->GetLength();
     ReuseArray(vertices, bodyVertexCount);
     ReuseArray(uvs, bodyVertexCount);

@@ -170,6 +170,11 @@ protected:
     static void SizeCapArrays(Points& capVertices, Uvs& capUvs, Indices& capTriangles, int32_t points, int32_t indexCount);
     // The body, then the enabled caps, each copied whole from `first` on.
     void CopyBodyAndCaps(Points& allVertices, Uvs& allUvs, Colors* allColors, int32_t first);
+    // A build that writes nothing (frozen, or without its shapes): the geometry stays, its faces
+    // move to where the builder now puts its first vertex, which the layers before it may have moved.
+    int32_t KeepGeometry(int32_t first);
+    // The first vertex index the faces were last written for.
+    int32_t facesFirst;
 
 private:
     void SampleSection(const ScriptRef<MeshDeformSpline>& spline);

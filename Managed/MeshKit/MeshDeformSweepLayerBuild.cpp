@@ -38,7 +38,8 @@ using OrvexEngine::IsLiveReference;
 using OrvexEngine::Mathf;
 
 int32_t MeshDeformSweepLayer::Build(const Builder& builder, int32_t first) {
-    if (frozen || !IsLiveReference(pathShape) || !IsLiveReference(sectionShape)) return first;
+    if (frozen || !IsLiveReference(pathShape) || !IsLiveReference(sectionShape)) return KeepGeometry(first);
+    facesFirst = first;
     const ScriptRef<MeshDeformSpline> pathSpline = pathShape->splines->get_Item(pathSplineIndex);
     const ScriptRef<MeshDeformSpline> sectionSpline = sectionShape->splines->get_Item(sectionSplineIndex);
     const int32_t cols = sectionPoints->GetLength();
@@ -106,6 +107,16 @@ int32_t MeshDeformSweepLayer::Build(const Builder& builder, int32_t first) {
                  endCapUvRotation, endCapUvScale, endCapUvOffset, true, capFirst);
         if (withColors) FillColors(*endCapColors, ColorAt(colorCurveR, colorCurveG, colorCurveB, colorCurveA, 1));
     }
+    return first;
+}
+
+int32_t MeshDeformSweepLayer::KeepGeometry(int32_t first) {
+    const int32_t shift = first - facesFirst;
+    facesFirst = first;
+    if (shift == 0) return first;
+    for (const Indices& faces : {triangles, startCapTriangles, endCapTriangles})
+        if (faces)
+            for (int32_t i = 0; i < faces->GetLength(); ++i) (*faces)[i] += shift;
     return first;
 }
 

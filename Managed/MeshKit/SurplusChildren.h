@@ -10,17 +10,17 @@
 
 namespace MeshKit {
 
-inline void DestroyChildrenFrom(const ScriptRef<OrvexEngine::Transform>& parent, int32_t first) {
-    const bool immediate = OrvexEngine::Application::get_isEditor() && !OrvexEngine::Application::get_isPlaying();
-    for (int32_t j = parent->get_childCount() - 1; j >= first; --j) {
-        const ScriptRef<OrvexEngine::GameObject> child = parent->GetChild(j)->get_gameObject();
-        if (immediate) {
-            OrvexEngine::Object::DestroyImmediate(child);
-            continue;
-        }
-        child->get_transform()->set_parent(nullptr);
-        OrvexEngine::Object::Destroy(child);
+inline void DestroyChild(const ScriptRef<OrvexEngine::GameObject>& child) {
+    if (OrvexEngine::Application::get_isEditor() && !OrvexEngine::Application::get_isPlaying()) {
+        OrvexEngine::Object::DestroyImmediate(child);
+        return;
     }
+    child->get_transform()->set_parent(nullptr);
+    OrvexEngine::Object::Destroy(child);
+}
+
+inline void DestroyChildrenFrom(const ScriptRef<OrvexEngine::Transform>& parent, int32_t first) {
+    for (int32_t j = parent->get_childCount() - 1; j >= first; --j) DestroyChild(parent->GetChild(j)->get_gameObject());
 }
 
 }  // namespace MeshKit

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "Managed/MeshKit/MeshDeformRopeLinkVisual.h"
@@ -14,6 +15,7 @@
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Tests/Managed/MeshKit/RopeTestSupport.h"
 #include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -453,6 +455,48 @@ TEST_F(RopeVisualTest, AFlatSourceSitsAtTheRopesStart) {
         }
         const ScriptRef<ScriptArrayOf<Vector3>> normals = rope->mesh->get_normals();
         for (int32_t i = 0; i < 4; ++i) EXPECT_TRUE(std::isfinite((*normals)[i].x + (*normals)[i].y + (*normals)[i].z)) << i;
+    }
+}
+
+// The tube and the bent mesh write their faces only when their counts change: a rope's mesh made
+// again after a script destroyed it was left with none, and a visual switched in kept the faces of
+// the one before (the tube drew the cube's, the cube raised on the tube's), while a visual that
+// draws no mesh left the last one on screen, and the chain's links stayed where they last lay.
+TEST_F(RopeVisualTest, AMeshMadeAgainOrHandedToAnotherVisualIsDrawnWholeByIt) {
+    rope->set_enabled(true);
+    BuildBetweenAnchors();
+    rope->meshVisual->source = Template("cube", HardCube());
+    rope->linkVisual->templates->Add(Template("link", New<Mesh>()));
+    const auto faces = [&] { return rope->mesh->get_triangles()->GetLength(); };
+    m_Scene.RunFrame();
+    const int32_t tubeFaces = faces();
+    ASSERT_GT(tubeFaces, 36);
+    const struct { MeshDeformRopeVisualType type; bool destroyMesh; int32_t faces; } steps[] = {
+        {MeshDeformRopeVisualType::Tube, true, tubeFaces},
+        {MeshDeformRopeVisualType::Mesh, false, 36},
+        {MeshDeformRopeVisualType::Mesh, true, 36},
+        {MeshDeformRopeVisualType::Tube, false, tubeFaces},
+        {MeshDeformRopeVisualType::None, false, 0},
+        {MeshDeformRopeVisualType::Mesh, false, 36},
+        {MeshDeformRopeVisualType::Links, false, 0},
+        {MeshDeformRopeVisualType::Links, true, 0},
+        {MeshDeformRopeVisualType::Tube, false, tubeFaces},
+        {MeshDeformRopeVisualType::Links, false, 0},
+        {MeshDeformRopeVisualType(7), false, 0},
+        {MeshDeformRopeVisualType::Tube, false, tubeFaces},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(testing::Message() << int32_t(step.type) << (step.destroyMesh ? " on a mesh made again" : ""));
+        rope->visualType = step.type;
+        if (step.destroyMesh) OrvexEngine::Object::Destroy(rope->mesh);
+        OrvexTest::ConsoleCapture console;
+        m_Scene.RunFrame();
+        m_Scene.RunFrame();
+        EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
+        EXPECT_EQ(faces(), step.faces);
+        if (step.faces == 0) { EXPECT_EQ(rope->mesh->get_vertexCount(), 0); }
+        // The links are the rope's children.
+        EXPECT_EQ(Children(), step.type == MeshDeformRopeVisualType::Links ? 99 : 0);
     }
 }
 

@@ -10,6 +10,8 @@
 #include "Managed/OrvexEngine/Mesh.h"
 #include "Managed/OrvexEngine/MeshFilter.h"
 #include "Managed/OrvexEngine/MeshRenderer.h"
+#include "Managed/OrvexEngine/ReferenceLiveness.h"
+#include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Tests/Managed/MeshKit/MeshKitTestSupport.h"
 #include "Tests/Managed/MeshKit/MeshKitLogging.h"
 #include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
@@ -171,6 +173,30 @@ TEST_F(ShapeMeshTest, RebuildingMakesANewMeshAndClearingDropsIt) {
     shape->ClearMesh();
     EXPECT_FALSE(shape->mesh);
     EXPECT_FALSE(filter->get_sharedMesh());
+}
+
+// A mesh a script destroyed counts as none: the shape kept the dead one and raised at every build.
+TEST_F(ShapeMeshTest, AMeshAScriptDestroyedIsMadeAgainAtTheNextBuild) {
+    // A destroyed object goes at the end of the frame.
+    struct Playing {
+        Playing() { SetIsWorldPlaying(true); }
+        ~Playing() { SetIsWorldPlaying(false); }
+    } playing;
+    ScriptRef<MeshDeformShape> shape = MakeShape(nullptr);
+    shape->BuildMesh();
+    const int32_t outline = shape->mesh->get_vertexCount();
+    const ScriptRef<OrvexEngine::MeshFilter> filter = shape->get_gameObject()->GetComponent<OrvexEngine::MeshFilter>();
+    for (const int32_t type : {0, 1, 2, 3}) {
+        SCOPED_TRACE(type);
+        shape->meshType = type;
+        OrvexEngine::Object::Destroy(shape->mesh);
+        m_Scene.RunFrame();
+        EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { shape->BuildMesh(); }), "");
+        ASSERT_TRUE(OrvexEngine::IsLiveReference(shape->mesh));
+        EXPECT_EQ(filter->get_sharedMesh().Object(), shape->mesh.Object());
+        EXPECT_GT(shape->mesh->get_vertexCount(), 0);
+        if (type == 0) { EXPECT_EQ(shape->mesh->get_vertexCount(), outline); }
+    }
 }
 
 TEST_F(ShapeMeshTest, BoxAndStripSweepsWriteTheirCounts) {
