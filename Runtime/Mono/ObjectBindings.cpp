@@ -32,8 +32,8 @@ thread_local int s_InstantiateNesting = 0;
 bool RefusesCopying(Object& original) {
     if (RefuseForGameManager(original, "Instantiating")) return true;
     if (!CallbackNesting::TooDeep(s_InstantiateNesting)) return false;
-    ErrorStringObject(FormatString("Can't instantiate '%s' because objects are being instantiated from their own Awake %d "
-                                   "levels deep.",
+    ErrorStringObject(FormatString("Can't instantiate '%s' because objects are being instantiated from their own "
+                                   "Awake %d levels deep.",
                                    original.GetName(), CallbackNesting::kMaxDepth),
                       original.GetInstanceID());
     return true;

@@ -33,7 +33,8 @@ public:
 };
 
 bool RefuseSwitchingTooDeep(const Behaviour& behaviour, bool enabled) {
-    if (!CallbackNesting::TooDeep(int(std::count(t_Switching.begin(), t_Switching.end(), behaviour.GetInstanceID())))) return false;
+    const auto nested = std::count(t_Switching.begin(), t_Switching.end(), behaviour.GetInstanceID());
+    if (!CallbackNesting::TooDeep(int(nested))) return false;
     ErrorStringObject(FormatString("Can't %s '%s' because it is being enabled and disabled from its own OnEnable and "
                                    "OnDisable %d levels deep.",
                                    enabled ? "enable" : "disable", behaviour.GetName(), CallbackNesting::kMaxDepth),

@@ -293,8 +293,8 @@ TEST_F(MonoBehaviourTest, ABehaviourSwitchingItselfBackInItsOwnCallbacksIsRefuse
     MonoBehaviour& looping = scene.Add(g, ClassOf<TestScripts::EventScript>());
     ScriptEventAction() = nullptr;
     ASSERT_EQ(log.Get().size(), 1u);
-    EXPECT_EQ(log.Get()[0].message,
-              "Can't disable 'g' because it is being enabled and disabled from its own OnEnable and OnDisable 32 levels deep.");
+    EXPECT_EQ(log.Get()[0].message, "Can't disable 'g' because it is being enabled and disabled from its own OnEnable "
+                                    "and OnDisable 32 levels deep.");
     EXPECT_TRUE(looping.GetEnabled());
     EXPECT_TRUE(looping.IsAddedToManager());
     Take();
