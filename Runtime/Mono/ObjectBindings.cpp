@@ -1,8 +1,10 @@
 // Internal calls of the managed Object class: equality, cloning, destruction, finding by type,
 // names, hide flags and the string form.
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
+#include "Runtime/Core/Objects/CallbackNesting.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Objects/PPtr.h"
+#include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingDestroy.h"
@@ -23,6 +25,20 @@ std::string ObjectToString(Object* object) {
     return FormatString("%s (%s)", object->GetName(), type.c_str());
 }
 
+// How deep script copies nest through the Awakes of the copies they make (a spawner that spawns
+// itself).
+thread_local int s_InstantiateNesting = 0;
+
+bool RefusesCopying(Object& original) {
+    if (RefuseForGameManager(original, "Instantiating")) return true;
+    if (!CallbackNesting::TooDeep(s_InstantiateNesting)) return false;
+    ErrorStringObject(FormatString("Can't instantiate '%s' because objects are being instantiated from their own "
+                                   "Awake %d levels deep.",
+                                   original.GetName(), CallbackNesting::kMaxDepth),
+                      original.GetInstanceID());
+    return true;
+}
+
 void DestroyByInstanceID(ScriptObject* object, float delay) {
     const int instanceID = ScriptingObjectInstanceID(object);
     ScriptingDestroy(instanceID != 0 ? ResolveInstanceID(instanceID) : nullptr, delay);
@@ -36,14 +52,16 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Object::CompareBaseObjectsInternal", bool, (Scr
 
 ORVEX_INTERNAL_CALL("OrvexEngine.Object::Internal_CloneSingle", ScriptObject*, (ScriptObject* data)) {
     Object& original = *ScriptingObjectToObjectOrThrow<Object>(data);
-    if (RefuseForGameManager(original, "Instantiating")) return nullptr;
+    if (ORVEX_FILE_ID::RefusesCopying(original)) return nullptr;
+    const CallbackNesting nesting(ORVEX_FILE_ID::s_InstantiateNesting);
     return ObjectToScriptingObject(CloneObject(original));
 }
 
 ORVEX_INTERNAL_CALL("OrvexEngine.Object::INTERNAL_CALL_Internal_InstantiateSingle", ScriptObject*,
                     (ScriptObject* data, Vector3f* position, Quaternionf* rotation)) {
     Object& original = *ScriptingObjectToObjectOrThrow<Object>(data);
-    if (RefuseForGameManager(original, "Instantiating")) return nullptr;
+    if (ORVEX_FILE_ID::RefusesCopying(original)) return nullptr;
+    const CallbackNesting nesting(ORVEX_FILE_ID::s_InstantiateNesting);
     return ObjectToScriptingObject(InstantiateObject(original, *position, *rotation));
 }
 

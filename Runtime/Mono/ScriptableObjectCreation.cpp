@@ -1,6 +1,7 @@
 #include "Runtime/Mono/ScriptableObjectCreation.h"
 
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
+#include "Runtime/Core/Objects/CallbackNesting.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -12,9 +13,21 @@ namespace { namespace ORVEX_FILE_ID {
 
 bool Exists(int instanceID) { return Object::IDToPointerNoLock(instanceID) != nullptr; }
 
+// How deep creations nest through the Awakes of the objects they create (a singleton that creates
+// its instance in its own Awake, before it has stored one).
+thread_local int s_CreationNesting = 0;
+
 // A new, registered engine object carrying the class; `instance` is adopted when given. Returns
-// its instance ID: its script may destroy it on the way, in Reset, Awake or OnEnable.
+// its instance ID: its script may destroy it on the way, in Reset, Awake or OnEnable. 0 when it is
+// refused for nesting too deep.
 int CreateScriptableObject(ScriptClass* klass, ScriptObject* instance) {
+    if (CallbackNesting::TooDeep(s_CreationNesting)) {
+        ErrorString(FormatString("Can't create the scriptable object '%s' because scriptable objects are being created "
+                                 "from their own Awake %d levels deep.",
+                                 GetScriptingClassName(klass).c_str(), CallbackNesting::kMaxDepth));
+        return 0;
+    }
+    const CallbackNesting nesting(s_CreationNesting);
     auto* behaviour = static_cast<MonoBehaviour*>(Object::Produce(kClassMonoBehaviour, 0, kMemBaseObject, kCreateDefault));
     const int instanceID = behaviour->GetInstanceID();
     behaviour->SetClass(klass, instance);

@@ -1,9 +1,15 @@
 #include "Runtime/Core/Objects/Behaviour.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Runtime/Core/Objects/BehaviourManager.h"
+#include "Runtime/Core/Objects/CallbackNesting.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
 
 namespace { namespace ORVEX_FILE_ID {
 // Only subclasses are produced.
@@ -13,12 +19,36 @@ bool IsGameObjectActive(Behaviour& behaviour) {
     GameObject* gameObject = behaviour.GetGameObjectPtr();
     return gameObject != nullptr && gameObject->IsActive();
 }
+
+// The instance IDs of the behaviours this thread is switching, innermost last: one that disables
+// itself in its OnEnable and enables itself in its OnDisable switches again inside its own switch.
+thread_local std::vector<int> t_Switching;
+
+class SwitchingScope {
+public:
+    explicit SwitchingScope(const Behaviour& behaviour) { t_Switching.push_back(behaviour.GetInstanceID()); }
+    ~SwitchingScope() { t_Switching.pop_back(); }
+    SwitchingScope(const SwitchingScope&) = delete;
+    SwitchingScope& operator=(const SwitchingScope&) = delete;
+};
+
+bool RefuseSwitchingTooDeep(const Behaviour& behaviour, bool enabled) {
+    const auto nested = std::count(t_Switching.begin(), t_Switching.end(), behaviour.GetInstanceID());
+    if (!CallbackNesting::TooDeep(int(nested))) return false;
+    ErrorStringObject(FormatString("Can't %s '%s' because it is being enabled and disabled from its own OnEnable and "
+                                   "OnDisable %d levels deep.",
+                                   enabled ? "enable" : "disable", behaviour.GetName(), CallbackNesting::kMaxDepth),
+                      behaviour.GetInstanceID());
+    return true;
+}
 }}  // namespace ::ORVEX_FILE_ID
 
 void Behaviour::SetEnabled(bool enabled) {
-    if (GetEnabled() == enabled) return;
+    using namespace ORVEX_FILE_ID;
+    if (GetEnabled() == enabled || RefuseSwitchingTooDeep(*this, enabled)) return;
+    const SwitchingScope switching(*this);
     m_Enabled = enabled ? 1 : 0;
-    UpdateEnabledState(ORVEX_FILE_ID::IsGameObjectActive(*this));
+    UpdateEnabledState(IsGameObjectActive(*this));
 }
 
 void Behaviour::UpdateEnabledState(bool gameObjectActive) {

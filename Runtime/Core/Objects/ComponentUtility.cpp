@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 
+#include "Runtime/Core/Objects/CallbackNesting.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/MessageIdentifier.h"
 #include "Runtime/Core/Objects/ObjectServices.h"
@@ -282,15 +283,8 @@ bool FindComponentsToAdd(GameObject& gameObject, int classID, ScriptingClassPtr 
     return true;
 }
 
-// A component whose Awake adds a component (its own class, say) nests one level deeper each time;
-// past this depth the add is refused rather than the stack overflowing.
-constexpr int kMaxAddComponentNesting = 32;
+// How deep adds nest through the Awakes of the components they add.
 thread_local int s_AddComponentNesting = 0;
-
-struct AddComponentNestingScope {
-    AddComponentNestingScope() { ++s_AddComponentNesting; }
-    ~AddComponentNestingScope() { --s_AddComponentNesting; }
-};
 
 // A pending entry's name in messages: its script class, or its engine class.
 std::string PendingName(int classID, ScriptingClassPtr script) {
@@ -299,17 +293,17 @@ std::string PendingName(int classID, ScriptingClassPtr script) {
 }
 
 bool RefuseNestingTooDeep(GameObject& gameObject, int classID, ScriptingClassPtr script, std::string* error) {
-    if (s_AddComponentNesting < kMaxAddComponentNesting) return false;
+    if (!CallbackNesting::TooDeep(s_AddComponentNesting)) return false;
     SetError(error, FormatString("Can't add component '%s' to %s because components are being added from their own "
                                  "Awake %d levels deep.",
-                                 PendingName(classID, script).c_str(), gameObject.GetName(), kMaxAddComponentNesting));
+                                 PendingName(classID, script).c_str(), gameObject.GetName(), CallbackNesting::kMaxDepth));
     return true;
 }
 
 Component* ProduceAndAttachComponent(GameObject& gameObject, int classID, ScriptingClassPtr script, Object* monoScript,
                                      std::string* error) {
     if (RefuseNestingTooDeep(gameObject, classID, script, error)) return nullptr;
-    const AddComponentNestingScope nesting;
+    const CallbackNesting nesting(s_AddComponentNesting);
     Object* object = Object::Produce(classID, 0, kMemBaseObject, kCreateDefault);
     if (object == nullptr || !object->IsDerivedFrom(kClassComponent)) {
         if (object != nullptr) Object::DestroySingleObject(object);

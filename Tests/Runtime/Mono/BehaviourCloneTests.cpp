@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
@@ -237,6 +238,53 @@ TEST(BehaviourClone, ACopyMadeWhileItsSourceIsDestroyedIsWholeAndWakesWhenActiva
         EXPECT_EQ(OrvexTest::ScriptEvents(),
                   (std::vector<std::string>{"p(Clone):Awake", "p(Clone):OnEnable", "c:Awake", "c:OnEnable"}));
         scene.RunFrame();
+    }
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace { namespace ORVEX_FILE_ID {
+
+// A spawner whose Awake instantiates its own game object, by either of the script calls: each copy's
+// Awake copies it again, one level deeper, until the copy is refused with an error; before, the
+// copies nested until the stack ran out. The nesting unwinds, so a later copy is made.
+TEST(BehaviourClone, ASpawnerThatInstantiatesItselfInAwakeIsRefusedOnceNestedTooDeep) {
+    using TestScripts::EventScript;
+    for (const bool placed : {false, true}) {
+        SCOPED_TRACE(placed);
+        BehaviourScene scene;
+        static BehaviourScene* s_Scene;
+        static bool s_Placed;
+        static int s_Copies;
+        s_Scene = &scene;
+        s_Placed = placed;
+        s_Copies = 0;
+        OrvexTest::ScriptEventAction() = [](MonoBehaviour& behaviour, const std::string& event) {
+            if (event != "Awake") return;
+            const ScriptRef<OrvexEngine::Object> self = Wrapper<OrvexEngine::Object>(&behaviour.GetGameObject());
+            using OrvexEngine::Object;
+            const ScriptRef<Object> copy = s_Placed ? Object::Instantiate(self, OrvexEngine::Vector3{1, 2, 3},
+                                                                          OrvexEngine::Quaternion{0, 0, 0, 1})
+                                                    : Object::Instantiate(self);
+            if (auto* gameObject = ScriptingObjectToObject<GameObject>(copy.Object())) {
+                s_Scene->Track(*gameObject);
+                ++s_Copies;
+            }
+        };
+        OrvexTest::LogCapture log;
+        GameObject& spawner = scene.Make("spawner");
+        scene.Add(spawner, ClassOf<EventScript>());
+        EXPECT_EQ(s_Copies, 32);
+        ASSERT_EQ(log.Get().size(), 1u);
+        // The refused call is the last copy's, named with one "(Clone)" per level.
+        std::string name = "spawner";
+        for (int i = 0; i < 32; ++i) name += "(Clone)";
+        EXPECT_EQ(log.Get()[0].message,
+                  "Can't instantiate '" + name + "' because objects are being instantiated from their own Awake 32 levels deep.");
+        OrvexTest::ScriptEventAction() = nullptr;
+        const ScriptRef<OrvexEngine::Object> later = OrvexEngine::Object::Instantiate(Wrapper<OrvexEngine::Object>(&spawner));
+        ASSERT_TRUE(later);
+        scene.Track(*ScriptingObjectToObject<GameObject>(later.Object()));
     }
 }
 

@@ -3,8 +3,10 @@
 // argument.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
+#include "Managed/OrvexEngine/Behaviour.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -273,6 +275,44 @@ TEST_F(MonoBehaviourTest, TurningASubtreeBackOnInsideItsDeactivationIsRefusedBef
     EXPECT_FALSE(parent.IsSelfActive());
     EXPECT_FALSE(parent.IsActive());
     EXPECT_FALSE(child.IsSelfActive());
+}
+
+// A behaviour that disables itself in its OnEnable and enables itself in its OnDisable switches
+// inside its own switch: 32 levels deep the next switch is refused with an error, where before it
+// went on until the stack ran out. It stays as its last switch left it, in its managers as its flag
+// says. A chain of behaviours each disabling the next from its OnDisable nests as deep but is no
+// loop, and goes through.
+TEST_F(MonoBehaviourTest, ABehaviourSwitchingItselfBackInItsOwnCallbacksIsRefusedOnceNestedTooDeep) {
+    GameObject& g = scene.Make("g");
+    ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+        const auto script = ScriptRef<OrvexEngine::Behaviour>::FromObject(b.GetInstance());
+        if (event == "OnEnable") script->set_enabled(false);
+        if (event == "OnDisable") script->set_enabled(true);
+    };
+    LogCapture log;
+    MonoBehaviour& looping = scene.Add(g, ClassOf<TestScripts::EventScript>());
+    ScriptEventAction() = nullptr;
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message, "Can't disable 'g' because it is being enabled and disabled from its own OnEnable "
+                                    "and OnDisable 32 levels deep.");
+    EXPECT_TRUE(looping.GetEnabled());
+    EXPECT_TRUE(looping.IsAddedToManager());
+    Take();
+    scene.RunFrame();
+    EXPECT_EQ(Take(), (Events{"g:Start", "g:Update", "g:LateUpdate", "frame:Render"}));
+
+    std::vector<MonoBehaviour*> chain;
+    for (int i = 0; i < 40; ++i) chain.push_back(&scene.Add(scene.Make("c"), ClassOf<TestScripts::EventScript>()));
+    ScriptEventAction() = [&chain](MonoBehaviour& b, const std::string& event) {
+        const auto next = std::find(chain.begin(), chain.end(), &b) + 1;
+        if (event == "OnDisable" && next != chain.end()) (*next)->SetEnabled(false);
+    };
+    log.Clear();
+    chain.front()->SetEnabled(false);
+    ScriptEventAction() = nullptr;
+    EXPECT_TRUE(log.Get().empty());
+    for (MonoBehaviour* behaviour : chain) EXPECT_FALSE(behaviour->IsAddedToManager());
+    Take();
 }
 
 // An object moved under an inactive parent that moves itself again from the OnDisable this

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -479,6 +480,36 @@ TEST_F(ScriptCallsTest, AScriptableObjectThatDestroysItselfWhileBeingMadeGivesNo
         EXPECT_FALSE(instance) << when;
         EXPECT_EQ(Count(Take(), std::string(":") + when), 1) << when;
     }
+}
+
+// A singleton that creates its instance in its own Awake, before it has stored one: each new
+// object's Awake creates another, one level deeper, until the creation is refused with an error and
+// gives null; before, the creations nested until the stack ran out. The nesting unwinds, so a later
+// creation is made.
+TEST_F(ScriptCallsTest, AScriptableObjectCreatingItselfInAwakeIsRefusedOnceNestedTooDeep) {
+    std::vector<int> made;
+    int refused = 0;
+    ScriptEventAction() = [&made, &refused](MonoBehaviour& behaviour, const std::string& event) {
+        if (event != "Awake") return;
+        made.push_back(behaviour.GetInstanceID());
+        if (!OrvexEngine::ScriptableObject::CreateInstance(System::Type::Of(ClassOf<TestScripts::SettingsAsset>())))
+            ++refused;
+    };
+    LogCapture log;
+    const auto type = System::Type::Of(ClassOf<TestScripts::SettingsAsset>());
+    EXPECT_TRUE(OrvexEngine::ScriptableObject::CreateInstance(type));
+    ScriptEventAction() = nullptr;
+    EXPECT_EQ(made.size(), 32u);
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(Count(Take(), ":OnEnable"), 32);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message, "Can't create the scriptable object 'SettingsAsset' because scriptable objects are "
+                                    "being created from their own Awake 32 levels deep.");
+    const ScriptRef<OrvexEngine::ScriptableObject> later = OrvexEngine::ScriptableObject::CreateInstance(type);
+    ASSERT_TRUE(later);
+    made.push_back(ScriptingWrapper::GetInstanceID(later.Object()));
+    for (const int id : made) DestroyObjectHighLevel(Object::IDToPointer(id));
+    Take();
 }
 
 TEST_F(ScriptCallsTest, AnAddedScriptThatDestroysItselfBeforeAddComponentReturnsGivesNothing) {
