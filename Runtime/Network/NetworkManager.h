@@ -288,6 +288,8 @@ private:
     // To a player, behind the relay envelope when the proxy reaches it.
     bool SendToPlayer(const NetKit::BitStream& stream, NetKit::Priority priority, NetKit::Reliability reliability, const NetKit::Address& address);
     // State to a player; a client behind the proxy marks it for the proxy.
+    // `length` bytes of a message for the relay to pass on, its stamp in the relay's clock.
+    void WriteForRelay(NetKit::BitStream& out, const uint8_t* message, size_t length, const NetKit::Address& relay) const;
     bool SendStateTo(const NetKit::BitStream& stream, NetKit::Reliability reliability, const NetKit::Address& address);
     // One pack of a view's state to one player of its update or initial list, failures logged.
     void SendStateToPlayer(const NetKit::BitStream& stream, NetKit::Reliability reliability, const Player& player, bool initial, int instanceID);
