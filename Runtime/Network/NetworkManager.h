@@ -160,6 +160,8 @@ public:
     void UnlinkView(NetworkView& view);
     // The first enabled view with the ID, synchronised ones first; null when none.
     NetworkView* FindView(const NetworkViewID& viewID) const;
+    // Also a view switched off, for its destroy.
+    NetworkView* FindViewToDestroy(const NetworkViewID& viewID) const;
     // Whether an enabled view other than this one carries its ID.
     bool IsViewIDUsedByAnother(const NetworkView& view) const;
     // Prefix 0, one above the largest scene ID of the loaded views (1 when there is none).
@@ -289,6 +291,7 @@ private:
     bool SendToPlayer(const NetKit::BitStream& stream, NetKit::Priority priority, NetKit::Reliability reliability, const NetKit::Address& address);
     // State to a player; a client behind the proxy marks it for the proxy.
     // `length` bytes of a message for the relay to pass on, its stamp in the relay's clock.
+    NetworkView* FindView(const NetworkViewID& viewID, bool orSwitchedOff) const;
     void WriteForRelay(NetKit::BitStream& out, const uint8_t* message, size_t length, const NetKit::Address& relay) const;
     bool SendStateTo(const NetKit::BitStream& stream, NetKit::Reliability reliability, const NetKit::Address& address);
     // One pack of a view's state to one player of its update or initial list, failures logged.
