@@ -234,6 +234,8 @@ private:
     static constexpr const char* kInstantiateCall = "__RPCNetworkInstantiate";
     // Disconnect without the master server's part.
     void ResetSession(int blockMs, bool reset);
+    // The enabled views first; with `orSwitchedOff` then any other view of the scene.
+    NetworkView* FindView(const NetworkViewID& viewID, bool orSwitchedOff) const;
     void ConnectionAccepted(const NetKit::Packet& packet);
     // From a client, or relayed by the proxy with the client's address as origin.
     void JoinRequest(const NetKit::Packet& packet, const NetKit::Address* origin = nullptr);
@@ -289,10 +291,9 @@ private:
     void HoldIncomingToFreeSeats();
     // To a player, behind the relay envelope when the proxy reaches it.
     bool SendToPlayer(const NetKit::BitStream& stream, NetKit::Priority priority, NetKit::Reliability reliability, const NetKit::Address& address);
-    // State to a player; a client behind the proxy marks it for the proxy.
     // `length` bytes of a message for the relay to pass on, its stamp in the relay's clock.
-    NetworkView* FindView(const NetworkViewID& viewID, bool orSwitchedOff) const;
     void WriteForRelay(NetKit::BitStream& out, const uint8_t* message, size_t length, const NetKit::Address& relay) const;
+    // State to a player; a client behind the proxy marks it for the proxy.
     bool SendStateTo(const NetKit::BitStream& stream, NetKit::Reliability reliability, const NetKit::Address& address);
     // One pack of a view's state to one player of its update or initial list, failures logged.
     void SendStateToPlayer(const NetKit::BitStream& stream, NetKit::Reliability reliability, const Player& player, bool initial, int instanceID);
