@@ -69,8 +69,6 @@ public:
     // The connect handshake's reading of the remote clock, so that what arrives before the first
     // ping's answer is not stamped in the sender's clock; any round trip measured replaces it.
     void GuessClockOffset(uint64_t remoteMs, uint64_t localMs);
-    // A remote clock reading in our clock.
-    uint64_t ToLocalTime(uint64_t remoteMs) const { return uint64_t(int64_t(remoteMs) - clockOffsetMs); }
 
 private:
     struct Outgoing {

@@ -331,6 +331,12 @@ int Peer::GetLastPing(const Address& address) const {
     return connection ? connection->lastPingMs : -1;
 }
 
+int64_t Peer::GetClockOffset(const Address& address) const {
+    Mutex::AutoLock guard(m_Lock);
+    const Connection* connection = Find(address);
+    return connection ? connection->clockOffsetMs : 0;
+}
+
 void Peer::AddToBanList(const char* ip, uint64_t milliseconds) {
     Address address;
     if (!address.SetDotted(ip, 0)) return;

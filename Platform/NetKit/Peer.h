@@ -108,6 +108,8 @@ public:
     void SetOccasionalPing(bool on);
     int GetAveragePing(const Address& address) const;
     int GetLastPing(const Address& address) const;
+    // The connected system's clock minus ours, as the connection guessed it; 0 when not connected.
+    int64_t GetClockOffset(const Address& address) const;
 
     // Bans by dotted address; 0 ms bans until removed.
     void AddToBanList(const char* ip, uint64_t milliseconds = 0);

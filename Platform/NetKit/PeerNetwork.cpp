@@ -3,8 +3,8 @@
 
 #include "Platform/NetKit/BigEndian.h"
 #include "Platform/NetKit/MessageIds.h"
+#include "Platform/NetKit/MessageStamp.h"
 #include "Platform/NetKit/Peer.h"
-#include "Platform/NetKit/RemoteCallFormat.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 
@@ -256,11 +256,7 @@ void Peer::HandleInternal(Connection& connection, const std::vector<uint8_t>& da
 void Peer::DeliverUser(Connection& connection, std::vector<uint8_t>&& data) {
     using namespace ORVEX_FILE_ID;
     // Timestamps travel in the sender's clock and reach the caller in ours.
-    if (data.size() >= kTimestampPrefixBytes && data[0] == kMessageTimestamp)
-        StoreU64(&data[1], connection.ToLocalTime(LoadU64(&data[1])));
-    RemoteCallView call;
-    if (data[0] == kMessageRemoteCall && ParseRemoteCall(data.data(), data.size(), call) && call.hasTimestamp)
-        StoreU64(&data[kRemoteCallTimeOffset], connection.ToLocalTime(call.timestampMs));
+    ShiftMessageStamp(data.data(), data.size(), -connection.clockOffsetMs);
     PacketPtr packet = std::make_unique<Packet>();
     packet->data = std::move(data);
     packet->sender = connection.address;

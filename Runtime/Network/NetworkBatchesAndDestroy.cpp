@@ -102,7 +102,7 @@ void NetworkManager::ReceiveDestroy(const NetKit::RemoteCallInfo& call) {
         return;
     }
     NET_TRACE("Network destroying view ID '%s'", viewID.ToString().c_str());
-    NetworkView* view = FindView(viewID);
+    NetworkView* view = FindViewToDestroy(viewID);
     if (view == nullptr) {
         NET_ERROR("Couldn't perform remote Network.Destroy because the network view '%s' could not be located.", viewID.ToString().c_str());
         // Whose view it is cannot be checked here: passed on, the destroy could take any player's.

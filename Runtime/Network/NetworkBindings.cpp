@@ -63,7 +63,7 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Network::INTERNAL_CALL_AllocateViewID", void, (
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Network::INTERNAL_CALL_Destroy", void, (NetworkViewID* viewID)) {
     NetworkManager& manager = GetNetworkManager();
-    if (NetworkView* view = manager.FindView(*viewID)) manager.NetworkDestroy(*view);
+    if (NetworkView* view = manager.FindViewToDestroy(*viewID)) manager.NetworkDestroy(*view);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Network::INTERNAL_CALL_RemoveRPCs", void, (int32_t player, NetworkViewID* viewID, uint32_t groupMask)) {
     GetNetworkManager().RemoveBufferedCalls(player, *viewID, groupMask);

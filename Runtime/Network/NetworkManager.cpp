@@ -142,12 +142,23 @@ void NetworkManager::UnlinkView(NetworkView& view) {
     std::erase(m_UnsyncedViews, &view);
 }
 
-NetworkView* NetworkManager::FindView(const NetworkViewID& viewID) const {
+NetworkView* NetworkManager::FindView(const NetworkViewID& viewID) const { return FindView(viewID, false); }
+
+// A view switched off (its game object hidden, as a fallen player's figure is) is still the one its
+// destroy is for: kept, it stayed here for good, and a server passed the destroy on to nobody.
+NetworkView* NetworkManager::FindViewToDestroy(const NetworkViewID& viewID) const { return FindView(viewID, true); }
+
+NetworkView* NetworkManager::FindView(const NetworkViewID& viewID, bool orSwitchedOff) const {
     // The all-zero ID is unassigned: each peer's views without an ID are its own, none is another's.
-    if (!viewID.IsZero())
+    if (!viewID.IsZero()) {
         for (const std::vector<NetworkView*>* list : {&m_SyncedViews, &m_UnsyncedViews})
             for (NetworkView* view : *list)
                 if (view->GetViewID() == viewID) return view;
+        // A prefab's view is no view of the scene.
+        if (orSwitchedOff)
+            for (NetworkView* view : m_LoadedViews)
+                if (view->GetViewID() == viewID && !view->IsPersistent() && view->GetGameObjectPtr() != nullptr) return view;
+    }
     NET_ERROR("View ID %s not found during lookup. Strange behaviour may occur", viewID.ToString().c_str());
     return nullptr;
 }

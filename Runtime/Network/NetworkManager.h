@@ -160,6 +160,8 @@ public:
     void UnlinkView(NetworkView& view);
     // The first enabled view with the ID, synchronised ones first; null when none.
     NetworkView* FindView(const NetworkViewID& viewID) const;
+    // Also a view switched off, for its destroy.
+    NetworkView* FindViewToDestroy(const NetworkViewID& viewID) const;
     // Whether an enabled view other than this one carries its ID.
     bool IsViewIDUsedByAnother(const NetworkView& view) const;
     // Prefix 0, one above the largest scene ID of the loaded views (1 when there is none).
@@ -232,6 +234,8 @@ private:
     static constexpr const char* kInstantiateCall = "__RPCNetworkInstantiate";
     // Disconnect without the master server's part.
     void ResetSession(int blockMs, bool reset);
+    // The enabled views first; with `orSwitchedOff` then any other view of the scene.
+    NetworkView* FindView(const NetworkViewID& viewID, bool orSwitchedOff) const;
     void ConnectionAccepted(const NetKit::Packet& packet);
     // From a client, or relayed by the proxy with the client's address as origin.
     void JoinRequest(const NetKit::Packet& packet, const NetKit::Address* origin = nullptr);
@@ -287,6 +291,8 @@ private:
     void HoldIncomingToFreeSeats();
     // To a player, behind the relay envelope when the proxy reaches it.
     bool SendToPlayer(const NetKit::BitStream& stream, NetKit::Priority priority, NetKit::Reliability reliability, const NetKit::Address& address);
+    // `length` bytes of a message for the relay to pass on, its stamp in the relay's clock.
+    void WriteForRelay(NetKit::BitStream& out, const uint8_t* message, size_t length, const NetKit::Address& relay) const;
     // State to a player; a client behind the proxy marks it for the proxy.
     bool SendStateTo(const NetKit::BitStream& stream, NetKit::Reliability reliability, const NetKit::Address& address);
     // One pack of a view's state to one player of its update or initial list, failures logged.

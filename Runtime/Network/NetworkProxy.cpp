@@ -2,9 +2,12 @@
 // port, takes its clients' messages wrapped with their addresses and wraps whatever goes to them;
 // a client talks to the proxy as if it were the server. The proxy's messages are taken only from
 // the proxy's own address while the proxy is in use: anyone else could claim to relay for any client.
+#include <vector>
+
 #include "Platform/NetKit/BitStream.h"
 #include "Platform/NetKit/Handshake.h"
 #include "Platform/NetKit/MessageIds.h"
+#include "Platform/NetKit/MessageStamp.h"
 #include "Platform/NetKit/RemoteCallFormat.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/MessageIdentifier.h"
@@ -76,20 +79,30 @@ void NetworkManager::RefuseProxiedJoin(const NetKit::Address& client, uint8_t ou
         NET_ERROR("Failed to send the refusal to proxied client %s", client.ToString().c_str());
 }
 
+// The relay's kit takes a stamp at a message's head into the relay's clock, and the far end's kit
+// takes it from there into its own; what the relay passes on behind an envelope or a marker is
+// written in the relay's clock here.
+void NetworkManager::WriteForRelay(NetKit::BitStream& out, const uint8_t* message, size_t length, const NetKit::Address& relay) const {
+    std::vector<uint8_t> bytes(message, message + length);
+    NetKit::ShiftMessageStamp(bytes.data(), bytes.size(), m_Peer->GetClockOffset(relay));
+    out.WriteBytes(bytes.data(), bytes.size());
+}
+
 bool NetworkManager::SendToPlayer(const NetKit::BitStream& stream, NetKit::Priority priority, NetKit::Reliability reliability,
                                   const NetKit::Address& address) {
     if (!IsProxied(address)) return m_Peer->Send(stream, priority, reliability, 0, address, false);
+    const NetKit::Address& relay = FindPlayer(address)->relay;
     NetKit::BitStream wrapped;
     NetworkMessages::WriteRelayEnvelope(wrapped, address);
-    wrapped.WriteBytes(stream.GetData(), stream.GetNumberOfBytesUsed());
-    return m_Peer->Send(wrapped, priority, reliability, 0, FindPlayer(address)->relay, false);
+    WriteForRelay(wrapped, stream.GetData(), stream.GetNumberOfBytesUsed(), relay);
+    return m_Peer->Send(wrapped, priority, reliability, 0, relay, false);
 }
 
 bool NetworkManager::SendStateTo(const NetKit::BitStream& stream, NetKit::Reliability reliability, const NetKit::Address& address) {
     if (!IsClient() || !m_ServerThroughProxy) return SendToPlayer(stream, NetKit::Priority::kHigh, reliability, address);
     NetKit::BitStream marked;
     marked.WriteU8(NetworkMessages::kProxyStateMarker);
-    marked.WriteBytes(stream.GetData(), stream.GetNumberOfBytesUsed());
+    WriteForRelay(marked, stream.GetData(), stream.GetNumberOfBytesUsed(), address);
     return m_Peer->Send(marked, NetKit::Priority::kHigh, reliability, 0, address, false);
 }
 
@@ -100,10 +113,11 @@ bool NetworkManager::CallPlayer(const std::string& name, const uint8_t* bits, ui
                             timestamp);
     const std::vector<uint8_t> call = NetKit::WriteRemoteCall(name, bits, bitCount, timestamp);
     if (call.empty()) return false;
+    const NetKit::Address& relay = FindPlayer(address)->relay;
     NetKit::BitStream wrapped;
     NetworkMessages::WriteRelayEnvelope(wrapped, address);
-    wrapped.WriteBytes(call.data(), call.size());
-    return m_Peer->Send(wrapped, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, FindPlayer(address)->relay, false);
+    WriteForRelay(wrapped, call.data(), call.size(), relay);
+    return m_Peer->Send(wrapped, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, relay, false);
 }
 
 void NetworkManager::ProxyAccepted(const NetKit::Packet& packet) {
@@ -171,6 +185,8 @@ void NetworkManager::ReceiveRelayed(const NetKit::Packet& packet) {
         return;
     }
     inner.data.assign(packet.data.begin() + NetworkMessages::kRelayHeaderBytes, packet.data.end());
+    // Stamped in the relay's clock (see WriteForRelay): read in ours.
+    NetKit::ShiftMessageStamp(inner.data.data(), inner.data.size(), -m_Peer->GetClockOffset(packet.sender));
     const uint8_t number = NetworkMessages::MessageNumber(inner.Data(), inner.Length());
     if (number == NetworkMessages::kJoinRequest && !fromProxyInUse) {
         NET_ERROR("Ignored a relayed join from %s, which is not the proxy in use", packet.sender.ToString().c_str());

@@ -380,6 +380,36 @@ TEST_F(ClientStateTest, AProxySwitchedMidSessionLeavesTheWayTheClientsStateTakes
     }
 }
 
+// The proxy passes a client's state on behind the marker, where its kit leaves the stamp as it
+// is: the client writes it in the proxy's clock, here an hour ahead of its own, as the server
+// reads what the proxy relays.
+TEST_F(ClientStateTest, AClientsStateThroughTheProxyIsStampedInTheProxysClock) {
+    constexpr uint64_t kHourMs = 3600000;
+    NetKit::PeerSettings ahead;
+    ahead.ownThread = false;
+    ahead.clock = [this] { return m_ClockMs + kHourMs; };
+    m_Server = std::make_unique<NetKit::Peer>(ahead);
+    ASSERT_TRUE(m_Server->Startup(4, 0, 0, "127.0.0.1"));
+    m_Server->SetMaximumIncomingConnections(4);
+    JoinThroughProxy({false}, [&] { return m_Manager.IsClient(); });
+    ASSERT_TRUE(m_Manager.IsClient());
+    m_View->SetViewID(NetworkViewID::Allocated(110));
+    std::vector<uint8_t> state;
+    for (int round = 0; round < 200 && state.empty(); ++round) {
+        m_Server->Step();
+        m_Manager.GetPeer().Step();
+        while (NetKit::PacketPtr packet = m_Server->Receive())
+            if (packet->Length() > 10 && packet->data[0] == NetworkMessages::kProxyStateMarker) state = packet->data;
+        m_Manager.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        m_ClockMs += 10;
+    }
+    ASSERT_FALSE(state.empty());
+    NetKit::BitStream in(state.data(), state.size());
+    uint64_t stamp = 0;
+    ASSERT_TRUE(in.SkipBits(16) && in.ReadU64(stamp));
+    EXPECT_NEAR(double(stamp), double(m_ClockMs + kHourMs), 1000.0);
+}
+
 // The proxy a join began through sees it through: a script pointing the proxy elsewhere before the
 // join was answered sent a direct join request to the proxy and refused the client init it relayed.
 TEST_F(ClientStateTest, AProxyMovedWhileJoiningLeavesTheJoinWithTheProxyItBeganThrough) {

@@ -13,6 +13,7 @@
 #include "Runtime/Network/NetworkSettings.h"
 #include "Tests/Runtime/Network/NetworkSession.h"
 #include "Tests/Support/ObjectModelSetup.h"
+#include "Tools/NetServices/ProxyStandIn.h"
 
 namespace {
 
@@ -563,6 +564,85 @@ TEST_F(NatAndProxyTest, LosingTheProxyLetsTheProxiedPlayersGo) {
     ASSERT_EQ(m_Manager.GetPlayerCount(), 1);
     EXPECT_FALSE(m_Manager.GetPlayers()[0].proxied);
     EXPECT_TRUE(Logged("A proxied client has disconnected from this server. Player ID 3, IP 127.0.0.9:4002"));
+}
+
+// The proxy's clock is its own, an hour ahead of the server's and its client's here: the stamps
+// of what it relays are in its clock both ways, and each end takes them into its own.
+TEST_F(NatAndProxyTest, AProxiedPlayersStampsAreReadInTheClockOfEachEnd) {
+    constexpr uint64_t kHourMs = 3600000;
+    NetKit::PeerSettings proxySettings;
+    proxySettings.ownThread = false;
+    proxySettings.clock = [this] { return m_ClockMs + kHourMs; };
+    NetServices::ProxyStandIn proxy(proxySettings);
+    ASSERT_TRUE(proxy.Start(0, "127.0.0.3"));
+    const NetKit::Address proxyAddress = proxy.GetPeer().GetMyBoundAddress();
+    m_Manager.Disconnect(0);
+    m_Manager.ReplacePeer(Manual());
+    m_Manager.SetUseProxy(true);
+    m_Manager.SetProxyAddress(proxyAddress);
+    ASSERT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0);
+    const auto frame = [&] {
+        proxy.GetPeer().Step();
+        proxy.Serve();
+        Round();
+    };
+    const auto runUntil = [&](const std::function<bool()>& done) {
+        for (int round = 0; round < 2000 && !done(); ++round) frame();
+        return done();
+    };
+    ASSERT_TRUE(runUntil([&] { return m_Manager.GetRelayPort() != 0; }));
+
+    NetworkTest::Client client;
+    client.peer = std::make_unique<NetKit::Peer>(Manual());
+    ASSERT_TRUE(client.peer->Startup(1, 0, 0, "127.0.0.4"));
+    client.peer->RegisterRemoteCall("Hit", [&client](const NetKit::RemoteCallInfo& call) { client.callStamps.push_back(call.timestampMs); });
+    m_Clients.push_back(&client);
+    client.peer->Connect("127.0.0.3", proxyAddress.port, nullptr, 0);
+    ASSERT_TRUE(runUntil([&] { return client.Count(NetKit::kMessageConnectionAccepted) > 0; }));
+    NetKit::BitStream join;
+    NetworkMessages::WriteProxiedJoinRequest(join, ServerAddress(), "", false);
+    client.peer->Send(join, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, proxyAddress, false);
+    ASSERT_TRUE(runUntil([&] { return client.Count(NetworkMessages::kClientInit) > 0; }));
+
+    GameObject* object = CreateGameObject("Target", "Transform", "NetworkView", nullptr);
+    auto* view = static_cast<NetworkView*>(object->QueryComponentExactClassID(kClassNetworkView));
+    view->SetViewID(m_Manager.AllocateViewID());
+    std::vector<double> heard;
+    m_Manager.SetCallInvoker([&heard](GameObject&, const std::string&, NetKit::BitStream&, const NetworkMessageInfo& info, NetworkView&) {
+        heard.push_back(info.timestamp);
+        return true;
+    });
+    m_Manager.RegisterRemoteCall("Hit");
+
+    // The client's call, stamped in its clock, as the server's scripts hear of it.
+    NetKit::BitStream bits;
+    WriteNetworkViewID(bits, view->GetViewID());
+    bits.WriteField(0, 3);
+    const uint64_t called = client.peer->GetTime();
+    client.peer->Call("Hit", bits.GetData(), bits.GetNumberOfBitsUsed(), NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0,
+                      proxyAddress, false, &called);
+    ASSERT_TRUE(runUntil([&] { return !heard.empty(); }));
+    EXPECT_NEAR(heard[0], double(called) / 1000.0, 1.0);
+
+    // The server's state and call, stamped in its clock, as the client reads them.
+    ASSERT_TRUE(runUntil([&] { return client.Count(NetworkMessages::kInitialState) > 0; }));
+    uint64_t stateStamp = 0;
+    for (const auto& packet : client.inbox)
+        if (NetworkMessages::MessageNumber(packet->Data(), packet->Length()) == NetworkMessages::kInitialState) {
+            NetKit::BitStream in(packet->Data(), packet->Length());
+            ASSERT_TRUE(in.SkipBits(8) && in.ReadU64(stateStamp));
+        }
+    EXPECT_NEAR(double(stateStamp), double(m_ClockMs), 1000.0);
+    NetKit::BitStream none;
+    const uint64_t sent = m_Manager.GetPeer().GetTime();
+    ASSERT_TRUE(m_Manager.SendCall("Hit", *view, 1, -1, none));
+    ASSERT_TRUE(runUntil([&] { return !client.callStamps.empty(); }));
+    EXPECT_NEAR(double(client.callStamps[0]), double(sent), 1000.0);
+
+    m_Manager.SetCallInvoker(nullptr);
+    DestroyObjectHighLevel(object);
+    m_Manager.Disconnect(0);
+    m_Clients.clear();
 }
 
 // Also when the connect begins after no frame ran for a while (a level load, the app away): timed

@@ -121,6 +121,23 @@ TEST_F(NetworkInstantiateTest, TheServersInstantiateClonesHereReachesEveryClient
     EXPECT_EQ(first.instantiates, 1);
 }
 
+// A clone the server's script hid (a fallen player's figure) and destroys then: the destroy found
+// no enabled view, so the clone stayed here, hidden, and stood on every player's screen for good.
+TEST_F(NetworkInstantiateTest, TheServersDestroyOfAHiddenCloneDestroysItEverywhere) {
+    Client first;
+    ASSERT_TRUE(Join(first, 2));
+    Object* clone = m_Manager.NetworkInstantiate(*m_Prefab, Vector3f(1.f, 2.f, 3.f), Quaternionf(), 0);
+    ASSERT_NE(clone, nullptr);
+    m_Made.push_back(clone->GetInstanceID());
+    auto& ship = static_cast<GameObject&>(*clone);
+    const int shipID = ship.GetInstanceID();
+    const NetworkViewID viewID = static_cast<NetworkView*>(ship.QueryComponentExactClassID(kClassNetworkView))->GetViewID();
+    ship.SetActive(false);
+    OrvexEngine::Network::Destroy(OrvexEngine::NetworkViewID{viewID.levelPrefix, viewID.id, viewID.type});
+    EXPECT_EQ(Object::IDToPointer(shipID), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return first.destroys == 1; }));
+}
+
 // A clone whose own Awake destroys it: the instantiate answers none and calls nothing on it, and
 // the call still goes to the players.
 TEST_F(NetworkInstantiateTest, ACloneDestroyedByItsOwnAwakeIsAnsweredAsNone) {

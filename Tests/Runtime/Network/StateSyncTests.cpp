@@ -705,6 +705,26 @@ TEST_F(StateSyncTest, ClientsDestroyOnlyTheirOwnViews) {
     EXPECT_EQ(a.destroys, 0);
 }
 
+// A view switched off where its destroy arrives (its game object hidden there, as a player's
+// fallen figure is) is the one the destroy is for: the server kept it and passed the destroy on
+// to nobody, so every other player kept the figure for good.
+TEST_F(StateSyncTest, ADestroyOfAViewSwitchedOffHereDestroysItAndIsPassedOn) {
+    Client a, b;
+    ASSERT_TRUE(Join(a, 2));
+    ASSERT_TRUE(Join(b, 3));
+    // Player 1 owns IDs 100-199.
+    m_View->SetViewID(NetworkViewID::Allocated(120));
+    m_Object->SetActive(false);
+    const int objectID = m_Object->GetInstanceID();
+    NetKit::BitStream bits;
+    WriteNetworkViewID(bits, m_View->GetViewID());
+    a.peer->Call("__RPCNetworkDestroy", bits.GetData(), bits.GetNumberOfBitsUsed(), NetKit::Priority::kHigh,
+                 NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return b.destroys == 1; }));
+    EXPECT_EQ(Object::IDToPointer(objectID), nullptr);
+    m_Object = nullptr;
+}
+
 TEST_F(StateSyncTest, ADestroyOfAViewTheServerCannotFindIsNotPassedOn) {
     Client a, b;
     ASSERT_TRUE(Join(a, 2));
