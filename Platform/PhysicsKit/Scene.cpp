@@ -477,6 +477,8 @@ void Scene::Simulate(float dt) {
         PHYSICS_KIT_ERROR("Physics kit: the simulation step must be finite and not negative");
         return;
     }
+    // Told once the step is over: whoever hears of a line may release what the step is walking.
+    const HeldReports hold;
     // The reports of a step whose results were never fetched are lost.
     if (m_StepPending)
         PHYSICS_KIT_ASSERTION("Physics kit: simulate called before the last step's results were fetched");

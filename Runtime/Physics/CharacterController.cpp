@@ -82,6 +82,11 @@ Vector3f ToVector(const double position[3]) {
 
 float RadiusScale(const Vector3f& scale) { return std::max(std::fabs(scale.x), std::fabs(scale.z)); }
 
+// Neither destroyed nor switched off since `id` was taken.
+bool StillMoving(const CharacterController& controller, int id) {
+    return Object::IDToPointer(id) == &controller && controller.GetController() != nullptr;
+}
+
 void HandleAnimatorMove(void* receiver, int, MessageData& data) {
     auto& motion = *reinterpret_cast<AnimatorRootMotion*>(data.data);
     static_cast<CharacterController*>(receiver)->ApplyBuiltinRootMotion(motion);
@@ -167,20 +172,22 @@ uint32_t CharacterController::Move(const Vector3f& displacement) {
     PhysicsManager* manager = GetPhysicsManagerPtr();
     const uint32_t groups =
         manager != nullptr ? manager->GetLayerCollisionMask(int(GetGameObject().GetLayer())) : 0xFFFFFFFFu;
+    const int selfID = GetInstanceID();
     const uint32_t flags = m_Controller->Move(displacement, groups, m_MinMoveDistance, 1.0f);
+    // A script told of a refused move may have destroyed this controller.
+    if (!StillMoving(*this, selfID)) return flags;
 
     const int previousGuard = Object::GetDisableImmediateDestruction();
     Object::SetDisableImmediateDestruction(1);
     std::vector<HitRecord> hits;
     hits.swap(s_Hits);
-    const int selfID = GetInstanceID();
     for (const HitRecord& hit : hits) {
         ScriptRef<ScriptObject> scriptHit = BuildScriptHit(*this, hit);
         MessageData data = MessageData::ObjectArgument(MessageIdentifier::kControllerColliderHit, nullptr);
         data.scriptingObject = scriptHit.Object();
         GetGameObject().SendMessage(kMsgOnControllerColliderHit, data);
         // The message may have disabled or destroyed this controller.
-        if (Object::IDToPointer(selfID) != this || m_Controller == nullptr) {
+        if (!StillMoving(*this, selfID)) {
             Object::SetDisableImmediateDestruction(previousGuard);
             return flags;
         }
@@ -213,9 +220,11 @@ bool CharacterController::ApplyBuiltinRootMotion(AnimatorRootMotion& motion) {
     const float weight = std::clamp(motion.gravityWeight, 0.0f, 1.0f);
     Vector3f displacement = motion.deltaPosition;
     displacement.y = deltaTime * m_VerticalSpeed * weight + motion.deltaPosition.y * (1.0f - weight);
+    const int selfID = GetInstanceID();
     Move(displacement);
-    if (GetGameObjectPtr() != nullptr) GetGameObject().GetTransformPtr()->SetRotation(motion.targetRotation);
     motion.handled = 1;
+    if (Object::IDToPointer(selfID) == this && GetGameObjectPtr() != nullptr)
+        GetGameObject().GetTransformPtr()->SetRotation(motion.targetRotation);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,8 +11,10 @@
 #include "Platform/PhysicsKit/Controller.h"
 #include "Platform/PhysicsKit/Shape.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Physics/BoxCollider.h"
@@ -327,6 +330,41 @@ TEST(CharacterController, MovesOffTheNumberLineAreRefusedAndTheWalkerStaysWhereI
         EXPECT_EQ(transform.GetPosition(), before) << move.x;
         walker.Move(Vector3f(0.5f, -0.1f, 0));
         EXPECT_NEAR(transform.GetPosition().x, 0.5f, 1e-3f) << move.x;
+    }
+}
+
+int s_Doomed = 0;
+
+void DestroyTheDoomedOnLog(const char*, const char*, int) {
+    if (s_Doomed != 0) DestroyObjectHighLevel(Object::IDToPointer(std::exchange(s_Doomed, 0)), true);
+}
+
+// A move refused for being no number logs, and a script told of the line may destroy the walker:
+// the move reads nothing of it after, whether a call or the animator's root motion asked for it.
+TEST(CharacterController, AWalkerDestroyedByTheScriptToldOfItsRefusedMoveIsLeftAlone) {
+    for (const bool rootMotion : {false, true}) {
+        SCOPED_TRACE(rootMotion ? "root motion" : "a move");
+        PhysicsScene scene;
+        scene.MakeGround();
+        CharacterController& walker = MakeWalker(scene);
+        const int id = walker.GetGameObject().GetInstanceID();
+        s_Doomed = id;
+        OrvexTest::LogCapture log;
+        SetScriptLogCallback(&DestroyTheDoomedOnLog, false);
+        if (rootMotion) {
+            AnimatorRootMotion motion;
+            motion.deltaPosition = Vector3f(NAN, 0, 0);
+            MessageData data;
+            data.type = MessageIdentifier::kAnimatorMoveBuiltin;
+            data.data = reinterpret_cast<intptr_t>(&motion);
+            walker.GetGameObject().SendMessage(kMsgOnAnimatorMoveBuiltin, data);
+        } else {
+            EXPECT_EQ(walker.Move(Vector3f(NAN, 0, 0)), 0u);
+        }
+        SetScriptLogCallback(nullptr, false);
+        EXPECT_EQ(s_Doomed, 0);
+        EXPECT_EQ(Object::IDToPointer(id), nullptr);
+        scene.Step(2);
     }
 }
 
