@@ -147,8 +147,10 @@ void CharacterController::CreateShape(Rigidbody*) {
     desc.height = GetWorldHeight();
     desc.climbingMode = PhysicsKit::kClimbConstrained;
     Cleanup();
-    m_Controller = s_Manager->CreateController(*scene, desc);
-    if (m_Controller == nullptr) return;
+    PhysicsKit::Controller* controller = s_Manager->CreateController(*scene, desc);
+    // Refused and logged: a script told of the line may have destroyed this controller.
+    if (controller == nullptr) return;
+    m_Controller = controller;
     m_Shape = m_Controller->GetActor().GetShape(0);
     m_Shape->userData = this;
     m_Shape->SetGroup(uint16_t(GetGameObject().GetLayer()));
@@ -231,7 +233,12 @@ bool CharacterController::ApplyBuiltinRootMotion(AnimatorRootMotion& motion) {
 // The controller stays upright: rotations are ignored.
 void CharacterController::TransformChanged(int mask) {
     if (m_Controller == nullptr || ORVEX_FILE_ID::s_IgnoreTransformChanges) return;
-    if (mask & kChangeScale) ApplyWorldSize();
+    if (mask & kChangeScale) {
+        // A size the kit refuses logs, and a script told of the line may destroy this controller.
+        const int selfID = GetInstanceID();
+        ApplyWorldSize();
+        if (!ORVEX_FILE_ID::StillMoving(*this, selfID)) return;
+    }
     if (mask & kChangePosition) {
         const Vector3f centre = WorldCenter();
         const double position[3] = {centre.x, centre.y, centre.z};
@@ -255,8 +262,9 @@ void CharacterController::SetHeight(float height) {
 }
 
 void CharacterController::SetIsTrigger(bool trigger) {
-    if (trigger) ErrorStringObject("A Character Controller cannot be a trigger.", GetInstanceID());
+    // Before the line: a script told of it may destroy this controller.
     m_IsTrigger = 0;
+    if (trigger) ErrorStringObject("A Character Controller cannot be a trigger.", GetInstanceID());
 }
 
 AABB CharacterController::GetBounds() {
@@ -268,8 +276,10 @@ AABB CharacterController::GetBounds() {
 }
 
 void CharacterController::FinishLoad(int awakeMode) {
+    // A descriptor the kit refuses logs, and a script told of the line may destroy this controller.
+    const ObjectDestroyWatch self(*this);
     if (GetGameObjectPtr() != nullptr && GetGameObject().IsActive()) CreateShape(nullptr);
-    Collider::FinishLoad(awakeMode);
+    if (!self.Gone()) Collider::FinishLoad(awakeMode);
 }
 
 void CharacterController::Reset() {

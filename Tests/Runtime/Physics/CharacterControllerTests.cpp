@@ -339,28 +339,55 @@ void DestroyTheDoomedOnLog(const char*, const char*, int) {
     if (s_Doomed != 0) DestroyObjectHighLevel(Object::IDToPointer(std::exchange(s_Doomed, 0)), true);
 }
 
-// A move refused for being no number logs, and a script told of the line may destroy the walker:
-// the move reads nothing of it after, whether a call or the animator's root motion asked for it.
-TEST(CharacterController, AWalkerDestroyedByTheScriptToldOfItsRefusedMoveIsLeftAlone) {
-    for (const bool rootMotion : {false, true}) {
-        SCOPED_TRACE(rootMotion ? "root motion" : "a move");
+void SendRootMotion(CharacterController& walker, const Vector3f& delta) {
+    AnimatorRootMotion motion;
+    motion.deltaPosition = delta;
+    MessageData data;
+    data.type = MessageIdentifier::kAnimatorMoveBuiltin;
+    data.data = reinterpret_cast<intptr_t>(&motion);
+    walker.GetGameObject().SendMessage(kMsgOnAnimatorMoveBuiltin, data);
+}
+
+void ScalePastEveryNumber(CharacterController& walker) {
+    walker.GetGameObject().GetTransformPtr()->SetLocalScale(Vector3f(1, 3e38f, 1));
+}
+
+// What the walker asks of the kit may be refused and logged, and a script told of the line may
+// destroy the walker: nothing of it is read after, whoever asked.
+TEST(CharacterController, AWalkerDestroyedByTheScriptToldOfALineItCausedIsLeftAlone) {
+    struct Case {
+        const char* name;
+        void (*prepare)(CharacterController&);
+        void (*cause)(CharacterController&);
+    };
+    const Case cases[] = {
+        {"a move of no number", nullptr, [](CharacterController& walker) { EXPECT_EQ(walker.Move(Vector3f(NAN, 0, 0)), 0u); }},
+        {"root motion of no number", nullptr, [](CharacterController& walker) { SendRootMotion(walker, Vector3f(NAN, 0, 0)); }},
+        {"made a trigger", nullptr, [](CharacterController& walker) { walker.SetIsTrigger(true); }},
+        {"scaled past every number", nullptr, &ScalePastEveryNumber},
+        {"switched on at a size past every number",
+         [](CharacterController& walker) {
+             walker.SetEnabled(false);
+             ScalePastEveryNumber(walker);
+         },
+         [](CharacterController& walker) { walker.SetEnabled(true); }},
+        {"loaded at a size past every number", &ScalePastEveryNumber,
+         [](CharacterController& walker) { walker.FinishLoad(kAwakeFromRead); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         PhysicsScene scene;
         scene.MakeGround();
         CharacterController& walker = MakeWalker(scene);
+        {
+            OrvexTest::LogCapture quiet;
+            if (c.prepare != nullptr) c.prepare(walker);
+        }
         const int id = walker.GetGameObject().GetInstanceID();
         s_Doomed = id;
         OrvexTest::LogCapture log;
         SetScriptLogCallback(&DestroyTheDoomedOnLog, false);
-        if (rootMotion) {
-            AnimatorRootMotion motion;
-            motion.deltaPosition = Vector3f(NAN, 0, 0);
-            MessageData data;
-            data.type = MessageIdentifier::kAnimatorMoveBuiltin;
-            data.data = reinterpret_cast<intptr_t>(&motion);
-            walker.GetGameObject().SendMessage(kMsgOnAnimatorMoveBuiltin, data);
-        } else {
-            EXPECT_EQ(walker.Move(Vector3f(NAN, 0, 0)), 0u);
-        }
+        c.cause(walker);
         SetScriptLogCallback(nullptr, false);
         EXPECT_EQ(s_Doomed, 0);
         EXPECT_EQ(Object::IDToPointer(id), nullptr);
