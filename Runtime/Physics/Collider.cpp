@@ -127,7 +127,7 @@ bool Collider::CreateShapeFromDesc(PhysicsKit::ShapeDesc& desc, bool applyMateri
             m_Shape = actor->GetShape(0);
             made = true;
             UpdateStaticPose();
-            SupportedMessagesDidChange(GetGameObject().GetSupportedMessages());
+            if (!self.Gone()) SupportedMessagesDidChange(GetGameObject().GetSupportedMessages());
         } else {
             ErrorStringObject(noActor, GetInstanceID());
         }

@@ -28,6 +28,7 @@ const char* const kNotFinite = "Invalid parameter because it was infinity or nan
 const char* const kNotReadable =
     "CollisionMeshData couldn't be created because the mesh has been marked as non-accessible";
 
+const char* const kRefusedPose = "Physics kit: refused a non-finite actor pose";
 const char* const kRefusedSize = "Physics kit: invalid shape descriptor (sizes must be positive and finite)";
 
 int s_Doomed = 0;
@@ -61,6 +62,7 @@ TEST(ColliderLogDestroy, AColliderDestroyedByTheScriptToldOfItsOwnFailureIsLeftA
         // Makes the collider, which the test puts under the body; `fail` then makes it log its failure.
         std::function<Collider&(PhysicsScene&, Mesh&)> make;
         std::function<void(Collider&, Mesh&)> fail;
+        bool underBody = true;
     };
     const Case cases[] = {
         {"a sphere re-posed to no finite place", kNotFinite,
@@ -78,6 +80,14 @@ TEST(ColliderLogDestroy, AColliderDestroyedByTheScriptToldOfItsOwnFailureIsLeftA
              return sphere;
          },
          [](Collider& collider, Mesh&) { collider.SetEnabled(true); }},
+        {"a static sphere made at no finite place", kRefusedPose,
+         [](PhysicsScene& scene, Mesh&) -> Collider& {
+             auto& sphere = MakeCollider<SphereCollider>(scene, "SphereCollider", kClassSphereCollider);
+             sphere.GetGameObject().SetActive(false);
+             sphere.GetGameObject().GetTransformPtr()->SetLocalPosition(Vector3f(INFINITY, 0, 0));
+             return sphere;
+         },
+         [](Collider& collider, Mesh&) { collider.GetGameObject().SetActive(true); }, false},
         {"a convex mesh made at no finite place", kNotFinite,
          [](PhysicsScene& scene, Mesh&) -> Collider& {
              auto& mesh = *static_cast<MeshCollider*>(
@@ -130,7 +140,7 @@ TEST(ColliderLogDestroy, AColliderDestroyedByTheScriptToldOfItsOwnFailureIsLeftA
         Mesh& mesh = MakeTetrahedron();
         GameObject& body = scene.Make("body", Vector3f(0, 5, 0), "Rigidbody", nullptr);
         Collider& collider = c.make(scene, mesh);
-        collider.GetGameObject().GetTransformPtr()->SetParent(body.GetTransformPtr());
+        if (c.underBody) collider.GetGameObject().GetTransformPtr()->SetParent(body.GetTransformPtr());
         const int id = collider.GetInstanceID();
         s_Doomed = id;
         s_DoomingLine = c.line;
