@@ -488,6 +488,30 @@ TEST_F(InteractiveClothTest, AClothDestroyedByTheScriptToldOfAStoppedClothIsLeft
     EXPECT_LT(last.GetRenderPositions()[0].y, 5.0f);
 }
 
+// A mesh without normals is warned of as the cloth is built, and a script told of the line may
+// destroy the cloth: the build and the load read nothing of it after.
+TEST_F(InteractiveClothTest, AClothDestroyedByTheScriptToldOfItsMeshWithoutNormalsIsLeftAlone) {
+    auto& mesh = *static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemBaseObject, kCreateDefault));
+    const Vector3f vertices[] = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {1, 0, 1}};
+    const uint16_t indices[] = {0, 2, 1, 1, 2, 3};
+    mesh.SetVertices(vertices, 4);
+    mesh.SetIndices(indices, 6, 0, kMeshTopologyTriangles, Mesh::kIndices16Bit);
+    GameObject& object = MakeObject("Cloth", Vector3f(0, 5, 0), "InteractiveCloth");
+    auto& cloth = *static_cast<InteractiveCloth*>(object.QueryComponentDerived(kClassInteractiveCloth));
+    cloth.SetMesh(&mesh);
+    const int id = object.GetInstanceID();
+    s_Doomed = id;
+    LogCapture log;
+    SetScriptLogCallback(&DestroyTheDoomedOnLog, false);
+    cloth.FinishLoad(kAwakeFromRead);
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_EQ(s_Doomed, 0);
+    EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    EXPECT_EQ(CountLogged(log, "Cloth simulation requires normals!"), 1);
+    Step(2);
+    Object::DestroySingleObject(&mesh);
+}
+
 // A collider whose shape is made anew (switched off and on, or rebuilt) is held again by the
 // particles that lie in it then: at once they are those it held, after a fall none.
 TEST_F(InteractiveClothTest, AClothHoldsAgainOnItsColliderSwitchedOffAndOnOrRebuilt) {
