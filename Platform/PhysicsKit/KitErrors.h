@@ -27,6 +27,17 @@ void SetOutputStream(OutputStream* stream);
 void ReportError(const std::string& message, const char* file, int line, int code = kErrorInvalidParameter);
 AssertResponse ReportAssertion(const std::string& message, const char* file, int line);
 
+// Holds this thread's reports while it lives and gives them out, in order, when the outermost hold
+// ends: a step walks its actors, cloths and joints, and whoever is told of a report may release
+// some of them. Held assertions are answered "continue".
+class HeldReports {
+public:
+    HeldReports();
+    ~HeldReports();
+    HeldReports(const HeldReports&) = delete;
+    HeldReports& operator=(const HeldReports&) = delete;
+};
+
 }  // namespace PhysicsKit
 
 #define PHYSICS_KIT_ERROR(message) ::PhysicsKit::ReportError((message), __FILE__, __LINE__)

@@ -443,13 +443,14 @@ void Scene::StepOnce(float dt, float fraction) {
 
 // A body whose motion went past the float range (an enormous push from a script, say) carries its
 // neighbours out with it through their contacts, and none of them would ever come back: each such
-// body stops where the sub-step began.
+// body stops where the sub-step began. So does one whose own frame went past it while its centre
+// of mass did not (a shape's centre set far out, turned about).
 void Scene::StopOverflowedBodies() {
     using namespace ORVEX_FILE_ID;
     bool reported = false;
     for (size_t i = 0; i < m_Actors.size() && i < m_StepStart.size(); ++i) {
         btRigidBody* body = m_Actors[i]->GetBody();
-        if (!body || FiniteMotion(*body)) continue;
+        if (!body || (FiniteMotion(*body) && IsFinite(m_Actors[i]->GetGlobalPose().position))) continue;
         const btTransform start = ToBt(m_StepStart[i]);
         body->setWorldTransform(start);
         body->setInterpolationWorldTransform(start);
@@ -477,6 +478,8 @@ void Scene::Simulate(float dt) {
         PHYSICS_KIT_ERROR("Physics kit: the simulation step must be finite and not negative");
         return;
     }
+    // Told once the step is over: whoever hears of a line may release what the step is walking.
+    const HeldReports hold;
     // The reports of a step whose results were never fetched are lost.
     if (m_StepPending)
         PHYSICS_KIT_ASSERTION("Physics kit: simulate called before the last step's results were fetched");

@@ -36,11 +36,7 @@ void BoxCollider::CreateShape(Rigidbody* ignore) {
     CreateShapeFromDesc(desc, true, ignore);
 }
 
-void BoxCollider::ScaleChanged() {
-    if (m_Shape == nullptr) return;
-    m_Shape->SetDimensions(GetWorldHalfExtents());
-    RefreshCCDSkeleton();
-}
+void BoxCollider::ApplyWorldSize() { m_Shape->SetDimensions(GetWorldHalfExtents()); }
 
 PhysicsKit::CcdSkeleton* BoxCollider::CreateCCDSkeleton(float sizeFactor) {
     const Vector3f e = GetWorldHalfExtents() * sizeFactor;
@@ -51,10 +47,7 @@ PhysicsKit::CcdSkeleton* BoxCollider::CreateCCDSkeleton(float sizeFactor) {
 
 void BoxCollider::SetSize(const Vector3f& size) {
     m_Size = size;
-    if (m_Shape == nullptr) return;
-    m_Shape->SetDimensions(GetWorldHalfExtents());
-    RefreshBodyMass();
-    RefreshCCDSkeleton();
+    ResizeShape(true);
 }
 
 void BoxCollider::SetCenter(const Vector3f& center) {

@@ -15,7 +15,7 @@ public:
     ORVEX_DECLARE_OBJECT_SERIALIZE(BoxCollider)
 
     void CreateShape(Rigidbody* ignore) override;
-    void ScaleChanged() override;
+    void ScaleChanged() override { ResizeShape(false); }
     bool GetRelativePose(Transform& colliderTransform, Transform& bodyTransform, Matrix4x4f& out) override;
     void GetShapeWorldPose(Vector3f& position, Quaternionf& rotation) override;
     PhysicsKit::CcdSkeleton* CreateCCDSkeleton(float sizeFactor) override;
@@ -27,6 +27,8 @@ public:
     Vector3f GetWorldHalfExtents();
 
 private:
+    void ApplyWorldSize() override;
+
     Vector3f m_Center;
     Vector3f m_Size;
 };

@@ -63,12 +63,6 @@ void CapsuleCollider::ApplyWorldSize() {
     m_Shape->SetHeight(GetWorldHeight());
 }
 
-void CapsuleCollider::ScaleChanged() {
-    if (m_Shape == nullptr) return;
-    ApplyWorldSize();
-    RefreshCCDSkeleton();
-}
-
 AABB CapsuleCollider::GetBounds() {
     if (m_Shape == nullptr) return Collider::GetBounds();
     // The kit's sizes: it keeps the old ones when refusing a size that is not finite.
@@ -92,18 +86,12 @@ PhysicsKit::CcdSkeleton* CapsuleCollider::CreateCCDSkeleton(float sizeFactor) {
 
 void CapsuleCollider::SetRadius(float radius) {
     m_Radius = radius;
-    if (m_Shape == nullptr) return;
-    ApplyWorldSize();
-    RefreshBodyMass();
-    RefreshCCDSkeleton();
+    ResizeShape(true);
 }
 
 void CapsuleCollider::SetHeight(float height) {
     m_Height = height;
-    if (m_Shape == nullptr) return;
-    ApplyWorldSize();
-    RefreshBodyMass();
-    RefreshCCDSkeleton();
+    ResizeShape(true);
 }
 
 void CapsuleCollider::SetCenter(const Vector3f& center) {

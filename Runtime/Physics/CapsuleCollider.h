@@ -18,7 +18,7 @@ public:
     ORVEX_DECLARE_OBJECT_SERIALIZE(CapsuleCollider)
 
     void CreateShape(Rigidbody* ignore) override;
-    void ScaleChanged() override;
+    void ScaleChanged() override { ResizeShape(false); }
     AABB GetBounds() override;
     bool GetRelativePose(Transform& colliderTransform, Transform& bodyTransform, Matrix4x4f& out) override;
     void GetShapeWorldPose(Vector3f& position, Quaternionf& rotation) override;
@@ -36,7 +36,7 @@ public:
     float GetWorldHeight();
 
 private:
-    void ApplyWorldSize();
+    void ApplyWorldSize() override;
 
     float m_Radius = 0.5f;
     float m_Height = 1.0f;

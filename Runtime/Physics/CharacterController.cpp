@@ -82,6 +82,11 @@ Vector3f ToVector(const double position[3]) {
 
 float RadiusScale(const Vector3f& scale) { return std::max(std::fabs(scale.x), std::fabs(scale.z)); }
 
+// Neither destroyed nor switched off since `id` was taken.
+bool StillMoving(const CharacterController& controller, int id) {
+    return Object::IDToPointer(id) == &controller && controller.GetController() != nullptr;
+}
+
 void HandleAnimatorMove(void* receiver, int, MessageData& data) {
     auto& motion = *reinterpret_cast<AnimatorRootMotion*>(data.data);
     static_cast<CharacterController*>(receiver)->ApplyBuiltinRootMotion(motion);
@@ -142,8 +147,10 @@ void CharacterController::CreateShape(Rigidbody*) {
     desc.height = GetWorldHeight();
     desc.climbingMode = PhysicsKit::kClimbConstrained;
     Cleanup();
-    m_Controller = s_Manager->CreateController(*scene, desc);
-    if (m_Controller == nullptr) return;
+    PhysicsKit::Controller* controller = s_Manager->CreateController(*scene, desc);
+    // Refused and logged: a script told of the line may have destroyed this controller.
+    if (controller == nullptr) return;
+    m_Controller = controller;
     m_Shape = m_Controller->GetActor().GetShape(0);
     m_Shape->userData = this;
     m_Shape->SetGroup(uint16_t(GetGameObject().GetLayer()));
@@ -167,20 +174,22 @@ uint32_t CharacterController::Move(const Vector3f& displacement) {
     PhysicsManager* manager = GetPhysicsManagerPtr();
     const uint32_t groups =
         manager != nullptr ? manager->GetLayerCollisionMask(int(GetGameObject().GetLayer())) : 0xFFFFFFFFu;
+    const int selfID = GetInstanceID();
     const uint32_t flags = m_Controller->Move(displacement, groups, m_MinMoveDistance, 1.0f);
+    // A script told of a refused move may have destroyed this controller.
+    if (!StillMoving(*this, selfID)) return flags;
 
     const int previousGuard = Object::GetDisableImmediateDestruction();
     Object::SetDisableImmediateDestruction(1);
     std::vector<HitRecord> hits;
     hits.swap(s_Hits);
-    const int selfID = GetInstanceID();
     for (const HitRecord& hit : hits) {
         ScriptRef<ScriptObject> scriptHit = BuildScriptHit(*this, hit);
         MessageData data = MessageData::ObjectArgument(MessageIdentifier::kControllerColliderHit, nullptr);
         data.scriptingObject = scriptHit.Object();
         GetGameObject().SendMessage(kMsgOnControllerColliderHit, data);
         // The message may have disabled or destroyed this controller.
-        if (Object::IDToPointer(selfID) != this || m_Controller == nullptr) {
+        if (!StillMoving(*this, selfID)) {
             Object::SetDisableImmediateDestruction(previousGuard);
             return flags;
         }
@@ -213,16 +222,23 @@ bool CharacterController::ApplyBuiltinRootMotion(AnimatorRootMotion& motion) {
     const float weight = std::clamp(motion.gravityWeight, 0.0f, 1.0f);
     Vector3f displacement = motion.deltaPosition;
     displacement.y = deltaTime * m_VerticalSpeed * weight + motion.deltaPosition.y * (1.0f - weight);
+    const int selfID = GetInstanceID();
     Move(displacement);
-    if (GetGameObjectPtr() != nullptr) GetGameObject().GetTransformPtr()->SetRotation(motion.targetRotation);
     motion.handled = 1;
+    if (Object::IDToPointer(selfID) == this && GetGameObjectPtr() != nullptr)
+        GetGameObject().GetTransformPtr()->SetRotation(motion.targetRotation);
     return true;
 }
 
 // The controller stays upright: rotations are ignored.
 void CharacterController::TransformChanged(int mask) {
     if (m_Controller == nullptr || ORVEX_FILE_ID::s_IgnoreTransformChanges) return;
-    if (mask & kChangeScale) ApplyWorldSize();
+    if (mask & kChangeScale) {
+        // A size the kit refuses logs, and a script told of the line may destroy this controller.
+        const int selfID = GetInstanceID();
+        ApplyWorldSize();
+        if (!ORVEX_FILE_ID::StillMoving(*this, selfID)) return;
+    }
     if (mask & kChangePosition) {
         const Vector3f centre = WorldCenter();
         const double position[3] = {centre.x, centre.y, centre.z};
@@ -246,8 +262,9 @@ void CharacterController::SetHeight(float height) {
 }
 
 void CharacterController::SetIsTrigger(bool trigger) {
-    if (trigger) ErrorStringObject("A Character Controller cannot be a trigger.", GetInstanceID());
+    // Before the line: a script told of it may destroy this controller.
     m_IsTrigger = 0;
+    if (trigger) ErrorStringObject("A Character Controller cannot be a trigger.", GetInstanceID());
 }
 
 AABB CharacterController::GetBounds() {
@@ -259,8 +276,10 @@ AABB CharacterController::GetBounds() {
 }
 
 void CharacterController::FinishLoad(int awakeMode) {
+    // A descriptor the kit refuses logs, and a script told of the line may destroy this controller.
+    const ObjectDestroyWatch self(*this);
     if (GetGameObjectPtr() != nullptr && GetGameObject().IsActive()) CreateShape(nullptr);
-    Collider::FinishLoad(awakeMode);
+    if (!self.Gone()) Collider::FinishLoad(awakeMode);
 }
 
 void CharacterController::Reset() {

@@ -186,10 +186,7 @@ bool Cloth::PrepareClothMesh(Mesh& mesh, bool interactive, bool skinned, int mul
     mesh.GetVertices(meshPositions.data());
     const bool hasNormals = mesh.IsAvailable(kShaderChannelNormal);
     meshNormals.resize(meshCount);
-    if (hasNormals)
-        mesh.GetNormals(meshNormals.data());
-    else
-        WarningString("Cloth simulation requires normals!");
+    if (hasNormals) mesh.GetNormals(meshNormals.data());
     for (uint32_t i = 0; i < meshCount; ++i) m_Normals[data.weldMap[i]] = meshNormals[i];
 
     const bool mapped = !m_WeldMap.empty();
@@ -249,6 +246,8 @@ bool Cloth::PrepareClothMesh(Mesh& mesh, bool interactive, bool skinned, int mul
         }
     }
     m_KitVertexCount = m_KnownVertexCount;
+    // Last: a script told of the line may destroy this cloth, and the caller looks.
+    if (!hasNormals) WarningString("Cloth simulation requires normals!");
     return true;
 }
 
@@ -284,7 +283,6 @@ bool Cloth::FillClothDesc(PhysicsKit::ClothDesc& desc, bool tearable) {
         out.parentIndexCount = &m_KitParentCount;
     }
     desc.collisionGroup = uint16_t(GetGameObject().GetLayer());
-    desc.clothMesh = CookClothMesh(tearable);
     desc.bendingStiffness = m_BendingStiffness;
     desc.stretchingStiffness = m_StretchingStiffness;
     desc.dampingCoefficient = m_Damping;
@@ -295,6 +293,8 @@ bool Cloth::FillClothDesc(PhysicsKit::ClothDesc& desc, bool tearable) {
     flag(PhysicsKit::kClothDamping, m_Damping > 0.0f);
     flag(PhysicsKit::kClothGravity, m_UseGravity);
     flag(PhysicsKit::kClothSelfCollision, m_SelfCollision);
+    // Last: a failure logs, and a script told of the line may destroy this cloth.
+    desc.clothMesh = CookClothMesh(tearable);
     return desc.clothMesh != nullptr;
 }
 
@@ -436,12 +436,15 @@ void Cloth::FinishLoad(int awakeMode) {
     }
     Behaviour::FinishLoad(awakeMode);
     GameObject* gameObject = GetGameObjectPtr();
+    const ObjectDestroyWatch self(*this);
     if (gameObject == nullptr || !gameObject->IsActive())
         ReleaseCloth();
     else if (m_Cloth != nullptr)
         m_Changed = true;
     else
         CreateCloth();
+    // Building may log, and a script told of the line may destroy this cloth.
+    if (self.Gone()) return;
     HoldDisabledPause();
     PauseWhileCounted();
 }

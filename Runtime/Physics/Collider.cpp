@@ -127,7 +127,7 @@ bool Collider::CreateShapeFromDesc(PhysicsKit::ShapeDesc& desc, bool applyMateri
             m_Shape = actor->GetShape(0);
             made = true;
             UpdateStaticPose();
-            SupportedMessagesDidChange(GetGameObject().GetSupportedMessages());
+            if (!self.Gone()) SupportedMessagesDidChange(GetGameObject().GetSupportedMessages());
         } else {
             ErrorStringObject(noActor, GetInstanceID());
         }
@@ -286,10 +286,26 @@ void Collider::RefreshBodyMass() {
 
 void Collider::RefreshCCDSkeleton() {
     Rigidbody* owner = GetAttachedRigidbody();
-    if (owner == nullptr || owner->GetCollisionDetection() == 0) return;
+    if (m_Shape == nullptr || owner == nullptr || owner->GetCollisionDetection() == 0) return;
+    // A skeleton of no finite size is refused and logged; a script told of the line may destroy
+    // this collider or take its shape.
+    const ObjectDestroyWatch self(*this);
+    PhysicsKit::CcdSkeleton* skeleton = CreateCCDSkeleton(kCcdSizeFactor);
+    if (self.Gone() || m_Shape == nullptr) {
+        if (skeleton != nullptr) GetPhysicsSDK()->ReleaseCcdSkeleton(*skeleton);
+        return;
+    }
     PhysicsKit::CcdSkeleton* old = m_Shape->GetDesc().ccdSkeleton;
-    m_Shape->SetCcdSkeleton(CreateCCDSkeleton(kCcdSizeFactor));
+    m_Shape->SetCcdSkeleton(skeleton);
     if (old != nullptr) GetPhysicsSDK()->ReleaseCcdSkeleton(*old);
+}
+
+void Collider::ResizeShape(bool refreshMass) {
+    if (m_Shape == nullptr) return;
+    const ObjectDestroyWatch self(*this);
+    ApplyWorldSize();
+    if (!self.Gone() && refreshMass) RefreshBodyMass();
+    if (!self.Gone()) RefreshCCDSkeleton();
 }
 
 uint16_t Collider::ActorGroupForMask(uint32_t mask) {

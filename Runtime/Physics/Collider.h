@@ -103,6 +103,12 @@ protected:
     bool ReposeInOwner(int mask);
     // The same without touching the body's mass distribution.
     bool PoseShapeInOwner();
+    // Gives the shape the kind's world size, then the body its mass (when asked) and the skeleton its
+    // size. A size the kit refuses logs, and a script told of the line may destroy this collider or
+    // take its shape: nothing of it is read after.
+    void ResizeShape(bool refreshMass);
+    // The kind's world size onto the shape, which exists.
+    virtual void ApplyWorldSize() {}
     // The pose relative to the body's transform position and rotation (no scale).
     static bool RelativePose(const Vector3f& position, const Quaternionf& rotation, Transform& body, Matrix4x4f& out);
 

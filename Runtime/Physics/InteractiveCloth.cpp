@@ -84,7 +84,9 @@ void InteractiveCloth::CreateCloth() {
     if (mesh == nullptr || scene == nullptr || GetGameObjectPtr() == nullptr) return;
     m_Torn = false;
     const bool tearable = m_TearFactor > 0.0f;
-    if (!PrepareClothMesh(*mesh, true, false, tearable ? 2 : 1)) return;
+    // Building the mesh may warn, and a script told of the line may destroy this cloth.
+    const ObjectDestroyWatch self(*this);
+    if (!PrepareClothMesh(*mesh, true, false, tearable ? 2 : 1) || self.Gone()) return;
     PhysicsKit::ClothDesc desc;
     if (!FillClothDesc(desc, tearable)) return;
     desc.density = m_Density;
@@ -97,17 +99,20 @@ void InteractiveCloth::CreateCloth() {
     if (m_Pressure > 0.0f) desc.flags |= PhysicsKit::kClothPressure;
     if (m_CollisionResponse > 0.0f) desc.flags |= PhysicsKit::kClothTwoWayCollision;
     if (tearable) desc.flags |= PhysicsKit::kClothTearable;
-    m_Cloth = scene->CreateCloth(desc);
-    if (m_Cloth == nullptr) {
+    // Kept once made: a refusal logs, and a script told of the line may destroy this cloth.
+    PhysicsKit::Cloth* cloth = scene->CreateCloth(desc);
+    if (cloth == nullptr) {
         if (PhysicsKit::Sdk* sdk = GetPhysicsSDK()) sdk->ReleaseClothMesh(*desc.clothMesh);
         return;
     }
+    m_Cloth = cloth;
     for (size_t i = 0; i < m_AttachedColliders.size(); ++i) {
         Collider* collider = GetAttachedCollider(i);
         if (collider == nullptr) continue;
         // A shape that fails logs, and a script told of the line may destroy the collider.
         const ObjectDestroyWatch watched(*collider);
         collider->CreateShapeIfActive();
+        if (self.Gone()) return;
         if (watched.Gone() || collider->GetShape() == nullptr) continue;
         AttachTo(*collider);
         m_Changed = true;
@@ -169,7 +174,10 @@ void InteractiveCloth::ResumeCloth() {
 }
 
 void InteractiveCloth::FinishLoad(int awakeMode) {
+    // Building may log, and a script told of the line may destroy this cloth.
+    const ObjectDestroyWatch self(*this);
     if (m_Mesh.GetInstanceID() != m_BuiltFromMesh) CreateCloth();
+    if (self.Gone()) return;
     if (m_Cloth != nullptr) {
         SetFriction(m_Friction);
         SetPressure(m_Pressure);

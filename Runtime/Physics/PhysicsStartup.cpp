@@ -10,6 +10,7 @@
 #include "Runtime/Core/Memory/CallbackArray.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Memory/RuntimeInitializeCallbacks.h"
+#include "Runtime/Core/Objects/ObjectsAsTheyStood.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
@@ -246,8 +247,9 @@ void PhysicsManager::RecreateSceneIfEmpty() {
     const std::vector<Cloth*> skinned = ReleaseClothScenes();
     s_Module->sdk->ReleaseScene(*scene);
     s_Module->mainScene = CreateMainScene();
-    // The skinned cloths that outlived the level go into new cloth scenes.
-    for (Cloth* cloth : skinned) cloth->CreateCloth();
+    // The skinned cloths that outlived the level go into new cloth scenes; each build may log, and a
+    // script told of the line may destroy the others.
+    ForEachObjectAsItStood(skinned, [](Cloth&) { return true; }, [](Cloth& cloth) { cloth.CreateCloth(); });
     ForEachMaterial([](PhysicMaterial& material) { material.FinishLoad(kAwakeFromCode); });
     ApplySettings();
 }

@@ -139,8 +139,11 @@ void Rigidbody::NoteParkedJoint(int jointInstanceID) {
 void Rigidbody::ReconnectParkedJoints() {
     std::vector<int> joints;
     joints.swap(m_ParkedJoints);
+    const ObjectDestroyWatch self(*this);
     for (int id : joints) {
-        // Each re-made joint may run engine code: look every one up again.
+        // Each re-made joint may run engine code, which may log, and a script told of the line may
+        // destroy this body or the joints: look every one up again, and stop once this body is gone.
+        if (self.Gone()) return;
         auto* joint = dynamic_cast<Orvex::Joint*>(Object::IDToPointer(id));
         if (joint == nullptr || joint->GetConnectedBody() != this) continue;
         GameObject* gameObject = joint->GetGameObjectPtr();
@@ -211,6 +214,7 @@ void Rigidbody::FinishLoad(int awakeMode) {
     if (m_Actor != nullptr && !m_Actor->IsKinematic()) m_DrivenByTransform = 0;
     // Here rather than as the actor moves: a joint may move it while making itself.
     if (active) ReconnectParkedJoints();
+    if (self.Gone()) return;
     if (awakeMode & kAwakeFromActivation) {
         MessageData none;
         gameObject->GetTransformPtr()->BroadcastMessageToHierarchy(kMsgForceRecreateCollider, none);

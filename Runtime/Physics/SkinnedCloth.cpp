@@ -72,13 +72,20 @@ void SkinnedCloth::CreateCloth() {
     m_PreviousRootVelocity = Vector3f();
     m_FirstPositions = true;
     m_PreparedVertexCount = mesh->GetVertexCount();
-    if (!PrepareClothMesh(*mesh, false, true, 1)) return;
+    // Building the mesh may warn, and a script told of the line may destroy this cloth.
+    const ObjectDestroyWatch self(*this);
+    if (!PrepareClothMesh(*mesh, false, true, 1) || self.Gone()) return;
     PhysicsKit::ClothDesc desc;
     if (!FillClothDesc(desc, false)) return;
     desc.flags |= PhysicsKit::kClothDisableCollision;
     PhysicsKit::Scene* scene = manager->PickClothScene();
-    m_Cloth = scene != nullptr ? scene->CreateCloth(desc) : nullptr;
-    if (m_Cloth == nullptr) GetPhysicsSDK()->ReleaseClothMesh(*desc.clothMesh);
+    // Kept once made: a refusal logs, and a script told of the line may destroy this cloth.
+    PhysicsKit::Cloth* cloth = scene != nullptr ? scene->CreateCloth(desc) : nullptr;
+    if (cloth == nullptr) {
+        GetPhysicsSDK()->ReleaseClothMesh(*desc.clothMesh);
+        if (self.Gone()) return;
+    }
+    m_Cloth = cloth;
     ApplyCoefficients();
     m_OutPositions = m_OutNormals = m_OutTangents = nullptr;
     PauseWhileCounted();
@@ -112,7 +119,10 @@ void SkinnedCloth::SetSkinnedVertices(void* positions, void* normals, void* tang
     Mesh* mesh = renderer->GetCachedMesh();
     // A mesh the cloth could not be made from is not tried again on every frame it is skinned.
     const int meshID = mesh != nullptr ? mesh->GetInstanceID() : 0;
+    const ObjectDestroyWatch self(*this);
     if (meshID != m_SourceMesh || (mesh != nullptr && mesh->GetVertexCount() != m_PreparedVertexCount)) CreateCloth();
+    // Building may log, and a script told of the line may destroy this cloth.
+    if (self.Gone()) return;
     // Without a kit cloth the weld map may be empty or stale: nothing to write through.
     if (m_Cloth == nullptr || mesh == nullptr || mesh->GetVertexCount() != m_WeldMap.size()) return;
     Matrix3x3f rotation;

@@ -38,11 +38,7 @@ void SphereCollider::CreateShape(Rigidbody* ignore) {
     CreateShapeFromDesc(desc, true, ignore);
 }
 
-void SphereCollider::ScaleChanged() {
-    if (m_Shape == nullptr) return;
-    m_Shape->SetRadius(GetWorldRadius());
-    RefreshCCDSkeleton();
-}
+void SphereCollider::ApplyWorldSize() { m_Shape->SetRadius(GetWorldRadius()); }
 
 AABB SphereCollider::GetBounds() {
     if (m_Shape == nullptr) return Collider::GetBounds();
@@ -59,10 +55,7 @@ PhysicsKit::CcdSkeleton* SphereCollider::CreateCCDSkeleton(float sizeFactor) {
 
 void SphereCollider::SetRadius(float radius) {
     m_Radius = radius;
-    if (m_Shape == nullptr) return;
-    m_Shape->SetRadius(GetWorldRadius());
-    RefreshBodyMass();
-    RefreshCCDSkeleton();
+    ResizeShape(true);
 }
 
 void SphereCollider::SetCenter(const Vector3f& center) {

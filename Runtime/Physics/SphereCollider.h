@@ -15,7 +15,7 @@ public:
     ORVEX_DECLARE_OBJECT_SERIALIZE(SphereCollider)
 
     void CreateShape(Rigidbody* ignore) override;
-    void ScaleChanged() override;
+    void ScaleChanged() override { ResizeShape(false); }
     AABB GetBounds() override;
     bool GetRelativePose(Transform& colliderTransform, Transform& bodyTransform, Matrix4x4f& out) override;
     void GetShapeWorldPose(Vector3f& position, Quaternionf& rotation) override;
@@ -28,6 +28,8 @@ public:
     float GetWorldRadius();
 
 private:
+    void ApplyWorldSize() override;
+
     float m_Radius = 0.5f;
     Vector3f m_Center;
 };

@@ -79,6 +79,14 @@ void WheelCollider::WakeBody() {
     if (body != nullptr && body->GetActor() != nullptr) body->GetActor()->WakeUp(0.4f);
 }
 
+// A radius the kit refuses logs, and a script told of the line may destroy this wheel or take its
+// shape: the answer is whether the wheel goes on.
+bool WheelCollider::ApplyWorldRadius() {
+    const ObjectDestroyWatch self(*this);
+    m_Shape->SetRadius(GetWorldRadius());
+    return !self.Gone() && m_Shape != nullptr;
+}
+
 template <class Change>
 void WheelCollider::ApplyToShape(Change change) {
     if (m_Shape == nullptr) return;
@@ -89,8 +97,7 @@ void WheelCollider::ApplyToShape(Change change) {
 }
 
 void WheelCollider::ScaleChanged() {
-    if (m_Shape == nullptr) return;
-    m_Shape->SetRadius(GetWorldRadius());
+    if (m_Shape == nullptr || !ApplyWorldRadius()) return;
     ApplyToShape([this](PhysicsKit::WheelDesc& wheel) { wheel.suspensionTravel = GetWorldSuspensionTravel(); });
 }
 
@@ -101,7 +108,7 @@ void WheelCollider::TransformChanged(int mask) {
     if (!PoseShapeInOwner()) UpdateStaticPose();
     if (self.Gone()) return;
     if (mask & kChangeScale) ScaleChanged();
-    WakeBody();
+    if (!self.Gone()) WakeBody();
 }
 
 void WheelCollider::SetCenter(const Vector3f& center) {
@@ -111,9 +118,7 @@ void WheelCollider::SetCenter(const Vector3f& center) {
 
 void WheelCollider::SetRadius(float radius) {
     m_Radius = radius;
-    if (m_Shape == nullptr) return;
-    m_Shape->SetRadius(GetWorldRadius());
-    WakeBody();
+    if (m_Shape != nullptr && ApplyWorldRadius()) WakeBody();
 }
 
 void WheelCollider::SetSuspensionDistance(float distance) {

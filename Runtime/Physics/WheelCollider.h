@@ -69,6 +69,7 @@ private:
     // Changes the live shape's wheel settings, then wakes the body.
     template <class Change>
     void ApplyToShape(Change change);
+    bool ApplyWorldRadius();
     void WakeBody();
 
     Vector3f m_Center;

@@ -14,6 +14,7 @@
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Physics/Joint.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/Rigidbody.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -203,6 +204,31 @@ TEST(BodyLogDestroy, AnObjectDestroyedByALogHandlerAsItIsMovedUnderANewParentIsL
     EXPECT_EQ(s_DestroyedOnLog, 0);
     EXPECT_EQ(Object::IDToPointer(id), nullptr);
     EXPECT_EQ(parent.GetTransformPtr()->GetChildrenCount(), 0);
+    scene.Step(2);
+}
+
+// A body switched on makes again the joints tied to it while it was off; placing the joint's own
+// body at no finite place logs, and a script told of the line may destroy the body switched on.
+// It reads nothing of itself after.
+TEST(BodyLogDestroy, ABodyDestroyedByALogHandlerAsItsJointsAreMadeAgainIsLeftAlone) {
+    PhysicsScene scene;
+    GameObject& hook = scene.Make("hook", Vector3f(0, 6, 0), "Rigidbody", nullptr);
+    GameObject& lamp = scene.Make("lamp", Vector3f(0, 5, 0), "Rigidbody", nullptr);
+    std::string error;
+    auto* joint = static_cast<Orvex::Joint*>(AddComponentByName(lamp, "HingeJoint", &error));
+    ASSERT_NE(joint, nullptr) << error;
+    joint->SetConnectedBody(&scene.Get<Rigidbody>(hook, kClassRigidbody));
+    joint->CreateOrUpdateKitJoint();
+    hook.SetActive(false);
+    HangAtNoFinitePlace(lamp, scene.Make("parent", Vector3f(), nullptr));
+    const int id = hook.GetInstanceID();
+    s_DestroyedOnLog = id;
+    OrvexTest::LogCapture log;
+    SetScriptLogCallback(&DestroyOnLog, false);
+    hook.SetActive(true);
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_EQ(s_DestroyedOnLog, 0);
+    EXPECT_EQ(Object::IDToPointer(id), nullptr);
     scene.Step(2);
 }
 

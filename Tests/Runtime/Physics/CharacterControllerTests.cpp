@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,8 +11,10 @@
 #include "Platform/PhysicsKit/Controller.h"
 #include "Platform/PhysicsKit/Shape.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Physics/BoxCollider.h"
@@ -327,6 +330,68 @@ TEST(CharacterController, MovesOffTheNumberLineAreRefusedAndTheWalkerStaysWhereI
         EXPECT_EQ(transform.GetPosition(), before) << move.x;
         walker.Move(Vector3f(0.5f, -0.1f, 0));
         EXPECT_NEAR(transform.GetPosition().x, 0.5f, 1e-3f) << move.x;
+    }
+}
+
+int s_Doomed = 0;
+
+void DestroyTheDoomedOnLog(const char*, const char*, int) {
+    if (s_Doomed != 0) DestroyObjectHighLevel(Object::IDToPointer(std::exchange(s_Doomed, 0)), true);
+}
+
+void SendRootMotion(CharacterController& walker, const Vector3f& delta) {
+    AnimatorRootMotion motion;
+    motion.deltaPosition = delta;
+    MessageData data;
+    data.type = MessageIdentifier::kAnimatorMoveBuiltin;
+    data.data = reinterpret_cast<intptr_t>(&motion);
+    walker.GetGameObject().SendMessage(kMsgOnAnimatorMoveBuiltin, data);
+}
+
+void ScalePastEveryNumber(CharacterController& walker) {
+    walker.GetGameObject().GetTransformPtr()->SetLocalScale(Vector3f(1, 3e38f, 1));
+}
+
+// What the walker asks of the kit may be refused and logged, and a script told of the line may
+// destroy the walker: nothing of it is read after, whoever asked.
+TEST(CharacterController, AWalkerDestroyedByTheScriptToldOfALineItCausedIsLeftAlone) {
+    struct Case {
+        const char* name;
+        void (*prepare)(CharacterController&);
+        void (*cause)(CharacterController&);
+    };
+    const Case cases[] = {
+        {"a move of no number", nullptr, [](CharacterController& walker) { EXPECT_EQ(walker.Move(Vector3f(NAN, 0, 0)), 0u); }},
+        {"root motion of no number", nullptr, [](CharacterController& walker) { SendRootMotion(walker, Vector3f(NAN, 0, 0)); }},
+        {"made a trigger", nullptr, [](CharacterController& walker) { walker.SetIsTrigger(true); }},
+        {"scaled past every number", nullptr, &ScalePastEveryNumber},
+        {"switched on at a size past every number",
+         [](CharacterController& walker) {
+             walker.SetEnabled(false);
+             ScalePastEveryNumber(walker);
+         },
+         [](CharacterController& walker) { walker.SetEnabled(true); }},
+        {"loaded at a size past every number", &ScalePastEveryNumber,
+         [](CharacterController& walker) { walker.FinishLoad(kAwakeFromRead); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsScene scene;
+        scene.MakeGround();
+        CharacterController& walker = MakeWalker(scene);
+        {
+            OrvexTest::LogCapture quiet;
+            if (c.prepare != nullptr) c.prepare(walker);
+        }
+        const int id = walker.GetGameObject().GetInstanceID();
+        s_Doomed = id;
+        OrvexTest::LogCapture log;
+        SetScriptLogCallback(&DestroyTheDoomedOnLog, false);
+        c.cause(walker);
+        SetScriptLogCallback(nullptr, false);
+        EXPECT_EQ(s_Doomed, 0);
+        EXPECT_EQ(Object::IDToPointer(id), nullptr);
+        scene.Step(2);
     }
 }
 

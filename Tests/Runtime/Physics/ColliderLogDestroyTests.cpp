@@ -11,9 +11,12 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Physics/BoxCollider.h"
+#include "Runtime/Physics/CapsuleCollider.h"
 #include "Runtime/Physics/MeshCollider.h"
 #include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Physics/SphereCollider.h"
+#include "Runtime/Physics/WheelCollider.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Physics/PhysicsScene.h"
 
@@ -24,6 +27,9 @@ using OrvexTest::PhysicsScene;
 const char* const kNotFinite = "Invalid parameter because it was infinity or nan.";
 const char* const kNotReadable =
     "CollisionMeshData couldn't be created because the mesh has been marked as non-accessible";
+
+const char* const kRefusedPose = "Physics kit: refused a non-finite actor pose";
+const char* const kRefusedSize = "Physics kit: invalid shape descriptor (sizes must be positive and finite)";
 
 int s_Doomed = 0;
 const char* s_DoomingLine = nullptr;
@@ -44,6 +50,11 @@ Mesh& MakeTetrahedron() {
     return *mesh;
 }
 
+template <class T>
+Collider& MakeCollider(PhysicsScene& scene, const char* kind, int classID) {
+    return *static_cast<T*>(scene.Make("collider", Vector3f(), kind, nullptr).QueryComponentDerived(classID));
+}
+
 TEST(ColliderLogDestroy, AColliderDestroyedByTheScriptToldOfItsOwnFailureIsLeftAlone) {
     struct Case {
         const char* name;
@@ -51,6 +62,7 @@ TEST(ColliderLogDestroy, AColliderDestroyedByTheScriptToldOfItsOwnFailureIsLeftA
         // Makes the collider, which the test puts under the body; `fail` then makes it log its failure.
         std::function<Collider&(PhysicsScene&, Mesh&)> make;
         std::function<void(Collider&, Mesh&)> fail;
+        bool underBody = true;
     };
     const Case cases[] = {
         {"a sphere re-posed to no finite place", kNotFinite,
@@ -68,6 +80,14 @@ TEST(ColliderLogDestroy, AColliderDestroyedByTheScriptToldOfItsOwnFailureIsLeftA
              return sphere;
          },
          [](Collider& collider, Mesh&) { collider.SetEnabled(true); }},
+        {"a static sphere made at no finite place", kRefusedPose,
+         [](PhysicsScene& scene, Mesh&) -> Collider& {
+             auto& sphere = MakeCollider<SphereCollider>(scene, "SphereCollider", kClassSphereCollider);
+             sphere.GetGameObject().SetActive(false);
+             sphere.GetGameObject().GetTransformPtr()->SetLocalPosition(Vector3f(INFINITY, 0, 0));
+             return sphere;
+         },
+         [](Collider& collider, Mesh&) { collider.GetGameObject().SetActive(true); }, false},
         {"a convex mesh made at no finite place", kNotFinite,
          [](PhysicsScene& scene, Mesh&) -> Collider& {
              auto& mesh = *static_cast<MeshCollider*>(
@@ -89,6 +109,30 @@ TEST(ColliderLogDestroy, AColliderDestroyedByTheScriptToldOfItsOwnFailureIsLeftA
              return collider;
          },
          [](Collider& collider, Mesh& mesh) { static_cast<MeshCollider&>(collider).SetSharedMesh(&mesh); }},
+        {"a box sized past every number", kRefusedSize,
+         [](PhysicsScene& scene, Mesh&) -> Collider& { return MakeCollider<BoxCollider>(scene, "BoxCollider", kClassBoxCollider); },
+         [](Collider& collider, Mesh&) { static_cast<BoxCollider&>(collider).SetSize(Vector3f(INFINITY, 1, 1)); }},
+        {"a box scaled past every number", kRefusedSize,
+         [](PhysicsScene& scene, Mesh&) -> Collider& { return MakeCollider<BoxCollider>(scene, "BoxCollider", kClassBoxCollider); },
+         [](Collider& collider, Mesh&) { collider.GetGameObject().GetTransformPtr()->SetLocalScale(Vector3f(3e38f, 1, 1)); }},
+        {"a sphere of an endless radius", kRefusedSize,
+         [](PhysicsScene& scene, Mesh&) -> Collider& {
+             return MakeCollider<SphereCollider>(scene, "SphereCollider", kClassSphereCollider);
+         },
+         [](Collider& collider, Mesh&) { static_cast<SphereCollider&>(collider).SetRadius(INFINITY); }},
+        {"a capsule of an endless height", kRefusedSize,
+         [](PhysicsScene& scene, Mesh&) -> Collider& {
+             return MakeCollider<CapsuleCollider>(scene, "CapsuleCollider", kClassCapsuleCollider);
+         },
+         [](Collider& collider, Mesh&) { static_cast<CapsuleCollider&>(collider).SetHeight(INFINITY); }},
+        {"a wheel scaled past every number", kRefusedSize,
+         [](PhysicsScene& scene, Mesh&) -> Collider& {
+             auto& wheel = *static_cast<WheelCollider*>(
+                 scene.Make("wheel", Vector3f(), "Rigidbody", "WheelCollider", nullptr).QueryComponentDerived(kClassWheelCollider));
+             wheel.SetRadius(2.0f);
+             return wheel;
+         },
+         [](Collider& collider, Mesh&) { collider.GetGameObject().GetTransformPtr()->SetLocalScale(Vector3f(1, 3e38f, 1)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,7 +140,7 @@ TEST(ColliderLogDestroy, AColliderDestroyedByTheScriptToldOfItsOwnFailureIsLeftA
         Mesh& mesh = MakeTetrahedron();
         GameObject& body = scene.Make("body", Vector3f(0, 5, 0), "Rigidbody", nullptr);
         Collider& collider = c.make(scene, mesh);
-        collider.GetGameObject().GetTransformPtr()->SetParent(body.GetTransformPtr());
+        if (c.underBody) collider.GetGameObject().GetTransformPtr()->SetParent(body.GetTransformPtr());
         const int id = collider.GetInstanceID();
         s_Doomed = id;
         s_DoomingLine = c.line;

@@ -437,11 +437,11 @@ TEST_F(InteractiveClothTest, AFailedCookingStartLogsOnceAndClothCooksNothing) {
     EXPECT_NE(MakeCloth(MakeGrid({}), Vector3f()).GetKitCloth(), nullptr);
 }
 
-int s_DoomedCollider = 0;
+int s_Doomed = 0;
 
-void DestroyTheColliderOnLog(const char*, const char*, int) {
-    Object* doomed = Object::IDToPointer(s_DoomedCollider);
-    s_DoomedCollider = 0;
+void DestroyTheDoomedOnLog(const char*, const char*, int) {
+    Object* doomed = Object::IDToPointer(s_Doomed);
+    s_Doomed = 0;
     DestroyObjectHighLevel(doomed, true);
 }
 
@@ -456,13 +456,60 @@ TEST_F(InteractiveClothTest, AnAttachedColliderDestroyedByTheScriptToldOfItsFail
     InteractiveCloth& cloth = MakeCloth(MakeGrid({}), Vector3f(0, 5, 0), 0.0f);
     cloth.GetAttachedColliders().push_back(ClothAttachment{&sphere, false, false});
     const int id = sphere.GetInstanceID();
-    s_DoomedCollider = id;
-    SetScriptLogCallback(&DestroyTheColliderOnLog, false);
+    s_Doomed = id;
+    SetScriptLogCallback(&DestroyTheDoomedOnLog, false);
     cloth.CreateCloth();
     SetScriptLogCallback(nullptr, false);
-    EXPECT_EQ(s_DoomedCollider, 0);
+    EXPECT_EQ(s_Doomed, 0);
     EXPECT_EQ(Object::IDToPointer(id), nullptr);
     EXPECT_NE(cloth.GetKitCloth(), nullptr);
+}
+
+// The step tells of a cloth it stopped once it is over: a script told of the line may destroy
+// another cloth the step was walking, and the cloths left are stepped and stay within range.
+TEST_F(InteractiveClothTest, AClothDestroyedByTheScriptToldOfAStoppedClothIsLeftAndTheRestStepped) {
+    MakeObject("Box", Vector3f(0, 4.5f, 0), "BoxCollider", "Rigidbody");
+    InteractiveCloth& doomed = MakeCloth(MakeGrid({}), Vector3f(6, 5, 0));
+    InteractiveCloth& thick = MakeCloth(MakeGrid({}), Vector3f(0, 5, 0));
+    thick.SetThickness(1e30f);
+    InteractiveCloth& last = MakeCloth(MakeGrid({}), Vector3f(-6, 5, 0));
+    const int id = doomed.GetGameObject().GetInstanceID();
+    s_Doomed = id;
+    LogCapture log;
+    SetScriptLogCallback(&DestroyTheDoomedOnLog, false);
+    Step(50);
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_EQ(s_Doomed, 0);
+    EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    for (InteractiveCloth* cloth : {&thick, &last}) {
+        const Vector3f* positions = cloth->GetRenderPositions();
+        for (uint32_t i = 0; i < cloth->GetRenderVertexCount(); ++i) ASSERT_TRUE(IsFinite(positions[i])) << i;
+    }
+    EXPECT_LT(last.GetRenderPositions()[0].y, 5.0f);
+}
+
+// A mesh without normals is warned of as the cloth is built, and a script told of the line may
+// destroy the cloth: the build and the load read nothing of it after.
+TEST_F(InteractiveClothTest, AClothDestroyedByTheScriptToldOfItsMeshWithoutNormalsIsLeftAlone) {
+    auto& mesh = *static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemBaseObject, kCreateDefault));
+    const Vector3f vertices[] = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {1, 0, 1}};
+    const uint16_t indices[] = {0, 2, 1, 1, 2, 3};
+    mesh.SetVertices(vertices, 4);
+    mesh.SetIndices(indices, 6, 0, kMeshTopologyTriangles, Mesh::kIndices16Bit);
+    GameObject& object = MakeObject("Cloth", Vector3f(0, 5, 0), "InteractiveCloth");
+    auto& cloth = *static_cast<InteractiveCloth*>(object.QueryComponentDerived(kClassInteractiveCloth));
+    cloth.SetMesh(&mesh);
+    const int id = object.GetInstanceID();
+    s_Doomed = id;
+    LogCapture log;
+    SetScriptLogCallback(&DestroyTheDoomedOnLog, false);
+    cloth.FinishLoad(kAwakeFromRead);
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_EQ(s_Doomed, 0);
+    EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    EXPECT_EQ(CountLogged(log, "Cloth simulation requires normals!"), 1);
+    Step(2);
+    Object::DestroySingleObject(&mesh);
 }
 
 // A collider whose shape is made anew (switched off and on, or rebuilt) is held again by the

@@ -178,6 +178,25 @@ TEST(Simulation, AVelocityPastTheNumberRangeLeavesTheStackWhole) {
     EXPECT_NEAR(bottom.GetTransformPtr()->GetPosition().y, 0.5f, 0.05f);
 }
 
+// A body turns about its centre of mass: with a collider's centre set near the largest float, its
+// own frame swung past the float range though the centre did not, and the body and its transform
+// went to no number. The body stops where the step began.
+TEST(Simulation, ABodyWhoseFrameTurnsPastTheNumberRangeAboutAFarCentreStops) {
+    PhysicsScene scene;
+    GameObject& box = scene.Make("box", Vector3f(0, 0, 0), "BoxCollider", "Rigidbody", nullptr);
+    scene.Get<BoxCollider>(box, kClassBoxCollider).SetCenter(Vector3f(2e38f, 0, 0));
+    Rigidbody& body = scene.Get<Rigidbody>(box, kClassRigidbody);
+    body.SetUseGravity(false);
+    body.SetAngularVelocity(Vector3f(0, 0, 5));
+    OrvexTest::LogCapture log;
+    for (int step = 0; step < 40; ++step) {
+        scene.Step();
+        ASSERT_TRUE(IsFinite(body.GetActor()->GetGlobalPose().position)) << step;
+        ASSERT_TRUE(IsFinite(box.GetTransformPtr()->GetPosition())) << step;
+    }
+    EXPECT_EQ(log.Get().back().message, "Physics kit: bodies moved past the number range; they were stopped where the step began");
+}
+
 // A stored mass so large that its inertia leaves the float range keeps the body's mass before.
 TEST(Simulation, AMassWhoseInertiaOverflowsLeavesTheBodyFallingAsBefore) {
     PhysicsScene scene;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "Platform/PhysicsKit/Cloth.h"
@@ -18,6 +19,7 @@
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Settings/IPhysics.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
 #include "Runtime/Core/Settings/TimeManager.h"
@@ -233,6 +235,38 @@ TEST_F(SkinnedClothTest, TheEmptySceneResetMovesSurvivingSkinnedClothsIntoNewClo
     Hand(cloth, handed);
     physics->StepCloth();
     EXPECT_EQ(handed.data[2][1], 1.0f);  // written back, pinned by the fade
+}
+
+int s_Doomed = 0;
+
+void DestroyTheDoomedOnLog(const char*, const char*, int) {
+    if (s_Doomed != 0) DestroyObjectHighLevel(Object::IDToPointer(std::exchange(s_Doomed, 0)), true);
+}
+
+// The reset builds each surviving cloth again, and a mesh without normals is warned of: a script
+// told of the line may destroy a cloth the reset has yet to build, or the one being built, which
+// is then left alone.
+TEST_F(SkinnedClothTest, AClothDestroyedByTheScriptToldOfAMeshWithoutNormalsIsLeftByTheReset) {
+    SkinnedCloth& first = MakeSkinnedCloth();
+    SkinnedCloth& second = MakeSkinnedCloth();
+    ASSERT_NE(second.GetKitCloth(), nullptr);
+    RendererOf(first).GetMesh()->SetNormals(nullptr, 0);
+    const int id = second.GetGameObject().GetInstanceID();
+    s_Doomed = id;
+    LogCapture log;
+    SetScriptLogCallback(&DestroyTheDoomedOnLog, false);
+    physics->RecreateSceneIfEmpty();
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_EQ(s_Doomed, 0);
+    EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    EXPECT_NE(first.GetKitCloth(), nullptr);
+    const int firstID = first.GetGameObject().GetInstanceID();
+    s_Doomed = firstID;
+    SetScriptLogCallback(&DestroyTheDoomedOnLog, false);
+    physics->RecreateSceneIfEmpty();
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_EQ(s_Doomed, 0);
+    EXPECT_EQ(Object::IDToPointer(firstID), nullptr);
 }
 
 // A switched-off cloth that the empty-scene reset moves into a new cloth scene stays paused there:
