@@ -9,6 +9,7 @@
 #include "Platform/NetKit/BitStream.h"
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Math/Vector3.h"
+#include "Runtime/Core/Objects/CallbackNesting.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Objects/TransformChildWalk.h"
@@ -24,6 +25,10 @@
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr int kBufferedToAll = 6;
+
+// How deep this peer's own instantiates nest through the scripts of the clones they make (a
+// prefab whose script instantiates it again as it awakes or hears it was instantiated).
+thread_local int s_InstantiateNesting = 0;
 
 bool NamesAnIDTwice(std::vector<NetworkViewID> ids) {
     const auto key = [](const NetworkViewID& id) { return std::tuple(id.levelPrefix, id.id, id.type); };
@@ -87,6 +92,12 @@ Object* NetworkManager::NetworkInstantiate(GameObject& prefab, const Vector3f& p
         NET_ERROR("Failed Network.Instantiate because we are not connected.");
         return nullptr;
     }
+    if (CallbackNesting::TooDeep(s_InstantiateNesting)) {
+        NET_ERROR("Network.Instantiate of '%s' failed because network instantiates are being made from the scripts of their own clones "
+                  "%d levels deep.",
+                  prefab.GetName(), CallbackNesting::kMaxDepth);
+        return nullptr;
+    }
     // The clone would be made here alone.
     if (!CheckNetworkGroup(group, [&prefab] { return FormatString("Network.Instantiate of '%s' failed", prefab.GetName()); })) return nullptr;
     // Every other peer refuses such a call: the clone would stand here alone.
@@ -115,6 +126,7 @@ Object* NetworkManager::NetworkInstantiate(GameObject& prefab, const Vector3f& p
         BroadcastCall(kInstantiateCall, bits, NetKit::Address::Unassigned(), &now, group);
         BufferCall(kInstantiateCall, NetworkViewID(), m_PlayerID, group, bits.GetData(), bits.GetNumberOfBitsUsed());
     }
+    const CallbackNesting nesting(s_InstantiateNesting);
     return InstantiateFromCall(call, m_PlayerID, double(now) / 1000.0);
 }
 

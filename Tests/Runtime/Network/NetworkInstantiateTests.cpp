@@ -121,6 +121,27 @@ TEST_F(NetworkInstantiateTest, TheServersInstantiateClonesHereReachesEveryClient
     EXPECT_EQ(first.instantiates, 1);
 }
 
+// A prefab whose script network-instantiates it again as it hears it was instantiated: each
+// clone made another one level deeper until the stack ran out. Past the nesting limit the
+// instantiate is refused with an error, and the clones made up to it stand.
+TEST_F(NetworkInstantiateTest, APrefabInstantiatingItselfAsItIsInstantiatedIsRefusedOnceNestedTooDeep) {
+    Client first;
+    ASSERT_TRUE(Join(first, 2));
+    int made = 0;
+    OrvexTest::InstantiatedAction() = [&] {
+        if (Object* clone = m_Manager.NetworkInstantiate(*m_Prefab, Vector3f(), Quaternionf(), 0)) {
+            m_Made.push_back(clone->GetInstanceID());
+            ++made;
+        }
+    };
+    Object* clone = m_Manager.NetworkInstantiate(*m_Prefab, Vector3f(), Quaternionf(), 0);
+    OrvexTest::InstantiatedAction() = nullptr;
+    ASSERT_NE(clone, nullptr);
+    m_Made.push_back(clone->GetInstanceID());
+    EXPECT_EQ(made, 31);
+    EXPECT_TRUE(NetworkTest::LoggedError("levels deep"));
+}
+
 // A clone the server's script hid (a fallen player's figure) and destroys then: the destroy found
 // no enabled view, so the clone stayed here, hidden, and stood on every player's screen for good.
 TEST_F(NetworkInstantiateTest, TheServersDestroyOfAHiddenCloneDestroysItEverywhere) {
