@@ -111,6 +111,21 @@ TEST_F(WaveTest, TheTotalEnemyCountAddsTheSpawnersCounts) {
     EXPECT_EQ(world.List("Empty", {})->TotalEnemyCount(), 0);
 }
 
+// The display's progress bar adds up the counts as each wave announces its lists: a missing entry
+// (a broken link in the scene) raised out of the wave's start, and a spawner a script destroyed was
+// counted though it never spawns, so the bar never filled.
+TEST_F(WaveTest, TheTotalEnemyCountLeavesOutSpawnersMissingOrDestroyed) {
+    ScriptRef<EnemyBehavior> prefab = world.EnemyPrefab("Drone");
+    ScriptRef<EnemySpawner> destroyed = world.Spawner("Destroyed", prefab, 4, 0.0f);
+    ScriptRef<MinorWaveList> list =
+        world.List("List", {world.Spawner("A", prefab, 3, 0.0f), ScriptRef<EnemySpawner>(), destroyed, world.Spawner("C", prefab, 5, 0.0f)});
+    OrvexEngine::Object::Destroy(ScriptRef<OrvexEngine::Object>(destroyed->get_gameObject()));
+    world.Frames(1);
+    int32_t total = -1;
+    EXPECT_NO_THROW(total = list->TotalEnemyCount());
+    EXPECT_EQ(total, 8);
+}
+
 // A tutorial step that completes on a recycle ends its wave, which stops the list, from inside the
 // list's own poll of its spawners: the poll ends there, and the stopped list announces nothing.
 TEST_F(WaveTest, AListStoppedWhileItPollsItsSpawnersEndsThePollQuietly) {
