@@ -198,6 +198,29 @@ TEST_F(WaveTest, AnIntroStepRearmsTheSpawnersOfAnEnabledStepsListForItsKindOnly)
     }
 }
 
+// Every enabled steps list hears the rearm, running or not: a missing spawner entry in any of them
+// (a broken link in the scene) raised out of the intro step's start, before it listened for its
+// kind, so the step never completed and its tutorial wave never ended.
+TEST_F(WaveTest, AnIntroStepBegunBesideAListWithAMissingOrDestroyedSpawnerStillWaitsForItsKind) {
+    ScriptRef<EnemySpawner> destroyed = world.Spawner("Destroyed", world.EnemyPrefab("Gunship"), 1, 0.0f);
+    ScriptRef<EnemySpawner> spawner = world.Spawner("Gunships", world.EnemyPrefab("Gunship"), 1, 0.0f);
+    spawner->enemyType = EnemyBehavior::EnemyType::Gunship;
+    ScriptRef<MinorWaveList_Steps> list = world.Add<MinorWaveList_Steps>(scene.Make("Tutorial"));
+    list->spawners->Add(ScriptRef<EnemySpawner>());
+    list->spawners->Add(destroyed);
+    list->spawners->Add(spawner);
+    OrvexEngine::Object::Destroy(ScriptRef<OrvexEngine::Object>(destroyed->get_gameObject()));
+    world.Frames(1);
+    ScriptRef<TutorialStep_Intro> intro = world.Add<TutorialStep_Intro>(scene.Make("Intro"));
+    intro->kind = EnemyBehavior::EnemyType::Gunship;
+    intro->delay = 0.0f;
+    EXPECT_NO_THROW(intro->Begin());
+    EXPECT_TRUE(spawner->introPending);
+    OrvexTest::LogCapture log;
+    RaiseEvent(EnemySpawner::KindIntroduced, EnemyBehavior::EnemyType::Gunship);
+    EXPECT_TRUE(OrvexTest::Logged(log, "kind " + std::to_string(int32_t(EnemyBehavior::EnemyType::Gunship)) + " introduced"));
+}
+
 TEST_F(WaveTest, AWaveOfListsLasting4And5And6SecondsTakes15AndIs5OverItsPar) {
     ScriptRef<EnemyBehavior> prefab = world.EnemyPrefab("Drone");
     world.paths.Animator("Slow", 30.0f, OrvexEngine::Vector3{90.0f, 0.0f, 0.0f});
