@@ -64,10 +64,12 @@ void MinorWaveList::Stop() {
     activeSpawners = nullptr;
 }
 
+// The enemies the list will spawn: a missing or destroyed spawner is left out, as `Begin` leaves it.
 int32_t MinorWaveList::TotalEnemyCount() {
     int32_t total = 0;
     if (spawners)
-        for (int32_t i = 0; i < spawners->get_Count(); ++i) total += spawners->get_Item(i)->count;
+        for (int32_t i = 0; i < spawners->get_Count(); ++i)
+            if (const ScriptRef<EnemySpawner> spawner = spawners->get_Item(i); IsLive(spawner)) total += spawner->count;
     return total;
 }
 

@@ -76,8 +76,11 @@ void MinorWaveList_Steps::FinishNow() {
     RaiseListFinished();
 }
 
+// Raised by an intro step's start to every enabled list: a missing or destroyed spawner has no
+// introduction to rearm, and raising here would stop that start before it listens for its kind.
 void MinorWaveList_Steps::RearmIntroAll(EnemyBehavior::EnemyType kind) {
-    for (int32_t i = 0; i < spawners->get_Count(); ++i) spawners->get_Item(i)->RearmIntro(kind);
+    for (int32_t i = 0; i < spawners->get_Count(); ++i)
+        if (const ScriptRef<EnemySpawner> spawner = spawners->get_Item(i); IsLive(spawner)) spawner->RearmIntro(kind);
 }
 
 }  // namespace Game

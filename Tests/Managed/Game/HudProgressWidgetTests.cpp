@@ -199,6 +199,20 @@ TEST_F(WaveProgressBarTest, AFillOfNoDurationShowsItsTargetFromItsFirstStep) {
     }
 }
 
+// A list's spawner link broken in the scene spawns nothing: the announcement raised out of the
+// wave's start, and the lists after it went uncounted, so the bar filled before the level's end.
+TEST_F(WaveProgressBarTest, AListWithAMissingSpawnerCountsTheEnemiesOfTheOthers) {
+    auto waves = New<MajorWave_Lists::Lists>();
+    waves->Add(Wave({4}));
+    waves->get_Item(0)->spawners->Add(ScriptRef<EnemySpawner>());
+    waves->Add(Wave({6}));
+    EXPECT_NO_THROW(RaiseEvent(MajorWave_Lists::ListsAnnounced, waves));
+    EXPECT_EQ(bar->totalEnemies, 10);
+    EXPECT_EQ(bar->waveCount, 2);
+    Finish(5);
+    EXPECT_EQ(bar->targetFraction, 0.5f);
+}
+
 TEST_F(WaveProgressBarTest, AnEnemyFinishedBeforeAnyWaveWasAnnouncedLeavesTheBarAsItIs) {
     Finish(1);
     Seconds(0.5f);

@@ -111,6 +111,21 @@ TEST_F(WaveTest, TheTotalEnemyCountAddsTheSpawnersCounts) {
     EXPECT_EQ(world.List("Empty", {})->TotalEnemyCount(), 0);
 }
 
+// The display's progress bar adds up the counts as each wave announces its lists: a missing entry
+// (a broken link in the scene) raised out of the wave's start, and a spawner a script destroyed was
+// counted though it never spawns, so the bar never filled.
+TEST_F(WaveTest, TheTotalEnemyCountLeavesOutSpawnersMissingOrDestroyed) {
+    ScriptRef<EnemyBehavior> prefab = world.EnemyPrefab("Drone");
+    ScriptRef<EnemySpawner> destroyed = world.Spawner("Destroyed", prefab, 4, 0.0f);
+    ScriptRef<MinorWaveList> list =
+        world.List("List", {world.Spawner("A", prefab, 3, 0.0f), ScriptRef<EnemySpawner>(), destroyed, world.Spawner("C", prefab, 5, 0.0f)});
+    OrvexEngine::Object::Destroy(ScriptRef<OrvexEngine::Object>(destroyed->get_gameObject()));
+    world.Frames(1);
+    int32_t total = -1;
+    EXPECT_NO_THROW(total = list->TotalEnemyCount());
+    EXPECT_EQ(total, 8);
+}
+
 // A tutorial step that completes on a recycle ends its wave, which stops the list, from inside the
 // list's own poll of its spawners: the poll ends there, and the stopped list announces nothing.
 TEST_F(WaveTest, AListStoppedWhileItPollsItsSpawnersEndsThePollQuietly) {
@@ -181,6 +196,29 @@ TEST_F(WaveTest, AnIntroStepRearmsTheSpawnersOfAnEnabledStepsListForItsKindOnly)
         intro->Begin();
         EXPECT_EQ(spawner->introPending, c.rearmed) << int(c.kind) << c.listEnabled;
     }
+}
+
+// Every enabled steps list hears the rearm, running or not: a missing spawner entry in any of them
+// (a broken link in the scene) raised out of the intro step's start, before it listened for its
+// kind, so the step never completed and its tutorial wave never ended.
+TEST_F(WaveTest, AnIntroStepBegunBesideAListWithAMissingOrDestroyedSpawnerStillWaitsForItsKind) {
+    ScriptRef<EnemySpawner> destroyed = world.Spawner("Destroyed", world.EnemyPrefab("Gunship"), 1, 0.0f);
+    ScriptRef<EnemySpawner> spawner = world.Spawner("Gunships", world.EnemyPrefab("Gunship"), 1, 0.0f);
+    spawner->enemyType = EnemyBehavior::EnemyType::Gunship;
+    ScriptRef<MinorWaveList_Steps> list = world.Add<MinorWaveList_Steps>(scene.Make("Tutorial"));
+    list->spawners->Add(ScriptRef<EnemySpawner>());
+    list->spawners->Add(destroyed);
+    list->spawners->Add(spawner);
+    OrvexEngine::Object::Destroy(ScriptRef<OrvexEngine::Object>(destroyed->get_gameObject()));
+    world.Frames(1);
+    ScriptRef<TutorialStep_Intro> intro = world.Add<TutorialStep_Intro>(scene.Make("Intro"));
+    intro->kind = EnemyBehavior::EnemyType::Gunship;
+    intro->delay = 0.0f;
+    EXPECT_NO_THROW(intro->Begin());
+    EXPECT_TRUE(spawner->introPending);
+    OrvexTest::LogCapture log;
+    RaiseEvent(EnemySpawner::KindIntroduced, EnemyBehavior::EnemyType::Gunship);
+    EXPECT_TRUE(OrvexTest::Logged(log, "kind " + std::to_string(int32_t(EnemyBehavior::EnemyType::Gunship)) + " introduced"));
 }
 
 TEST_F(WaveTest, AWaveOfListsLasting4And5And6SecondsTakes15AndIs5OverItsPar) {
