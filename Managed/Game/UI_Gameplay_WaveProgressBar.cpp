@@ -48,9 +48,10 @@ void UI_Gameplay_WaveProgressBar::Subscribe(bool subscribe) {
 }
 
 // Each of the level's waves of lists announces its own lists as it starts: the bar adds them up,
-// as it shows the share of the level's enemies, not of the wave that started last.
+// as it shows the share of the level's enemies, not of the wave that started last. A wave ends at a
+// missing list: the lists from there on never run.
 void UI_Gameplay_WaveProgressBar::OnWavesAnnounced(const ScriptRef<Waves>& waves) {
-    for (int32_t i = 0; i < waves->get_Count(); ++i) totalEnemies += waves->get_Item(i)->TotalEnemyCount();
+    for (int32_t i = 0; i < waves->get_Count() && IsLive(waves->get_Item(i)); ++i) totalEnemies += waves->get_Item(i)->TotalEnemyCount();
     waveCount += waves->get_Count();
 }
 

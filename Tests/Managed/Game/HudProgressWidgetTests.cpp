@@ -213,6 +213,19 @@ TEST_F(WaveProgressBarTest, AListWithAMissingSpawnerCountsTheEnemiesOfTheOthers)
     EXPECT_EQ(bar->targetFraction, 0.5f);
 }
 
+// A wave ends at a missing list: the announcement raised out of the wave's start on it, and the
+// bar counted none of the wave's lists.
+TEST_F(WaveProgressBarTest, AMissingListEndsTheCountWhereTheWaveEnds) {
+    auto waves = New<MajorWave_Lists::Lists>();
+    waves->Add(Wave({4}));
+    waves->Add(ScriptRef<MinorWaveList>());
+    waves->Add(Wave({6}));
+    EXPECT_NO_THROW(RaiseEvent(MajorWave_Lists::ListsAnnounced, waves));
+    EXPECT_EQ(bar->totalEnemies, 4);
+    Finish(2);
+    EXPECT_EQ(bar->targetFraction, 0.5f);
+}
+
 TEST_F(WaveProgressBarTest, AnEnemyFinishedBeforeAnyWaveWasAnnouncedLeavesTheBarAsItIs) {
     Finish(1);
     Seconds(0.5f);
