@@ -37,17 +37,17 @@
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr double kKeyPeriod = 0.75;
+constexpr auto kReelEase = static_cast<Tween::TweenKit::EaseType>(16);
 // A pattern's entries 2 to 4 name the first to third of the keys other than the puzzle's.
 constexpr int32_t kDecoyCount = 3;
+
+enum BossEvent : int32_t { kHullHidden = 4, kFacing = 5, kDestroyed = 9, kShown = 10, kHurt = 11, kReelStopped = 12 };
 
 ScriptRef<System::List<float>> FourKeys() {
     ScriptRef<System::List<float>> four = New<System::List<float>>();
     for (float key : {0.0f, 0.25f, 0.5f, 0.75f}) four->Add(key);
     return four;
 }
-constexpr auto kReelEase = static_cast<Tween::TweenKit::EaseType>(16);
-
-enum BossEvent : int32_t { kHullHidden = 4, kFacing = 5, kDestroyed = 9, kShown = 10, kHurt = 11, kReelStopped = 12 };
 
 }}  // namespace ::ORVEX_FILE_ID
 
