@@ -38,8 +38,16 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr double kKeyPeriod = 0.75;
 constexpr auto kReelEase = static_cast<Tween::TweenKit::EaseType>(16);
+// A pattern's entries 2 to 4 name the first to third of the keys other than the puzzle's.
+constexpr int32_t kDecoyCount = 3;
 
 enum BossEvent : int32_t { kHullHidden = 4, kFacing = 5, kDestroyed = 9, kShown = 10, kHurt = 11, kReelStopped = 12 };
+
+ScriptRef<System::List<float>> FourKeys() {
+    ScriptRef<System::List<float>> four = New<System::List<float>>();
+    for (float key : {0.0f, 0.25f, 0.5f, 0.75f}) four->Add(key);
+    return four;
+}
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -51,8 +59,7 @@ void EnemyBehavior_HatchBoss::ctor() {
     keyProperty = Name<Names::kKeyStripTexture>();
     hullRenderers = New<RendererList>();
     hatches = New<HatchList>();
-    keys = New<System::List<float>>();
-    for (float key : {0.0f, 0.25f, 0.5f, 0.75f}) keys->Add(key);
+    keys = FourKeys();
     revealWait = 3.0f;
     approachTime = 20.0f;
     keySpin = 4.0f;
@@ -266,6 +273,19 @@ ScriptRef<ScriptArrayOf<int32_t>> EnemyBehavior_HatchBoss::RandomPattern() {
     return pattern;
 }
 
+// Damaged data's list of fewer keys left the hatches its pattern gave a missing decoy shut, and a
+// puzzle of fewer than three keyed hatches open could never be solved: the four keys stand in.
+ScriptRef<System::List<float>> EnemyBehavior_HatchBoss::DecoyKeys() {
+    ScriptRef<System::List<float>> others = New<System::List<float>>(keys ? keys : FourKeys());
+    others->Remove(puzzleKey);
+    if (others->get_Count() >= kDecoyCount) return others;
+    LogErrorLine("EnemyBehavior_HatchBoss " + ToUtf8(get_gameObject()->get_name()) + ": its " + std::to_string(others->get_Count()) +
+                 " keys besides the puzzle's are too few for its hatches; it takes the four keys");
+    others = FourKeys();
+    others->Remove(puzzleKey);
+    return others;
+}
+
 float EnemyBehavior_HatchBoss::HatchKey(int32_t entry, const ScriptRef<System::List<float>>& others) {
     return entry == 1 ? puzzleKey : others->get_Item(entry - 2);
 }
@@ -276,8 +296,7 @@ void EnemyBehavior_HatchBoss::NextPuzzle() {
     for (const ScriptRef<KeyDisplayMarker>& display : {keyDisplay1, keyDisplay2, keyDisplay3})
         if (IsLive(display)) display->ShowValue(puzzleKey);
     const ScriptRef<ScriptArrayOf<int32_t>> pattern = RandomPattern();
-    const ScriptRef<System::List<float>> others = New<System::List<float>>(keys);
-    others->Remove(puzzleKey);
+    const ScriptRef<System::List<float>> others = DecoyKeys();
     const int32_t count = hatches->get_Count();
     if (count > pattern->GetLength()) LogWarningLine("The hatch boss opens only its first six hatches of " + std::to_string(count));
     for (int32_t j = 0; j < count && j < pattern->GetLength(); ++j)
@@ -344,5 +363,5 @@ ORVEX_REGISTER(Game::EnemyBehavior_HatchBoss, Game::kGameImage, "", "EnemyBehavi
      .method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnEnable))
      .method(ORVEX_METHOD(Private, OnShieldBroken), {"blocker"})
      .method(ORVEX_STATIC_METHOD(Public, KeyRemainder), {"position"}).method(ORVEX_STATIC_METHOD(Public, ReelStop), {"remainder"})
-     .method(ORVEX_METHOD(Public, HatchKey), {"entry", "others"});
+     .method(ORVEX_METHOD(Public, HatchKey), {"entry", "others"}).method(ORVEX_METHOD(Public, DecoyKeys));
 }

@@ -88,6 +88,8 @@ public:
     // The key a hatch opens with for its pattern entry: the puzzle key for 1, else the other keys'
     // entry 2, 3 or 4.
     float HatchKey(int32_t entry, const ScriptRef<System::List<float>>& others);
+    // The keys other than the puzzle's, in order: the decoys a pattern's entries 2 to 4 name.
+    ScriptRef<System::List<float>> DecoyKeys();
 
 private:
     void Start();

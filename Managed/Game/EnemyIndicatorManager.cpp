@@ -222,11 +222,18 @@ void EnemyIndicatorManager::PlaceIndicators() {
     playerHeading = headingSource->get_eulerAngles().z;
     placing = false;
     // Handlers may track or forget enemies while the list is walked: walk a copy.
+    ScriptRef<System::List<Str>> names = New<System::List<Str>>();
     ScriptRef<System::List<ScriptRef<EnemyBehavior>>> enemies = New<System::List<ScriptRef<EnemyBehavior>>>();
-    for (const auto& pair : *trackedEnemies) enemies->Add(pair.Value);
+    for (const auto& pair : *trackedEnemies) {
+        names->Add(pair.Key);
+        enemies->Add(pair.Value);
+    }
     for (int32_t i = 0; i < enemies->get_Count(); ++i) {
         ScriptRef<EnemyBehavior> enemy = enemies->get_Item(i);
         if (IsLive(enemy)) PlaceOne(enemy);
+        // Destroyed by a script, it never leaves play through its removal: its indicator stood
+        // on the edge where it was last placed for the rest of the battle.
+        else RemoveIndicators(names->get_Item(i));
     }
 }
 

@@ -203,10 +203,20 @@ void UI_Gameplay_Radar::OnUnitReleased(const Str& targetName) {
 void UI_Gameplay_Radar::UpdateRadar() {
     if (IsLive(viewTransform) && IsLive(display))
         display->set_eulerAngles(Vector3(0.0f, 0.0f, -viewTransform->get_eulerAngles().z));
+    ScriptRef<System::List<Str>> destroyed;
     for (const auto& pair : *trackedEnemies) {
+        if (!IsLive(pair.Value)) {
+            if (!destroyed) destroyed = New<System::List<Str>>();
+            destroyed->Add(pair.Key);
+            continue;
+        }
         ScriptRef<UIToolkit::UIWidget> blip;
-        if (blips->TryGetValue(KeyOf(pair.Key), blip) && IsLive(blip) && IsLive(pair.Value)) PlaceBlip(pair.Value, blip->get_transform());
+        if (blips->TryGetValue(KeyOf(pair.Key), blip) && IsLive(blip)) PlaceBlip(pair.Value, blip->get_transform());
     }
+    // Destroyed by a script, an enemy never leaves play through its removal: its blip stood frozen
+    // for the rest of the battle. It goes as a removed enemy's does.
+    for (int32_t i = 0; destroyed && i < destroyed->get_Count(); ++i)
+        StartCoroutine("RemoveBlipLater"_s, ScriptRef<ScriptObject>::FromObject(destroyed->get_Item(i).Object()));
 }
 
 void UI_Gameplay_Radar::PlaceBlip(const ScriptRef<Transform>& enemy, const ScriptRef<Transform>& blip) {

@@ -254,6 +254,25 @@ TEST_F(EnemyIndicatorManagerTest, AnEnemyAboveTheAltitudeThresholdOrDeadHasBothI
     EXPECT_TRUE(Right("ahead")->visible);
 }
 
+// A script's destroying an enemy is no removal: its indicator stood on the edge where it was last
+// placed for the rest of the battle.
+TEST_F(EnemyIndicatorManagerTest, AnEnemyDestroyedByAScriptHasItsIndicatorsPutAway) {
+    manager->headingSource->set_eulerAngles(Vector3(0, 0, 10));
+    ScriptRef<EnemyBehavior> destroyed = Enemy("destroyed", 300, 10);
+    ScriptRef<EnemyBehavior> kept = Enemy("kept", 300, 10);
+    for (const auto& enemy : {destroyed, kept}) manager->OnEnemySpawned(enemy);
+    manager->PlaceIndicators();
+    ScriptRef<UI_Gameplay_EnemyIndicator> left = Left("destroyed");
+    ASSERT_TRUE(left && left->visible);
+    OrvexEngine::Object::DestroyImmediate(destroyed->get_gameObject());
+    manager->PlaceIndicators();
+    EXPECT_FALSE(left->visible);
+    EXPECT_FALSE(Left("destroyed"));
+    EXPECT_FALSE(Right("destroyed"));
+    EXPECT_FALSE(manager->trackedEnemies->ContainsKey("destroyed"_s));
+    EXPECT_TRUE(Left("kept")->visible);
+}
+
 // The notice flag is the new kind's intro flag: the indicators take it only when a notice is
 // listened for, so that without a listener the enemy's intro cue still introduces its kind; a
 // listened notice is raised once, and only for a hidden enemy.

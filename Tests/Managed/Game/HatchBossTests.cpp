@@ -576,6 +576,33 @@ TEST_F(HatchBossTest, TheBosssOwnMachineRunsTwoPuzzlesWhenTheHitLandsAsTheLidsCl
     EXPECT_EQ(boss->hatches->get_Count(), 0);
 }
 
+// A damaged key list of too few keys to give every hatch its decoy left those hatches shut, and a
+// puzzle of fewer than three keyed hatches open could never be solved: the boss took no hurt for good.
+TEST_F(HatchBossTest, AKeyListOfTooFewKeysOpensEveryHatchWithTheFourKeysAndAnError) {
+    const struct { const char* how; std::vector<float> keys; } cases[] = {
+        {"empty", {}}, {"two", {0.0f, 0.25f}}, {"the puzzle key twice", {0.25f, 0.25f, 0.5f}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ScriptRef<EnemyBehavior_HatchBoss> boss = MakeBoss(1.0f);
+        std::vector<ScriptRef<EnemyBehavior_Hatch>> hatches = RegisteredHatches(boss);
+        boss->keys->Clear();
+        for (float key : c.keys) boss->keys->Add(key);
+        boss->SetKey(0.25f);
+        OrvexTest::LogCapture log;
+        boss->NextPuzzle();
+        EXPECT_TRUE(OrvexTest::Logged(log, "too few for its hatches"));
+        size_t keyed = 0;
+        for (const ScriptRef<EnemyBehavior_Hatch>& hatch : hatches) {
+            const float key = hatch->get_Key();
+            EXPECT_TRUE(key == 0.0f || key == 0.25f || key == 0.5f || key == 0.75f) << key;
+            keyed += key == 0.25f ? 1 : 0;
+        }
+        EXPECT_GE(keyed, 3u);
+        boss->CloseHatches();
+        for (const ScriptRef<EnemyBehavior_Hatch>& hatch : hatches) hatch->ResetKey();
+    }
+}
+
 // Switched off while it shows itself, the boss loses the wait that ends the showing: back on, it
 // stood shown in its machine's seeking state for good, and the battle's last wave never ended. So
 // did a boss switched off while it lurked, whose look for the player, which runs on while it is off,
@@ -631,3 +658,4 @@ TEST_F(HatchBossTest, ABossSwitchedOffInItsDeathsShudderLeavesPlayWhenBackOn) {
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+

@@ -137,6 +137,23 @@ TEST_F(RadarTest, ARemovedEnemysBlipFreezesForTwoSecondsWhileTheDisplayTurnsThen
     EXPECT_EQ(radar->display->get_childCount(), 0);
 }
 
+// A script's destroying an enemy is no removal: its blip stood frozen for the rest of the battle.
+TEST_F(RadarTest, AnEnemyDestroyedByAScriptLeavesItsBlipFrozenForTwoSecondsThenGoes) {
+    ScriptRef<EnemyBehavior> enemy = Enemy("drifter", Vector3(10, 0, 0));
+    radar->OnEnemySpawned(enemy);
+    radar->UpdateRadar();
+    ScriptRef<UIToolkit::UIWidget> blip = Blip("drifter");
+    OrvexEngine::Object::DestroyImmediate(enemy->get_gameObject());
+    RunSeconds(1);
+    EXPECT_EQ(Blip("drifter"), blip);
+    OrvexTest::ExpectNear(blip->get_transform()->get_localPosition(), Vector3(2, 0, 0));
+    EXPECT_FALSE(radar->trackedEnemies->ContainsKey("drifter"_s));
+    RunSeconds(1);
+    scene.RunFrame();
+    EXPECT_FALSE(Blip("drifter"));
+    EXPECT_EQ(radar->display->get_childCount(), 0);
+}
+
 // The pool reuses an enemy under its name: spawned again while its old blip waits, it gets one
 // fresh blip, which the pending removal leaves alone.
 TEST_F(RadarTest, AnEnemySpawnedAgainDuringTheWaitKeepsOneFreshBlip) {
