@@ -180,19 +180,24 @@ void LayeredDepthOfField::allocateTargets(bool withForeground, const Target& sou
     ORVEX_FRAME();
     const int32_t w = source->get_width();
     const int32_t h = source->get_height();
-    foregroundTarget = nullptr;
+    // Every size comes before the first target: a divider of 0 raises as a script's division does,
+    // and targets taken before it would never go back to the pool. The fields are let go first,
+    // so a release after the raise gives back none of the previous frame's again.
+    for (Target* field : {&foregroundTarget, &mediumTarget, &defocusTarget, &lowTarget, &bokehSpriteTarget, &bokehInfoTarget})
+        *field = nullptr;
+    const int32_t mediumWidth = ScriptDivide(w, divider), mediumHeight = ScriptDivide(h, divider);
+    const int32_t lowWidth = ScriptDivide(w, low), lowHeight = ScriptDivide(h, low);
+    // A bokeh divider below 1 counts as 1. A huge one can still wrap the product to 0.
+    const int32_t bokehLow = low * std::max(bokehDivider, 1);
+    const int32_t bokehWidth = bokehEnabled ? ScriptDivide(w, bokehLow) : 0;
+    const int32_t bokehHeight = bokehEnabled ? ScriptDivide(h, bokehLow) : 0;
     if (withForeground) foregroundTarget = RenderTexture::GetTemporary(w, h, 0);
-    mediumTarget = RenderTexture::GetTemporary(w / divider, h / divider, 0);
-    defocusTarget = RenderTexture::GetTemporary(w / divider, h / divider, 0);
-    lowTarget = RenderTexture::GetTemporary(w / low, h / low, 0);
-    bokehSpriteTarget = nullptr;
-    bokehInfoTarget = nullptr;
+    mediumTarget = RenderTexture::GetTemporary(mediumWidth, mediumHeight, 0);
+    defocusTarget = RenderTexture::GetTemporary(mediumWidth, mediumHeight, 0);
+    lowTarget = RenderTexture::GetTemporary(lowWidth, lowHeight, 0);
     if (bokehEnabled) {
-        // A divider below 1 would divide by zero; it counts as 1. A huge one can still wrap the
-        // product to 0, which raises as a script's division does.
-        const int32_t bokehLow = low * std::max(bokehDivider, 1);
-        bokehSpriteTarget = RenderTexture::GetTemporary(ScriptDivide(w, bokehLow), ScriptDivide(h, bokehLow), 0);
-        bokehInfoTarget = RenderTexture::GetTemporary(ScriptDivide(w, bokehLow), ScriptDivide(h, bokehLow), 0);
+        bokehSpriteTarget = RenderTexture::GetTemporary(bokehWidth, bokehHeight, 0);
+        bokehInfoTarget = RenderTexture::GetTemporary(bokehWidth, bokehHeight, 0);
         bokehSpriteTarget->set_filterMode(FilterMode::Bilinear);
         bokehInfoTarget->set_filterMode(FilterMode::Bilinear);
         RenderTexture::set_active(bokehInfoTarget);

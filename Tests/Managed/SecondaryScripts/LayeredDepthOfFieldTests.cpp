@@ -4,6 +4,8 @@
 // work targets follow the resolution and all go back to the pool.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Managed/SecondaryScripts/EffectDrawingFixture.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
@@ -176,27 +179,48 @@ TEST_F(LayeredDepthOfFieldDrawn, WorkTargetsFollowTheResolution) {
     EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
 }
 
-// A bokeh divider whose product with the low divider wraps to 0 raises the division error a
-// script's division raises, where the plain division ended the process.
-TEST_F(LayeredDepthOfFieldDrawn, ABokehDividerWhoseProductWrapsToZeroRaisesTheDivisionError) {
+// A divider of 0, given by a script or by an override of the divider operations, or a bokeh
+// divider whose product with the low divider wraps to 0, raises the division error a script's
+// division raises, where the plain division ended the process. It raises before a work target is
+// taken, so a frame that raises leaves none out of the pool however often it runs, and the
+// fields hold none that a release would give back twice.
+TEST_F(LayeredDepthOfFieldDrawn, ADividerOfZeroRaisesTheDivisionErrorBeforeAnyTargetIsTaken) {
     ScriptRef<LayeredDepthOfField> effect = MakeEffect();
     effect->workResolution = SecondaryGame::FocusResolution::Low;   // a low divider of 4
     effect->bokehEnabled = true;
-    effect->bokehDivider = 1 << 30;
     RenderTexture& source = MakeSizedTarget(64, 64);
     RenderTexture& dest = MakeSizedTarget(64, 64);
-    std::string raised;
-    DrawInto(dest, [&] {
-        try {
-            effect->OnRenderImage(Managed<OrvexEngine::RenderTexture>(&source), Managed<OrvexEngine::RenderTexture>(&dest));
-        } catch (const ScriptException& e) {
-            raised = e.GetException()->GetClass()->name;
-        }
-    });
+    const auto managedSource = Managed<OrvexEngine::RenderTexture>(&source);
+    const auto managedDest = Managed<OrvexEngine::RenderTexture>(&dest);
+    const struct {
+        const char* what;
+        std::function<void()> call;
+    } cases[] = {
+        {"a wrapped bokeh divider", [&] { effect->OnRenderImage(managedSource, managedDest); }},
+        {"a divider of 0", [&] { effect->allocateTargets(true, managedSource, 0, 4); }},
+        {"a low divider of 0", [&] { effect->allocateTargets(true, managedSource, 2, 0); }},
+    };
+    RunEffect(effect, source, dest);   // a frame that worked leaves its returned targets in the fields
     EndRead();
-    EXPECT_EQ(raised, "DivideByZeroException");
-    effect->releaseTargets();
-    EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+    effect->bokehDivider = 1 << 30;
+    ConsoleCapture console;
+    for (const auto& c : cases) {
+        for (int frame = 0; frame < 2; ++frame) {
+            std::string raised;
+            DrawInto(dest, [&] {
+                try {
+                    c.call();
+                } catch (const ScriptException& e) {
+                    raised = e.GetException()->GetClass()->name;
+                }
+            });
+            EndRead();
+            EXPECT_EQ(raised, "DivideByZeroException") << c.what;
+            EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u) << c.what;
+        }
+        effect->releaseTargets();
+    }
+    EXPECT_EQ(console.Text(), "");
 }
 
 TEST_F(LayeredDepthOfFieldDrawn, BokehSpritesAddLightAroundAnOutOfFocusHighlight) {
