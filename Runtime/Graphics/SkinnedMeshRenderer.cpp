@@ -230,8 +230,9 @@ bool SkinnedMeshRenderer::GetBoneMatrices(int count, Matrix4x4f* matrices) {
     return anyResolved;
 }
 
-// The mesh's bones are bound to the avatar once per mesh (a failed binding is not retried, so it
-// logs once).
+// The mesh's bones are bound to the avatar once per mesh and Animator (a failed binding is not
+// retried, so it logs once). Another Animator, once the bound one is destroyed or the skin is
+// moved under another character, has a skeleton of its own: the bones are bound again.
 Component* SkinnedMeshRenderer::BoundAnimator(IAnimation& animation, int count) {
     Component* animator = nullptr;
     for (Transform* t = GetGameObject().GetTransformPtr(); t != nullptr && animator == nullptr; t = t->GetParent())
@@ -239,6 +240,10 @@ Component* SkinnedMeshRenderer::BoundAnimator(IAnimation& animation, int count) 
     if (animator == nullptr || count < 0) return nullptr;
     const dynamic_array<uint32_t>& names = m_CachedMesh->GetBoneNameHashes();
     if (size_t(count) > names.size()) return nullptr;
+    if (m_AnimatorBonesOwner != animator->GetInstanceID()) {
+        m_AnimatorBonesState = 0;
+        m_AnimatorBonesOwner = animator->GetInstanceID();
+    }
     if (m_AnimatorBonesState == 0) {
         m_AnimatorBoneIndices.resize(names.size());
         const bool bound = animation.BindBones(*animator, names.data(), int(names.size()), m_AnimatorBoneIndices.data());

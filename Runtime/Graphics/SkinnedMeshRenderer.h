@@ -158,6 +158,7 @@ private:
     int m_InfluenceCheckBones = 0;
     dynamic_array<uint16_t> m_AnimatorBoneIndices{kMemRenderer};
     int m_AnimatorBonesState = 0;  // 0 unbound, 1 bound to the Animator's avatar, -1 failed
+    int m_AnimatorBonesOwner = 0;  // the instance ID of the Animator the state is for
     bool m_IgnoreRoot = false;
     Component* m_Cloth = nullptr;
     bool m_SkinnedForCloth = false;

@@ -23,6 +23,7 @@
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/Graphics/DrawingTestSupport.h"
 #include "Tools/DataBuilder/AnimatorAssets.h"
+#include "Tools/DataBuilder/AnimatorBlobBuild.h"
 #include "Tools/DataBuilder/BuildObjects.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -54,6 +55,48 @@ protected:
         const std::vector<std::array<int, 4>> pixels = DrawAndProbe(renderer);
         EXPECT_TRUE(PixelNear(pixels[left ? 0 : 1], 255, 0, 0, 255)) << label;
         EXPECT_TRUE(PixelNear(pixels[left ? 1 : 0], 0, 0, 0, 255)) << label;
+    }
+
+    // A quad over x 0..0.5 on one bone, Root/Hips.
+    Mesh& MakeHipsQuad() {
+        Mesh& mesh = MakeQuadMesh({{0.0f, 0.0f, 0.5f, 1.0f}});
+        const Matrix4x4f identity[1];
+        mesh.SetBindposes(identity, 1);
+        std::vector<BoneInfluence> weights(4);
+        for (BoneInfluence& influence : weights) influence.weight[0] = 1.0f;
+        EXPECT_TRUE(mesh.SetBoneWeights(weights.data(), weights.size()));
+        mesh.GetBoneNameHashes().push_back(kinemar::NameHash("Root/Hips"));
+        return mesh;
+    }
+
+    // A generic rig whose hips stand where the sample rig's do, but as its fourth node: its third
+    // is a tail half a unit to the right of them.
+    Avatar& MakeTailedAvatar() {
+        using AnimatorBuild::Bone;
+        static const std::vector<Bone> bones = {{"", -1, {}},
+                                                {"Root", 0, {}},
+                                                {"Root/Tail", 1, {0.5f, 1.0f, 0.0f, 0.0f}},
+                                                {"Root/Hips", 1, {0.0f, 1.0f, 0.0f, 0.0f}}};
+        Avatar& avatar = *objects.Make<Avatar>(kClassAvatar);
+        uint32_t size = 0;
+        kinemar::AvatarConstant* constant = AnimatorBuild::BuildInOneBlock(
+            avatar.GetAllocator(), size, [](AnimatorBuild::Allocator& allocator) { return AnimatorBuild::BuildGenericAvatar(bones, 3, allocator); });
+        avatar.SetAvatarConstant(constant, size);
+        return avatar;
+    }
+
+    // A character standing so that its hips, in the default pose, are at the origin, with an
+    // Animator of no hierarchy playing nothing.
+    GameObject& MakeCharacter(Avatar& avatar) {
+        GameObject& character = *CreateGameObject("Character", "Transform", nullptr);
+        character.GetTransformPtr()->SetPosition(Vector3f(0.0f, -1.0f, 0.0f));
+        std::string error;
+        auto* animator = static_cast<Animator*>(AddComponentByName(character, "Animator", &error));
+        EXPECT_NE(animator, nullptr) << error;
+        animator->SetAvatar(&avatar);
+        animator->SetHasTransformHierarchy(false);
+        animator->FinishLoad(kAwakeFromRead);
+        return character;
     }
 
     BuildObjects objects;
@@ -125,6 +168,50 @@ TEST_F(AnimatorSkinDrawingTest, OptimisedGenericAndHumanoidAnimatorsDrawTheirSki
         UpdateAnimators(animators, 1, 0.0f, true, true, 0.0f);
         ExpectQuadOn(renderer, true, hipsPath);
         DestroyObjectHighLevel(&character);
+    }
+}
+
+// The mesh's bones are bound to the skeleton of the Animator that poses them: a skin that a script
+// moves to another character, or whose own Animator is destroyed under a character of its own,
+// takes its bones from the new skeleton.
+TEST_F(AnimatorSkinDrawingTest, ASkinTakenOverByAnotherAnimatorBindsItsBonesToThatAnimatorsSkeleton) {
+    Avatar& tailed = MakeTailedAvatar();
+    for (const bool destroyOwnAnimator : {false, true}) {
+        GameObject& first = MakeCharacter(*assets.genericAvatar);
+        GameObject& second = MakeCharacter(tailed);
+        GameObject& skin = *CreateGameObject("Skin", "Transform", "SkinnedMeshRenderer", nullptr);
+        auto& renderer = *static_cast<SkinnedMeshRenderer*>(skin.QueryComponentExactClassID(kClassSkinnedMeshRenderer));
+        renderer.SetMaterial(m_Material, 0);
+        renderer.SetMesh(&MakeHipsQuad());
+        if (destroyOwnAnimator) {
+            // The skin's own Animator on the sample rig, under the tailed character.
+            skin.GetTransformPtr()->SetParent(second.GetTransformPtr());
+            std::string error;
+            auto* own = static_cast<Animator*>(AddComponentByName(skin, "Animator", &error));
+            ASSERT_NE(own, nullptr) << error;
+            own->SetAvatar(assets.genericAvatar);
+            own->SetHasTransformHierarchy(false);
+            own->FinishLoad(kAwakeFromRead);
+            skin.GetTransformPtr()->SetLocalPosition(Vector3f(0.0f, 0.0f, 0.0f));
+        } else {
+            skin.GetTransformPtr()->SetParent(first.GetTransformPtr());
+        }
+        renderer.RefreshTransformInfo();
+        renderer.RendererBecameVisible();
+        ExpectQuadOn(renderer, true, "first");
+
+        if (destroyOwnAnimator) {
+            DestroyObjectHighLevel(skin.QueryComponentExactClassID(kClassAnimator));
+        } else {
+            skin.Deactivate();
+            skin.GetTransformPtr()->SetParent(second.GetTransformPtr());
+            skin.Activate();
+        }
+        renderer.RefreshTransformInfo();
+        renderer.RendererBecameVisible();
+        ExpectQuadOn(renderer, true, destroyOwnAnimator ? "own animator destroyed" : "moved");
+        DestroyObjectHighLevel(&first);
+        DestroyObjectHighLevel(&second);
     }
 }
 
