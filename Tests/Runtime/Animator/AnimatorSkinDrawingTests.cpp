@@ -57,16 +57,39 @@ protected:
         EXPECT_TRUE(PixelNear(pixels[left ? 1 : 0], 0, 0, 0, 255)) << label;
     }
 
-    // A quad over x 0..0.5 on one bone, Root/Hips.
-    Mesh& MakeHipsQuad() {
+    // A quad over x 0..0.5 on one bone, the rig's node of that path.
+    Mesh& MakeBoneQuad(const char* bonePath) {
         Mesh& mesh = MakeQuadMesh({{0.0f, 0.0f, 0.5f, 1.0f}});
         const Matrix4x4f identity[1];
         mesh.SetBindposes(identity, 1);
         std::vector<BoneInfluence> weights(4);
         for (BoneInfluence& influence : weights) influence.weight[0] = 1.0f;
         EXPECT_TRUE(mesh.SetBoneWeights(weights.data(), weights.size()));
-        mesh.GetBoneNameHashes().push_back(kinemar::NameHash("Root/Hips"));
+        mesh.GetBoneNameHashes().push_back(kinemar::NameHash(bonePath));
         return mesh;
+    }
+
+    // A skin drawing the mesh at its parent's place.
+    SkinnedMeshRenderer& MakeSkin(Mesh& mesh, Transform& parent) {
+        GameObject& skin = *CreateGameObject("Skin", "Transform", "SkinnedMeshRenderer", nullptr);
+        skin.GetTransformPtr()->SetParent(&parent);
+        skin.GetTransformPtr()->SetLocalPosition(Vector3f(0.0f, 0.0f, 0.0f));
+        auto& renderer = *static_cast<SkinnedMeshRenderer*>(skin.QueryComponentExactClassID(kClassSkinnedMeshRenderer));
+        renderer.SetMaterial(m_Material, 0);
+        renderer.SetMesh(&mesh);
+        return renderer;
+    }
+
+    // An Animator of no hierarchy on the avatar, playing nothing.
+    Animator* AddOptimisedAnimator(GameObject& owner, Avatar& avatar) {
+        std::string error;
+        auto* animator = static_cast<Animator*>(AddComponentByName(owner, "Animator", &error));
+        EXPECT_NE(animator, nullptr) << error;
+        if (animator == nullptr) return nullptr;
+        animator->SetAvatar(&avatar);
+        animator->SetHasTransformHierarchy(false);
+        animator->FinishLoad(kAwakeFromRead);
+        return animator;
     }
 
     // A generic rig whose hips stand where the sample rig's do, but as its fourth node: its third
@@ -85,20 +108,6 @@ protected:
         return avatar;
     }
 
-    // A character standing so that its hips, in the default pose, are at the origin, with an
-    // Animator of no hierarchy playing nothing.
-    GameObject& MakeCharacter(Avatar& avatar) {
-        GameObject& character = *CreateGameObject("Character", "Transform", nullptr);
-        character.GetTransformPtr()->SetPosition(Vector3f(0.0f, -1.0f, 0.0f));
-        std::string error;
-        auto* animator = static_cast<Animator*>(AddComponentByName(character, "Animator", &error));
-        EXPECT_NE(animator, nullptr) << error;
-        animator->SetAvatar(&avatar);
-        animator->SetHasTransformHierarchy(false);
-        animator->FinishLoad(kAwakeFromRead);
-        return character;
-    }
-
     BuildObjects objects;
     AnimatorAssets assets;
     RenderTexture* m_Target = nullptr;
@@ -108,14 +117,7 @@ TEST_F(AnimatorSkinDrawingTest, OptimisedGenericAndHumanoidAnimatorsDrawTheirSki
     ASSERT_NE(assets.genericAvatar, nullptr);
     const std::pair<Avatar*, const char*> rigs[] = {{assets.genericAvatar, "Root/Hips"}, {assets.humanoidAvatar, "Hips"}};
     for (const auto& [avatar, hipsPath] : rigs) {
-        // A quad over x 0..0.5 on one bone, the avatar's hips.
-        Mesh& mesh = MakeQuadMesh({{0.0f, 0.0f, 0.5f, 1.0f}});
-        const Matrix4x4f identity[1];
-        mesh.SetBindposes(identity, 1);
-        std::vector<BoneInfluence> weights(4);
-        for (BoneInfluence& influence : weights) influence.weight[0] = 1.0f;
-        ASSERT_TRUE(mesh.SetBoneWeights(weights.data(), weights.size()));
-        mesh.GetBoneNameHashes().push_back(kinemar::NameHash(hipsPath));
+        Mesh& mesh = MakeBoneQuad(hipsPath);
 
         // The character stands so that its hips, in the default pose, are at the origin.
         const kinemar::AvatarConstant& constant = *avatar->GetAvatarConstant();
@@ -125,18 +127,10 @@ TEST_F(AnimatorSkinDrawingTest, OptimisedGenericAndHumanoidAnimatorsDrawTheirSki
             height += constant.m_DefaultPose->m_X[uint32_t(node)].t.y;
         GameObject& character = *CreateGameObject("Character", "Transform", nullptr);
         character.GetTransformPtr()->SetPosition(Vector3f(0.0f, -height, 0.0f));
-        GameObject& skin = *CreateGameObject("Skin", "Transform", "SkinnedMeshRenderer", nullptr);
-        skin.GetTransformPtr()->SetParent(character.GetTransformPtr());
-        auto& renderer = *static_cast<SkinnedMeshRenderer*>(skin.QueryComponentExactClassID(kClassSkinnedMeshRenderer));
-        renderer.SetMaterial(m_Material, 0);
-        renderer.SetMesh(&mesh);
+        SkinnedMeshRenderer& renderer = MakeSkin(mesh, *character.GetTransformPtr());
         renderer.RefreshTransformInfo();
-        std::string error;
-        auto* animator = static_cast<Animator*>(AddComponentByName(character, "Animator", &error));
-        ASSERT_NE(animator, nullptr) << error;
-        animator->SetAvatar(avatar);
-        animator->SetHasTransformHierarchy(false);
-        animator->FinishLoad(kAwakeFromRead);
+        Animator* animator = AddOptimisedAnimator(character, *avatar);
+        ASSERT_NE(animator, nullptr);
 
         renderer.RendererBecameVisible();
         Matrix4x4f bone;
@@ -177,24 +171,20 @@ TEST_F(AnimatorSkinDrawingTest, OptimisedGenericAndHumanoidAnimatorsDrawTheirSki
 TEST_F(AnimatorSkinDrawingTest, ASkinTakenOverByAnotherAnimatorBindsItsBonesToThatAnimatorsSkeleton) {
     Avatar& tailed = MakeTailedAvatar();
     for (const bool destroyOwnAnimator : {false, true}) {
-        GameObject& first = MakeCharacter(*assets.genericAvatar);
-        GameObject& second = MakeCharacter(tailed);
-        GameObject& skin = *CreateGameObject("Skin", "Transform", "SkinnedMeshRenderer", nullptr);
-        auto& renderer = *static_cast<SkinnedMeshRenderer*>(skin.QueryComponentExactClassID(kClassSkinnedMeshRenderer));
-        renderer.SetMaterial(m_Material, 0);
-        renderer.SetMesh(&MakeHipsQuad());
+        // Two characters standing so that their hips, in the default pose, are at the origin.
+        GameObject* characters[2];
+        for (GameObject*& character : characters) {
+            character = CreateGameObject("Character", "Transform", nullptr);
+            character->GetTransformPtr()->SetPosition(Vector3f(0.0f, -1.0f, 0.0f));
+        }
+        ASSERT_NE(AddOptimisedAnimator(*characters[0], *assets.genericAvatar), nullptr);
+        ASSERT_NE(AddOptimisedAnimator(*characters[1], tailed), nullptr);
+        // The skin under the first, or with an Animator of its own on the sample rig under the second.
+        SkinnedMeshRenderer& renderer =
+            MakeSkin(MakeBoneQuad("Root/Hips"), *characters[destroyOwnAnimator ? 1 : 0]->GetTransformPtr());
+        GameObject& skin = renderer.GetGameObject();
         if (destroyOwnAnimator) {
-            // The skin's own Animator on the sample rig, under the tailed character.
-            skin.GetTransformPtr()->SetParent(second.GetTransformPtr());
-            std::string error;
-            auto* own = static_cast<Animator*>(AddComponentByName(skin, "Animator", &error));
-            ASSERT_NE(own, nullptr) << error;
-            own->SetAvatar(assets.genericAvatar);
-            own->SetHasTransformHierarchy(false);
-            own->FinishLoad(kAwakeFromRead);
-            skin.GetTransformPtr()->SetLocalPosition(Vector3f(0.0f, 0.0f, 0.0f));
-        } else {
-            skin.GetTransformPtr()->SetParent(first.GetTransformPtr());
+            ASSERT_NE(AddOptimisedAnimator(skin, *assets.genericAvatar), nullptr);
         }
         renderer.RefreshTransformInfo();
         renderer.RendererBecameVisible();
@@ -204,14 +194,13 @@ TEST_F(AnimatorSkinDrawingTest, ASkinTakenOverByAnotherAnimatorBindsItsBonesToTh
             DestroyObjectHighLevel(skin.QueryComponentExactClassID(kClassAnimator));
         } else {
             skin.Deactivate();
-            skin.GetTransformPtr()->SetParent(second.GetTransformPtr());
+            skin.GetTransformPtr()->SetParent(characters[1]->GetTransformPtr());
             skin.Activate();
         }
         renderer.RefreshTransformInfo();
         renderer.RendererBecameVisible();
         ExpectQuadOn(renderer, true, destroyOwnAnimator ? "own animator destroyed" : "moved");
-        DestroyObjectHighLevel(&first);
-        DestroyObjectHighLevel(&second);
+        for (GameObject* character : characters) DestroyObjectHighLevel(character);
     }
 }
 
