@@ -1,7 +1,10 @@
 #include "Runtime/Graphics/SkinnedMeshUpdate.h"
 
+#include <deque>
+#include <utility>
 #include <vector>
 
+#include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Platform/JobScheduler.h"
 #include "Runtime/Core/Settings/IAnimation.h"
 #include "Runtime/Core/Settings/IPhysics.h"
@@ -63,22 +66,36 @@ void RunAnimatorSkinningJobs(const std::vector<AnimatorSkinningJob*>& jobs) {
 
 void UpdateAllSkinnedMeshes() {
     ListHead& list = SkinnedMeshRenderer::GetSkinList();
-    int count = 0;
-    for (ListElement* node = list.Begin(); node != list.End(); node = node->GetNext()) ++count;
-    if (count == 0) return;
+    // A renderer's preparation may log, and a script told of the line may destroy or change any
+    // renderer, its mesh or its Animator: the list is walked as it stood, renderers gone are left,
+    // and each request is checked for what it reads once all are prepared.
+    std::vector<std::pair<SkinnedMeshRenderer*, ObjectDestroyWatch>> visible;
+    for (ListElement* node = list.Begin(); node != list.End(); node = node->GetNext()) {
+        SkinnedMeshRenderer& renderer = SkinnedMeshRenderer::FromSkinListNode(*node);
+        visible.emplace_back(&renderer, ObjectDestroyWatch(renderer));
+    }
+    if (visible.empty()) return;
     struct Prepared {
         SkinnedMeshRenderer* renderer;
+        ObjectDestroyWatch watch;
+        int meshID;
         SkinningRequest request;
         AnimatorSkinningJob animatorJob;
     };
     std::deque<Prepared> prepared;  // stable addresses while the matrix jobs run
-    for (ListElement* node = list.Begin(); node != list.End(); node = node->GetNext()) {
-        SkinnedMeshRenderer& renderer = SkinnedMeshRenderer::FromSkinListNode(*node);
-        Mesh* mesh = renderer.GetCachedMesh();
-        if (mesh == nullptr || renderer.TakeSkinnedForCloth()) continue;
-        Prepared& entry = prepared.emplace_back(Prepared{&renderer, SkinningRequest(), AnimatorSkinningJob()});
-        if (!renderer.PrepareGPUSkinning(0, kSkinAllowGPU, entry.request, &entry.animatorJob)) prepared.pop_back();
+    for (const auto& [renderer, watch] : visible) {
+        if (watch.Gone()) continue;
+        Mesh* mesh = renderer->GetCachedMesh();
+        if (mesh == nullptr || renderer->TakeSkinnedForCloth()) continue;
+        Prepared& entry = prepared.emplace_back(
+            Prepared{renderer, watch, mesh->GetInstanceID(), SkinningRequest(), AnimatorSkinningJob()});
+        if (!renderer->PrepareGPUSkinning(0, kSkinAllowGPU, entry.request, &entry.animatorJob)) prepared.pop_back();
     }
+    std::erase_if(prepared, [](Prepared& entry) {
+        if (!entry.watch.Gone() && entry.renderer->KeepsPreparedSkinning(entry.meshID, entry.animatorJob)) return false;
+        FreeSkinningRequest(entry.request);
+        return true;
+    });
     // Bones posed by an Animator: one matrix job per renderer, done before anything skins.
     std::vector<AnimatorSkinningJob*> animatorJobs;
     for (Prepared& entry : prepared)
