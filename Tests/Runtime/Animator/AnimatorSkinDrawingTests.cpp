@@ -15,11 +15,13 @@
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/SkinnedMeshRenderer.h"
 #include "Runtime/Graphics/SkinnedMeshUpdate.h"
 #include "Runtime/Shaders/Material.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/Graphics/DrawingTestSupport.h"
 #include "Tools/DataBuilder/AnimatorAssets.h"
@@ -202,6 +204,55 @@ TEST_F(AnimatorSkinDrawingTest, ASkinTakenOverByAnotherAnimatorBindsItsBonesToTh
         ExpectQuadOn(renderer, true, destroyOwnAnimator ? "own animator destroyed" : "moved");
         for (GameObject* character : characters) DestroyObjectHighLevel(character);
     }
+}
+
+// The Animator a script's log handler destroys when told of a line.
+int s_AnimatorDestroyedOnLog = 0;
+
+void DestroyAnimatorOnLog(const char*, const char*, int) {
+    if (s_AnimatorDestroyedOnLog != 0)
+        DestroyObjectHighLevel(Object::IDToPointer(std::exchange(s_AnimatorDestroyedOnLog, 0)));
+}
+
+// A skin posed by an evaluated Animator is prepared with its pose before the frame's matrix jobs
+// run; a renderer prepared after it logs, and a script told of the line destroys that Animator and
+// its pose. The job does not read the pose, and the skin is left undrawn as one without an Animator.
+TEST_F(AnimatorSkinDrawingTest, AnAnimatorALogHandlerDestroysWhileTheSkinsArePreparedLeavesItsSkinUnposed) {
+    // A renderer whose influence names a bone past its bind poses, which logs each preparation.
+    Mesh& logging = MakeBoneQuad("Root/Hips");
+    std::vector<BoneInfluence> weights(logging.GetBoneWeights().begin(), logging.GetBoneWeights().end());
+    weights[1].boneIndex[0] = 7;
+    ASSERT_TRUE(logging.SetBoneWeights(weights.data(), weights.size()));
+    GameObject& stand = *CreateGameObject("Stand", "Transform", nullptr);
+    SkinnedMeshRenderer& logger = MakeSkin(logging, *stand.GetTransformPtr());
+
+    GameObject& character = *CreateGameObject("Character", "Transform", nullptr);
+    character.GetTransformPtr()->SetPosition(Vector3f(0.0f, -1.0f, 0.0f));
+    SkinnedMeshRenderer& skin = MakeSkin(MakeBoneQuad("Root/Hips"), *character.GetTransformPtr());
+    Animator* animator = AddOptimisedAnimator(character, *assets.genericAvatar);
+    ASSERT_NE(animator, nullptr);
+    animator->SetRuntimeAnimatorController(assets.controller);
+    Animator* animators[] = {animator};
+    UpdateAnimators(animators, 1, 0.0f, true, true, 0.0f);
+    ASSERT_NE(animator->GetSkeletonPoseOutput(), nullptr);
+    // The update takes the skin first.
+    logger.RendererBecameVisible();
+    skin.RefreshTransformInfo();
+    skin.RendererBecameVisible();
+
+    s_AnimatorDestroyedOnLog = animator->GetInstanceID();
+    {
+        OrvexTest::LogCapture log;
+        SetScriptLogCallback(&DestroyAnimatorOnLog, false);
+        UpdateAllSkinnedMeshes();
+        SetScriptLogCallback(nullptr, false);
+        EXPECT_EQ(s_AnimatorDestroyedOnLog, 0);
+        const std::vector<std::array<int, 4>> pixels = DrawAndProbe(skin);
+        EXPECT_TRUE(PixelNear(pixels[0], 0, 0, 0, 255));
+        EXPECT_TRUE(PixelNear(pixels[1], 0, 0, 0, 255));
+    }
+    DestroyObjectHighLevel(&character);
+    DestroyObjectHighLevel(&stand);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
