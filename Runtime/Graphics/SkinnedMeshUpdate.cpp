@@ -116,20 +116,38 @@ void SkinnedMeshRenderer::PrepareSkinningForFrame(int flags, SkinningPass& scrat
     IPhysics* physics = GetPhysicsModule();
     if (physics == nullptr) return;
     ListHead& list = GetSkinList();
-    std::vector<SkinnedMeshRenderer*> skinned;
+    // As in the frame's own skinning, a script told of a line a preparation logged may destroy or
+    // change any of these: all are prepared before any is skinned, and checked in between.
+    std::vector<std::pair<SkinnedMeshRenderer*, ObjectDestroyWatch>> skinned;
     for (ListElement* node = list.Begin(); node != list.End(); node = node->GetNext()) {
         SkinnedMeshRenderer& renderer = FromSkinListNode(*node);
-        if (renderer.m_Cloth != nullptr && renderer.m_CachedMesh != nullptr) skinned.push_back(&renderer);
+        if (renderer.m_Cloth != nullptr && renderer.m_CachedMesh != nullptr)
+            skinned.emplace_back(&renderer, ObjectDestroyWatch(renderer));
     }
-    scratch.Begin(int(skinned.size()));
-    std::vector<SkinnedMeshRenderer*> submitted;
-    for (SkinnedMeshRenderer* renderer : skinned) {
-        // The cloth simulates in world orientation: only the root's position is taken out.
+    struct Prepared {
+        SkinnedMeshRenderer* renderer;
+        ObjectDestroyWatch watch;
+        int meshID;
         SkinningRequest request;
-        if (!renderer->PrepareSkinning(0, flags | kSkinCopyForCloth | kSkinRootIsTranslation, request)) continue;
-        if (!scratch.SkinOnCPU(request, renderer->m_VBO)) continue;
-        renderer->m_SkinnedForCloth = true;
-        submitted.push_back(renderer);
+    };
+    std::vector<Prepared> prepared;
+    for (const auto& [renderer, watch] : skinned) {
+        if (watch.Gone() || renderer->m_Cloth == nullptr || renderer->m_CachedMesh == nullptr) continue;
+        // The cloth simulates in world orientation: only the root's position is taken out.
+        Prepared entry{renderer, watch, renderer->m_CachedMesh->GetInstanceID(), SkinningRequest()};
+        if (renderer->PrepareSkinning(0, flags | kSkinCopyForCloth | kSkinRootIsTranslation, entry.request))
+            prepared.push_back(entry);
+    }
+    scratch.Begin(int(prepared.size()));
+    std::vector<SkinnedMeshRenderer*> submitted;
+    for (Prepared& entry : prepared) {
+        if (entry.watch.Gone() || !entry.renderer->KeepsPreparedSkinning(entry.meshID, AnimatorSkinningJob())) {
+            FreeSkinningRequest(entry.request);
+            continue;
+        }
+        if (!scratch.SkinOnCPU(entry.request, entry.renderer->m_VBO)) continue;
+        entry.renderer->m_SkinnedForCloth = true;
+        submitted.push_back(entry.renderer);
     }
     scratch.Wait();
     size_t index = 0;
