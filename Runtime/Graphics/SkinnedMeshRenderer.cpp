@@ -230,8 +230,9 @@ bool SkinnedMeshRenderer::GetBoneMatrices(int count, Matrix4x4f* matrices) {
     return anyResolved;
 }
 
-// The mesh's bones are bound to the avatar once per mesh (a failed binding is not retried, so it
-// logs once).
+// The mesh's bones are bound to the avatar once per mesh and Animator (a failed binding is not
+// retried, so it logs once). Another Animator, once the bound one is destroyed or the skin is
+// moved under another character, has a skeleton of its own: the bones are bound again.
 Component* SkinnedMeshRenderer::BoundAnimator(IAnimation& animation, int count) {
     Component* animator = nullptr;
     for (Transform* t = GetGameObject().GetTransformPtr(); t != nullptr && animator == nullptr; t = t->GetParent())
@@ -239,6 +240,10 @@ Component* SkinnedMeshRenderer::BoundAnimator(IAnimation& animation, int count) 
     if (animator == nullptr || count < 0) return nullptr;
     const dynamic_array<uint32_t>& names = m_CachedMesh->GetBoneNameHashes();
     if (size_t(count) > names.size()) return nullptr;
+    if (m_AnimatorBonesOwner != animator->GetInstanceID()) {
+        m_AnimatorBonesState = 0;
+        m_AnimatorBonesOwner = animator->GetInstanceID();
+    }
     if (m_AnimatorBonesState == 0) {
         m_AnimatorBoneIndices.resize(names.size());
         const bool bound = animation.BindBones(*animator, names.data(), int(names.size()), m_AnimatorBoneIndices.data());
@@ -376,11 +381,6 @@ bool SkinnedMeshRenderer::PrepareSkinning(uint32_t /*channelMask*/, int flags, S
     request.inVertices = vertices.GetDataPtr() + stream.offset;
     request.inStride = stream.stride;
     request.outStride = stream.stride;
-    if ((stream.channelMask & ~kSkinnedChannels) != 0)
-        ErrorStringObject(FormatString("Skinned mesh stream should contain only positions, normals and tangents. "
-                                       "channelMask was %x",
-                                       stream.channelMask),
-                          GetInstanceID());
     const ChannelInfo& normal = vertices.GetChannel(kChannelNormal);
     const ChannelInfo& tangent = vertices.GetChannel(kChannelTangent);
     // The skin reads and writes whole floats: normals and tangents a file keeps in compact formats
@@ -391,7 +391,18 @@ bool SkinnedMeshRenderer::PrepareSkinning(uint32_t /*channelMask*/, int flags, S
                            tangent.dimension == 4;
     request.normalOffset = normal.offset;
     request.tangentOffset = tangent.offset;
-    return true;
+    if ((stream.channelMask & ~kSkinnedChannels) == 0) return true;
+    // A script told of the line may destroy this renderer or change or destroy the mesh the
+    // request reads.
+    const ObjectDestroyWatch self(*this), meshWatch(*mesh);
+    const bool changedBefore = m_MeshChanged;
+    ErrorStringObject(FormatString("Skinned mesh stream should contain only positions, normals and tangents. "
+                                   "channelMask was %x",
+                                   stream.channelMask),
+                      GetInstanceID());
+    if (!self.Gone() && !meshWatch.Gone() && m_MeshChanged == changedBefore) return true;
+    FreeSkinningRequest(request);
+    return false;
 }
 
 bool SkinnedMeshRenderer::PrepareGPUSkinning(uint32_t channelMask, int flags, SkinningRequest& request,
@@ -425,6 +436,18 @@ bool SkinnedMeshRenderer::PrepareGPUSkinning(uint32_t channelMask, int flags, Sk
         m_GPUSourceDirty = false;
     }
     return true;
+}
+
+bool SkinnedMeshRenderer::KeepsPreparedSkinning(int meshID, const AnimatorSkinningJob& animatorJob) {
+    // A successful preparation leaves the mesh unchanged: a change since marks it again.
+    bool kept = m_CachedMesh != nullptr && m_CachedMesh->GetInstanceID() == meshID && !m_MeshChanged;
+    if (kept && animatorJob.pose != nullptr) {
+        IAnimation* animation = GetAnimationModule();
+        auto* animator = dynamic_cast<Component*>(Object::IDToPointer(m_AnimatorBonesOwner));
+        kept = animation != nullptr && animator != nullptr && animation->GetSkeletonPose(*animator) == animatorJob.pose;
+    }
+    if (!kept) m_NeedsUpdate = true;
+    return kept;
 }
 
 void SkinnedMeshRenderer::SubmitSkinning(SkinningRequest& request, SkinningPass& pass, bool lastGPU) {

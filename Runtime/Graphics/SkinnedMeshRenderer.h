@@ -69,6 +69,11 @@ public:
     // PrepareSkinning, then on the GPU path the skinning object configured for the mesh and given
     // its source vertices and influences when they changed.
     bool PrepareGPUSkinning(uint32_t channelMask, int flags, SkinningRequest& request, AnimatorSkinningJob* animatorJob = nullptr);
+    // Whether a request prepared with the mesh of that instance ID still reads what it was
+    // prepared from, after the other renderers' preparation: a script told of a line they logged
+    // may have changed or destroyed the mesh, or destroyed the Animator posing the bones. When not,
+    // the renderer is skinned again when drawn.
+    bool KeepsPreparedSkinning(int meshID, const AnimatorSkinningJob& animatorJob);
     // A prepared request: on the GPU the bone poses are uploaded and the skin queued (lastGPU runs
     // every queued one), else it goes to the pass as a CPU job.
     void SubmitSkinning(SkinningRequest& request, SkinningPass& pass, bool lastGPU);
@@ -158,6 +163,7 @@ private:
     int m_InfluenceCheckBones = 0;
     dynamic_array<uint16_t> m_AnimatorBoneIndices{kMemRenderer};
     int m_AnimatorBonesState = 0;  // 0 unbound, 1 bound to the Animator's avatar, -1 failed
+    int m_AnimatorBonesOwner = 0;  // the instance ID of the Animator the state is for
     bool m_IgnoreRoot = false;
     Component* m_Cloth = nullptr;
     bool m_SkinnedForCloth = false;

@@ -1,7 +1,10 @@
 #include "Runtime/Graphics/SkinnedMeshUpdate.h"
 
+#include <deque>
+#include <utility>
 #include <vector>
 
+#include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Platform/JobScheduler.h"
 #include "Runtime/Core/Settings/IAnimation.h"
 #include "Runtime/Core/Settings/IPhysics.h"
@@ -63,22 +66,36 @@ void RunAnimatorSkinningJobs(const std::vector<AnimatorSkinningJob*>& jobs) {
 
 void UpdateAllSkinnedMeshes() {
     ListHead& list = SkinnedMeshRenderer::GetSkinList();
-    int count = 0;
-    for (ListElement* node = list.Begin(); node != list.End(); node = node->GetNext()) ++count;
-    if (count == 0) return;
+    // A renderer's preparation may log, and a script told of the line may destroy or change any
+    // renderer, its mesh or its Animator: the list is walked as it stood, renderers gone are left,
+    // and each request is checked for what it reads once all are prepared.
+    std::vector<std::pair<SkinnedMeshRenderer*, ObjectDestroyWatch>> visible;
+    for (ListElement* node = list.Begin(); node != list.End(); node = node->GetNext()) {
+        SkinnedMeshRenderer& renderer = SkinnedMeshRenderer::FromSkinListNode(*node);
+        visible.emplace_back(&renderer, ObjectDestroyWatch(renderer));
+    }
+    if (visible.empty()) return;
     struct Prepared {
         SkinnedMeshRenderer* renderer;
+        ObjectDestroyWatch watch;
+        int meshID;
         SkinningRequest request;
         AnimatorSkinningJob animatorJob;
     };
     std::deque<Prepared> prepared;  // stable addresses while the matrix jobs run
-    for (ListElement* node = list.Begin(); node != list.End(); node = node->GetNext()) {
-        SkinnedMeshRenderer& renderer = SkinnedMeshRenderer::FromSkinListNode(*node);
-        Mesh* mesh = renderer.GetCachedMesh();
-        if (mesh == nullptr || renderer.TakeSkinnedForCloth()) continue;
-        Prepared& entry = prepared.emplace_back(Prepared{&renderer, SkinningRequest(), AnimatorSkinningJob()});
-        if (!renderer.PrepareGPUSkinning(0, kSkinAllowGPU, entry.request, &entry.animatorJob)) prepared.pop_back();
+    for (const auto& [renderer, watch] : visible) {
+        if (watch.Gone()) continue;
+        Mesh* mesh = renderer->GetCachedMesh();
+        if (mesh == nullptr || renderer->TakeSkinnedForCloth()) continue;
+        Prepared& entry = prepared.emplace_back(
+            Prepared{renderer, watch, mesh->GetInstanceID(), SkinningRequest(), AnimatorSkinningJob()});
+        if (!renderer->PrepareGPUSkinning(0, kSkinAllowGPU, entry.request, &entry.animatorJob)) prepared.pop_back();
     }
+    std::erase_if(prepared, [](Prepared& entry) {
+        if (!entry.watch.Gone() && entry.renderer->KeepsPreparedSkinning(entry.meshID, entry.animatorJob)) return false;
+        FreeSkinningRequest(entry.request);
+        return true;
+    });
     // Bones posed by an Animator: one matrix job per renderer, done before anything skins.
     std::vector<AnimatorSkinningJob*> animatorJobs;
     for (Prepared& entry : prepared)
@@ -99,20 +116,38 @@ void SkinnedMeshRenderer::PrepareSkinningForFrame(int flags, SkinningPass& scrat
     IPhysics* physics = GetPhysicsModule();
     if (physics == nullptr) return;
     ListHead& list = GetSkinList();
-    std::vector<SkinnedMeshRenderer*> skinned;
+    // As in the frame's own skinning, a script told of a line a preparation logged may destroy or
+    // change any of these: all are prepared before any is skinned, and checked in between.
+    std::vector<std::pair<SkinnedMeshRenderer*, ObjectDestroyWatch>> skinned;
     for (ListElement* node = list.Begin(); node != list.End(); node = node->GetNext()) {
         SkinnedMeshRenderer& renderer = FromSkinListNode(*node);
-        if (renderer.m_Cloth != nullptr && renderer.m_CachedMesh != nullptr) skinned.push_back(&renderer);
+        if (renderer.m_Cloth != nullptr && renderer.m_CachedMesh != nullptr)
+            skinned.emplace_back(&renderer, ObjectDestroyWatch(renderer));
     }
-    scratch.Begin(int(skinned.size()));
-    std::vector<SkinnedMeshRenderer*> submitted;
-    for (SkinnedMeshRenderer* renderer : skinned) {
-        // The cloth simulates in world orientation: only the root's position is taken out.
+    struct Prepared {
+        SkinnedMeshRenderer* renderer;
+        ObjectDestroyWatch watch;
+        int meshID;
         SkinningRequest request;
-        if (!renderer->PrepareSkinning(0, flags | kSkinCopyForCloth | kSkinRootIsTranslation, request)) continue;
-        if (!scratch.SkinOnCPU(request, renderer->m_VBO)) continue;
-        renderer->m_SkinnedForCloth = true;
-        submitted.push_back(renderer);
+    };
+    std::vector<Prepared> prepared;
+    for (const auto& [renderer, watch] : skinned) {
+        if (watch.Gone() || renderer->m_Cloth == nullptr || renderer->m_CachedMesh == nullptr) continue;
+        // The cloth simulates in world orientation: only the root's position is taken out.
+        Prepared entry{renderer, watch, renderer->m_CachedMesh->GetInstanceID(), SkinningRequest()};
+        if (renderer->PrepareSkinning(0, flags | kSkinCopyForCloth | kSkinRootIsTranslation, entry.request))
+            prepared.push_back(entry);
+    }
+    scratch.Begin(int(prepared.size()));
+    std::vector<SkinnedMeshRenderer*> submitted;
+    for (Prepared& entry : prepared) {
+        if (entry.watch.Gone() || !entry.renderer->KeepsPreparedSkinning(entry.meshID, AnimatorSkinningJob())) {
+            FreeSkinningRequest(entry.request);
+            continue;
+        }
+        if (!scratch.SkinOnCPU(entry.request, entry.renderer->m_VBO)) continue;
+        entry.renderer->m_SkinnedForCloth = true;
+        submitted.push_back(entry.renderer);
     }
     scratch.Wait();
     size_t index = 0;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/GL/GLFunctions.h"
@@ -440,6 +441,78 @@ TEST_F(SkinnedMeshRendererTest, AMeshWithBlendShapesOnlyIsDeformedByItsWeights) 
     EXPECT_TRUE(Is(DrawAndProbe(renderer)[1], kRed));
     EXPECT_TRUE(Is(DrawAndProbe(renderer)[2], kBlack));
     renderer.RendererBecameInvisible();
+}
+
+// The object a script's log handler destroys when told of a line.
+int s_DestroyedOnLog = 0;
+
+void DestroyOnLog(const char*, const char*, int) {
+    if (s_DestroyedOnLog != 0) DestroyObjectHighLevel(Object::IDToPointer(std::exchange(s_DestroyedOnLog, 0)));
+}
+
+// The frame update prepares every visible renderer before it skins them; one whose influences name
+// a bone past its bind poses logs, as does one whose mesh a file laid out in one stream, and a script
+// told of the line may destroy a renderer prepared before it, itself, the one after it or a mesh.
+// Nothing freed is read, and the renderers left with their meshes are skinned.
+TEST_F(SkinnedMeshRendererTest, RenderersDestroyedByALogHandlerDuringTheFrameUpdateAreLeftAndTheRestSkinned) {
+    struct Case {
+        const char* what;
+        int renderer;  // the renderer destroyed, or whose mesh is
+        bool mesh;
+        bool oneStream;  // the logging mesh in one stream, its influences in range
+    };
+    // Made visible in order 0, 1, 2, the update takes them the other way round; 1 logs.
+    const Case cases[] = {{"a renderer prepared before", 2, false, false},
+                          {"the logging renderer", 1, false, false},
+                          {"the next renderer", 0, false, false},
+                          {"a prepared renderer's mesh", 2, true, false},
+                          {"the logging renderer's mesh of one stream", 1, true, true},
+                          {"the logging renderer of one stream", 1, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Transform& left = MakeBone(Vector3f(0, 0, 0));
+        Transform& right = MakeBone(Vector3f(0.25f, 0, 0));
+        SkinnedMeshRenderer* renderers[3];
+        int objectIDs[3];
+        for (int i = 0; i < 3; ++i) {
+            renderers[i] = &MakeSkinnedRenderer(MakeSkinnedQuad(), {&left, &right});
+            objectIDs[i] = renderers[i]->GetGameObject().GetInstanceID();
+        }
+        Mesh& logging = *renderers[1]->GetCachedMesh();
+        if (c.oneStream) {
+            const ColorRGBA32 white[4] = {{255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}};
+            ASSERT_TRUE(logging.SetColors32(white, 4));
+            logging.ResizeVertices(4, logging.GetAvailableChannels(), GetSingleStreamAssignment(),
+                                   GetVertexFormatTable(kVertexFormatsFull));
+            ASSERT_NE(logging.GetVertexData().GetStream(0).channelMask & kChannelMaskColor, 0u);
+        } else {
+            std::vector<BoneInfluence> weights(logging.GetBoneWeights().begin(), logging.GetBoneWeights().end());
+            weights[1].boneIndex[0] = 7;
+            ASSERT_TRUE(logging.SetBoneWeights(weights.data(), weights.size()));
+        }
+        for (SkinnedMeshRenderer* renderer : renderers) renderer->RendererBecameVisible();
+
+        Object* doomed = c.mesh ? static_cast<Object*>(renderers[c.renderer]->GetCachedMesh())
+                                : &renderers[c.renderer]->GetGameObject();
+        // The fixture does not destroy a mesh the handler destroyed.
+        std::replace(m_Objects.begin(), m_Objects.end(), doomed, static_cast<Object*>(nullptr));
+        s_DestroyedOnLog = doomed->GetInstanceID();
+        {
+            LogCapture log;
+            SetScriptLogCallback(&DestroyOnLog, false);
+            UpdateAllSkinnedMeshes();
+            SetScriptLogCallback(nullptr, false);
+        }
+        EXPECT_EQ(s_DestroyedOnLog, 0);
+        // The right edge of each good renderer left with its mesh moved from 0.5 to 0.75 in the
+        // update: the draw does not skin it again.
+        for (const int i : {0, 2})
+            EXPECT_TRUE(i == c.renderer || Is(DrawAndProbe(*renderers[i])[1], kRed)) << i;
+        for (const int id : objectIDs)
+            if (Object* object = Object::IDToPointer(id)) DestroyObjectHighLevel(object);
+        DestroyObjectHighLevel(&left.GetGameObject());
+        DestroyObjectHighLevel(&right.GetGameObject());
+    }
 }
 
 TEST_F(SkinnedMeshRendererTest, WithARootBoneTheRendererStaysLinkedForTheNextUpdatePassWithoutHoldingThisOne) {

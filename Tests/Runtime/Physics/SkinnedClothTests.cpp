@@ -191,6 +191,56 @@ TEST_F(SkinnedClothTest, TheRendererDrawsTheVerticesTheClothJobWroteBack) {
     EXPECT_TRUE(PixelNear(topRow(), 0, 0, 0, 255));
 }
 
+// The object a script's log handler destroys when told of a line.
+int s_DestroyedOnLog = 0;
+
+void DestroyOnLog(const char*, const char*, int) {
+    if (s_DestroyedOnLog != 0) DestroyObjectHighLevel(Object::IDToPointer(std::exchange(s_DestroyedOnLog, 0)));
+}
+
+// The cloth step prepares the skins of every visible cloth before it skins them; one whose
+// influences name a bone past its bind poses logs, and a script told of the line may destroy the
+// cloth prepared before it or the one after. Nothing freed is read, and the cloth left is stepped.
+TEST_F(SkinnedClothTest, AClothDestroyedByALogHandlerWhileTheSkinsArePreparedIsLeftAndTheRestStepped) {
+    for (const bool destroyPrepared : {true, false}) {
+        SCOPED_TRACE(destroyPrepared ? "the cloth prepared before" : "the next cloth");
+        // Made visible in order 0, 1, 2, the step takes them the other way round; 1 logs.
+        SkinnedCloth* cloths[3];
+        int objectIDs[3];
+        for (int i = 0; i < 3; ++i) {
+            cloths[i] = &MakeSkinnedCloth();
+            for (ClothConstrainCoefficients& each : cloths[i]->GetCoefficients()) each.maxDistance = 0.25f;
+            objectIDs[i] = cloths[i]->GetGameObject().GetInstanceID();
+        }
+        Mesh& logging = *RendererOf(*cloths[1]).GetCachedMesh();
+        std::vector<BoneInfluence> weights(logging.GetBoneWeights().begin(), logging.GetBoneWeights().end());
+        weights[1].boneIndex[0] = 7;
+        ASSERT_TRUE(logging.SetBoneWeights(weights.data(), weights.size()));
+        for (SkinnedCloth* cloth : cloths) {
+            RendererOf(*cloth).RendererBecameVisible();
+            FadeIn(*cloth);
+        }
+        const int doomed = destroyPrepared ? 2 : 0, left = destroyPrepared ? 0 : 2;
+        SkinnedCloth& kept = *cloths[left];
+        s_DestroyedOnLog = objectIDs[doomed];
+        {
+            LogCapture log;
+            SetScriptLogCallback(&DestroyOnLog, false);
+            for (int frame = 0; frame < 10; ++frame) {
+                AdvanceFrame();
+                physics->StepCloth();
+            }
+            SetScriptLogCallback(nullptr, false);
+        }
+        EXPECT_EQ(s_DestroyedOnLog, 0);
+        EXPECT_EQ(Object::IDToPointer(objectIDs[doomed]), nullptr);
+        // The cloth left was skinned for its step.
+        EXPECT_TRUE(RendererOf(kept).TakeSkinnedForCloth());
+        for (const int id : objectIDs)
+            if (Object* object = Object::IDToPointer(id)) DestroyObjectHighLevel(object);
+    }
+}
+
 TEST_F(SkinnedClothTest, ClothScenesArePickedByParticleLoad) {
     EXPECT_EQ(ClothSceneSlotCount(1), 1u);
     EXPECT_EQ(ClothSceneSlotCount(2), 8u);
