@@ -69,14 +69,20 @@ void WriteFile(UserDefaults& file, const std::map<std::string, std::string>& val
     file.Save();
 }
 
+// The seconds from 1970 of the first and the last whole second of the dates a document holds,
+// years 1 to 9999.
+constexpr long long kEarliestDateSeconds = -62135596800LL;
+constexpr long long kLatestDateSeconds = 253402300799LL;
+
 // The stored change date as the seconds it names; a text that is no whole number, from a damaged
-// state file, would have been copied into the message as JSON of its own.
+// state file, would have been copied into the message as JSON of its own, and seconds past the
+// dates a document holds failed the cloud manager's reading of every document in the message.
 std::string ChangedDateText(const std::string& name, const std::string& stored) {
     char* end = nullptr;
     errno = 0;
     const long long seconds = std::strtoll(stored.c_str(), &end, 10);
-    if (stored.empty() || *end != '\0' || errno == ERANGE) {
-        ErrorString("Cloud store: the change date of \"" + name + "\" is no number; it reads as none.");
+    if (stored.empty() || *end != '\0' || errno == ERANGE || seconds < kEarliestDateSeconds || seconds > kLatestDateSeconds) {
+        ErrorString("Cloud store: the change date of \"" + name + "\" is no date; it reads as none.");
         return "0";
     }
     return std::to_string(seconds);

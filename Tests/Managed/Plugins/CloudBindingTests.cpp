@@ -20,12 +20,14 @@
 #include "Managed/Plugins/iCloudDocument.h"
 #include "Managed/Plugins/iCloudManager.h"
 #include "Platform/Device/DeviceFolders.h"
+#include "Platform/Device/UserDefaults.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/Services/CloudStore.h"
 #include "Platform/Services/CloudStoreNatives.h"
 #include "Runtime/Core/Platform/ApplicationPaths.h"
 #include "Runtime/Core/Platform/Directory.h"
+#include "Runtime/Core/Platform/FileUtilities.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
 #include "Tests/Managed/Plugins/ServiceTestScripts.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -200,6 +202,37 @@ TEST_F(CloudBinding, ADocumentTakesItsFieldsFromTextFormsAndKeepsDefaultsForAbse
     EXPECT_FALSE(bare->isDownloaded);
     EXPECT_EQ(bare->contentChangedDate.ToString("yyyy-MM-dd HH:mm:ss"), "0001-01-01 00:00:00");
     EXPECT_THROW(document("{\"isDownloaded\":\"maybe\"}"), ScriptException);
+}
+
+// A damaged state file's change date past the dates a document holds failed the manager's reading
+// of the whole list, so no listener heard of any document again: it reads as none.
+TEST_F(CloudBinding, ADocumentStoredWithADateOutOfRangeIsStillHeardOf) {
+    using Documents = System::Action<ScriptRef<Plugins::iCloudDocument::Documents>>;
+    Plugins::CallbackManagerBase::Initialize(System::Type::Of(iCloudManager::StaticClass()));
+    iCloudManager::add_DocumentStoreUpdatedEvent(BindStaticDelegate<Documents, ServiceRecorder>("HearDocuments"));
+    const std::string text = "slot 1";
+    ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), PathJoin(GetPersistentDataPath(), "save.txt")));
+    ASSERT_TRUE(GetCloudStore().AddFile("save.txt"));
+    GetSendMessageQueue().Deliver();
+    ServiceRecorder::TakeHeard();
+    const struct { const char* stored; const char* heard; } cases[] = {
+        {"300000000000", "01/01/1970 00:00:00"}, {"-70000000000", "01/01/1970 00:00:00"}, {"253402300799", "12/31/9999 23:59:59"}};
+    for (const auto& c : cases) {
+        UserDefaults file;
+        file.Open(CloudStore::DocumentStatePath());
+        UserDefaultsValue value;
+        value.kind = UserDefaultsValue::kString;
+        value.stringValue = c.stored;
+        file.Set("save.txt.changed", value);
+        ASSERT_TRUE(file.Save());
+        GetCloudStore().Configure({});
+        ASSERT_TRUE(GetCloudStore().EvictFile("save.txt"));
+        GetSendMessageQueue().Deliver();
+        EXPECT_EQ(ServiceRecorder::TakeHeard(),
+                  (std::vector<std::string>{"documents 1", std::string("[iCloudDocument] save.txt, downloaded: False, changed: ") + c.heard}))
+            << c.stored;
+    }
+    iCloudManager::set_DocumentStoreUpdatedEvent(nullptr);
 }
 
 TEST_F(CloudBinding, ANewFileOfTheCloudStoreIsWrittenLocallyThenAddedAndLaterWritesGoInPlace) {

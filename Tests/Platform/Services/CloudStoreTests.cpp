@@ -175,12 +175,13 @@ TEST_F(CloudStoreTest, AddingAFileMovesTheLocalCopyIntoTheCloudAndReportsTheDocu
     EXPECT_EQ(Sent().size(), 2u);
 }
 
-// The state file is ours but outside the program: a change date in it is a number or none.
-TEST_F(CloudStoreTest, AStoredChangeDateThatIsNoNumberIsReportedAndReadsAsNone) {
+// The state file is ours but outside the program: a change date in it is a date's seconds or none.
+TEST_F(CloudStoreTest, AStoredChangeDateThatIsNoDateIsReportedAndReadsAsNone) {
     ASSERT_TRUE(WriteLocal("save.txt", "slot 1"));
     ASSERT_TRUE(store.AddFile("save.txt"));
     const struct { const char* stored; const char* sent; } cases[] = {
-        {"1,\"isDownloaded\":false}]", "0"}, {"", "0"}, {"12x", "0"}, {"99999999999999999999", "0"}, {"1700000000", "1700000000"}};
+        {"1,\"isDownloaded\":false}]", "0"}, {"", "0"}, {"12x", "0"}, {"99999999999999999999", "0"}, {"1700000000", "1700000000"},
+        {"253402300800", "0"}, {"-62135596801", "0"}, {"253402300799", "253402300799"}, {"-62135596800", "-62135596800"}};
     for (const auto& c : cases) {
         UserDefaults file;
         file.Open(CloudStore::DocumentStatePath());
