@@ -260,5 +260,7 @@ void ParticleSystem::OnRendererBecameVisible() {
     const double now = time != nullptr ? time->GetCurTime() : m_State.cullTime;
     const float elapsed = float(now - m_State.cullTime) + m_State.t + float(m_State.loopCount) * m_Settings.lengthInSec;
     Simulate(elapsed, true);
-    Play(true);
+    // A one-shot system whose cycle and particles ended out of view is left over and spent: a play
+    // would start it again, as if it were seen for the first time.
+    if (m_Settings.looping || !m_State.needRestart) Play(true);
 }

@@ -18,6 +18,7 @@
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/JobScheduler.h"
+#include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Particles/ClampVelocityModule.h"
 #include "Runtime/Particles/CollisionModule.h"
 #include "Runtime/Particles/EmissionModule.h"
@@ -1597,6 +1598,44 @@ TEST_F(ParticleSystemTest, AScriptSettingTheTimeFromAClockEmitsAsTheCycleDoes) {
             // Two seconds: 100 at the rate, or two bursts.
             EXPECT_NEAR(system.GetParticleCount() - before, bursts ? 2 : 100, 1) << (bursts ? "bursts" : "rate");
         }
+    }
+}
+
+// A closed-form system whose renderer goes out of view stops and, back in view, comes back as it
+// would be had it run on: a one-shot effect whose cycle and particles ended meanwhile stays over
+// and spent; one seen again before its last particles died, and a looping one, play on.
+TEST_F(ParticleSystemTest, ASystemSeenAgainAfterItsCullComesBackAsIfItHadRunOn) {
+    TimeInItsSlot slot;
+    TimeManager& time = *GetTimeManagerPtr();
+    time.Update();
+    struct Case {
+        bool looping;
+        int awaySteps;  // of the clock's nominal 0.02 s
+        bool alive;
+    };
+    for (const Case& c : {Case{false, 250, false}, Case{false, 30, true}, Case{true, 250, true}}) {
+        SCOPED_TRACE(testing::Message() << c.looping << " " << c.awaySteps);
+        ParticleSystem& system = MakeSystem();
+        system.GetSettings().looping = c.looping;
+        system.GetSettings().lengthInSec = 1.0f;
+        system.GetInitialModule().startLifetime.scalar = 0.5f;
+        system.GetEmissionModule().rate.scalar = 20.0f;
+        system.Play(false);
+        for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
+        ASSERT_TRUE(system.IsProcedural());
+        Renderer::UpdateAllRenderers();
+        SetIsWorldPlaying(true);
+        system.GetRenderer()->RendererBecameInvisible();
+        ASSERT_TRUE(system.GetState().culled);
+        for (int step = 0; step < c.awaySteps; ++step) {
+            time.ResyncNextFrame();
+            time.Update();
+        }
+        system.GetRenderer()->RendererBecameVisible();
+        for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
+        SetIsWorldPlaying(false);
+        EXPECT_EQ(system.IsAlive(), c.alive);
+        EXPECT_EQ(system.GetParticleCount() > 0, c.alive);
     }
 }
 
