@@ -1639,4 +1639,28 @@ TEST_F(ParticleSystemTest, ASystemSeenAgainAfterItsCullComesBackAsIfItHadRunOn) 
     }
 }
 
+// A closed-form system stopped while out of view has nothing left to show: it is over at once,
+// and stays so when seen again, as a script waiting for its end to release it expects.
+TEST_F(ParticleSystemTest, ASystemStoppedWhileCulledEndsAtOnceAndStaysOverInView) {
+    ParticleSystem& system = MakeSystem();
+    system.GetEmissionModule().rate.scalar = 20.0f;
+    system.Play(false);
+    for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
+    ASSERT_TRUE(system.IsProcedural());
+    Renderer::UpdateAllRenderers();
+    SetIsWorldPlaying(true);
+    system.GetRenderer()->RendererBecameInvisible();
+    ASSERT_TRUE(system.GetState().culled);
+    system.Stop();
+    EXPECT_FALSE(system.IsAlive());
+    system.GetRenderer()->RendererBecameVisible();
+    for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
+    EXPECT_FALSE(system.IsAlive());
+    EXPECT_EQ(system.GetParticleCount(), 0);
+    system.Play(false);
+    for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
+    SetIsWorldPlaying(false);
+    EXPECT_GT(system.GetParticleCount(), 0);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
