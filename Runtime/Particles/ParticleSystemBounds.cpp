@@ -255,7 +255,13 @@ void ParticleSystem::Cull() {
 void ParticleSystem::OnRendererBecameVisible() {
     if (!m_State.culled) return;
     m_State.culled = false;
-    if (m_State.stopEmitting || !m_State.playing || !IsWorldPlaying() || !IsProcedural()) return;
+    if (m_State.stopEmitting || !m_State.playing || !IsWorldPlaying()) return;
+    // A script's change out of view (its rate, its particles) took it out of its closed form, which
+    // the catch-up needs: it plays on from where it stopped.
+    if (!IsProcedural()) {
+        AddToActiveList();
+        return;
+    }
     const TimeManager* time = GetTimeManagerPtr();
     const double now = time != nullptr ? time->GetCurTime() : m_State.cullTime;
     const float elapsed = float(now - m_State.cullTime) + m_State.t + float(m_State.loopCount) * m_Settings.lengthInSec;

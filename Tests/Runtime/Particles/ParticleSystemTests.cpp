@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <set>
 #include <vector>
@@ -1661,6 +1663,39 @@ TEST_F(ParticleSystemTest, ASystemStoppedWhileCulledEndsAtOnceAndStaysOverInView
     for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
     SetIsWorldPlaying(false);
     EXPECT_GT(system.GetParticleCount(), 0);
+}
+
+// A script changing a culled system's emission rate, or setting its particles, takes it out of its
+// closed form: seen again, it plays on from where it stopped, stepped particle by particle.
+TEST_F(ParticleSystemTest, ASystemAScriptChangesWhileCulledPlaysOnWhenSeenAgain) {
+    const std::function<void(ParticleSystem&)> changes[] = {
+        [](ParticleSystem& system) { system.SetEmissionRate(30.0f); },
+        [](ParticleSystem& system) {
+            ScriptParticle record{};
+            record.size = 0.1f;
+            record.lifetime = record.startLifetime = 10.0f;
+            system.SetParticles(&record, 1);
+        },
+    };
+    for (size_t change = 0; change < std::size(changes); ++change) {
+        SCOPED_TRACE(change);
+        ParticleSystem& system = MakeSystem();
+        system.GetEmissionModule().rate.scalar = 20.0f;
+        system.Play(false);
+        for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
+        ASSERT_TRUE(system.IsProcedural());
+        Renderer::UpdateAllRenderers();
+        SetIsWorldPlaying(true);
+        system.GetRenderer()->RendererBecameInvisible();
+        ASSERT_TRUE(system.GetState().culled);
+        changes[change](system);
+        system.GetRenderer()->RendererBecameVisible();
+        const float seenAt = system.GetState().t;
+        for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
+        SetIsWorldPlaying(false);
+        EXPECT_NEAR(system.GetState().t, seenAt + 0.3f, 1e-4f);
+        EXPECT_GT(system.GetParticleCount(), 1);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
