@@ -264,7 +264,10 @@ void ParticleSystem::OnRendererBecameVisible() {
     }
     const TimeManager* time = GetTimeManagerPtr();
     const double now = time != nullptr ? time->GetCurTime() : m_State.cullTime;
-    const float elapsed = float(now - m_State.cullTime) + m_State.t + float(m_State.loopCount) * m_Settings.lengthInSec;
+    // The restart waits out the start delay again, which had passed, or part of it, before the cull.
+    const float delayPassed = m_Settings.prewarm ? 0.0f : std::max(0.0f, m_Settings.startDelay - m_State.delayT);
+    const float elapsed =
+        float(now - m_State.cullTime) + m_State.t + float(m_State.loopCount) * m_Settings.lengthInSec + delayPassed;
     Simulate(elapsed, true);
     // A one-shot system whose cycle and particles ended out of view is left over and spent: a play
     // would start it again, as if it were seen for the first time.

@@ -1698,4 +1698,41 @@ TEST_F(ParticleSystemTest, ASystemAScriptChangesWhileCulledPlaysOnWhenSeenAgain)
     }
 }
 
+// The start delay of a culled system had passed, or part of it, before it went out of view: seen
+// again, it waits only for what was left of it, and a looping system past its delay shows its
+// particles at once.
+TEST_F(ParticleSystemTest, ACulledSystemSeenAgainWaitsOnlyForWhatWasLeftOfItsStartDelay) {
+    TimeInItsSlot slot;
+    TimeManager& time = *GetTimeManagerPtr();
+    time.Update();
+    struct Case {
+        int framesBefore;  // of 0.1 s, before the cull
+        int awaySteps;     // of the clock's nominal 0.02 s
+        float delayLeft;
+    };
+    for (const Case& c : {Case{15, 5, 0.0f}, Case{5, 10, 0.3f}}) {
+        SCOPED_TRACE(c.framesBefore);
+        ParticleSystem& system = MakeSystem();
+        system.GetSettings().lengthInSec = 1.0f;
+        system.GetSettings().startDelay = 1.0f;
+        system.GetInitialModule().startLifetime.scalar = 0.5f;
+        system.GetEmissionModule().rate.scalar = 20.0f;
+        system.Play(false);
+        for (int frame = 0; frame < c.framesBefore; ++frame) Frame(0.1f);
+        ASSERT_TRUE(system.IsProcedural());
+        Renderer::UpdateAllRenderers();
+        SetIsWorldPlaying(true);
+        system.GetRenderer()->RendererBecameInvisible();
+        ASSERT_TRUE(system.GetState().culled);
+        for (int step = 0; step < c.awaySteps; ++step) {
+            time.ResyncNextFrame();
+            time.Update();
+        }
+        system.GetRenderer()->RendererBecameVisible();
+        SetIsWorldPlaying(false);
+        EXPECT_NEAR(system.GetState().delayT, c.delayLeft, 1e-4f);
+        EXPECT_EQ(system.GetParticleCount() > 0, c.delayLeft == 0.0f);
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
