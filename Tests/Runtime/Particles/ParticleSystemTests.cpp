@@ -1642,27 +1642,35 @@ TEST_F(ParticleSystemTest, ASystemSeenAgainAfterItsCullComesBackAsIfItHadRunOn) 
 }
 
 // A closed-form system stopped while out of view has nothing left to show: it is over at once,
-// and stays so when seen again, as a script waiting for its end to release it expects.
-TEST_F(ParticleSystemTest, ASystemStoppedWhileCulledEndsAtOnceAndStaysOverInView) {
-    ParticleSystem& system = MakeSystem();
-    system.GetEmissionModule().rate.scalar = 20.0f;
-    system.Play(false);
-    for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
-    ASSERT_TRUE(system.IsProcedural());
-    Renderer::UpdateAllRenderers();
-    SetIsWorldPlaying(true);
-    system.GetRenderer()->RendererBecameInvisible();
-    ASSERT_TRUE(system.GetState().culled);
-    system.Stop();
-    EXPECT_FALSE(system.IsAlive());
-    system.GetRenderer()->RendererBecameVisible();
-    for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
-    EXPECT_FALSE(system.IsAlive());
-    EXPECT_EQ(system.GetParticleCount(), 0);
-    system.Play(false);
-    for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
-    SetIsWorldPlaying(false);
-    EXPECT_GT(system.GetParticleCount(), 0);
+// and stays so when seen again, as a script waiting for its end to release it expects. Particles
+// a script emitted into it out of view run out first.
+TEST_F(ParticleSystemTest, ASystemStoppedWhileCulledEndsOnceItHoldsNothingAndStaysOverInView) {
+    for (int emitted : {0, 5}) {
+        SCOPED_TRACE(emitted);
+        ParticleSystem& system = MakeSystem();
+        system.GetInitialModule().startLifetime.scalar = 0.2f;
+        system.GetEmissionModule().rate.scalar = 20.0f;
+        system.Play(false);
+        for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
+        ASSERT_TRUE(system.IsProcedural());
+        Renderer::UpdateAllRenderers();
+        SetIsWorldPlaying(true);
+        system.GetRenderer()->RendererBecameInvisible();
+        ASSERT_TRUE(system.GetState().culled);
+        system.Emit(emitted);
+        system.Stop();
+        EXPECT_EQ(system.IsAlive(), emitted > 0);
+        for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
+        EXPECT_FALSE(system.IsAlive());
+        system.GetRenderer()->RendererBecameVisible();
+        for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
+        EXPECT_FALSE(system.IsAlive());
+        EXPECT_EQ(system.GetParticleCount(), 0);
+        system.Play(false);
+        for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
+        SetIsWorldPlaying(false);
+        EXPECT_GT(system.GetParticleCount(), 0);
+    }
 }
 
 // A script changing a culled system's emission rate, or setting its particles, takes it out of its
