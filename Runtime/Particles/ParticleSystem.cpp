@@ -128,6 +128,8 @@ void ParticleSystem::Play(bool autoPrewarm) {
 void ParticleSystem::Stop() {
     m_State.needRestart = true;
     m_State.stopEmitting = true;
+    // A culled system holding nothing is off the list whose update would end it.
+    if (m_State.culled && m_ActiveIndex < 0 && m_Particles.GetParticleCount() == 0) m_State.playing = false;
 }
 
 void ParticleSystem::Pause() {

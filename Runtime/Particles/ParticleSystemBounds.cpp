@@ -255,10 +255,21 @@ void ParticleSystem::Cull() {
 void ParticleSystem::OnRendererBecameVisible() {
     if (!m_State.culled) return;
     m_State.culled = false;
-    if (m_State.stopEmitting || !m_State.playing || !IsWorldPlaying() || !IsProcedural()) return;
+    if (m_State.stopEmitting || !m_State.playing || !IsWorldPlaying()) return;
+    // A script's change out of view (its rate, its particles) took it out of its closed form, which
+    // the catch-up needs: it plays on from where it stopped.
+    if (!IsProcedural()) {
+        AddToActiveList();
+        return;
+    }
     const TimeManager* time = GetTimeManagerPtr();
     const double now = time != nullptr ? time->GetCurTime() : m_State.cullTime;
-    const float elapsed = float(now - m_State.cullTime) + m_State.t + float(m_State.loopCount) * m_Settings.lengthInSec;
+    // The restart waits out the start delay again, which had passed, or part of it, before the cull.
+    const float delayPassed = m_Settings.prewarm ? 0.0f : std::max(0.0f, m_Settings.startDelay - m_State.delayT);
+    const float elapsed =
+        float(now - m_State.cullTime) + m_State.t + float(m_State.loopCount) * m_Settings.lengthInSec + delayPassed;
     Simulate(elapsed, true);
-    Play(true);
+    // A one-shot system whose cycle and particles ended out of view is left over and spent: a play
+    // would start it again, as if it were seen for the first time.
+    if (m_Settings.looping || !m_State.needRestart) Play(true);
 }

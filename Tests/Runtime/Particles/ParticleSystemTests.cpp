@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <set>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/JobScheduler.h"
+#include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Particles/ClampVelocityModule.h"
 #include "Runtime/Particles/CollisionModule.h"
 #include "Runtime/Particles/EmissionModule.h"
@@ -1597,6 +1600,146 @@ TEST_F(ParticleSystemTest, AScriptSettingTheTimeFromAClockEmitsAsTheCycleDoes) {
             // Two seconds: 100 at the rate, or two bursts.
             EXPECT_NEAR(system.GetParticleCount() - before, bursts ? 2 : 100, 1) << (bursts ? "bursts" : "rate");
         }
+    }
+}
+
+// A closed-form system whose renderer goes out of view stops and, back in view, comes back as it
+// would be had it run on: a one-shot effect whose cycle and particles ended meanwhile stays over
+// and spent; one seen again before its last particles died, and a looping one, play on.
+TEST_F(ParticleSystemTest, ASystemSeenAgainAfterItsCullComesBackAsIfItHadRunOn) {
+    TimeInItsSlot slot;
+    TimeManager& time = *GetTimeManagerPtr();
+    time.Update();
+    struct Case {
+        bool looping;
+        int awaySteps;  // of the clock's nominal 0.02 s
+        bool alive;
+    };
+    for (const Case& c : {Case{false, 250, false}, Case{false, 30, true}, Case{true, 250, true}}) {
+        SCOPED_TRACE(testing::Message() << c.looping << " " << c.awaySteps);
+        ParticleSystem& system = MakeSystem();
+        system.GetSettings().looping = c.looping;
+        system.GetSettings().lengthInSec = 1.0f;
+        system.GetInitialModule().startLifetime.scalar = 0.5f;
+        system.GetEmissionModule().rate.scalar = 20.0f;
+        system.Play(false);
+        for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
+        ASSERT_TRUE(system.IsProcedural());
+        Renderer::UpdateAllRenderers();
+        SetIsWorldPlaying(true);
+        system.GetRenderer()->RendererBecameInvisible();
+        ASSERT_TRUE(system.GetState().culled);
+        for (int step = 0; step < c.awaySteps; ++step) {
+            time.ResyncNextFrame();
+            time.Update();
+        }
+        system.GetRenderer()->RendererBecameVisible();
+        for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
+        SetIsWorldPlaying(false);
+        EXPECT_EQ(system.IsAlive(), c.alive);
+        EXPECT_EQ(system.GetParticleCount() > 0, c.alive);
+    }
+}
+
+// A closed-form system stopped while out of view has nothing left to show: it is over at once,
+// and stays so when seen again, as a script waiting for its end to release it expects. Particles
+// a script emitted into it out of view run out first.
+TEST_F(ParticleSystemTest, ASystemStoppedWhileCulledEndsOnceItHoldsNothingAndStaysOverInView) {
+    for (int emitted : {0, 5}) {
+        SCOPED_TRACE(emitted);
+        ParticleSystem& system = MakeSystem();
+        system.GetInitialModule().startLifetime.scalar = 0.2f;
+        system.GetEmissionModule().rate.scalar = 20.0f;
+        system.Play(false);
+        for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
+        ASSERT_TRUE(system.IsProcedural());
+        Renderer::UpdateAllRenderers();
+        SetIsWorldPlaying(true);
+        system.GetRenderer()->RendererBecameInvisible();
+        ASSERT_TRUE(system.GetState().culled);
+        system.Emit(emitted);
+        system.Stop();
+        EXPECT_EQ(system.IsAlive(), emitted > 0);
+        for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
+        EXPECT_FALSE(system.IsAlive());
+        system.GetRenderer()->RendererBecameVisible();
+        for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
+        EXPECT_FALSE(system.IsAlive());
+        EXPECT_EQ(system.GetParticleCount(), 0);
+        system.Play(false);
+        for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
+        SetIsWorldPlaying(false);
+        EXPECT_GT(system.GetParticleCount(), 0);
+    }
+}
+
+// A script changing a culled system's emission rate, or setting its particles, takes it out of its
+// closed form: seen again, it plays on from where it stopped, stepped particle by particle.
+TEST_F(ParticleSystemTest, ASystemAScriptChangesWhileCulledPlaysOnWhenSeenAgain) {
+    const std::function<void(ParticleSystem&)> changes[] = {
+        [](ParticleSystem& system) { system.SetEmissionRate(30.0f); },
+        [](ParticleSystem& system) {
+            ScriptParticle record{};
+            record.size = 0.1f;
+            record.lifetime = record.startLifetime = 10.0f;
+            system.SetParticles(&record, 1);
+        },
+    };
+    for (size_t change = 0; change < std::size(changes); ++change) {
+        SCOPED_TRACE(change);
+        ParticleSystem& system = MakeSystem();
+        system.GetEmissionModule().rate.scalar = 20.0f;
+        system.Play(false);
+        for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
+        ASSERT_TRUE(system.IsProcedural());
+        Renderer::UpdateAllRenderers();
+        SetIsWorldPlaying(true);
+        system.GetRenderer()->RendererBecameInvisible();
+        ASSERT_TRUE(system.GetState().culled);
+        changes[change](system);
+        system.GetRenderer()->RendererBecameVisible();
+        const float seenAt = system.GetState().t;
+        for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
+        SetIsWorldPlaying(false);
+        EXPECT_NEAR(system.GetState().t, seenAt + 0.3f, 1e-4f);
+        EXPECT_GT(system.GetParticleCount(), 1);
+    }
+}
+
+// The start delay of a culled system had passed, or part of it, before it went out of view: seen
+// again, it waits only for what was left of it, and a looping system past its delay shows its
+// particles at once.
+TEST_F(ParticleSystemTest, ACulledSystemSeenAgainWaitsOnlyForWhatWasLeftOfItsStartDelay) {
+    TimeInItsSlot slot;
+    TimeManager& time = *GetTimeManagerPtr();
+    time.Update();
+    struct Case {
+        int framesBefore;  // of 0.1 s, before the cull
+        int awaySteps;     // of the clock's nominal 0.02 s
+        float delayLeft;
+    };
+    for (const Case& c : {Case{15, 5, 0.0f}, Case{5, 10, 0.3f}}) {
+        SCOPED_TRACE(c.framesBefore);
+        ParticleSystem& system = MakeSystem();
+        system.GetSettings().lengthInSec = 1.0f;
+        system.GetSettings().startDelay = 1.0f;
+        system.GetInitialModule().startLifetime.scalar = 0.5f;
+        system.GetEmissionModule().rate.scalar = 20.0f;
+        system.Play(false);
+        for (int frame = 0; frame < c.framesBefore; ++frame) Frame(0.1f);
+        ASSERT_TRUE(system.IsProcedural());
+        Renderer::UpdateAllRenderers();
+        SetIsWorldPlaying(true);
+        system.GetRenderer()->RendererBecameInvisible();
+        ASSERT_TRUE(system.GetState().culled);
+        for (int step = 0; step < c.awaySteps; ++step) {
+            time.ResyncNextFrame();
+            time.Update();
+        }
+        system.GetRenderer()->RendererBecameVisible();
+        SetIsWorldPlaying(false);
+        EXPECT_NEAR(system.GetState().delayT, c.delayLeft, 1e-4f);
+        EXPECT_EQ(system.GetParticleCount() > 0, c.delayLeft == 0.0f);
     }
 }
 
