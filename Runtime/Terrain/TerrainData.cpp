@@ -15,9 +15,13 @@ TerrainData::TerrainData(MemoryLabel label)
 
 TerrainData::~TerrainData() { NotifyUsers(kTerrainWillBeDestroyed); }
 
-void TerrainData::NotifyUsers(int flags) {
+bool TerrainData::NotifyUsers(int flags) {
     // Walked as they stand: a user's scripts may disable or destroy terrains of this asset, which
-    // leave the set; one that left before its turn is not told.
+    // leave the set; one that left before its turn is not told. They may destroy the asset too,
+    // whose own notice of its going then reaches them all: this one ends. An asset already going
+    // has no ID left to watch, and is not destroyed twice.
+    const bool going = flags == kTerrainWillBeDestroyed;
+    const ObjectDestroyWatch watch(*this);
     const std::vector<int> users(m_Users.begin(), m_Users.end());
     for (int id : users) {
         if (m_Users.count(id) == 0) continue;
@@ -25,7 +29,9 @@ void TerrainData::NotifyUsers(int flags) {
         if (user == nullptr) continue;
         MessageData data = MessageData::Int(flags);
         user->SendMessage(kMsgOnTerrainChanged, data);
+        if (!going && watch.Gone()) return false;
     }
+    return true;
 }
 
 void TerrainData::FinishLoadOnLoadingThread() {
