@@ -49,7 +49,10 @@ void TerrainData::FinishLoad(int awakeMode) {
     // prototypes are built on first use.
     if ((awakeMode & kAwakeFromReadThreaded) != 0) m_DetailDatabase.RefreshPrototypesIfDirty();
     if (!m_TreeCatalog.RefreshTreePrototypes()) return;
+    // A collider whose new shape is refused logs, and a script told of it may destroy the asset.
+    const ObjectDestroyWatch watch(*this);
     m_Heightmap.RebuildPhysics();
+    if (watch.Gone()) return;
     if ((awakeMode & kAwakeFromReadThreaded) != 0)
         m_SplatDatabase.UploadBasemap();
     else
