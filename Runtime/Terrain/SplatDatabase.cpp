@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "Runtime/Core/Math/ColorRGBA32.h"
 #include "Runtime/Core/Platform/DebugLog.h"
@@ -115,12 +116,35 @@ Texture2D* SplatDatabase::PrepareBasemapTexture() {
     return basemap->HasImageData() ? basemap : nullptr;
 }
 
+// Lines told once the work that found them is done, in the order found.
+struct SplatDatabase::PendingLines {
+    std::vector<std::pair<int, std::string>> lines;
+    void Add(int mode, std::string text) { lines.emplace_back(mode, std::move(text)); }
+    // Reads nothing of the database: the first line may destroy it.
+    void Send(int context) const {
+        for (const auto& [mode, text] : lines) DebugStringToConsole(text.c_str(), 0, __FILE__, __LINE__, mode, context);
+    }
+};
+
 void SplatDatabase::RecalculateBasemap(bool upload) {
+    PendingLines lines;
+    MakeBasemap(upload, lines);
+    lines.Send(GetOwnerInstanceID());
+}
+
+bool SplatDatabase::GetAlphamaps(std::vector<uint8_t>& weights) {
+    PendingLines lines;
+    const bool gathered = GatherAlphamaps(weights, lines);
+    lines.Send(GetOwnerInstanceID());
+    return gathered;
+}
+
+void SplatDatabase::MakeBasemap(bool upload, PendingLines& lines) {
     using namespace ORVEX_FILE_ID;
     m_BaseMapDirty = false;
     if (const char* fault = CheckBasemapInputs()) {
         // A zero resolution or tile size would divide by zero and turn infinities into integers.
-        ErrorStringObject(std::string("Terrain base map refused: ") + fault, GetOwnerInstanceID());
+        lines.Add(kLogModeError, std::string("Terrain base map refused: ") + fault);
         DestroyBasemap();
         return;
     }
@@ -142,7 +166,7 @@ void SplatDatabase::RecalculateBasemap(bool upload) {
             LayerSampler& sampler = samplers[i];
             Texture2D* texture = ResolveTerrainTexture(splat.texture, true);
             if (texture == nullptr) {
-                ErrorStringObject(FormatString("Terrain splat %d is null.", int(i)), GetOwnerInstanceID());
+                lines.Add(kLogModeError, FormatString("Terrain splat %d is null.", int(i)));
                 sampler.texels.assign(4, 255);
                 continue;
             }
@@ -157,7 +181,7 @@ void SplatDatabase::RecalculateBasemap(bool upload) {
             sampler.texels.assign(size_t(mw) * size_t(mh) * 4, 0);
             if (!texture->ExtractMipAsRGBA32(mip, sampler.texels.data())) {
                 std::fill(sampler.texels.begin(), sampler.texels.end(), 0);
-                ErrorStringObject("Failed to get pixels of splat texture", GetOwnerInstanceID());
+                lines.Add(kLogModeError, "Failed to get pixels of splat texture");
             }
             sampler.width = mw;
             sampler.xMask = (mw << 16) - 1;
@@ -171,8 +195,8 @@ void SplatDatabase::RecalculateBasemap(bool upload) {
         basemap->SetStoredColorSpaceNoDirtyNoApply(linear ? 1 : 0);
 
         std::vector<uint8_t> weights;
-        if (!GetAlphamaps(weights)) {
-            ErrorStringObject("Terrain base map refused: the layers' weights would not fit in memory", GetOwnerInstanceID());
+        if (!GatherAlphamaps(weights, lines)) {
+            lines.Add(kLogModeError, "Terrain base map refused: the layers' weights would not fit in memory");
             DestroyBasemap();
             return;
         }
@@ -227,21 +251,20 @@ void SplatDatabase::UploadBasemap() {
     if (Texture2D* basemap = GetBasemap()) basemap->FinishLoad(0);
 }
 
-bool SplatDatabase::GetAlphamaps(std::vector<uint8_t>& weights) {
+bool SplatDatabase::GatherAlphamaps(std::vector<uint8_t>& weights, PendingLines& lines) {
     using namespace ORVEX_FILE_ID;
-    const int context = GetOwnerInstanceID();
     for (size_t k = 0; k < m_AlphaTextures.size(); ++k) {
         Texture2D* texture = ResolveTerrainTexture(m_AlphaTextures[k], true);
         if (texture == nullptr) {
-            ErrorStringObject(FormatString("splatdatabase alphamap %d is null", int(k)), context);
+            lines.Add(kLogModeError, FormatString("splatdatabase alphamap %d is null", int(k)));
         } else if (texture->GetDataWidth() != m_AlphamapResolution) {
             if (k == 0) {
-                WarningStringObject(FormatString("splatdatabase alphamap %d texture size doesn't match alphamap resolution "
-                                                 "setting: please resave the terrain asset.", 0), context);
+                lines.Add(kLogModeWarning, FormatString("splatdatabase alphamap %d texture size doesn't match alphamap "
+                                                        "resolution setting: please resave the terrain asset.", 0));
                 m_AlphamapResolution = texture->GetDataWidth();
             } else {
-                ErrorStringObject(FormatString("splatdatabase alphamap %d texture size doesn't match to other alphamap "
-                                               "textures.", int(k)), context);
+                lines.Add(kLogModeError, FormatString("splatdatabase alphamap %d texture size doesn't match to other "
+                                                      "alphamap textures.", int(k)));
             }
         }
     }
@@ -261,7 +284,7 @@ bool SplatDatabase::GetAlphamaps(std::vector<uint8_t>& weights) {
         const bool valid = texture != nullptr && texture->GetDataWidth() == A && texture->GetDataHeight() == A &&
                            texture->ExtractMipAsRGBA32(0, scratch);
         if (!valid) {
-            ErrorStringObject(FormatString("splatdatabase alphamap %d is invalid", int(k)), context);
+            lines.Add(kLogModeError, FormatString("splatdatabase alphamap %d is invalid", int(k)));
             continue;
         }
         const size_t channels = std::min<size_t>(4, layers - 4 * k);

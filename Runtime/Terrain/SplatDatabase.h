@@ -36,7 +36,8 @@ public:
     void Clear();
 
     // Blends every layer into the base map; `upload` also hands it to the device. Runs on the
-    // loading thread too, where nothing is registered or uploaded.
+    // loading thread too, where nothing is registered or uploaded. What it has to tell is logged
+    // once it is done: a script told of a line may destroy the asset, and this database with it.
     void RecalculateBasemap(bool upload);
     // True when the base map was out of date and has been rebuilt.
     bool UpdateBasemapIfDirty();
@@ -44,7 +45,7 @@ public:
     void UploadBasemap();
     // Every layer's weight, layer-interleaved per alpha texel; the first weight texture's width
     // becomes the alpha-map resolution when they disagree. False, with no weights, when they would
-    // not fit in memory.
+    // not fit in memory. Logged once they are gathered, as the base map's lines are.
     bool GetAlphamaps(std::vector<uint8_t>& weights);
     // Gives every group of four layers a weight texture (layer 0 everywhere at first), destroyed
     // with the asset; nothing when `awakeMode` says the loading thread ran.
@@ -68,6 +69,9 @@ public:
     TerrainData* GetOwner() const { return m_Owner; }
 
 private:
+    struct PendingLines;
+    void MakeBasemap(bool upload, PendingLines& lines);
+    bool GatherAlphamaps(std::vector<uint8_t>& weights, PendingLines& lines);
     int GetOwnerInstanceID() const;
     // Null when the resolution and every layer's tiling give finite fixed-point steps; else why not.
     const char* CheckBasemapInputs() const;

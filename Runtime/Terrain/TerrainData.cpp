@@ -15,9 +15,13 @@ TerrainData::TerrainData(MemoryLabel label)
 
 TerrainData::~TerrainData() { NotifyUsers(kTerrainWillBeDestroyed); }
 
-void TerrainData::NotifyUsers(int flags) {
+bool TerrainData::NotifyUsers(int flags) {
     // Walked as they stand: a user's scripts may disable or destroy terrains of this asset, which
-    // leave the set; one that left before its turn is not told.
+    // leave the set; one that left before its turn is not told. They may destroy the asset too,
+    // whose own notice of its going then reaches them all: this one ends. An asset already going
+    // has no ID left to watch, and is not destroyed twice.
+    const bool going = flags == kTerrainWillBeDestroyed;
+    const ObjectDestroyWatch watch(*this);
     const std::vector<int> users(m_Users.begin(), m_Users.end());
     for (int id : users) {
         if (m_Users.count(id) == 0) continue;
@@ -25,7 +29,9 @@ void TerrainData::NotifyUsers(int flags) {
         if (user == nullptr) continue;
         MessageData data = MessageData::Int(flags);
         user->SendMessage(kMsgOnTerrainChanged, data);
+        if (!going && watch.Gone()) return false;
     }
+    return true;
 }
 
 void TerrainData::FinishLoadOnLoadingThread() {
@@ -43,7 +49,10 @@ void TerrainData::FinishLoad(int awakeMode) {
     // prototypes are built on first use.
     if ((awakeMode & kAwakeFromReadThreaded) != 0) m_DetailDatabase.RefreshPrototypesIfDirty();
     if (!m_TreeCatalog.RefreshTreePrototypes()) return;
+    // A collider whose new shape is refused logs, and a script told of it may destroy the asset.
+    const ObjectDestroyWatch watch(*this);
     m_Heightmap.RebuildPhysics();
+    if (watch.Gone()) return;
     if ((awakeMode & kAwakeFromReadThreaded) != 0)
         m_SplatDatabase.UploadBasemap();
     else

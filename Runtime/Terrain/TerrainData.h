@@ -35,8 +35,9 @@ public:
     // The game objects that draw this asset, by instance ID.
     void AddUser(int gameObjectID) { m_Users.insert(gameObjectID); }
     void RemoveUser(int gameObjectID) { m_Users.erase(gameObjectID); }
-    // Sends "OnTerrainChanged" with `flags` to every user that still exists.
-    void NotifyUsers(int flags);
+    // Sends "OnTerrainChanged" with `flags` to every user that still exists. False when a user's
+    // script destroyed the asset meanwhile: the walk ended there, and the asset must not be read.
+    bool NotifyUsers(int flags);
 
 private:
     // Counts read from a file that do not fit together are refused with a log; the part they

@@ -85,8 +85,14 @@ TerrainCameraRenderers* TerrainManager::GetCameraRenderers(SceneTerrain& terrain
     TerrainCameraRenderers entry;
     entry.camera = camera;
     entry.patches = std::make_unique<TerrainPatchRenderer>(terrain.terrain, terrain.position, terrain.lightmapIndex);
+    // The tree and detail renderers log a terrain shader that is missing, and a script told of the
+    // line may disable or destroy the terrain or its asset: their renderers are not kept then.
+    const ObjectDestroyWatch dataWatch(*data);
+    auto gone = [&] { return !IsListed(&terrain) || dataWatch.Gone(); };
     entry.trees = std::make_unique<TerrainTreeRenderer>(data->GetTreeCatalog(), terrain.position, terrain.lightmapIndex);
-    entry.details = std::make_unique<DetailRenderer>(terrain.terrain, terrain.position, terrain.lightmapIndex);
+    if (gone()) return nullptr;
+    entry.details = std::make_unique<DetailRenderer>(data, terrain.position, terrain.lightmapIndex);
+    if (gone()) return nullptr;
     entry.lastFrame = CurrentFrame();
     terrain.cameraRenderers.push_back(std::move(entry));
     return &terrain.cameraRenderers.back();

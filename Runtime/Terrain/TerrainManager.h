@@ -28,8 +28,9 @@ public:
 
     const std::vector<SceneTerrain*>& GetVisibleTerrains() const { return m_Visible; }
     // The renderers of the terrain for the render manager's current camera, made when missing;
-    // none when the camera does not draw the terrain's layer or the asset is not loaded.
-    static TerrainCameraRenderers* GetCameraRenderers(SceneTerrain& terrain);
+    // none when the camera does not draw the terrain's layer or the asset is not loaded, or when a
+    // script told of a line their making logged took the terrain off the list or its asset away.
+    TerrainCameraRenderers* GetCameraRenderers(SceneTerrain& terrain);
     // The same without making any: the current camera's patch renderer, or null.
     static TerrainPatchRenderer* FindCameraRenderers(SceneTerrain& terrain);
 

@@ -84,8 +84,7 @@ bool TreeCatalog::RefreshTreePrototypes() {
         SetFromPrefab(m_RenderPrototypes[i], m_Prototypes[i]);
         if (ownerWatch && ownerWatch->Gone()) return false;
     }
-    if (m_Owner != nullptr) m_Owner->NotifyUsers(kTerrainTreeInstancesChanged);
-    return true;
+    return m_Owner == nullptr || m_Owner->NotifyUsers(kTerrainTreeInstancesChanged);
 }
 
 void TreeCatalog::SetFromPrefab(TreeRenderPrototype& renderPrototype, const TreePrototype& prototype) {

@@ -50,8 +50,8 @@ public:
     TerrainData* GetOwner() const { return m_Owner; }
 
     // Rebuilds every render prototype from the prototypes, then tells the asset's users (flags 8).
-    // False when the asset was destroyed on the way (by a script told of a missing prefab): then
-    // the catalog is gone too.
+    // False when the asset was destroyed on the way (by a script told of a missing prefab, or a
+    // user's told of the change): then the catalog is gone too.
     bool RefreshTreePrototypes();
     // False when the material's shader has no billboard shader (the mesh copy is made still).
     static bool SetMaterial(TreeRenderPrototype& prototype, int slot, Material& material);

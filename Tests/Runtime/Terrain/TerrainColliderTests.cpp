@@ -24,6 +24,7 @@
 #include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Physics/SphereCollider.h"
 #include "Runtime/Terrain/TerrainCollider.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -221,6 +222,35 @@ TEST_F(TerrainWorld, AColliderDestroyedByAScriptDuringTheRebuildIsSkipped) {
     first.CreateShapeIfActive();
     data->GetHeightmap().RebuildPhysics();
     EXPECT_NE(first.GetShape(), nullptr);
+}
+
+// A script told that a collider's shape was refused as the asset loaded may destroy the asset:
+// the load reads it no more.
+TerrainData* s_DoomedData = nullptr;
+
+void DestroyDoomedDataOnLog(const char* message, const char*, int) {
+    if (s_DoomedData == nullptr || std::string(message).find("illegal parameters") == std::string::npos) return;
+    TerrainData* doomed = s_DoomedData;
+    s_DoomedData = nullptr;
+    DestroyObjectHighLevel(doomed, true);
+}
+
+TEST_F(TerrainWorld, AnAssetDestroyedByAScriptAsItsLoadRebuildsTheCollidersEndsItsLoad) {
+    TerrainCollider& first = MakeTerrain(Vector3f());
+    TerrainCollider& second = MakeTerrain(Vector3f(40, 0, 0));
+    // No height: the first collider's new shape is refused and logged.
+    data->GetHeightmap().SetHeights(1, std::vector<int16_t>(33 * 33, 100), Vector3f(1, 0, 1));
+    const int id = data->GetInstanceID();
+    s_DoomedData = data;
+    data = nullptr;
+    OrvexTest::LogCapture log;
+    SetScriptLogCallback(&DestroyDoomedDataOnLog, false);
+    Object::IDToPointer(id)->FinishLoad(0);
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_EQ(s_DoomedData, nullptr);
+    EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    EXPECT_EQ(first.GetShape(), nullptr);
+    EXPECT_EQ(second.GetShape(), nullptr);
 }
 
 TEST_F(TerrainWorld, TreesWithCapsulePrefabsGetStandingCapsulesOnlyInPlay) {

@@ -197,11 +197,13 @@ TEST(TerrainData, TheConsistencyCheckDropsTreesOfMissingPrototypesAndKeepsTheOth
 
 namespace { namespace ORVEX_FILE_ID {
 
-// A script told that a tree prefab is missing may destroy the asset the line names.
+// A script told of a line the asset's load writes (a tree prefab missing, a layer without its
+// texture) may destroy the asset the line names.
 TerrainData* s_DataDestroyedOnMissingTree = nullptr;
+const char* s_DestroyingLine = "A tree couldn't be loaded";
 
 void DestroyDataOnMissingTree(const char* message, const char*, int) {
-    if (s_DataDestroyedOnMissingTree == nullptr || std::string(message).find("A tree couldn't be loaded") == std::string::npos)
+    if (s_DataDestroyedOnMissingTree == nullptr || std::string(message).find(s_DestroyingLine) == std::string::npos)
         return;
     TerrainData* data = s_DataDestroyedOnMissingTree;
     s_DataDestroyedOnMissingTree = nullptr;
@@ -232,4 +234,30 @@ TEST(TerrainData, AnAssetDestroyedOverAMissingTreePrefabEndsItsLoad) {
         missing += line.message.find("A tree couldn't be loaded") != std::string::npos;
     EXPECT_EQ(missing, 1);
     DestroyObjectHighLevel(user);
+}
+
+// The asset goes at the base map's first missing layer texture, as its load makes the base map:
+// the base map's making and the load read it no more, and every line is still told.
+TEST(TerrainData, AnAssetDestroyedOverAMissingLayerTextureEndsItsLoad) {
+    using namespace ORVEX_FILE_ID;
+    TerrainPtr data = MakeTerrainData();
+    data->GetHeightmap().SetHeights(0, std::vector<int16_t>(17 * 17, 100), Vector3f(1, 1, 1));
+    SplatDatabase& splats = data->GetSplatDatabase();
+    splats.GetSplatPrototypes().resize(2);
+    splats.SetAlphamapResolution(4);
+    splats.SetBaseMapResolution(4);
+    const int id = data->GetInstanceID();
+    OrvexTest::LogCapture log;
+    s_DataDestroyedOnMissingTree = data.release();
+    s_DestroyingLine = "Terrain splat 0 is null.";
+    SetScriptLogCallback(&DestroyDataOnMissingTree, false);
+    Object::IDToPointer(id)->FinishLoad(0);
+    SetScriptLogCallback(nullptr, false);
+    s_DestroyingLine = "A tree couldn't be loaded";
+    EXPECT_EQ(s_DataDestroyedOnMissingTree, nullptr);
+    EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    std::vector<std::string> nulls;
+    for (const OrvexTest::LoggedMessage& line : log.Get())
+        if (line.message.find(" is null.") != std::string::npos) nulls.push_back(line.message);
+    EXPECT_EQ(nulls, (std::vector<std::string>{"Terrain splat 0 is null.", "Terrain splat 1 is null."}));
 }

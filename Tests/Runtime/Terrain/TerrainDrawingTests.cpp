@@ -115,6 +115,34 @@ TEST_F(TerrainDrawingTest, MissingTerrainShadersFallBackToDiffuseWithTheEnginesE
     EXPECT_EQ(slots[0]->GetTexture(Property("_Splat0")), nullptr);
 }
 
+// Also before the terrain shaders: a script told that they are missing, as a camera first draws a
+// terrain and makes its renderers, destroys that terrain's object. The camera draws on without it.
+GameObject* s_DestroyedOnShaderLine = nullptr;
+
+void DestroyOnShaderLine(const char* message, const char*, int) {
+    if (s_DestroyedOnShaderLine == nullptr || std::string(message).find("Unable to find shaders") == std::string::npos) return;
+    GameObject* doomed = s_DestroyedOnShaderLine;
+    s_DestroyedOnShaderLine = nullptr;
+    DestroyObjectHighLevel(doomed, true);
+}
+
+TEST_F(TerrainDrawingTest, ATerrainDestroyedByAScriptToldOfTheMissingShadersIsDrawnNoMore) {
+    AddLayers({ColorRGBA32(255, 0, 0, 255)});
+    PlaceScene();
+    GameObject& object = m_Terrain->GetGameObject();
+    const int id = object.GetInstanceID();
+    std::erase(m_Objects, &object);
+    m_Terrain = nullptr;
+    s_DestroyedOnShaderLine = &object;
+    LogCapture log;
+    SetScriptLogCallback(&DestroyOnShaderLine, false);
+    RenderFrame();
+    RenderFrame();
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_EQ(s_DestroyedOnShaderLine, nullptr);
+    EXPECT_EQ(Object::IDToPointer(id), nullptr);
+}
+
 TEST_F(TerrainDrawingTest, FiveLayersMakeTwoWeightTexturesAndTwoPassMaterials) {
     EnsureTerrainShaders();
     AddLayers({ColorRGBA32(255, 0, 0, 255), ColorRGBA32(0, 255, 0, 255), ColorRGBA32(0, 0, 255, 255),

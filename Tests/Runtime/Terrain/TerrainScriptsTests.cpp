@@ -105,4 +105,29 @@ TEST(TerrainScripts, AUserLeavingWhileTheAssetsUsersAreToldLeavesTheNoticeWhole)
     }
 }
 
+// The first terrain told that its asset loaded destroys the asset: the users are told once of its
+// going, and neither the notice nor the load reads the asset after.
+TEST(TerrainScripts, AnAssetDestroyedByAUserToldOfItsLoadIsNotReadAfter) {
+    TerrainData* data = MakeTerrainAsset(0, Vector3f(1, 1, 1), [](int, int) { return 0; }).release();
+    const int dataID = data->GetInstanceID();
+    GameObject* a = &MakeScriptedTerrain("a", *data);
+    GameObject* b = &MakeScriptedTerrain("b", *data);
+    bool acted = false;
+    TerrainTestScripts::NoticeAction() = [&](GameObject&) {
+        if (acted) return;
+        acted = true;
+        DestroyObjectHighLevel(Object::IDToPointer(dataID), true);
+    };
+    TerrainTestScripts::Notices().clear();
+    data->FinishLoad(0);
+    TerrainTestScripts::NoticeAction() = nullptr;
+    EXPECT_EQ(Object::IDToPointer(dataID), nullptr);
+    // The loaded asset's notice to the first told, then its going to both.
+    const Names notices = TerrainTestScripts::Notices();
+    ASSERT_EQ(notices.size(), 3u);
+    EXPECT_EQ(notices[1], notices[0]);
+    EXPECT_NE(notices[2], notices[0]);
+    for (GameObject* object : {a, b}) DestroyObjectHighLevel(object);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
