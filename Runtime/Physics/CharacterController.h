@@ -64,7 +64,7 @@ public:
 
 private:
     Vector3f WorldCenter();
-    void ApplyWorldSize();
+    void ApplyWorldSize() override;
 
     PhysicsKit::Controller* m_Controller = nullptr;
     float m_MinMoveDistance = 0.0f;
