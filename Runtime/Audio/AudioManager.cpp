@@ -125,14 +125,13 @@ AudioManager::~AudioManager() {
 
 bool AudioManager::RecordKitResult(int result) {
     if (result == AudioKit::kOk) return true;
-    m_LastErrorText = AudioKit::ResultText(result);
-    m_LastErrorCode = result;
+    m_LastErrorCode.store(result, std::memory_order_relaxed);
     return false;
 }
 
 bool AudioManager::CheckKitResult(int result, const char* message) {
     if (RecordKitResult(result)) return true;
-    ErrorString(std::string(message) + m_LastErrorText);
+    ErrorString(std::string(message) + AudioKit::ResultText(result));
     return false;
 }
 

@@ -71,13 +71,13 @@ public:
     // What the kit's callbacks use: the record made before, or null.
     CustomFilterBuffers* GetExistingCustomFilterBuffers() const { return m_FilterBuffers.get(); }
 
-    // Code 0 is success; any other stores the kit's text and code and logs the message followed
-    // by that text. False on failure.
+    // Code 0 is success; any other stores the kit's code and logs the message followed by its
+    // text. False on failure.
     bool CheckKitResult(int result, const char* message);
-    // The same without the log (sound creation).
+    // The same without the log (sound creation, on the loading thread too).
     bool RecordKitResult(int result);
-    const std::string& GetLastErrorText() const { return m_LastErrorText; }
-    int GetLastErrorCode() const { return m_LastErrorCode; }
+    std::string GetLastErrorText() const { return AudioKit::ResultText(GetLastErrorCode()); }
+    int GetLastErrorCode() const { return m_LastErrorCode.load(std::memory_order_relaxed); }
 
     AudioKit::Mixer* GetKitSystem() const { return m_System; }
     // Between a successful start-up and the next close: kit objects may be made.
@@ -125,8 +125,8 @@ private:
     int m_ActiveSpeakerMode = -1;
     uint32_t m_DriverCaps = 0;
     int m_DriverSpeakerMode = AudioKit::kSpeakerStereo;
-    std::string m_LastErrorText;
-    int m_LastErrorCode = 0;
+    // Written by the loading thread's clips as well as the main thread.
+    std::atomic<int> m_LastErrorCode{0};
     std::unique_ptr<CustomFilterBuffers> m_FilterBuffers;
     uint64_t m_PauseTotal = 0;
     uint64_t m_PauseStart = 0;

@@ -1,6 +1,9 @@
 // Clip load modes, script data, a corrupt clip, script clips and the clip and source calls.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "Managed/OrvexEngine/AudioClip.h"
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
@@ -92,6 +95,38 @@ TEST(AudioClip, ACorruptClipIsRefusedWithTheKitError) {
     EXPECT_NE(scene.audio.GetLastErrorCode(), 0);
     EXPECT_EQ(scene.audio.GetLastErrorText(), AudioKit::ResultText(scene.audio.GetLastErrorCode()));
     Object::DestroySingleObject(clip);
+}
+
+// Clips the loading thread opens and those the main thread opens meanwhile both leave their
+// kit answer: each read of it is one of the answers, whole.
+TEST(AudioClip, ClipsRefusedOnTheLoadingAndMainThreadsAtOnceLeaveOneWholeErrorText) {
+    AudioScene scene;
+    std::vector<uint8_t> shortFormat = AudioKitTest::MakeWave(std::vector<float>(100, 0.5f), 1, 44100, AudioKit::kFormatPcm16);
+    shortFormat[16] = 8;  // a format chunk shorter than any format
+    const std::vector<uint8_t> clipBytes[] = {std::vector<uint8_t>(64, 0x5a), shortFormat, shortFormat};
+    std::vector<AudioClip*> clips;
+    std::vector<std::string> texts;
+    for (const std::vector<uint8_t>& bytes : clipBytes) {
+        clips.push_back(AudioClip::CreateAtRuntime());
+        clips.back()->SetAudioData(AudioKit::kTypeWave, 0, 0, false, bytes);
+        ASSERT_FALSE(clips.back()->LoadSound());
+        texts.push_back(scene.audio.GetLastErrorText());
+    }
+    ASSERT_NE(texts[0], texts[1]);
+    std::atomic<bool> done{false};
+    std::thread loading([&] {
+        for (int i = 0; i < 2000; ++i) clips[i % 2]->FinishLoadOnLoadingThread();
+        done = true;
+    });
+    int torn = 0;
+    for (int read = 0; !done; ++read) {
+        if (read % 1000 == 0) clips[2]->LoadSound();
+        const std::string text = scene.audio.GetLastErrorText();
+        torn += text != texts[0] && text != texts[1];
+    }
+    loading.join();
+    EXPECT_EQ(torn, 0);
+    for (AudioClip* clip : clips) Object::DestroySingleObject(clip);
 }
 
 // A wave of 1000 samples written as the streamed-resource file at `path`; empty when the write failed.
