@@ -11,8 +11,10 @@
 #include "Classes/UI/ViewController.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/Device/MainThreadQueue.h"
+#include "Runtime/Core/Objects/CallbackNesting.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Mono/ScriptingArrays.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
@@ -153,6 +155,21 @@ bool WindowHoldsController(DeviceWindow* window, const DeviceViewController* con
     return false;
 }
 
+// How deep requests answered at once nest through their answers (a script signing in again from
+// every refusal it hears of).
+int s_AnswerNesting = 0;
+
+// `requests` names what is asked, as "sign in to Game Center because sign-ins".
+void AnswerAtOnce(const char* requests, const char* wrapper, int32_t value) {
+    if (CallbackNesting::TooDeep(s_AnswerNesting)) {
+        ErrorString(FormatString("Can't %s are being made from their own answers %d levels deep.", requests,
+                                 CallbackNesting::kMaxDepth));
+        return;
+    }
+    const CallbackNesting nesting(s_AnswerNesting);
+    CallGameCenterPlatformWithInt(wrapper, value);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 // The holder keeps the request until Dispose; the completion keeps it until it has run.
@@ -173,8 +190,9 @@ GameCenterLocalPlayer GameCenterLocalPlayerInfo() {
 
 void GameCenterAuthenticate() {
     using namespace ORVEX_FILE_ID;
-    if (!GameCenterEnabled()) return CallGameCenterPlatformWithInt("AuthenticateCallbackWrapper", 0);
-    if (Service().LocalPlayer().authenticated) return CallGameCenterPlatformWithInt("AuthenticateCallbackWrapper", 1);
+    constexpr const char* kSignIns = "sign in to Game Center because sign-ins";
+    if (!GameCenterEnabled()) return AnswerAtOnce(kSignIns, "AuthenticateCallbackWrapper", 0);
+    if (Service().LocalPlayer().authenticated) return AnswerAtOnce(kSignIns, "AuthenticateCallbackWrapper", 1);
     Service().Authenticate(OnMainThread<bool>([](bool authenticated) {
         if (!authenticated) return QueueGameCenterCallback("AuthenticateCallbackWrapper", 0);
         if (!GameCenterSystemAtLeast("5.0")) {
@@ -199,7 +217,8 @@ Texture2D* GameCenterUserImage() {
 
 void GameCenterLoadFriends() {
     using namespace ORVEX_FILE_ID;
-    if (!GameCenterLocalPlayerInfo().authenticated) return CallGameCenterPlatformWithInt("FriendsCallbackWrapper", 0);
+    if (!GameCenterLocalPlayerInfo().authenticated)
+        return AnswerAtOnce("load the friends because friend loads", "FriendsCallbackWrapper", 0);
     Service().LoadFriendIdentifiers(OnMainThread<std::vector<std::string>, bool>(
         [](std::vector<std::string> identifiers, bool) { GameCenterLoadUsers(std::move(identifiers), true); }));
 }

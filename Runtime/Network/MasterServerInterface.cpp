@@ -8,6 +8,7 @@
 
 #include "Platform/NetKit/BitStream.h"
 #include "Platform/NetKit/MessageIds.h"
+#include "Runtime/Core/Objects/CallbackNesting.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/MessageIdentifier.h"
@@ -21,6 +22,20 @@ namespace { namespace ORVEX_FILE_ID {
 enum MasterMessage : uint8_t { kMessageIdentifier = 200, kMessageRedirect = 201, kMessageText = 202 };
 enum HostColumn { kColumnNat = 4, kColumnName, kColumnPlayers, kColumnLimit, kColumnPassword, kColumnAddresses, kColumnPort,
                   kColumnComment, kColumnGuid, kHostColumnCount };
+
+// How deep registrations and host-list queries nest through the failures they tell of as they are
+// made (a script asking again from every failure it hears of).
+int s_RequestNesting = 0;
+
+// An error, logged at every debug level.
+bool RefuseRequestTooDeep(const char* request) {
+    if (!CallbackNesting::TooDeep(s_RequestNesting)) return false;
+    NetworkLogLine(0, 0, kLogModeError,
+                   FormatString("Can't %s because master-server requests are being made from their own master-server events "
+                                "%d levels deep.",
+                                request, CallbackNesting::kMaxDepth));
+    return true;
+}
 
 void SendEvent(MessageIdentifier& message, int value) {
     MessageData data = MessageData::Int(value);
@@ -108,6 +123,8 @@ void MasterServerInterface::SyncDebugLevel() { m_DebugLevel = GetNetworkManager(
 
 void MasterServerInterface::RegisterHost(const std::string& gameType, const std::string& gameName, const std::string& comment) {
     SyncDebugLevel();
+    if (ORVEX_FILE_ID::RefuseRequestTooDeep("register the host with the master server")) return;
+    const CallbackNesting nesting(ORVEX_FILE_ID::s_RequestNesting);
     if (m_RegistrationPending || Now() - m_LastUpdateTime < kRegistrationHoldSeconds) return;
     NetworkManager& manager = GetNetworkManager();
     if (gameType.empty()) {
@@ -285,6 +302,8 @@ void MasterServerInterface::DetachRegistrationClient() {
 
 void MasterServerInterface::QueryHostList(const std::string& gameType) {
     SyncDebugLevel();
+    if (ORVEX_FILE_ID::RefuseRequestTooDeep("ask the master server for the host list")) return;
+    const CallbackNesting nesting(ORVEX_FILE_ID::s_RequestNesting);
     m_LastQueryTime = Now();
     if (m_QueryPending) return;
     if (gameType.empty()) {

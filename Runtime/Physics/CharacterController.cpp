@@ -10,12 +10,14 @@
 #include "Platform/PhysicsKit/Shape.h"
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Platform/ScriptRuntime/Objects/FieldAccess.h"
+#include "Runtime/Core/Objects/CallbackNesting.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/ScriptingCalls.h"
@@ -41,6 +43,18 @@ std::vector<HitRecord> s_Hits;
 PhysicsKit::ControllerManager* s_Manager = nullptr;
 // While a move writes its result into the transform, the controller ignores the change.
 bool s_IgnoreTransformChanges = false;
+// How deep moves nest through the hit messages of the moves that made them (a script pushing on
+// into what it hit).
+int s_MoveNesting = 0;
+
+bool RefuseMovingTooDeep(const CharacterController& controller) {
+    if (!CallbackNesting::TooDeep(s_MoveNesting)) return false;
+    ErrorStringObject(FormatString("Can't move '%s' because its character controller is being moved from its own "
+                                   "OnControllerColliderHit %d levels deep.",
+                                   controller.GetName(), CallbackNesting::kMaxDepth),
+                      controller.GetInstanceID());
+    return true;
+}
 
 class ControllerHitReport final : public PhysicsKit::ControllerHitReport {
 public:
@@ -167,7 +181,8 @@ void CharacterController::Cleanup() {
 
 uint32_t CharacterController::Move(const Vector3f& displacement) {
     using namespace ORVEX_FILE_ID;
-    if (m_Controller == nullptr) return 0;
+    if (m_Controller == nullptr || RefuseMovingTooDeep(*this)) return 0;
+    const CallbackNesting nesting(s_MoveNesting);
     double before[3];
     m_Controller->GetPosition(before);
     m_Controller->ReportSceneChanged();

@@ -28,6 +28,7 @@
 #include "Runtime/Core/Platform/DynamicArray.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Tests/Managed/OrvexEngine/NewTextures.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
 #include "Tests/Support/TemporaryFolder.h"
 
@@ -52,6 +53,22 @@ public:
         s_Heard.push_back("requeue");
         QueueGameCenterCallback("ScoreCallbackWrapper", 1);
     }
+    // Signs in again from every answer that it is not signed in.
+    static void SignInAgain(bool ok) {
+        s_Heard.push_back(std::string("again ") + (ok ? "1" : "0"));
+        if (ok) return;
+        ScriptRef<OrvexEngine::SocialPlatforms::ISocialService> platform = OrvexEngine::SocialPlatforms::SocialPlatformHolder::get_Instance();
+        platform->Authenticate(platform->get_localUser(),
+                               BindStaticDelegate<OrvexEngine::SocialPlatforms::BoolCallback, Listener>("SignInAgain"));
+    }
+    // Loads the friends again from every answer that they were not loaded.
+    static void LoadFriendsAgain(bool ok) {
+        s_Heard.push_back(std::string("friends ") + (ok ? "1" : "0"));
+        if (ok) return;
+        ScriptRef<OrvexEngine::SocialPlatforms::ISocialService> platform = OrvexEngine::SocialPlatforms::SocialPlatformHolder::get_Instance();
+        platform->LoadFriends(platform->get_localUser(),
+                              BindStaticDelegate<OrvexEngine::SocialPlatforms::BoolCallback, Listener>("LoadFriendsAgain"));
+    }
     static inline ScriptRef<OrvexEngine::SocialPlatforms::UserProfiles> s_Users;
 };
 
@@ -61,7 +78,8 @@ ORVEX_REGISTER(GameCenterTestScripts::Listener, OrvexTest::kTestScriptsImage, ""
     c.method(ORVEX_STATIC_METHOD(Public, Authenticated), {"ok"}).method(ORVEX_STATIC_METHOD(Public, Progress), {"ok"})
      .method(ORVEX_STATIC_METHOD(Public, Score), {"ok"}).method(ORVEX_STATIC_METHOD(Public, Board), {"ok"})
      .method(ORVEX_STATIC_METHOD(Public, Users), {"users"})
-     .method(ORVEX_STATIC_METHOD(Public, Requeue), {"ok"});
+     .method(ORVEX_STATIC_METHOD(Public, Requeue), {"ok"}).method(ORVEX_STATIC_METHOD(Public, SignInAgain), {"ok"})
+     .method(ORVEX_STATIC_METHOD(Public, LoadFriendsAgain), {"ok"});
 }
 
 namespace { namespace ORVEX_FILE_ID {
@@ -145,6 +163,34 @@ TEST_F(GameCenterApiTest, ASecondSignInAnswersAtOnceAndNoServiceAnswersNo) {
     s_Heard.clear();
     platform->Authenticate(platform->get_localUser(), Bool("Authenticated"));
     EXPECT_EQ(s_Heard, std::vector<std::string>{"authenticated 0"});
+}
+
+// Without the service a sign-in is refused at once: a script signing in again from every refusal
+// hears the next one inside its own sign-in. 32 levels deep the next sign-in is refused with an
+// error and answers nothing, where before the sign-ins nested until the stack ran out.
+TEST_F(GameCenterApiTest, ASignInOrFriendLoadMadeAgainFromEveryRefusalIsRefusedOnceNestedTooDeep) {
+    GameCenterSettings missing;
+    missing.available = false;
+    Configure(missing);
+    ScriptRef<ISocialService> platform = SocialPlatformHolder::get_Instance();
+    OrvexTest::LogCapture log;
+    platform->Authenticate(platform->get_localUser(), Bool("SignInAgain"));
+    EXPECT_EQ(s_Heard, std::vector<std::string>(32, "again 0"));
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message,
+              "Can't sign in to Game Center because sign-ins are being made from their own answers 32 levels deep.");
+    s_Heard.clear();
+    platform->Authenticate(platform->get_localUser(), Bool("Authenticated"));
+    EXPECT_EQ(s_Heard, std::vector<std::string>{"authenticated 0"});
+
+    // So too the friends, loaded again from every refusal while not signed in.
+    s_Heard.clear();
+    log.Clear();
+    platform->LoadFriends(platform->get_localUser(), Bool("LoadFriendsAgain"));
+    EXPECT_EQ(s_Heard, std::vector<std::string>(32, "friends 0"));
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message,
+              "Can't load the friends because friend loads are being made from their own answers 32 levels deep.");
 }
 
 TEST_F(GameCenterApiTest, NotSignedInAScoreReportAnswersFalseAtOnceAndSendsNothing) {

@@ -147,6 +147,11 @@ void SessionListener::OnDisconnectedFromMasterServer(int32_t reason) {
     if (OrvexTest::MasterServerAction()) OrvexTest::MasterServerAction()();
 }
 
+void SessionListener::OnMasterServerEvent(int32_t event) {
+    ORVEX_FILE_ID::Record("OnMasterServerEvent(" + std::to_string(event) + ")");
+    if (OrvexTest::MasterServerAction()) OrvexTest::MasterServerAction()();
+}
+
 void SessionListener::OnConnectedToServer() {
     ORVEX_FILE_ID::Record("OnConnectedToServer");
     if (OrvexTest::ConnectedAction()) OrvexTest::ConnectedAction()();
@@ -224,7 +229,8 @@ ORVEX_REGISTER(NetworkTestScripts::SessionListener, kNetworkScriptsImage, "", "S
      .method(ORVEX_METHOD(Private, OnConnectedToServer))
      .method(ORVEX_METHOD(Private, OnFailedToConnect), {"error"})
      .method(ORVEX_METHOD(Private, OnFailedToConnectToMasterServer), {"error"})
-     .method(ORVEX_METHOD(Private, OnDisconnectedFromMasterServer), {"reason"});
+     .method(ORVEX_METHOD(Private, OnDisconnectedFromMasterServer), {"reason"})
+     .method(ORVEX_METHOD(Private, OnMasterServerEvent), {"event"});
 }
 ORVEX_REGISTER(NetworkTestScripts::DestroyedOnAwake, kNetworkScriptsImage, "", "DestroyedOnAwake") {
     c.method(ORVEX_METHOD(Private, Awake));

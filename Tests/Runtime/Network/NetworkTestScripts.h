@@ -112,10 +112,11 @@ public:
     void OnConnectedToServer();
     // Records "OnFailedToConnect(<error>)".
     void OnFailedToConnect(int32_t error);
-    // Record "OnFailedToConnectToMasterServer(<error>)" and "OnDisconnectedFromMasterServer(<reason>)",
-    // then run OrvexTest::MasterServerAction().
+    // Record "OnFailedToConnectToMasterServer(<error>)", "OnDisconnectedFromMasterServer(<reason>)" and
+    // "OnMasterServerEvent(<event>)", then run OrvexTest::MasterServerAction().
     void OnFailedToConnectToMasterServer(int32_t error);
     void OnDisconnectedFromMasterServer(int32_t reason);
+    void OnMasterServerEvent(int32_t event);
 };
 
 // Its state is a health and an aim, through the stream in either direction; records

@@ -426,4 +426,45 @@ TEST_F(SessionEndTest, AMasterServerRequestMadeAgainWhileHearingTheLastOneFailed
     EXPECT_TRUE(master.IsQueryPending());
 }
 
+// A host that registers again from every failure it hears of, before it runs as a server, hears
+// of the next failure inside its own registration: 32 levels deep the next registration is refused
+// with an error and tells nothing, where before the registrations nested until the stack ran out.
+// So too a host-list query asked again from every refused connect to a master at port 0.
+TEST_F(SessionEndTest, AMasterServerRequestMadeAgainFromEveryFailureItHearsIsRefusedOnceNestedTooDeep) {
+    MasterServerInterface master(kMemNetwork, Manual());
+    master.SetClock([this] { return 1000.0 + double(m_ClockMs) / 1000.0; });
+    SetManagerPtrInContext(kMasterServerInterfaceIndex, &master);
+    struct Withdrawn {
+        ~Withdrawn() {
+            OrvexTest::MasterServerAction() = nullptr;
+            SetManagerPtrInContext(kMasterServerInterfaceIndex, nullptr);
+        }
+    } withdrawn;
+    m_Manager.Disconnect(0);
+    NetworkCallsSeen().clear();
+    OrvexTest::MasterServerAction() = [&] { master.RegisterHost("OrvexArena", "Night match", ""); };
+    master.RegisterHost("OrvexArena", "Night match", "");
+    OrvexTest::MasterServerAction() = nullptr;
+    EXPECT_EQ(NetworkCallsSeen(), Calls(32, "OnMasterServerEvent(2)"));
+    EXPECT_EQ(NetworkTest::TimesLogged("It's not possible to register a host until it is running."), 32);
+    EXPECT_EQ(NetworkTest::TimesLogged("Can't register the host with the master server because master-server requests are "
+                                       "being made from their own master-server events 32 levels deep."),
+              1);
+    EXPECT_FALSE(master.IsRegistrationPending());
+    NetworkCallsSeen().clear();
+    master.RegisterHost("OrvexArena", "Night match", "");
+    EXPECT_EQ(NetworkCallsSeen(), Calls{"OnMasterServerEvent(2)"});
+
+    ASSERT_TRUE(master.SetMasterAddress("127.0.0.9", 0));
+    NetworkCallsSeen().clear();
+    OrvexTest::MasterServerAction() = [&] { master.QueryHostList("OrvexArena"); };
+    master.QueryHostList("OrvexArena");
+    OrvexTest::MasterServerAction() = nullptr;
+    EXPECT_EQ(NetworkCallsSeen(), Calls(32, "OnFailedToConnectToMasterServer(-3)"));
+    EXPECT_EQ(NetworkTest::TimesLogged("Can't ask the master server for the host list because master-server requests are "
+                                       "being made from their own master-server events 32 levels deep."),
+              1);
+    EXPECT_FALSE(master.IsQueryPending());
+}
+
 }  // namespace

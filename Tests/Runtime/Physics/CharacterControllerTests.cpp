@@ -165,6 +165,38 @@ TEST(CharacterController, AMoveFromAHitMessageSeesOnlyItsOwnHits) {
     EXPECT_EQ(nested, 2);
 }
 
+// A script that pushes on into the wall from every hit it is told of moves inside its own move:
+// 32 levels deep the next move is refused with an error and moves nothing, where before the moves
+// nested until the stack ran out. The moves unwind as they were, and a later one moves again.
+TEST(CharacterController, AMoveIntoAWallFromEveryHitOfItsOwnIsRefusedOnceNestedTooDeep) {
+    PhysicsScene scene;
+    MakeBlock(scene, "wall", Vector3f(1.5f, 1, 0), Vector3f(1, 4, 4));
+    CharacterController& controller = MakeWalker(scene);
+    scene.AddScript(controller.GetGameObject(), ClassOf<PhysicsTestScripts::ControllerHitScript>());
+    std::vector<uint32_t> flags;
+    OrvexTest::PhysicsEventAction() = [&](MonoBehaviour&, const std::string&) {
+        flags.push_back(controller.Move(Vector3f(2, 0, 0)));
+    };
+    OrvexTest::LogCapture log;
+    EXPECT_EQ(controller.Move(Vector3f(2, 0, 0)) & CharacterController::kCollidedSides, 1u);
+    OrvexTest::PhysicsEventAction() = nullptr;
+    // Innermost first: the refused move, then the 31 nested ones that hit the wall.
+    ASSERT_EQ(flags.size(), 32u);
+    EXPECT_EQ(flags.front(), 0u);
+    for (size_t i = 1; i < flags.size(); ++i) EXPECT_EQ(flags[i] & CharacterController::kCollidedSides, 1u);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message, "Can't move 'walker' because its character controller is being moved from its own "
+                                    "OnControllerColliderHit 32 levels deep.");
+    EXPECT_EQ(Object::GetDisableImmediateDestruction(), 0);
+    EXPECT_LT(controller.GetGameObject().GetTransformPtr()->GetPosition().x, 0.6f);
+    EXPECT_EQ(controller.GetCollisionFlags() & CharacterController::kCollidedSides, 1u);
+    OrvexTest::PhysicsEvents().clear();
+    controller.GetGameObject().GetTransformPtr()->SetPosition(Vector3f(-1, 1.08f, 0));
+    controller.Move(Vector3f(0.5f, 0, 0));
+    EXPECT_NEAR(controller.GetGameObject().GetTransformPtr()->GetPosition().x, -0.5f, 0.01f);
+    EXPECT_TRUE(OrvexTest::PhysicsEvents().empty());
+}
+
 TEST(CharacterController, DisabledInsideItsHitMessageTheMoveEndsUnmoved) {
     PhysicsScene scene;
     MakeBlock(scene, "wall", Vector3f(1.5f, 1, 0), Vector3f(1, 4, 4));
