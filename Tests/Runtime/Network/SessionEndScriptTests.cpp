@@ -40,7 +40,18 @@ protected:
         m_Manager.SetUseProxy(false);
         m_Manager.SetProxyAddress({0xFFFFFFFFu, 10746});
         m_Server.reset();
+        if (m_Master) SetManagerPtrInContext(kMasterServerInterfaceIndex, nullptr);
+        m_Master.reset();
         SessionTest::TearDown();
+    }
+
+    // The master-server interface, in the context until the test ends, on the test's clock long
+    // after start-up: a registration is held back only within seconds of the last.
+    MasterServerInterface& MasterInContext() {
+        m_Master = std::make_unique<MasterServerInterface>(kMemNetwork, Manual());
+        m_Master->SetClock([this] { return 1000.0 + double(m_ClockMs) / 1000.0; });
+        SetManagerPtrInContext(kMasterServerInterfaceIndex, m_Master.get());
+        return *m_Master;
     }
 
     // A fresh kit peer on 127.0.0.1 for the manager to join, playing the server or, with
@@ -84,6 +95,7 @@ protected:
 
     GameObject* m_Object = nullptr;
     std::unique_ptr<NetKit::Peer> m_Server;
+    std::unique_ptr<MasterServerInterface> m_Master;
     NetKit::Address m_Client;
 };
 
@@ -393,16 +405,7 @@ namespace {
 // host list again from there, starts a wait of its own: the registration was dropped as one still
 // waiting, and the query's wait was cleared behind it, so its host list never came.
 TEST_F(SessionEndTest, AMasterServerRequestMadeAgainWhileHearingTheLastOneFailedGoesOut) {
-    MasterServerInterface master(kMemNetwork, Manual());
-    // Long after start-up: a registration is held back only within seconds of the last.
-    master.SetClock([this] { return 1000.0 + double(m_ClockMs) / 1000.0; });
-    SetManagerPtrInContext(kMasterServerInterfaceIndex, &master);
-    struct Withdrawn {
-        ~Withdrawn() {
-            OrvexTest::MasterServerAction() = nullptr;
-            SetManagerPtrInContext(kMasterServerInterfaceIndex, nullptr);
-        }
-    } withdrawn;
+    MasterServerInterface& master = MasterInContext();
     // Nobody listens there: the kit gives the connect up after its attempts.
     ASSERT_TRUE(master.SetMasterAddress("127.0.0.9", 4999));
     master.RegisterHost("OrvexArena", "Night match", "");
@@ -431,15 +434,7 @@ TEST_F(SessionEndTest, AMasterServerRequestMadeAgainWhileHearingTheLastOneFailed
 // with an error and tells nothing, where before the registrations nested until the stack ran out.
 // So too a host-list query asked again from every refused connect to a master at port 0.
 TEST_F(SessionEndTest, AMasterServerRequestMadeAgainFromEveryFailureItHearsIsRefusedOnceNestedTooDeep) {
-    MasterServerInterface master(kMemNetwork, Manual());
-    master.SetClock([this] { return 1000.0 + double(m_ClockMs) / 1000.0; });
-    SetManagerPtrInContext(kMasterServerInterfaceIndex, &master);
-    struct Withdrawn {
-        ~Withdrawn() {
-            OrvexTest::MasterServerAction() = nullptr;
-            SetManagerPtrInContext(kMasterServerInterfaceIndex, nullptr);
-        }
-    } withdrawn;
+    MasterServerInterface& master = MasterInContext();
     m_Manager.Disconnect(0);
     NetworkCallsSeen().clear();
     OrvexTest::MasterServerAction() = [&] { master.RegisterHost("OrvexArena", "Night match", ""); };

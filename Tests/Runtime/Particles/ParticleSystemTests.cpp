@@ -54,6 +54,22 @@ protected:
         system.Play(false);
         return system;
     }
+    // The world plays and the closed-form system goes out of view; the caller ends the play.
+    static void CullInPlay(ParticleSystem& system) {
+        ASSERT_TRUE(system.IsProcedural());
+        Renderer::UpdateAllRenderers();
+        SetIsWorldPlaying(true);
+        system.GetRenderer()->RendererBecameInvisible();
+        ASSERT_TRUE(system.GetState().culled);
+    }
+    // The clock moves on `steps` of its nominal 0.02 s with no frame run.
+    static void ClockOnFor(int steps) {
+        TimeManager& time = *GetTimeManagerPtr();
+        for (int step = 0; step < steps; ++step) {
+            time.ResyncNextFrame();
+            time.Update();
+        }
+    }
 };
 
 // Every particle position lies inside the system's box.
@@ -1608,8 +1624,7 @@ TEST_F(ParticleSystemTest, AScriptSettingTheTimeFromAClockEmitsAsTheCycleDoes) {
 // and spent; one seen again before its last particles died, and a looping one, play on.
 TEST_F(ParticleSystemTest, ASystemSeenAgainAfterItsCullComesBackAsIfItHadRunOn) {
     TimeInItsSlot slot;
-    TimeManager& time = *GetTimeManagerPtr();
-    time.Update();
+    GetTimeManagerPtr()->Update();
     struct Case {
         bool looping;
         int awaySteps;  // of the clock's nominal 0.02 s
@@ -1624,15 +1639,8 @@ TEST_F(ParticleSystemTest, ASystemSeenAgainAfterItsCullComesBackAsIfItHadRunOn) 
         system.GetEmissionModule().rate.scalar = 20.0f;
         system.Play(false);
         for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
-        ASSERT_TRUE(system.IsProcedural());
-        Renderer::UpdateAllRenderers();
-        SetIsWorldPlaying(true);
-        system.GetRenderer()->RendererBecameInvisible();
-        ASSERT_TRUE(system.GetState().culled);
-        for (int step = 0; step < c.awaySteps; ++step) {
-            time.ResyncNextFrame();
-            time.Update();
-        }
+        ASSERT_NO_FATAL_FAILURE(CullInPlay(system));
+        ClockOnFor(c.awaySteps);
         system.GetRenderer()->RendererBecameVisible();
         for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
         SetIsWorldPlaying(false);
@@ -1652,11 +1660,7 @@ TEST_F(ParticleSystemTest, ASystemStoppedWhileCulledEndsOnceItHoldsNothingAndSta
         system.GetEmissionModule().rate.scalar = 20.0f;
         system.Play(false);
         for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
-        ASSERT_TRUE(system.IsProcedural());
-        Renderer::UpdateAllRenderers();
-        SetIsWorldPlaying(true);
-        system.GetRenderer()->RendererBecameInvisible();
-        ASSERT_TRUE(system.GetState().culled);
+        ASSERT_NO_FATAL_FAILURE(CullInPlay(system));
         system.Emit(emitted);
         system.Stop();
         EXPECT_EQ(system.IsAlive(), emitted > 0);
@@ -1691,11 +1695,7 @@ TEST_F(ParticleSystemTest, ASystemAScriptChangesWhileCulledPlaysOnWhenSeenAgain)
         system.GetEmissionModule().rate.scalar = 20.0f;
         system.Play(false);
         for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
-        ASSERT_TRUE(system.IsProcedural());
-        Renderer::UpdateAllRenderers();
-        SetIsWorldPlaying(true);
-        system.GetRenderer()->RendererBecameInvisible();
-        ASSERT_TRUE(system.GetState().culled);
+        ASSERT_NO_FATAL_FAILURE(CullInPlay(system));
         changes[change](system);
         system.GetRenderer()->RendererBecameVisible();
         const float seenAt = system.GetState().t;
@@ -1711,8 +1711,7 @@ TEST_F(ParticleSystemTest, ASystemAScriptChangesWhileCulledPlaysOnWhenSeenAgain)
 // particles at once.
 TEST_F(ParticleSystemTest, ACulledSystemSeenAgainWaitsOnlyForWhatWasLeftOfItsStartDelay) {
     TimeInItsSlot slot;
-    TimeManager& time = *GetTimeManagerPtr();
-    time.Update();
+    GetTimeManagerPtr()->Update();
     struct Case {
         int framesBefore;  // of 0.1 s, before the cull
         int awaySteps;     // of the clock's nominal 0.02 s
@@ -1727,15 +1726,8 @@ TEST_F(ParticleSystemTest, ACulledSystemSeenAgainWaitsOnlyForWhatWasLeftOfItsSta
         system.GetEmissionModule().rate.scalar = 20.0f;
         system.Play(false);
         for (int frame = 0; frame < c.framesBefore; ++frame) Frame(0.1f);
-        ASSERT_TRUE(system.IsProcedural());
-        Renderer::UpdateAllRenderers();
-        SetIsWorldPlaying(true);
-        system.GetRenderer()->RendererBecameInvisible();
-        ASSERT_TRUE(system.GetState().culled);
-        for (int step = 0; step < c.awaySteps; ++step) {
-            time.ResyncNextFrame();
-            time.Update();
-        }
+        ASSERT_NO_FATAL_FAILURE(CullInPlay(system));
+        ClockOnFor(c.awaySteps);
         system.GetRenderer()->RendererBecameVisible();
         SetIsWorldPlaying(false);
         EXPECT_NEAR(system.GetState().delayT, c.delayLeft, 1e-4f);
