@@ -11,6 +11,10 @@
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace { namespace ORVEX_FILE_ID {
 
 TEST(StringUtilities, ComparisonsAnswerTheDifferenceOfTheFirstDifferingBytes) {
@@ -81,7 +85,8 @@ TEST(StringUtilities, HexRoundTripsAndRejectsNonDigits) {
 // A platform string that claims a maximum size and records where it was asked to convert: on
 // the stack (within the frames just above this call), and how much TempAlloc held meanwhile. The
 // allocators' ownership test reads a header before the address, so it is no question to ask of
-// a stack address.
+// a stack address. A sanitizer that catches uses after return moves locals to frames of its own,
+// which count as the stack.
 class RecordingText final : public PlatformText {
 public:
     RecordingText(size_t maximum, bool convertible) : m_Maximum(maximum), m_Convertible(convertible) {}
@@ -92,11 +97,20 @@ public:
         const uintptr_t address = reinterpret_cast<uintptr_t>(buffer);
         const uintptr_t frame = reinterpret_cast<uintptr_t>(&here);
         bufferSize = size;
-        onStack = address > frame && address - frame < kNearbyFrames;
+        onStack = (address > frame && address - frame < kNearbyFrames) || InSanitizerFrame(buffer);
         tempAllocated = TempAllocated();
         if (!m_Convertible || size < 4) return false;
         std::memcpy(buffer, "abc", 4);
         return true;
+    }
+    static bool InSanitizerFrame(void* address) {
+#if defined(__SANITIZE_ADDRESS__)
+        void* fakeStack = __asan_get_current_fake_stack();
+        return fakeStack != nullptr && __asan_addr_is_in_fake_stack(fakeStack, address, nullptr, nullptr) != nullptr;
+#else
+        (void)address;
+        return false;
+#endif
     }
     static size_t TempAllocated() { return GetMemoryManager().GetAllocator(kMemTempAlloc)->GetAllocatedMemorySize(); }
 
