@@ -1735,4 +1735,36 @@ TEST_F(ParticleSystemTest, ACulledSystemSeenAgainWaitsOnlyForWhatWasLeftOfItsSta
     }
 }
 
+// A one-shot closed-form system out of view is not stepped, so nothing ends it: by the clock its
+// cycle and last particles end all the same, and a script waiting for that to release it is told
+// so while it is still out of view, the part of its start delay yet to pass counted first.
+TEST_F(ParticleSystemTest, ACulledOneShotSystemIsOverOnceItsCycleAndLastParticlesWouldHaveEnded) {
+    TimeInItsSlot slot;
+    GetTimeManagerPtr()->Update();
+    struct Case {
+        bool looping;
+        float startDelay;
+        int awaySteps;  // of the clock's nominal 0.02 s
+        bool alive;
+    };
+    for (const Case& c : {Case{false, 0.0f, 250, false}, Case{false, 0.0f, 30, true}, Case{true, 0.0f, 250, true},
+                          Case{false, 2.0f, 100, true}, Case{false, 2.0f, 200, false}}) {
+        SCOPED_TRACE(testing::Message() << c.looping << " " << c.startDelay << " " << c.awaySteps);
+        ParticleSystem& system = MakeSystem();
+        system.GetSettings().looping = c.looping;
+        system.GetSettings().lengthInSec = 1.0f;
+        system.GetSettings().startDelay = c.startDelay;
+        system.GetInitialModule().startLifetime.scalar = 0.5f;
+        system.GetEmissionModule().rate.scalar = 20.0f;
+        system.Play(false);
+        for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
+        ASSERT_NO_FATAL_FAILURE(CullInPlay(system));
+        ClockOnFor(c.awaySteps);
+        EXPECT_EQ(system.IsAlive(), c.alive);
+        system.GetRenderer()->RendererBecameVisible();
+        SetIsWorldPlaying(false);
+        EXPECT_EQ(system.IsAlive(), c.alive);
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
