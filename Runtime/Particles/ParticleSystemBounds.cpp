@@ -239,8 +239,12 @@ void ParticleSystem::UpdateProcedural() {
 }
 
 void ParticleSystem::OnRendererBecameInvisible() {
+    // A system that is not playing (paused, or advanced by a script's simulation) misses no time out
+    // of view: a cull would only clear the particles it holds.
     const ParticleSystemRenderer* renderer = GetRenderer();
-    if (renderer != nullptr && renderer->GetSceneHandle() != -1 && !m_State.culled && IsProcedural()) Cull();
+    const bool holdsStill = !m_State.playing && m_Particles.GetParticleCount() > 0;
+    if (renderer != nullptr && renderer->GetSceneHandle() != -1 && !m_State.culled && !holdsStill && IsProcedural())
+        Cull();
 }
 
 void ParticleSystem::Cull() {

@@ -1767,4 +1767,38 @@ TEST_F(ParticleSystemTest, ACulledOneShotSystemIsOverOnceItsCycleAndLastParticle
     }
 }
 
+// A paused closed-form system, or one a script advances by hand, costs nothing out of view and has
+// no time to catch up there: it keeps its particles when it goes out of view, shows them again
+// when seen, and a play resumes from them.
+TEST_F(ParticleSystemTest, ASystemThatIsNotPlayingKeepsItsParticlesOutOfView) {
+    const std::function<void(ParticleSystem&)> halts[] = {
+        [](ParticleSystem& system) { system.Pause(); },
+        [](ParticleSystem& system) { system.Simulate(0.1f, false); },
+    };
+    for (size_t halt = 0; halt < std::size(halts); ++halt) {
+        SCOPED_TRACE(halt);
+        ParticleSystem& system = MakeSystem();
+        system.GetInitialModule().startLifetime.scalar = 5.0f;
+        system.GetEmissionModule().rate.scalar = 20.0f;
+        system.Play(false);
+        for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
+        halts[halt](system);
+        const size_t held = system.GetParticleCount();
+        const float t = system.GetState().t;
+        ASSERT_GT(held, 0u);
+        Renderer::UpdateAllRenderers();
+        SetIsWorldPlaying(true);
+        system.GetRenderer()->RendererBecameInvisible();
+        EXPECT_FALSE(system.GetState().culled);
+        EXPECT_EQ(system.GetParticleCount(), held);
+        system.GetRenderer()->RendererBecameVisible();
+        EXPECT_EQ(system.GetParticleCount(), held);
+        system.Play(false);
+        Frame(0.1f);
+        SetIsWorldPlaying(false);
+        EXPECT_NEAR(system.GetState().t, t + 0.1f, 1e-4f);
+        EXPECT_GT(system.GetParticleCount(), held);
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
