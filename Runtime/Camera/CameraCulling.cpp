@@ -277,9 +277,14 @@ void Camera::CullWithRequest(CullResults& results, int cullFlags) {
     std::optional<ObjectDestroyWatch> replacement;
     if (results.replacementShader != nullptr) replacement.emplace(*results.replacementShader);
     const auto replacementGone = [&] { return replacement && replacement->Gone(); };
+    // A render its scripts ask of this camera as they are told of the cull would begin this cull
+    // again, without end: it is refused as a recursive cull.
+    m_IsCulling = true;
     MessageData none;
     if (GameObject* gameObject = GetGameObjectPtr()) gameObject->SendMessage(kMsgOnPreCull, none);
-    if (self.Gone() || replacementGone()) return;
+    if (self.Gone()) return;
+    m_IsCulling = false;
+    if (replacementGone()) return;
     GameObject* gameObject = GetGameObjectPtr();
     const bool active = gameObject != nullptr && gameObject->IsActive() && GetEnabled();
     if (!active && (cullFlags & kCullEvenIfDisabled) == 0) return;

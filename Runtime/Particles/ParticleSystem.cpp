@@ -153,6 +153,7 @@ void ParticleSystem::Clear(bool updateBounds) {
 }
 
 bool ParticleSystem::IsAlive() const {
+    if (CulledCycleIsOver()) return false;
     return m_State.playing || !m_State.needRestart || m_Particles.GetParticleCount() > 0;
 }
 

@@ -224,6 +224,10 @@ private:
     // longest lifetime.
     void HoldParticleBoxIfSpaceChanged(const Matrix4x4f& before, const Vector3f& gravityBefore);
     bool IsProceduralWith(bool stretched) const;
+    // A culled system: the time it would have run since its restart, and whether a one-shot one
+    // would be over by now.
+    float CulledRunTime() const;
+    bool CulledCycleIsOver() const;
 
     ParticleBuffer m_Particles;
     ParticleBuffer m_PendingParticles;

@@ -239,8 +239,12 @@ void ParticleSystem::UpdateProcedural() {
 }
 
 void ParticleSystem::OnRendererBecameInvisible() {
+    // A system that is not playing (paused, or advanced by a script's simulation) misses no time out
+    // of view: a cull would only clear the particles it holds.
     const ParticleSystemRenderer* renderer = GetRenderer();
-    if (renderer != nullptr && renderer->GetSceneHandle() != -1 && !m_State.culled && IsProcedural()) Cull();
+    const bool holdsStill = !m_State.playing && m_Particles.GetParticleCount() > 0;
+    if (renderer != nullptr && renderer->GetSceneHandle() != -1 && !m_State.culled && !holdsStill && IsProcedural())
+        Cull();
 }
 
 void ParticleSystem::Cull() {
@@ -250,6 +254,23 @@ void ParticleSystem::Cull() {
     const TimeManager* time = GetTimeManagerPtr();
     m_State.cullTime = time != nullptr ? time->GetCurTime() : 0.0;
     RemoveFromActiveList();
+}
+
+// The time a culled system would have run since its restart had it stayed in view. The restart of
+// its catch-up waits out the start delay again, which had passed, or part of it, before the cull.
+float ParticleSystem::CulledRunTime() const {
+    const TimeManager* time = GetTimeManagerPtr();
+    const double now = time != nullptr ? time->GetCurTime() : m_State.cullTime;
+    const float delayPassed = m_Settings.prewarm ? 0.0f : std::max(0.0f, m_Settings.startDelay - m_State.delayT);
+    return float(now - m_State.cullTime) + m_State.t + float(m_State.loopCount) * m_Settings.lengthInSec + delayPassed;
+}
+
+// Nothing steps a culled system to its end: a one-shot one is over by the clock once its cycle and
+// its last particles would have ended, as its catch-up then finds.
+bool ParticleSystem::CulledCycleIsOver() const {
+    if (!m_State.culled || !m_State.playing || m_State.stopEmitting || m_Settings.looping || !IsProcedural()) return false;
+    const float delay = m_Settings.prewarm ? m_State.delayT : m_Settings.startDelay;
+    return CulledRunTime() - delay > m_Settings.lengthInSec + m_Initial.startLifetime.FindMinMax().second;
 }
 
 void ParticleSystem::OnRendererBecameVisible() {
@@ -262,13 +283,7 @@ void ParticleSystem::OnRendererBecameVisible() {
         AddToActiveList();
         return;
     }
-    const TimeManager* time = GetTimeManagerPtr();
-    const double now = time != nullptr ? time->GetCurTime() : m_State.cullTime;
-    // The restart waits out the start delay again, which had passed, or part of it, before the cull.
-    const float delayPassed = m_Settings.prewarm ? 0.0f : std::max(0.0f, m_Settings.startDelay - m_State.delayT);
-    const float elapsed =
-        float(now - m_State.cullTime) + m_State.t + float(m_State.loopCount) * m_Settings.lengthInSec + delayPassed;
-    Simulate(elapsed, true);
+    Simulate(CulledRunTime(), true);
     // A one-shot system whose cycle and particles ended out of view is left over and spent: a play
     // would start it again, as if it were seen for the first time.
     if (m_Settings.looping || !m_State.needRestart) Play(true);

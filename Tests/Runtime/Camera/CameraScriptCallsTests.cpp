@@ -690,6 +690,36 @@ TEST_F(CameraScriptCallsTest, CamerasThatRenderEachOtherFromTheirScriptsEnd) {
     EXPECT_EQ(RenderFrame().size(), 6u);
 }
 
+// A script asking for a render of its own camera as it is told of the cull, or of a camera whose
+// script asks for the first one back, is refused with the error as the camera it asks for is being
+// told: the render of each began the cull it asked for again, without end, until the stack ran out.
+TEST_F(CameraScriptCallsTest, ACameraAskedToRenderAsItIsToldOfItsCullIsRefused) {
+    for (const bool itself : {true, false}) {
+        SCOPED_TRACE(itself ? "itself" : "each other");
+        Camera& first = MakeCamera("first");
+        Camera& second = MakeCamera("second");
+        second.SetDepth(1);
+        for (Camera* camera : {&first, &second}) AddRecorder<CameraTestScripts::CameraEventRecorder>(camera->GetGameObject());
+        CameraTestScripts::CameraEventAction() = [&](MonoBehaviour& behaviour, const std::string& now) {
+            if (now != "OnPreCull") return;
+            Camera& own = &behaviour.GetGameObject() == &first.GetGameObject() ? first : second;
+            Camera& other = &own == &first ? second : first;
+            (itself ? own : other).StandaloneRender(0, nullptr, -1, true);
+        };
+        LogCapture log;
+        const EventList events = RenderFrame();
+        CameraTestScripts::CameraEventAction() = nullptr;
+        ASSERT_FALSE(log.Get().empty());
+        EXPECT_EQ(log.Get().front().message, "Recursive culling with the same camera is not possible.");
+        EXPECT_EQ(std::count(events.begin(), events.end(), "first:OnPostRender"), itself ? 1 : 2);
+        EXPECT_EQ(std::count(events.begin(), events.end(), "second:OnPostRender"), itself ? 1 : 2);
+        EXPECT_EQ(RenderFrame(), (EventList{"first:OnPreCull", "first:OnPreRender", "first:OnPostRender",
+                                            "second:OnPreCull", "second:OnPreRender", "second:OnPostRender"}));
+        for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
+        m_Objects.clear();
+    }
+}
+
 // A script told that its renderer will render, or that it became visible, may enable another
 // renderer and render a second camera by hand (a mirror's pattern) while the render scene is locked:
 // the renderer it enabled joins the scene at the next refresh instead of being dropped for good.

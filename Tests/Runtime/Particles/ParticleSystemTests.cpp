@@ -1735,4 +1735,70 @@ TEST_F(ParticleSystemTest, ACulledSystemSeenAgainWaitsOnlyForWhatWasLeftOfItsSta
     }
 }
 
+// A one-shot closed-form system out of view is not stepped, so nothing ends it: by the clock its
+// cycle and last particles end all the same, and a script waiting for that to release it is told
+// so while it is still out of view, the part of its start delay yet to pass counted first.
+TEST_F(ParticleSystemTest, ACulledOneShotSystemIsOverOnceItsCycleAndLastParticlesWouldHaveEnded) {
+    TimeInItsSlot slot;
+    GetTimeManagerPtr()->Update();
+    struct Case {
+        bool looping;
+        float startDelay;
+        int awaySteps;  // of the clock's nominal 0.02 s
+        bool alive;
+    };
+    for (const Case& c : {Case{false, 0.0f, 250, false}, Case{false, 0.0f, 30, true}, Case{true, 0.0f, 250, true},
+                          Case{false, 2.0f, 100, true}, Case{false, 2.0f, 200, false}}) {
+        SCOPED_TRACE(testing::Message() << c.looping << " " << c.startDelay << " " << c.awaySteps);
+        ParticleSystem& system = MakeSystem();
+        system.GetSettings().looping = c.looping;
+        system.GetSettings().lengthInSec = 1.0f;
+        system.GetSettings().startDelay = c.startDelay;
+        system.GetInitialModule().startLifetime.scalar = 0.5f;
+        system.GetEmissionModule().rate.scalar = 20.0f;
+        system.Play(false);
+        for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
+        ASSERT_NO_FATAL_FAILURE(CullInPlay(system));
+        ClockOnFor(c.awaySteps);
+        EXPECT_EQ(system.IsAlive(), c.alive);
+        system.GetRenderer()->RendererBecameVisible();
+        SetIsWorldPlaying(false);
+        EXPECT_EQ(system.IsAlive(), c.alive);
+    }
+}
+
+// A paused closed-form system, or one a script advances by hand, costs nothing out of view and has
+// no time to catch up there: it keeps its particles when it goes out of view, shows them again
+// when seen, and a play resumes from them.
+TEST_F(ParticleSystemTest, ASystemThatIsNotPlayingKeepsItsParticlesOutOfView) {
+    const std::function<void(ParticleSystem&)> halts[] = {
+        [](ParticleSystem& system) { system.Pause(); },
+        [](ParticleSystem& system) { system.Simulate(0.1f, false); },
+    };
+    for (size_t halt = 0; halt < std::size(halts); ++halt) {
+        SCOPED_TRACE(halt);
+        ParticleSystem& system = MakeSystem();
+        system.GetInitialModule().startLifetime.scalar = 5.0f;
+        system.GetEmissionModule().rate.scalar = 20.0f;
+        system.Play(false);
+        for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
+        halts[halt](system);
+        const size_t held = system.GetParticleCount();
+        const float t = system.GetState().t;
+        ASSERT_GT(held, 0u);
+        Renderer::UpdateAllRenderers();
+        SetIsWorldPlaying(true);
+        system.GetRenderer()->RendererBecameInvisible();
+        EXPECT_FALSE(system.GetState().culled);
+        EXPECT_EQ(system.GetParticleCount(), held);
+        system.GetRenderer()->RendererBecameVisible();
+        EXPECT_EQ(system.GetParticleCount(), held);
+        system.Play(false);
+        Frame(0.1f);
+        SetIsWorldPlaying(false);
+        EXPECT_NEAR(system.GetState().t, t + 0.1f, 1e-4f);
+        EXPECT_GT(system.GetParticleCount(), held);
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
