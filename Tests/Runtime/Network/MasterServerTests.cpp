@@ -912,3 +912,44 @@ TEST_F(MasterServerTest, AHostUpdateAfterUnregisteringSendsNothingAndTheNextRegi
 }
 
 }  // namespace
+
+namespace {
+
+// A script points the master server elsewhere while the host's registration waits for its
+// connection, or once the host is listed: the host is listed with the master in use, and with it
+// alone. The wait was for the old master, whose acceptance was then no master's: it stayed, and
+// every registration after it did nothing for the rest of the session.
+TEST_F(MasterServerTest, AScriptsNewMasterAddressMovesTheHostThere) {
+    for (const bool listed : {false, true}) {
+        SCOPED_TRACE(listed ? "listed" : "registering");
+        NetServices::MasterServerStandIn next{NetworkTest::ManualPeer(m_ClockMs)};
+        ASSERT_TRUE(next.Start(0, "127.0.0.3"));
+        const NetKit::Address first = m_Interface->GetMasterAddress();
+        const auto both = [&] {
+            Round();
+            next.GetPeer().Step();
+            next.Serve();
+        };
+        if (listed) ASSERT_TRUE(Register());
+        else m_Interface->RegisterHost("OrvexArena", "Night match", "first");
+        ASSERT_TRUE(m_Interface->SetMasterAddress("127.0.0.3", next.GetPeer().GetMyBoundAddress().port));
+        for (int round = 0; round < 300; ++round) both();
+        m_ClockMs += 3000;
+        m_Interface->RegisterHost("OrvexArena", "Night match", "moved");
+        for (int round = 0; round < 300; ++round) both();
+        const NetKit::Table* table = next.FindTable("OrvexArena");
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->rows.size(), 1u);
+        const NetKit::Table* left = m_Server.FindTable("OrvexArena");
+        EXPECT_TRUE(left == nullptr || left->rows.empty());
+        EXPECT_TRUE(m_Interface->IsRegistered());
+        EXPECT_FALSE(Logged("is not the server this peer is joining"));
+        m_Interface->UnregisterHost();
+        for (int round = 0; round < 50; ++round) both();
+        NetworkTest::Log()->Clear();
+        m_Interface->SetMasterAddress("127.0.0.2", first.port);
+        m_ClockMs += 3000;
+    }
+}
+
+}  // namespace
