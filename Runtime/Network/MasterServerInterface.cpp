@@ -131,6 +131,8 @@ void MasterServerInterface::SetMasterPort(uint16_t port) {
 void MasterServerInterface::PointAt(const NetKit::Address& master) {
     if (master == m_MasterAddress) return;
     const bool host = HasHostToMove();
+    // Its row is the old master's: a row of that number at another master is another host's.
+    if (host) RemoveRow();
     MoveTo(master);
     if (host) MoveHost();
 }
