@@ -115,8 +115,44 @@ void MasterServerInterface::SetLocalAddressSource(std::function<std::vector<std:
 bool MasterServerInterface::SetMasterAddress(const std::string& host, uint16_t port) {
     NetKit::Address address;
     if (!NetKit::ResolveHostName(host.c_str(), port, address)) return false;
-    m_MasterAddress = address;
+    PointAt(address);
     return true;
+}
+
+void MasterServerInterface::SetMasterPort(uint16_t port) {
+    NetKit::Address address = m_MasterAddress;
+    address.port = port;
+    PointAt(address);
+}
+
+// A master a script names while the host registers, or is listed, takes the host as one the
+// master redirects to does: the wait for the old master's connection would never end (its answer
+// is no longer the master's), and the host would stay listed there.
+void MasterServerInterface::PointAt(const NetKit::Address& master) {
+    if (master == m_MasterAddress) return;
+    const bool host = HasHostToMove();
+    // Its row is the old master's: a row of that number at another master is another host's.
+    if (host) RemoveRow();
+    MoveTo(master);
+    if (host) MoveHost();
+}
+
+void MasterServerInterface::MoveTo(const NetKit::Address& master) {
+    m_OldMasterAddress = m_MasterAddress;
+    m_MasterAddress = master;
+    m_RegistrationPending = false;
+    m_Registered = false;
+}
+
+// Only a server that registered has host information to move.
+bool MasterServerInterface::HasHostToMove() const { return GetNetworkManager().IsServer() && !m_GameType.empty(); }
+
+void MasterServerInterface::MoveHost() {
+    // The old master's connection closes, and the rows it still owes an identifier for go with it;
+    // left open, it still answers for the rows sent to it.
+    GetNetworkManager().GetPeer().CloseConnection(m_OldMasterAddress, true, 0, ORVEX_FILE_ID::kLow);
+    ForgetRowsOf(m_OldMasterAddress);
+    SendHostUpdate();
 }
 
 void MasterServerInterface::SyncDebugLevel() { m_DebugLevel = GetNetworkManager().GetDebugLevel(); }
@@ -529,22 +565,15 @@ void MasterServerInterface::ReceiveRedirect(const NetKit::Packet& packet) {
         NET_ERROR("Malformed redirect from master server (%s)", packet.sender.ToString().c_str());
         return;
     }
-    NetworkManager& manager = GetNetworkManager();
-    manager.PointFacilitatorAt(facilitator);
-    m_OldMasterAddress = m_MasterAddress;
-    m_MasterAddress = hostUpdates;
-    m_RegistrationPending = false;
-    m_Registered = false;
-    // Only a host that registered has host information to move; a server that only asked for host
-    // lists has its queries moved, as a client has, or they would stay with the old master.
-    if (manager.IsServer() && !m_GameType.empty()) {
-        // The old master's connection closes, and the rows it still owes an identifier for go with it;
-        // left open, it still answers for the rows sent to it.
-        manager.GetPeer().CloseConnection(m_OldMasterAddress, true, 0, ORVEX_FILE_ID::kLow);
-        ForgetRowsOf(m_OldMasterAddress);
+    GetNetworkManager().PointFacilitatorAt(facilitator);
+    // A server that only asked for host lists has its queries moved, as a client has, or they would
+    // stay with the old master.
+    const bool host = HasHostToMove();
+    MoveTo(hostUpdates);
+    if (host) {
         NET_LOG("Redirecting master server host updates to %s", m_MasterAddress.ToString().c_str());
         NET_LOG("Changing facilitator location to %s", facilitator.ToString().c_str());
-        SendHostUpdate();
+        MoveHost();
     } else {
         NET_LOG("Redirecting master server host list queries to %s", m_MasterAddress.ToString().c_str());
         NET_LOG("Changing facilitator location to %s", facilitator.ToString().c_str());

@@ -66,11 +66,11 @@ public:
     bool IsRegistrationPending() const { return m_RegistrationPending; }
     bool IsQueryPending() const { return m_QueryPending; }
     const NetKit::Address& GetMasterAddress() const { return m_MasterAddress; }
-    // The master server's address, or the one a redirect moved away from.
+    // The master server's address, or the one before it (a redirect's or a script's).
     bool IsMasterServer(const NetKit::Address& address) const { return address == m_MasterAddress || address == m_OldMasterAddress; }
     // A dotted address or a host name; false leaves the address as it was.
     bool SetMasterAddress(const std::string& host, uint16_t port);
-    void SetMasterPort(uint16_t port) { m_MasterAddress.port = port; }
+    void SetMasterPort(uint16_t port);
     int GetUpdateRate() const { return m_UpdateRate; }
     void SetUpdateRate(int seconds) { m_UpdateRate = seconds; }
     bool GetDedicatedServer() const { return m_DedicatedServer; }
@@ -95,6 +95,12 @@ private:
     void SendRowUpdate();
     void ReceiveHostList(const NetKit::Packet& packet);
     void ReceiveRedirect(const NetKit::Packet& packet);
+    void PointAt(const NetKit::Address& master);
+    // The master at `master` is the one in use from now on; the old one's answers are told apart.
+    void MoveTo(const NetKit::Address& master);
+    bool HasHostToMove() const;
+    // A registered host's information goes to the master in use, and leaves the one before.
+    void MoveHost();
     void ReceiveText(const NetKit::Packet& packet);
     // Asks the master server to drop the registered row, when connected to it; no identifier after.
     bool RemoveRow();

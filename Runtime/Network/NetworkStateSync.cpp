@@ -257,9 +257,9 @@ void NetworkManager::ReceiveState(const NetKit::Packet& packet) {
 
 void NetworkManager::ApplyState(NetworkView& view, NetKit::BitStream& stream, const NetworkMessageInfo& info, uint8_t number) {
     const bool delta = view.GetStateSynchronization() == NetworkView::kSyncReliableDelta;
-    if (number == NetworkMessages::kInitialState) {
+    const bool initial = number == NetworkMessages::kInitialState;
+    if (initial) {
         view.SetInitialStateReceived(true);
-        view.LastReceivedState().clear();
     } else if (delta && !view.GetInitialStateReceived()) {
         NET_ERROR("Received state update for view ID %s but no initial state has ever been sent. Ignoring message.\n",
                   view.GetViewID().ToString().c_str());
@@ -267,12 +267,18 @@ void NetworkManager::ApplyState(NetworkView& view, NetKit::BitStream& stream, co
     }
     std::vector<uint8_t> newState;
     newState.reserve(view.LastReceivedState().size());
+    // A whole state is packed against none.
     const std::vector<uint8_t>& last = view.LastReceivedState();
-    StatePacker packer = delta ? StatePacker(stream, &newState, last.data(), int(last.size()), true) : StatePacker(stream, true);
+    const int lastSize = initial ? 0 : int(last.size());
+    StatePacker packer = delta ? StatePacker(stream, &newState, last.data(), lastSize, true) : StatePacker(stream, true);
     // The script that reads the state may destroy the view: nothing is kept of it then.
     const ObjectDestroyWatch self(view);
+    const uint32_t start = stream.GetReadOffset();
     SerializeObserved(view, packer, info);
     if (self.Gone()) return;
+    // Nothing was read (the observed script's object is switched off): the state held stays the one
+    // the next updates are read against. Emptied, every value they leave unchanged would read 0.
+    if (stream.GetReadOffset() == start) return;
     NET_TRACE("Received state update for view ID %s\n", view.GetViewID().ToString().c_str());
     view.LastReceivedState() = std::move(newState);
 }

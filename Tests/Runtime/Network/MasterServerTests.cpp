@@ -912,3 +912,70 @@ TEST_F(MasterServerTest, AHostUpdateAfterUnregisteringSendsNothingAndTheNextRegi
 }
 
 }  // namespace
+
+namespace {
+
+// A script points the master server elsewhere while the host's registration waits for its
+// connection, or once the host is listed: the host is listed with the master in use, and with it
+// alone. The wait was for the old master, whose acceptance was then no master's: it stayed, and
+// every registration after it did nothing for the rest of the session. A listed host's row is the
+// old master's: the new one, where another host holds a row of that number, refused the update.
+TEST_F(MasterServerTest, AScriptsNewMasterAddressMovesTheHostThere) {
+    for (const bool listed : {false, true}) {
+        SCOPED_TRACE(listed ? "listed" : "registering");
+        NetServices::MasterServerStandIn next{NetworkTest::ManualPeer(m_ClockMs)};
+        ASSERT_TRUE(next.Start(0, "127.0.0.3"));
+        const NetKit::Address nextAddress = next.GetPeer().GetMyBoundAddress();
+        NetKit::Peer other(NetworkTest::ManualPeer(m_ClockMs));
+        ASSERT_TRUE(other.Startup(1, 0, 0, "127.0.0.5"));
+        ASSERT_TRUE(other.Connect("127.0.0.3", nextAddress.port, nullptr, 0));
+        NetKit::DatabaseClient otherClient(MasterServerInterface::kVersionBytes);
+        const auto both = [&] {
+            Round();
+            other.Step();
+            while (other.Receive()) {
+            }
+            next.GetPeer().Step();
+            next.Serve();
+        };
+        for (int round = 0; round < 100; ++round) both();
+        // Another host listed there first, under the first row number a master gives.
+        other.AttachPlugin(&otherClient);
+        NetKit::RowUpdate update;
+        update.table = "OrvexArena";
+        update.updateMode = 1;
+        update.cells = {{"Game name", NetKit::CellType::kText, {true, 0.0, "Elsewhere"}},
+                        {"IP address", NetKit::CellType::kBinary, {true, 0.0, NetworkTest::Slot("10.0.0.9")}},
+                        {"Port", NetKit::CellType::kNumber, {true, 4000.0, {}}}};
+        otherClient.UpdateRow(nextAddress, update);
+        for (int round = 0; round < 100; ++round) both();
+
+        const NetKit::Address first = m_Interface->GetMasterAddress();
+        if (listed) ASSERT_TRUE(Register());
+        else m_Interface->RegisterHost("OrvexArena", "Night match", "first");
+        ASSERT_TRUE(m_Interface->SetMasterAddress("127.0.0.3", nextAddress.port));
+        for (int round = 0; round < 300; ++round) both();
+        const NetKit::Table* table = next.FindTable("OrvexArena");
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->rows.size(), 2u);
+        const NetKit::Table* left = m_Server.FindTable("OrvexArena");
+        EXPECT_TRUE(left == nullptr || left->rows.empty());
+        EXPECT_TRUE(m_Interface->IsRegistered());
+        EXPECT_FALSE(Logged("is not the server this peer is joining"));
+        // And the host's next registration goes out.
+        m_ClockMs += 3000;
+        m_Interface->RegisterHost("OrvexArena", "Night match", "moved");
+        for (int round = 0; round < 300; ++round) both();
+        EXPECT_EQ(table->rows.size(), 2u);
+        EXPECT_TRUE(Logged("Sent host registration"));
+
+        m_Interface->UnregisterHost();
+        for (int round = 0; round < 50; ++round) both();
+        other.DetachPlugin(&otherClient);
+        NetworkTest::Log()->Clear();
+        m_Interface->SetMasterAddress("127.0.0.2", first.port);
+        m_ClockMs += 3000;
+    }
+}
+
+}  // namespace

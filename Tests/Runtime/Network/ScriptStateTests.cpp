@@ -12,6 +12,7 @@
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Network/NetworkView.h"
 #include "Runtime/Network/StatePacker.h"
@@ -140,6 +141,47 @@ TEST_F(ScriptStateTest, AViewDestroyedWhileItsStateIsReadIsLeftAlone) {
     ASSERT_TRUE(RunUntil([&] { return Object::IDToPointer(objectID) == nullptr; }));
     m_Object = nullptr;
     ASSERT_TRUE(RunUntil([&] { return Logged("but the NetworkView doesn't exist"); }));
+}
+
+// The view reads its state through a script on a child that is switched off (a fallen figure's
+// body hidden) while an update comes: the update cannot be read, and the state the next updates
+// are sent against stays the one held. Emptied, a value that never changed read 0 from there on.
+TEST_F(ScriptStateTest, AnUpdateWhileTheObservedScriptIsSwitchedOffLeavesTheStateReadAgainst) {
+    Client client;
+    ASSERT_TRUE(Join(client, 2));
+    GameObject* body = CreateGameObject("Body", "Transform", nullptr);
+    body->GetTransformPtr()->SetParent(m_Object->GetTransformPtr(), 0);
+    MonoBehaviour& observed = OrvexTest::AttachScript(*body, Orvex::Script::ScriptClassOf<NetworkTestScripts::StateScript>::Get());
+    auto& script = *static_cast<NetworkTestScripts::StateScript*>(observed.GetInstance());
+    // Player 1 owns IDs 100-199.
+    m_View->SetObserved(&observed);
+    m_View->SetViewID(NetworkViewID::Allocated(120));
+    // The owner's states, each packed against the one before as the owner packs them.
+    std::vector<uint8_t> sent;
+    const auto send = [&](uint8_t number, int32_t health, float aimX) {
+        NetKit::BitStream state;
+        state.WriteU8(NetKit::kMessageTimestamp);
+        state.WriteU64(client.peer->GetTime());
+        state.WriteU8(number);
+        WriteNetworkViewID(state, m_View->GetViewID());
+        std::vector<uint8_t> next;
+        const bool initial = number == NetworkMessages::kInitialState;
+        StatePacker packer(state, &next, initial ? nullptr : sent.data(), initial ? 0 : int(sent.size()), false);
+        Vector3f aim(aimX, 0.f, 0.f);
+        packer.Serialize(health);
+        packer.Serialize(aim, 0.001f);
+        sent = std::move(next);
+        client.peer->Send(state, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
+    };
+    send(NetworkMessages::kInitialState, 33, 2.5f);
+    ASSERT_TRUE(RunUntil([&] { return script.health == 33 && script.aim.x == 2.5f; }));
+    body->SetActive(false);
+    send(NetworkMessages::kStateUpdate, 33, 3.f);
+    for (int i = 0; i < 10; ++i) Round();
+    body->SetActive(true);
+    send(NetworkMessages::kStateUpdate, 33, 4.f);
+    ASSERT_TRUE(RunUntil([&] { return script.aim.x == 4.f; }));
+    EXPECT_EQ(script.health, 33);
 }
 
 TEST_F(ScriptStateTest, AStreamKeptPastItsCallReachesNoPacker) {
