@@ -1,8 +1,10 @@
 #include "Runtime/Mono/MonoBehaviourCoroutines.h"
 
 #include <cstring>
+#include <string>
 
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
+#include "Runtime/Core/Objects/CallbackNesting.h"
 #include "Runtime/Core/Objects/DelayedCallManager.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
@@ -107,6 +109,20 @@ const ScriptingMethod* ResolveEnumeratorMethod(ScriptObject* enumerator, int slo
     return GetScriptingVirtualMethod(*method, enumerator);
 }
 
+// How deep coroutine starts nest through the first steps they run (a retry that starts its own
+// coroutine again before its first wait).
+thread_local int s_FirstStepNesting = 0;
+
+bool RefuseStartingTooDeep(const MonoBehaviour& behaviour, const ScriptingMethod* method) {
+    if (!CallbackNesting::TooDeep(s_FirstStepNesting)) return false;
+    const std::string name = method != nullptr ? " '" + method->method->name + "'" : std::string();
+    ErrorStringObject(FormatString("Coroutine%s couldn't be started because coroutines are being started from their "
+                                   "own first steps %d levels deep.",
+                                   name.c_str(), CallbackNesting::kMaxDepth),
+                      behaviour.GetInstanceID());
+    return true;
+}
+
 int CoroutineNameMatches(void* userData, void* name) {
     const Coroutine& coroutine = *static_cast<const Coroutine*>(userData);
     return coroutine.routineMethod != nullptr &&
@@ -131,13 +147,17 @@ Coroutine* MonoBehaviour::CreateCoroutine(ScriptObject* enumerator, const Script
             LogStringObject("Coroutine couldn't be started!", GetInstanceID());
         return nullptr;
     }
+    if (RefuseStartingTooDeep(*this, method)) return nullptr;
     Coroutine* coroutine = Coroutine::Create(this, m_ActiveCoroutines);
     coroutine->enumerator = enumerator;
     coroutine->enumeratorHandle = ScriptingGCHandleNew(enumerator);
     coroutine->routineMethod = method;
     coroutine->moveNextMethod = moveNext;
     coroutine->currentMethod = current;
-    Coroutine::RunFirstStep(*coroutine);
+    {
+        const CallbackNesting nesting(s_FirstStepNesting);
+        Coroutine::RunFirstStep(*coroutine);
+    }
     const int references = coroutine->refCount;
     Coroutine::ReleaseCoroutine(coroutine);
     return references >= 2 ? coroutine : nullptr;

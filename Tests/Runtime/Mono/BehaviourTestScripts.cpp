@@ -146,6 +146,12 @@ Enumerator CoroutineRunner::Guarded() {
     RecordEvent(this, "third");
 }
 
+Enumerator CoroutineRunner::Retry() {
+    RecordEvent(this, "retry");
+    StartCoroutine("Retry"_s);
+    co_yield nullptr;
+}
+
 void CoroutineRunner::Update() { RecordEvent(this, "Update"); }
 
 void CoroutineRunner::OnDestroy() {
@@ -263,7 +269,7 @@ ORVEX_REGISTER(TestScripts::CoroutineRunner, kTestScriptsImage, "Scene", "Corout
     c.field(ORVEX_FIELD(Public, yielded)).field(ORVEX_FIELD(Public, repeats)).field(ORVEX_FIELD(Public, startOnDestroy))
      .method(ORVEX_METHOD(Public, YieldOnce)).method(ORVEX_METHOD(Public, YieldRepeatedly))
      .method(ORVEX_METHOD(Public, Explode)).method(ORVEX_METHOD(Public, Inner)).method(ORVEX_METHOD(Public, Outer))
-     .method(ORVEX_METHOD(Public, Guarded))
+     .method(ORVEX_METHOD(Public, Guarded)).method(ORVEX_METHOD(Public, Retry))
      .method(ORVEX_METHOD(Private, Update)).method(ORVEX_METHOD(Private, OnDestroy));
 }
 ORVEX_REGISTER(TestScripts::ArgumentScript, kTestScriptsImage, "Scene", "ArgumentScript") {

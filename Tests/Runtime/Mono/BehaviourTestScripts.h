@@ -149,6 +149,8 @@ public:
     Enumerator Outer();
     // Records "finally" when its frame ends, however it ends.
     Enumerator Guarded();
+    // Starts itself again by name before its first wait, as a retry at the top of an attempt does.
+    Enumerator Retry();
     void Update();
     void OnDestroy();
 };

@@ -819,3 +819,26 @@ TEST_F(MonoCoroutineTest, ACoroutineStoppedAfterItsResumptionWasQueuedNeverRunsA
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+
+namespace { namespace ORVEX_FILE_ID {
+
+// A coroutine that starts itself again before its first wait, as a retry at the top of a failed
+// attempt does: each start runs the next first step inside its own, until the start is refused
+// with an error; before, the starts nested until the stack ran out. The 32 started end at their
+// wait, and a later start goes through.
+TEST_F(MonoCoroutineTest, ACoroutineStartingItselfBeforeItsFirstWaitIsRefusedOnceNestedTooDeep) {
+    LogCapture log;
+    EXPECT_NE(Start("Retry"), nullptr);
+    EXPECT_EQ(Take(), Events(32, "r:retry"));
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message,
+              "Coroutine 'Retry' couldn't be started because coroutines are being started from their own first steps "
+              "32 levels deep.");
+    scene.RunFrame();
+    EXPECT_EQ(Take(), (Events{"r:Update", "frame:Render"}));
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
+    EXPECT_NE(Start("YieldOnce"), nullptr);
+    EXPECT_EQ(Take(), Events{"r:first"});
+}
+
+}}  // namespace ::ORVEX_FILE_ID
