@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Runtime/Core/Objects/CallbackNesting.h"
@@ -109,16 +110,17 @@ const ScriptingMethod* ResolveEnumeratorMethod(ScriptObject* enumerator, int slo
     return GetScriptingVirtualMethod(*method, enumerator);
 }
 
-// How deep coroutine starts nest through the first steps they run (a retry that starts its own
-// coroutine again before its first wait).
-thread_local int s_FirstStepNesting = 0;
+// The instance IDs of the behaviours whose coroutines run their first steps on this thread,
+// innermost last: a retry that starts its own coroutine again before its first wait starts it
+// inside its own start.
+thread_local std::vector<int> t_FirstSteps;
 
 bool RefuseStartingTooDeep(const MonoBehaviour& behaviour, const ScriptingMethod* method) {
-    if (!CallbackNesting::TooDeep(s_FirstStepNesting)) return false;
+    if (!ObjectCallbackNesting::TooDeep(t_FirstSteps, behaviour.GetInstanceID())) return false;
     const std::string name = method != nullptr ? " '" + method->method->name + "'" : std::string();
-    ErrorStringObject(FormatString("Coroutine%s couldn't be started because coroutines are being started from their "
-                                   "own first steps %d levels deep.",
-                                   name.c_str(), CallbackNesting::kMaxDepth),
+    ErrorStringObject(FormatString("Coroutine%s couldn't be started because '%s' starts coroutines from their own first "
+                                   "steps %d levels deep.",
+                                   name.c_str(), behaviour.GetName(), CallbackNesting::kMaxDepth),
                       behaviour.GetInstanceID());
     return true;
 }
@@ -155,7 +157,7 @@ Coroutine* MonoBehaviour::CreateCoroutine(ScriptObject* enumerator, const Script
     coroutine->moveNextMethod = moveNext;
     coroutine->currentMethod = current;
     {
-        const CallbackNesting nesting(s_FirstStepNesting);
+        const ObjectCallbackNesting nesting(t_FirstSteps, GetInstanceID());
         Coroutine::RunFirstStep(*coroutine);
     }
     const int references = coroutine->refCount;

@@ -148,7 +148,8 @@ Enumerator CoroutineRunner::Guarded() {
 
 Enumerator CoroutineRunner::Retry() {
     RecordEvent(this, "retry");
-    StartCoroutine("Retry"_s);
+    const ScriptRef<CoroutineRunner> target = relayTo ? relayTo : ScriptRef<CoroutineRunner>(this);
+    target->StartCoroutine("Retry"_s);
     co_yield nullptr;
 }
 
@@ -267,6 +268,7 @@ ORVEX_REGISTER(TestScripts::SettingsAsset, kTestScriptsImage, "Scene", "Settings
 }
 ORVEX_REGISTER(TestScripts::CoroutineRunner, kTestScriptsImage, "Scene", "CoroutineRunner") {
     c.field(ORVEX_FIELD(Public, yielded)).field(ORVEX_FIELD(Public, repeats)).field(ORVEX_FIELD(Public, startOnDestroy))
+     .field(ORVEX_FIELD(Public, relayTo))
      .method(ORVEX_METHOD(Public, YieldOnce)).method(ORVEX_METHOD(Public, YieldRepeatedly))
      .method(ORVEX_METHOD(Public, Explode)).method(ORVEX_METHOD(Public, Inner)).method(ORVEX_METHOD(Public, Outer))
      .method(ORVEX_METHOD(Public, Guarded)).method(ORVEX_METHOD(Public, Retry))
