@@ -1,8 +1,11 @@
 #include "Runtime/Mono/MonoBehaviourCoroutines.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
+#include "Runtime/Core/Objects/CallbackNesting.h"
 #include "Runtime/Core/Objects/DelayedCallManager.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
@@ -107,6 +110,21 @@ const ScriptingMethod* ResolveEnumeratorMethod(ScriptObject* enumerator, int slo
     return GetScriptingVirtualMethod(*method, enumerator);
 }
 
+// The instance IDs of the behaviours whose coroutines run their first steps on this thread,
+// innermost last: a retry that starts its own coroutine again before its first wait starts it
+// inside its own start.
+thread_local std::vector<int> t_FirstSteps;
+
+bool RefuseStartingTooDeep(const MonoBehaviour& behaviour, const ScriptingMethod* method) {
+    if (!ObjectCallbackNesting::TooDeep(t_FirstSteps, behaviour.GetInstanceID())) return false;
+    const std::string name = method != nullptr ? " '" + method->method->name + "'" : std::string();
+    ErrorStringObject(FormatString("Coroutine%s couldn't be started because '%s' starts coroutines from their own first "
+                                   "steps %d levels deep.",
+                                   name.c_str(), behaviour.GetName(), CallbackNesting::kMaxDepth),
+                      behaviour.GetInstanceID());
+    return true;
+}
+
 int CoroutineNameMatches(void* userData, void* name) {
     const Coroutine& coroutine = *static_cast<const Coroutine*>(userData);
     return coroutine.routineMethod != nullptr &&
@@ -131,13 +149,17 @@ Coroutine* MonoBehaviour::CreateCoroutine(ScriptObject* enumerator, const Script
             LogStringObject("Coroutine couldn't be started!", GetInstanceID());
         return nullptr;
     }
+    if (RefuseStartingTooDeep(*this, method)) return nullptr;
     Coroutine* coroutine = Coroutine::Create(this, m_ActiveCoroutines);
     coroutine->enumerator = enumerator;
     coroutine->enumeratorHandle = ScriptingGCHandleNew(enumerator);
     coroutine->routineMethod = method;
     coroutine->moveNextMethod = moveNext;
     coroutine->currentMethod = current;
-    Coroutine::RunFirstStep(*coroutine);
+    {
+        const ObjectCallbackNesting nesting(t_FirstSteps, GetInstanceID());
+        Coroutine::RunFirstStep(*coroutine);
+    }
     const int references = coroutine->refCount;
     Coroutine::ReleaseCoroutine(coroutine);
     return references >= 2 ? coroutine : nullptr;

@@ -1,6 +1,5 @@
 #include "Runtime/Core/Objects/Behaviour.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "Runtime/Core/Objects/BehaviourManager.h"
@@ -24,17 +23,8 @@ bool IsGameObjectActive(Behaviour& behaviour) {
 // itself in its OnEnable and enables itself in its OnDisable switches again inside its own switch.
 thread_local std::vector<int> t_Switching;
 
-class SwitchingScope {
-public:
-    explicit SwitchingScope(const Behaviour& behaviour) { t_Switching.push_back(behaviour.GetInstanceID()); }
-    ~SwitchingScope() { t_Switching.pop_back(); }
-    SwitchingScope(const SwitchingScope&) = delete;
-    SwitchingScope& operator=(const SwitchingScope&) = delete;
-};
-
 bool RefuseSwitchingTooDeep(const Behaviour& behaviour, bool enabled) {
-    const auto nested = std::count(t_Switching.begin(), t_Switching.end(), behaviour.GetInstanceID());
-    if (!CallbackNesting::TooDeep(int(nested))) return false;
+    if (!ObjectCallbackNesting::TooDeep(t_Switching, behaviour.GetInstanceID())) return false;
     ErrorStringObject(FormatString("Can't %s '%s' because it is being enabled and disabled from its own OnEnable and "
                                    "OnDisable %d levels deep.",
                                    enabled ? "enable" : "disable", behaviour.GetName(), CallbackNesting::kMaxDepth),
@@ -46,7 +36,7 @@ bool RefuseSwitchingTooDeep(const Behaviour& behaviour, bool enabled) {
 void Behaviour::SetEnabled(bool enabled) {
     using namespace ORVEX_FILE_ID;
     if (GetEnabled() == enabled || RefuseSwitchingTooDeep(*this, enabled)) return;
-    const SwitchingScope switching(*this);
+    const ObjectCallbackNesting switching(t_Switching, GetInstanceID());
     m_Enabled = enabled ? 1 : 0;
     UpdateEnabledState(IsGameObjectActive(*this));
 }

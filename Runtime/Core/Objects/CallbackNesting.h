@@ -3,6 +3,9 @@
 // refused, where the recursion would run the stack out.
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 class CallbackNesting {
 public:
     static constexpr int kMaxDepth = 32;
@@ -17,4 +20,22 @@ public:
 
 private:
     int& m_Depth;
+};
+
+// The same for a call whose nesting counts per object (a behaviour that switches itself back in its
+// own callbacks, or starts its own coroutine again), so that a chain of different objects goes
+// through. `stack` is the call's own per-thread list of the objects inside it, innermost last.
+class ObjectCallbackNesting {
+public:
+    ObjectCallbackNesting(std::vector<int>& stack, int instanceID) : m_Stack(stack) { m_Stack.push_back(instanceID); }
+    ~ObjectCallbackNesting() { m_Stack.pop_back(); }
+    ObjectCallbackNesting(const ObjectCallbackNesting&) = delete;
+    ObjectCallbackNesting& operator=(const ObjectCallbackNesting&) = delete;
+
+    static bool TooDeep(const std::vector<int>& stack, int instanceID) {
+        return CallbackNesting::TooDeep(int(std::count(stack.begin(), stack.end(), instanceID)));
+    }
+
+private:
+    std::vector<int>& m_Stack;
 };

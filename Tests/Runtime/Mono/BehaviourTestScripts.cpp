@@ -146,6 +146,13 @@ Enumerator CoroutineRunner::Guarded() {
     RecordEvent(this, "third");
 }
 
+Enumerator CoroutineRunner::Retry() {
+    RecordEvent(this, "retry");
+    const ScriptRef<CoroutineRunner> target = relayTo ? relayTo : ScriptRef<CoroutineRunner>(this);
+    target->StartCoroutine("Retry"_s);
+    co_yield nullptr;
+}
+
 void CoroutineRunner::Update() { RecordEvent(this, "Update"); }
 
 void CoroutineRunner::OnDestroy() {
@@ -261,9 +268,10 @@ ORVEX_REGISTER(TestScripts::SettingsAsset, kTestScriptsImage, "Scene", "Settings
 }
 ORVEX_REGISTER(TestScripts::CoroutineRunner, kTestScriptsImage, "Scene", "CoroutineRunner") {
     c.field(ORVEX_FIELD(Public, yielded)).field(ORVEX_FIELD(Public, repeats)).field(ORVEX_FIELD(Public, startOnDestroy))
+     .field(ORVEX_FIELD(Public, relayTo))
      .method(ORVEX_METHOD(Public, YieldOnce)).method(ORVEX_METHOD(Public, YieldRepeatedly))
      .method(ORVEX_METHOD(Public, Explode)).method(ORVEX_METHOD(Public, Inner)).method(ORVEX_METHOD(Public, Outer))
-     .method(ORVEX_METHOD(Public, Guarded))
+     .method(ORVEX_METHOD(Public, Guarded)).method(ORVEX_METHOD(Public, Retry))
      .method(ORVEX_METHOD(Private, Update)).method(ORVEX_METHOD(Private, OnDestroy));
 }
 ORVEX_REGISTER(TestScripts::ArgumentScript, kTestScriptsImage, "Scene", "ArgumentScript") {

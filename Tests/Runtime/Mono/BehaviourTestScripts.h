@@ -141,6 +141,7 @@ public:
     int32_t repeats;
     // The coroutine OnDestroy starts by name, when set.
     ScriptRef<ScriptString> startOnDestroy;
+    ScriptRef<CoroutineRunner> relayTo;
 
     Enumerator YieldOnce();
     Enumerator YieldRepeatedly();
@@ -149,6 +150,9 @@ public:
     Enumerator Outer();
     // Records "finally" when its frame ends, however it ends.
     Enumerator Guarded();
+    // Starts `relayTo`'s Retry by name, or its own again, before its first wait, as a retry at the
+    // top of an attempt does.
+    Enumerator Retry();
     void Update();
     void OnDestroy();
 };

@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "Managed/OrvexEngine/YieldInstructions.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
@@ -816,6 +818,45 @@ TEST_F(MonoCoroutineTest, ACoroutineStoppedAfterItsResumptionWasQueuedNeverRunsA
         EXPECT_EQ(operation->GetRefCount(), 1) << name;
         runner->yielded = nullptr;
     }
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace { namespace ORVEX_FILE_ID {
+
+// A coroutine that starts itself again before its first wait, as a retry at the top of a failed
+// attempt does: each start runs the next first step inside its own, until the behaviour's start is
+// refused with an error; before, the starts nested until the stack ran out. Only the same
+// behaviour's starts count: a chain of 40 behaviours, each starting the next one's, goes through
+// to the last, which retries alone. Those started end at their wait; a later start goes through.
+TEST_F(MonoCoroutineTest, ACoroutineStartingItselfBeforeItsFirstWaitIsRefusedOnceNestedTooDeep) {
+    for (const int chained : {1, 40}) {
+        SCOPED_TRACE(chained);
+        std::vector<MonoBehaviour*> chain{behaviour};
+        for (int i = 1; i < chained; ++i) {
+            GameObject& next = scene.Make(("c" + std::to_string(i)).c_str());
+            chain.push_back(&scene.Add(next, Orvex::Script::ScriptClassOf<CoroutineRunner>::Get()));
+            ScriptRef<CoroutineRunner>::FromObject(chain[chain.size() - 2]->GetInstance())->relayTo =
+                ScriptRef<CoroutineRunner>::FromObject(chain.back()->GetInstance());
+        }
+        Take();
+        LogCapture log;
+        EXPECT_NE(Start("Retry"), nullptr);
+        Events expected;
+        for (MonoBehaviour* link : chain) expected.push_back(std::string(link->GetName()) + ":retry");
+        expected.insert(expected.end(), 31, expected.back());
+        EXPECT_EQ(Take(), expected);
+        ASSERT_EQ(log.Get().size(), 1u);
+        EXPECT_EQ(log.Get()[0].message, "Coroutine 'Retry' couldn't be started because '" +
+                                            std::string(chain.back()->GetName()) +
+                                            "' starts coroutines from their own first steps 32 levels deep.");
+        scene.RunFrame();
+        for (MonoBehaviour* link : chain) EXPECT_TRUE(link->GetActiveCoroutines().IsEmpty());
+        runner->relayTo = nullptr;
+        Take();
+    }
+    EXPECT_NE(Start("YieldOnce"), nullptr);
+    EXPECT_EQ(Take(), Events{"r:first"});
 }
 
 }}  // namespace ::ORVEX_FILE_ID
