@@ -84,7 +84,7 @@ TerrainCameraRenderers* TerrainManager::GetCameraRenderers(SceneTerrain& terrain
     if (data == nullptr) return nullptr;
     TerrainCameraRenderers entry;
     entry.camera = camera;
-    entry.patches = std::make_unique<TerrainPatchRenderer>(terrain.terrain, terrain.position, terrain.lightmapIndex);
+    entry.patches = std::make_shared<TerrainPatchRenderer>(terrain.terrain, terrain.position, terrain.lightmapIndex);
     // The tree and detail renderers log a terrain shader that is missing, and a script told of the
     // line may disable or destroy the terrain or its asset: their renderers are not kept then.
     const ObjectDestroyWatch dataWatch(*data);
@@ -184,18 +184,21 @@ void TerrainManager::CullAllTerrains(uint32_t cullingMask) {
         const int layer = terrain->gameObject->GetLayer();
         GetLightManager().FindLights(lights, kLightDirectional, layer);
         if ((terrain->renderFlags & kRenderHeightmap) != 0) {
-            renderers->patches->CollectRenderers(camera, layer, terrain->castShadows != 0, terrain->materialTemplate.Get());
+            const std::shared_ptr<TerrainPatchRenderer> patches = renderers->patches;
+            // A template destroyed since the last frame is asked for as none.
+            patches->CollectRenderers(camera, layer, terrain->castShadows != 0, terrain->materialTemplate.Get());
+            // A terrain disabled or destroyed meanwhile draws no more; a destroyed one took its record with it.
             renderers = FindListedEntry(terrain);
+            if (renderers == nullptr) continue;
         }
         const bool extras = terrain->drawTreesAndDetails != 0;
-        if (renderers != nullptr && (terrain->renderFlags & kRenderDetails) != 0 && extras &&
-            double(terrain->detailObjectDistance) > 0.001) {
+        if ((terrain->renderFlags & kRenderDetails) != 0 && extras && double(terrain->detailObjectDistance) > 0.001) {
             renderers->details->RenderDetails(*camera, terrain->detailObjectDistance, layer, terrain->detailObjectDensity,
                                               terrain->dropStaleDetails != 0);
             renderers = FindListedEntry(terrain);
+            if (renderers == nullptr) continue;
         }
-        if (renderers != nullptr && (terrain->renderFlags & kRenderTrees) != 0 && extras &&
-            double(terrain->treeDistance) > 0.001)
+        if ((terrain->renderFlags & kRenderTrees) != 0 && extras && double(terrain->treeDistance) > 0.001)
             renderers->trees->Render(*camera, lights, terrain->treeBillboardDistance, terrain->treeDistance,
                                      terrain->treeCrossFadeLength, layer);
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Math/Quaternion.h"
@@ -78,10 +79,16 @@ protected:
     }
     // The terrain (16 x 16 units, centred under the camera) seen from 10 units above.
     void PlaceScene() {
+        PlaceCamera();
+        PlaceTerrain();
+    }
+    void PlaceCamera() {
         Camera& camera = MakeCamera(false);
         Transform& view = *camera.GetGameObject().GetTransformPtr();
         view.SetLocalPosition(Vector3f(0, 10, 0));
         view.SetLocalRotation(AxisAngleToQuaternion(Vector3f(1, 0, 0), 1.5707964f));
+    }
+    void PlaceTerrain() {
         GameObject& object = *CreateGameObject("Terrain", "Transform", "Terrain", nullptr);
         m_Objects.push_back(&object);
         object.GetTransformPtr()->SetLocalPosition(Vector3f(-8, 0, -8));
@@ -141,6 +148,65 @@ TEST_F(TerrainDrawingTest, ATerrainDestroyedByAScriptToldOfTheMissingShadersIsDr
     SetScriptLogCallback(nullptr, false);
     EXPECT_EQ(s_DestroyedOnShaderLine, nullptr);
     EXPECT_EQ(Object::IDToPointer(id), nullptr);
+}
+
+// Still before the terrain shaders: a template whose shader names no add pass makes the camera look
+// the add pass up as it collects the patches, and a script told that it is missing takes what the
+// collection draws with. The camera draws on without it.
+enum class TakenOnPassLine { kTerrainObject, kTerrain, kTemplate, kTemplateShader };
+std::function<void()> s_TakeOnPassLine;
+
+void TakeOnPassLine(const char* message, const char*, int) {
+    if (!s_TakeOnPassLine || std::string(message).find("Unable to find shaders") == std::string::npos) return;
+    const std::function<void()> take = std::move(s_TakeOnPassLine);
+    s_TakeOnPassLine = nullptr;
+    take();
+}
+
+TEST_F(TerrainDrawingTest, WhatAScriptTakesAsTheCollectionLogsTheMissingAddPassIsNotReadAfter) {
+    Shader* diffuse = TestScriptMapper().FindShader("Diffuse");
+    ASSERT_NE(diffuse, nullptr);
+    AddLayers({ColorRGBA32(255, 0, 0, 255)});
+    PlaceCamera();
+    for (TakenOnPassLine taken : {TakenOnPassLine::kTerrainObject, TakenOnPassLine::kTerrain, TakenOnPassLine::kTemplate,
+                                  TakenOnPassLine::kTemplateShader}) {
+        SCOPED_TRACE(int(taken));
+        PlaceTerrain();
+        RenderFrame();  // the renderers are made, and the missing shaders logged, before the template
+        Shader* templateShader = MakeShader(FindBuiltinShaderText(kDiffuseShaderResourceName));
+        Material* look = Material::CreateMaterial(taken == TakenOnPassLine::kTemplateShader ? *templateShader : *diffuse, 0);
+        m_Terrain->GetSceneTerrain().materialTemplate = look;
+        GameObject& object = m_Terrain->GetGameObject();
+        const int id = object.GetInstanceID();
+        const int lookID = look->GetInstanceID();
+        switch (taken) {
+            case TakenOnPassLine::kTerrainObject:
+                std::erase(m_Objects, &object);
+                m_Terrain = nullptr;
+                s_TakeOnPassLine = [&object] { DestroyObjectHighLevel(&object, true); };
+                break;
+            case TakenOnPassLine::kTerrain: s_TakeOnPassLine = [this] { m_Terrain->SetEnabled(false); }; break;
+            case TakenOnPassLine::kTemplate: s_TakeOnPassLine = [look] { Object::DestroySingleObject(look); }; break;
+            case TakenOnPassLine::kTemplateShader:
+                s_TakeOnPassLine = [templateShader] { Object::DestroySingleObject(templateShader); };
+                break;
+        }
+        LogCapture log;
+        SetScriptLogCallback(&TakeOnPassLine, false);
+        RenderFrame();
+        RenderFrame();
+        SetScriptLogCallback(nullptr, false);
+        EXPECT_FALSE(s_TakeOnPassLine);
+        EXPECT_EQ(Object::IDToPointer(id) == nullptr, taken == TakenOnPassLine::kTerrainObject);
+        EXPECT_EQ(Object::IDToPointer(lookID) == nullptr, taken == TakenOnPassLine::kTemplate);
+        if (m_Terrain != nullptr) {
+            std::erase(m_Objects, &m_Terrain->GetGameObject());
+            DestroyObjectHighLevel(&m_Terrain->GetGameObject(), true);
+            m_Terrain = nullptr;
+        }
+        Object::DestroySingleObject(Object::IDToPointer(lookID));
+        if (taken != TakenOnPassLine::kTemplateShader) Object::DestroySingleObject(templateShader);
+    }
 }
 
 TEST_F(TerrainDrawingTest, FiveLayersMakeTwoWeightTexturesAndTwoPassMaterials) {
