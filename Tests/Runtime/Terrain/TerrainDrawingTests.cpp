@@ -9,6 +9,7 @@
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/GraphicsResourceReloading.h"
+#include "Runtime/Graphics/MeshFilter.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
 #include "Runtime/Shaders/Material.h"
@@ -154,12 +155,12 @@ TEST_F(TerrainDrawingTest, ATerrainDestroyedByAScriptToldOfTheMissingShadersIsDr
 // the add pass up as it collects the patches, and a script told that it is missing takes what the
 // collection draws with. The camera draws on without it.
 enum class TakenOnPassLine { kTerrainObject, kTerrain, kTemplate, kTemplateShader };
-std::function<void()> s_TakeOnPassLine;
+std::function<void()> s_TakeOnShaderLine;
 
-void TakeOnPassLine(const char* message, const char*, int) {
-    if (!s_TakeOnPassLine || std::string(message).find("Unable to find shaders") == std::string::npos) return;
-    const std::function<void()> take = std::move(s_TakeOnPassLine);
-    s_TakeOnPassLine = nullptr;
+void TakeOnShaderLine(const char* message, const char*, int) {
+    if (!s_TakeOnShaderLine || std::string(message).find("Unable to find shaders") == std::string::npos) return;
+    const std::function<void()> take = std::move(s_TakeOnShaderLine);
+    s_TakeOnShaderLine = nullptr;
     take();
 }
 
@@ -183,20 +184,20 @@ TEST_F(TerrainDrawingTest, WhatAScriptTakesAsTheCollectionLogsTheMissingAddPassI
             case TakenOnPassLine::kTerrainObject:
                 std::erase(m_Objects, &object);
                 m_Terrain = nullptr;
-                s_TakeOnPassLine = [&object] { DestroyObjectHighLevel(&object, true); };
+                s_TakeOnShaderLine = [&object] { DestroyObjectHighLevel(&object, true); };
                 break;
-            case TakenOnPassLine::kTerrain: s_TakeOnPassLine = [this] { m_Terrain->SetEnabled(false); }; break;
-            case TakenOnPassLine::kTemplate: s_TakeOnPassLine = [look] { Object::DestroySingleObject(look); }; break;
+            case TakenOnPassLine::kTerrain: s_TakeOnShaderLine = [this] { m_Terrain->SetEnabled(false); }; break;
+            case TakenOnPassLine::kTemplate: s_TakeOnShaderLine = [look] { Object::DestroySingleObject(look); }; break;
             case TakenOnPassLine::kTemplateShader:
-                s_TakeOnPassLine = [templateShader] { Object::DestroySingleObject(templateShader); };
+                s_TakeOnShaderLine = [templateShader] { Object::DestroySingleObject(templateShader); };
                 break;
         }
         LogCapture log;
-        SetScriptLogCallback(&TakeOnPassLine, false);
+        SetScriptLogCallback(&TakeOnShaderLine, false);
         RenderFrame();
         RenderFrame();
         SetScriptLogCallback(nullptr, false);
-        EXPECT_FALSE(s_TakeOnPassLine);
+        EXPECT_FALSE(s_TakeOnShaderLine);
         EXPECT_EQ(Object::IDToPointer(id) == nullptr, taken == TakenOnPassLine::kTerrainObject);
         EXPECT_EQ(Object::IDToPointer(lookID) == nullptr, taken == TakenOnPassLine::kTemplate);
         if (m_Terrain != nullptr) {
@@ -207,6 +208,53 @@ TEST_F(TerrainDrawingTest, WhatAScriptTakesAsTheCollectionLogsTheMissingAddPassI
         Object::DestroySingleObject(Object::IDToPointer(lookID));
         if (taken != TakenOnPassLine::kTemplateShader) Object::DestroySingleObject(templateShader);
     }
+}
+
+// Also before the terrain shaders: with one detail shader found and the others not, the detail
+// renderer made as a camera first draws a terrain logs the fallback, and a script told of the line
+// destroys the shader it found: that mode falls back with the others.
+TEST_F(TerrainDrawingTest, ADetailShaderDestroyedByAScriptToldOfTheOthersMissingIsNotReadAfter) {
+    Shader* vertexLit = MakeShader(FindBuiltinShaderText(kDiffuseShaderResourceName));
+    TestScriptMapper().AddShader(vertexLit, "Hidden/TerrainEngine/Details/Vertexlit");
+    PlaceScene();
+    s_TakeOnShaderLine = [vertexLit] { Object::DestroySingleObject(vertexLit); };
+    LogCapture log;
+    SetScriptLogCallback(&TakeOnShaderLine, false);
+    RenderFrame();
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_FALSE(s_TakeOnShaderLine);
+    EXPECT_EQ(TestScriptMapper().FindShader("Hidden/TerrainEngine/Details/Vertexlit"), nullptr);
+    RenderFrame();
+}
+
+// Also before the terrain shaders: the tree renderer made as a camera first draws a terrain with
+// trees logs that the billboard shader is missing, and a script told of the line destroys the
+// terrain's asset, the trees with it. The camera draws on without them.
+TEST_F(TerrainDrawingTest, AnAssetDestroyedByAScriptToldOfTheMissingBillboardShaderIsNotReadAfter) {
+    Mesh& mesh = MakeQuads({{-0.5f, Vector3f(0, 0, -1)}});
+    Material* bark = Material::CreateMaterial(*TestScriptMapper().FindShader("Diffuse"), 0);
+    MeshRenderer& prefab = MakeRenderer(mesh, bark, Vector3f(0, 0, 0));
+    static_cast<MeshFilter*>(AddComponentByName(prefab.GetGameObject(), "MeshFilter", nullptr))->SetSharedMesh(&mesh);
+    TreeCatalog& catalog = m_Data->GetTreeCatalog();
+    catalog.GetPrototypes().assign(1, TreePrototype());
+    catalog.GetPrototypes()[0].prefab = &prefab.GetGameObject();
+    TreeInstance tree;
+    tree.position = Vector3f(0.5f, 0.0f, 0.5f);
+    tree.color = tree.lightmapColor = ColorRGBA32(255, 255, 255, 255);
+    catalog.GetInstances().push_back(tree);
+    LogCapture log;
+    catalog.RefreshTreePrototypes();
+    PlaceScene();
+    const int id = m_Data->GetInstanceID();
+    s_TakeOnShaderLine = [this] { Object::DestroySingleObject(m_Data.release()); };
+    SetScriptLogCallback(&TakeOnShaderLine, false);
+    RenderFrame();
+    RenderFrame();
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_FALSE(s_TakeOnShaderLine);
+    EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    m_Data = MakeTerrainAsset(0, Vector3f(1, 10, 1), [](int, int) { return 0; });
+    Object::DestroySingleObject(bark);
 }
 
 TEST_F(TerrainDrawingTest, FiveLayersMakeTwoWeightTexturesAndTwoPassMaterials) {
