@@ -140,6 +140,7 @@ void TerrainManager::CullAllTerrains(uint32_t cullingMask) {
     // a terrain takes its record off the lists and its renderers with it, so each walk goes over a
     // copy and asks again for what a call that may log could have taken.
     m_Visible.clear();
+    ++m_CullDepth;
     Camera* camera = CurrentCamera();
     const std::vector<SceneTerrain*> terrains = m_Terrains;
     for (SceneTerrain* terrain : terrains) {
@@ -153,7 +154,9 @@ void TerrainManager::CullAllTerrains(uint32_t cullingMask) {
             terrain->cameraRenderers.clear();
         }
         DropStaleCameraRenderers(*terrain);
-        ApplyPendingChanges(*terrain);
+        // Applied by the outermost cull only: they rebuild every camera's renderers of the terrain,
+        // and an outer cull may be inside a call to its own.
+        if (m_CullDepth == 1) ApplyPendingChanges(*terrain);
         TerrainCameraRenderers* renderers = GetCameraRenderers(*terrain);
         if (renderers == nullptr) continue;
         if (TerrainData* data = renderers->patches->GetTerrainData()) data->GetSplatDatabase().UpdateBasemapIfDirty();
@@ -202,6 +205,7 @@ void TerrainManager::CullAllTerrains(uint32_t cullingMask) {
             renderers->trees->Render(*camera, lights, terrain->treeBillboardDistance, terrain->treeDistance,
                                      terrain->treeCrossFadeLength, layer);
     }
+    --m_CullDepth;
 }
 
 void TerrainManager::CollectTreeRenderers(std::vector<RendererSceneNode>& nodes, std::vector<AABB>& bounds) {

@@ -83,11 +83,12 @@ protected:
         PlaceCamera();
         PlaceTerrain();
     }
-    void PlaceCamera() {
+    Camera& PlaceCamera() {
         Camera& camera = MakeCamera(false);
         Transform& view = *camera.GetGameObject().GetTransformPtr();
         view.SetLocalPosition(Vector3f(0, 10, 0));
         view.SetLocalRotation(AxisAngleToQuaternion(Vector3f(1, 0, 0), 1.5707964f));
+        return camera;
     }
     void PlaceTerrain() {
         GameObject& object = *CreateGameObject("Terrain", "Transform", "Terrain", nullptr);
@@ -151,10 +152,11 @@ TEST_F(TerrainDrawingTest, ATerrainDestroyedByAScriptToldOfTheMissingShadersIsDr
     EXPECT_EQ(Object::IDToPointer(id), nullptr);
 }
 
-// Still before the terrain shaders: a template whose shader names no add pass makes the camera look
+// Still before the terrain shaders: a template whose shader names no add pass makes a camera look
 // the add pass up as it collects the patches, and a script told that it is missing takes what the
-// collection draws with. The camera draws on without it.
-enum class TakenOnPassLine { kTerrainObject, kTerrain, kTemplate, kTemplateShader };
+// collection draws with, or changes the terrain and renders the other camera, whose cull runs
+// inside this one's. The cameras draw on.
+enum class OnPassLine { kDestroyTerrainObject, kDisableTerrain, kDestroyTemplate, kDestroyTemplateShader, kRenderOtherCamera };
 std::function<void()> s_TakeOnShaderLine;
 
 void TakeOnShaderLine(const char* message, const char*, int) {
@@ -164,32 +166,40 @@ void TakeOnShaderLine(const char* message, const char*, int) {
     take();
 }
 
-TEST_F(TerrainDrawingTest, WhatAScriptTakesAsTheCollectionLogsTheMissingAddPassIsNotReadAfter) {
+TEST_F(TerrainDrawingTest, WhatAScriptDoesAsTheCollectionLogsTheMissingAddPassLeavesNothingFreedInUse) {
     Shader* diffuse = TestScriptMapper().FindShader("Diffuse");
     ASSERT_NE(diffuse, nullptr);
     AddLayers({ColorRGBA32(255, 0, 0, 255)});
-    PlaceCamera();
-    for (TakenOnPassLine taken : {TakenOnPassLine::kTerrainObject, TakenOnPassLine::kTerrain, TakenOnPassLine::kTemplate,
-                                  TakenOnPassLine::kTemplateShader}) {
-        SCOPED_TRACE(int(taken));
+    Camera& first = PlaceCamera();
+    Camera& second = PlaceCamera();
+    for (OnPassLine action : {OnPassLine::kDestroyTerrainObject, OnPassLine::kDisableTerrain, OnPassLine::kDestroyTemplate,
+                              OnPassLine::kDestroyTemplateShader, OnPassLine::kRenderOtherCamera}) {
+        SCOPED_TRACE(int(action));
         PlaceTerrain();
         RenderFrame();  // the renderers are made, and the missing shaders logged, before the template
         Shader* templateShader = MakeShader(FindBuiltinShaderText(kDiffuseShaderResourceName));
-        Material* look = Material::CreateMaterial(taken == TakenOnPassLine::kTemplateShader ? *templateShader : *diffuse, 0);
+        Material* look = Material::CreateMaterial(action == OnPassLine::kDestroyTemplateShader ? *templateShader : *diffuse, 0);
         m_Terrain->GetSceneTerrain().materialTemplate = look;
         GameObject& object = m_Terrain->GetGameObject();
         const int id = object.GetInstanceID();
         const int lookID = look->GetInstanceID();
-        switch (taken) {
-            case TakenOnPassLine::kTerrainObject:
+        switch (action) {
+            case OnPassLine::kDestroyTerrainObject:
                 std::erase(m_Objects, &object);
                 m_Terrain = nullptr;
                 s_TakeOnShaderLine = [&object] { DestroyObjectHighLevel(&object, true); };
                 break;
-            case TakenOnPassLine::kTerrain: s_TakeOnShaderLine = [this] { m_Terrain->SetEnabled(false); }; break;
-            case TakenOnPassLine::kTemplate: s_TakeOnShaderLine = [look] { Object::DestroySingleObject(look); }; break;
-            case TakenOnPassLine::kTemplateShader:
+            case OnPassLine::kDisableTerrain: s_TakeOnShaderLine = [this] { m_Terrain->SetEnabled(false); }; break;
+            case OnPassLine::kDestroyTemplate: s_TakeOnShaderLine = [look] { Object::DestroySingleObject(look); }; break;
+            case OnPassLine::kDestroyTemplateShader:
                 s_TakeOnShaderLine = [templateShader] { Object::DestroySingleObject(templateShader); };
+                break;
+            case OnPassLine::kRenderOtherCamera:
+                // A changed heightmap rebuilds every camera's patches at the next cull.
+                s_TakeOnShaderLine = [this, &first, &second] {
+                    m_Data->NotifyUsers(1);
+                    (GetRenderManager().GetCurrentCamera() == &second ? first : second).StandaloneRender(0, nullptr, 0, true);
+                };
                 break;
         }
         LogCapture log;
@@ -198,15 +208,15 @@ TEST_F(TerrainDrawingTest, WhatAScriptTakesAsTheCollectionLogsTheMissingAddPassI
         RenderFrame();
         SetScriptLogCallback(nullptr, false);
         EXPECT_FALSE(s_TakeOnShaderLine);
-        EXPECT_EQ(Object::IDToPointer(id) == nullptr, taken == TakenOnPassLine::kTerrainObject);
-        EXPECT_EQ(Object::IDToPointer(lookID) == nullptr, taken == TakenOnPassLine::kTemplate);
+        EXPECT_EQ(Object::IDToPointer(id) == nullptr, action == OnPassLine::kDestroyTerrainObject);
+        EXPECT_EQ(Object::IDToPointer(lookID) == nullptr, action == OnPassLine::kDestroyTemplate);
         if (m_Terrain != nullptr) {
             std::erase(m_Objects, &m_Terrain->GetGameObject());
             DestroyObjectHighLevel(&m_Terrain->GetGameObject(), true);
             m_Terrain = nullptr;
         }
         Object::DestroySingleObject(Object::IDToPointer(lookID));
-        if (taken != TakenOnPassLine::kTemplateShader) Object::DestroySingleObject(templateShader);
+        if (action != OnPassLine::kDestroyTemplateShader) Object::DestroySingleObject(templateShader);
     }
 }
 
