@@ -105,16 +105,18 @@ Material* DetailRenderer::GetMaterial(int mode) const { return m_Materials[mode]
 DetailRenderer::DetailRenderer(TerrainData* terrainData, const Vector3f& position, int lightmapIndex)
     : m_TerrainData(terrainData), m_LightmapIndex(uint8_t(lightmapIndex)), m_Position(position) {
     using namespace ORVEX_FILE_ID;
-    Shader* shaders[kDetailRenderModeCount];
+    // Held by ID across the fallback's line: a script told of it may destroy a shader found before.
+    PPtr<Shader> shaders[kDetailRenderModeCount];
     bool missing = false;
     for (int mode = 0; mode < kDetailRenderModeCount; ++mode) {
         shaders[mode] = FindTerrainShader(kDetailShaders[mode]);
-        missing = missing || shaders[mode] == nullptr;
+        missing = missing || shaders[mode].IsNull();
     }
     // One error for all the modes that fall back.
     Shader* diffuse = missing ? FallBackToDiffuseShader() : nullptr;
     for (int mode = 0; mode < kDetailRenderModeCount; ++mode) {
-        m_Materials[mode] = CreateTerrainMaterial(shaders[mode] != nullptr ? shaders[mode] : diffuse);
+        Shader* found = shaders[mode].Get();
+        m_Materials[mode] = CreateTerrainMaterial(found != nullptr ? found : diffuse);
         if (Material* material = m_Materials[mode]) material->SetFloat(Properties().cutoff.index, 0.375f);
     }
 }

@@ -30,7 +30,8 @@ struct TerrainCameraRenderers {
     }
 
     PPtr<Camera> camera;
-    std::unique_ptr<TerrainPatchRenderer> patches;
+    // Shared so that a collection a script's log handler takes the entry from finishes on it.
+    std::shared_ptr<TerrainPatchRenderer> patches;
     std::unique_ptr<TerrainTreeRenderer> trees;
     std::unique_ptr<DetailRenderer> details;
     int lastFrame = 0;

@@ -45,39 +45,39 @@ void SplatMaterials::Cleanup() {
     m_BasemapMaterial = m_Template = PPtr<Material>();
 }
 
-void SplatMaterials::SetupShaders(Material* templateMaterial) {
-    const PPtr<Material> requested(templateMaterial);
+void SplatMaterials::SetupShaders(PPtr<Material> requested) {
     if (requested == m_Template && m_BasemapShader.Get() != nullptr) return;
     if (requested != m_Template) {
         Cleanup();
         m_Template = requested;
     }
-    Shader* firstPass = m_FirstPassShader.Get();
-    Shader* addPass = m_AddPassShader.Get();
-    Shader* basemap = m_BasemapShader.Get();
-    if (templateMaterial != nullptr) {
-        firstPass = templateMaterial->GetShader();
-        if (firstPass != nullptr) {
-            addPass = firstPass->FindDependency("AddPassShader");
-            basemap = firstPass->FindDependency("BaseMapShader");
+    // Held by ID across the fallback's line: a script told of it may destroy what was found before.
+    PPtr<Shader> firstPass = m_FirstPassShader, addPass = m_AddPassShader, basemap = m_BasemapShader;
+    if (Material* templateMaterial = requested.Get()) {
+        Shader* shader = templateMaterial->GetShader();
+        firstPass = shader;
+        if (shader != nullptr) {
+            addPass = shader->FindDependency("AddPassShader");
+            basemap = shader->FindDependency("BaseMapShader");
         }
     }
-    if (basemap == nullptr) basemap = FindTerrainShader("Diffuse");
-    if (firstPass == nullptr) firstPass = FindTerrainShader("Hidden/TerrainEngine/Splatmap/Lightmap-FirstPass");
-    if (addPass == nullptr) addPass = FindTerrainShader("Hidden/TerrainEngine/Splatmap/Lightmap-AddPass");
-    if (firstPass == nullptr || addPass == nullptr) {
+    if (basemap.Get() == nullptr) basemap = FindTerrainShader("Diffuse");
+    if (firstPass.Get() == nullptr) firstPass = FindTerrainShader("Hidden/TerrainEngine/Splatmap/Lightmap-FirstPass");
+    if (addPass.Get() == nullptr) addPass = FindTerrainShader("Hidden/TerrainEngine/Splatmap/Lightmap-AddPass");
+    if (firstPass.Get() == nullptr || addPass.Get() == nullptr) {
         Shader* diffuse = FallBackToDiffuseShader();
-        if (firstPass == nullptr) firstPass = diffuse;
-        if (addPass == nullptr) addPass = diffuse;
+        if (firstPass.Get() == nullptr) firstPass = diffuse;
+        if (addPass.Get() == nullptr) addPass = diffuse;
     }
     m_FirstPassShader = firstPass;
     m_AddPassShader = addPass;
     m_BasemapShader = basemap;
 }
 
-Material* SplatMaterials::GetBasemapMaterial(Material* templateMaterial) {
+Material* SplatMaterials::GetBasemapMaterial(PPtr<Material> requested) {
     using namespace ORVEX_FILE_ID;
-    SetupShaders(templateMaterial);
+    SetupShaders(requested);
+    Material* templateMaterial = requested.Get();
     TerrainData* terrain = GetTerrainData();
     Texture2D* basemap = terrain != nullptr ? terrain->GetSplatDatabase().GetBasemap() : nullptr;
     const int mainTex = Properties().mainTex.index;
@@ -96,9 +96,10 @@ Material* SplatMaterials::GetBasemapMaterial(Material* templateMaterial) {
     return material;
 }
 
-Material** SplatMaterials::GetSplatMaterials(Material* templateMaterial, int& passCount) {
+Material** SplatMaterials::GetSplatMaterials(PPtr<Material> requested, int& passCount) {
     using namespace ORVEX_FILE_ID;
-    SetupShaders(templateMaterial);
+    SetupShaders(requested);
+    Material* templateMaterial = requested.Get();
     passCount = 0;
     for (int pass = 0; pass < kMaxPasses; ++pass) m_Resolved[pass] = m_PassMaterials[pass].Get();
     TerrainData* terrain = GetTerrainData();

@@ -18,10 +18,11 @@ public:
 
     // Forgets the shaders and the template and destroys every material made.
     void Cleanup();
-    void SetupShaders(Material* templateMaterial);
-    Material* GetBasemapMaterial(Material* templateMaterial);
+    // The template is held by ID: the lookup may log, and a script told of it may destroy the template.
+    void SetupShaders(PPtr<Material> requested);
+    Material* GetBasemapMaterial(PPtr<Material> requested);
     // The pass materials (kMaxPasses slots) with `passCount` of them in use.
-    Material** GetSplatMaterials(Material* templateMaterial, int& passCount);
+    Material** GetSplatMaterials(PPtr<Material> requested, int& passCount);
     // Layer `layer`'s texture, tiling and normal map into channel `channel`'s properties, or clears them.
     void SetSplatTextures(Material& material, int channel, int layer, bool withNormalMaps);
 

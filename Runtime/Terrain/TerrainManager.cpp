@@ -84,7 +84,7 @@ TerrainCameraRenderers* TerrainManager::GetCameraRenderers(SceneTerrain& terrain
     if (data == nullptr) return nullptr;
     TerrainCameraRenderers entry;
     entry.camera = camera;
-    entry.patches = std::make_unique<TerrainPatchRenderer>(terrain.terrain, terrain.position, terrain.lightmapIndex);
+    entry.patches = std::make_shared<TerrainPatchRenderer>(terrain.terrain, terrain.position, terrain.lightmapIndex);
     // The tree and detail renderers log a terrain shader that is missing, and a script told of the
     // line may disable or destroy the terrain or its asset: their renderers are not kept then.
     const ObjectDestroyWatch dataWatch(*data);
@@ -140,6 +140,7 @@ void TerrainManager::CullAllTerrains(uint32_t cullingMask) {
     // a terrain takes its record off the lists and its renderers with it, so each walk goes over a
     // copy and asks again for what a call that may log could have taken.
     m_Visible.clear();
+    ++m_CullDepth;
     Camera* camera = CurrentCamera();
     const std::vector<SceneTerrain*> terrains = m_Terrains;
     for (SceneTerrain* terrain : terrains) {
@@ -153,7 +154,9 @@ void TerrainManager::CullAllTerrains(uint32_t cullingMask) {
             terrain->cameraRenderers.clear();
         }
         DropStaleCameraRenderers(*terrain);
-        ApplyPendingChanges(*terrain);
+        // Applied by the outermost cull only: they rebuild every camera's renderers of the terrain,
+        // and an outer cull may be inside a call to its own.
+        if (m_CullDepth == 1) ApplyPendingChanges(*terrain);
         TerrainCameraRenderers* renderers = GetCameraRenderers(*terrain);
         if (renderers == nullptr) continue;
         if (TerrainData* data = renderers->patches->GetTerrainData()) data->GetSplatDatabase().UpdateBasemapIfDirty();
@@ -184,21 +187,25 @@ void TerrainManager::CullAllTerrains(uint32_t cullingMask) {
         const int layer = terrain->gameObject->GetLayer();
         GetLightManager().FindLights(lights, kLightDirectional, layer);
         if ((terrain->renderFlags & kRenderHeightmap) != 0) {
-            renderers->patches->CollectRenderers(camera, layer, terrain->castShadows != 0, terrain->materialTemplate.Get());
+            const std::shared_ptr<TerrainPatchRenderer> patches = renderers->patches;
+            // A template destroyed since the last frame is asked for as none.
+            patches->CollectRenderers(camera, layer, terrain->castShadows != 0, terrain->materialTemplate.Get());
+            // A terrain disabled or destroyed meanwhile draws no more; a destroyed one took its record with it.
             renderers = FindListedEntry(terrain);
+            if (renderers == nullptr) continue;
         }
         const bool extras = terrain->drawTreesAndDetails != 0;
-        if (renderers != nullptr && (terrain->renderFlags & kRenderDetails) != 0 && extras &&
-            double(terrain->detailObjectDistance) > 0.001) {
+        if ((terrain->renderFlags & kRenderDetails) != 0 && extras && double(terrain->detailObjectDistance) > 0.001) {
             renderers->details->RenderDetails(*camera, terrain->detailObjectDistance, layer, terrain->detailObjectDensity,
                                               terrain->dropStaleDetails != 0);
             renderers = FindListedEntry(terrain);
+            if (renderers == nullptr) continue;
         }
-        if (renderers != nullptr && (terrain->renderFlags & kRenderTrees) != 0 && extras &&
-            double(terrain->treeDistance) > 0.001)
+        if ((terrain->renderFlags & kRenderTrees) != 0 && extras && double(terrain->treeDistance) > 0.001)
             renderers->trees->Render(*camera, lights, terrain->treeBillboardDistance, terrain->treeDistance,
                                      terrain->treeCrossFadeLength, layer);
     }
+    --m_CullDepth;
 }
 
 void TerrainManager::CollectTreeRenderers(std::vector<RendererSceneNode>& nodes, std::vector<AABB>& bounds) {

@@ -49,6 +49,8 @@ private:
 
     std::vector<SceneTerrain*> m_Visible;
     std::vector<SceneTerrain*> m_Terrains;
+    // Culls running: a camera a script renders from a log handler culls inside another's cull.
+    int m_CullDepth = 0;
     SceneTerrain* m_ActiveTerrain = nullptr;
 };
 

@@ -241,7 +241,7 @@ void TerrainPatchRenderer::Unlink() {
         if (neighbour != nullptr) std::erase(neighbour->m_Linkers, this);
 }
 
-void TerrainPatchRenderer::CollectRenderers(Camera* camera, int layer, bool castShadows, Material* materialTemplate) {
+void TerrainPatchRenderer::CollectRenderers(Camera* camera, int layer, bool castShadows, PPtr<Material> materialTemplate) {
     m_Camera = camera;
     m_Layer = layer;
     m_CastShadows = castShadows;

@@ -70,7 +70,7 @@ public:
 
     void SelectLevels(const Camera& camera, int finestLevel, float pixelError, float basemapDistance);
     void RestrictLevelDifference();
-    void CollectRenderers(Camera* camera, int layer, bool castShadows, Material* materialTemplate);
+    void CollectRenderers(Camera* camera, int layer, bool castShadows, PPtr<Material> materialTemplate);
     void SetNeighbours(TerrainPatchRenderer* plusZ, TerrainPatchRenderer* plusX, TerrainPatchRenderer* minusZ,
                        TerrainPatchRenderer* minusX);
     void ReloadErrors();

@@ -127,12 +127,19 @@ TerrainTreeRenderer::TerrainTreeRenderer(TreeCatalog& catalog, const Vector3f& p
     if (std::none_of(prototypes.begin(), prototypes.end(),
                      [](const TreeRenderPrototype& p) { return !p.materials.empty(); }))
         return;
-    m_Catalog = &catalog;
     TerrainData* data = catalog.GetOwner();
+    Shader* shader = FindTerrainShader("Hidden/TerrainEngine/BillboardTree");
+    if (shader == nullptr) {
+        // A script told of the fallback's line may destroy the asset, and the catalog with it: the
+        // renderer is then left without trees, and its owner drops it.
+        const PPtr<TerrainData> owner(data);
+        shader = FallBackToDiffuseShader();
+        if (owner.Get() != data) return;
+    }
+    m_Catalog = &catalog;
     m_TerrainSize = data != nullptr ? data->GetHeightmap().GetWorldSize() : Vector3f(0, 0, 0);
     m_Imposters = std::make_unique<TreeImposters>(catalog);
-    Shader* shader = FindTerrainShader("Hidden/TerrainEngine/BillboardTree");
-    m_BillboardMaterial = CreateTerrainMaterial(shader != nullptr ? shader : FallBackToDiffuseShader());
+    m_BillboardMaterial = CreateTerrainMaterial(shader);
     BuildImposters();
     if (!m_Catalog->GetPrototypes().empty() && !m_Catalog->GetInstances().empty()) RebuildTrees();
 }

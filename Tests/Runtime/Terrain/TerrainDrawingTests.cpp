@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Math/Quaternion.h"
@@ -8,6 +9,7 @@
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/GraphicsResourceReloading.h"
+#include "Runtime/Graphics/MeshFilter.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
 #include "Runtime/Shaders/Material.h"
@@ -78,10 +80,17 @@ protected:
     }
     // The terrain (16 x 16 units, centred under the camera) seen from 10 units above.
     void PlaceScene() {
+        PlaceCamera();
+        PlaceTerrain();
+    }
+    Camera& PlaceCamera() {
         Camera& camera = MakeCamera(false);
         Transform& view = *camera.GetGameObject().GetTransformPtr();
         view.SetLocalPosition(Vector3f(0, 10, 0));
         view.SetLocalRotation(AxisAngleToQuaternion(Vector3f(1, 0, 0), 1.5707964f));
+        return camera;
+    }
+    void PlaceTerrain() {
         GameObject& object = *CreateGameObject("Terrain", "Transform", "Terrain", nullptr);
         m_Objects.push_back(&object);
         object.GetTransformPtr()->SetLocalPosition(Vector3f(-8, 0, -8));
@@ -141,6 +150,121 @@ TEST_F(TerrainDrawingTest, ATerrainDestroyedByAScriptToldOfTheMissingShadersIsDr
     SetScriptLogCallback(nullptr, false);
     EXPECT_EQ(s_DestroyedOnShaderLine, nullptr);
     EXPECT_EQ(Object::IDToPointer(id), nullptr);
+}
+
+// Still before the terrain shaders: a template whose shader names no add pass makes a camera look
+// the add pass up as it collects the patches, and a script told that it is missing takes what the
+// collection draws with, or changes the terrain and renders the other camera, whose cull runs
+// inside this one's. The cameras draw on.
+enum class OnPassLine { kDestroyTerrainObject, kDisableTerrain, kDestroyTemplate, kDestroyTemplateShader, kRenderOtherCamera };
+std::function<void()> s_TakeOnShaderLine;
+
+void TakeOnShaderLine(const char* message, const char*, int) {
+    if (!s_TakeOnShaderLine || std::string(message).find("Unable to find shaders") == std::string::npos) return;
+    const std::function<void()> take = std::move(s_TakeOnShaderLine);
+    s_TakeOnShaderLine = nullptr;
+    take();
+}
+
+TEST_F(TerrainDrawingTest, WhatAScriptDoesAsTheCollectionLogsTheMissingAddPassLeavesNothingFreedInUse) {
+    Shader* diffuse = TestScriptMapper().FindShader("Diffuse");
+    ASSERT_NE(diffuse, nullptr);
+    AddLayers({ColorRGBA32(255, 0, 0, 255)});
+    Camera& first = PlaceCamera();
+    Camera& second = PlaceCamera();
+    for (OnPassLine action : {OnPassLine::kDestroyTerrainObject, OnPassLine::kDisableTerrain, OnPassLine::kDestroyTemplate,
+                              OnPassLine::kDestroyTemplateShader, OnPassLine::kRenderOtherCamera}) {
+        SCOPED_TRACE(int(action));
+        PlaceTerrain();
+        RenderFrame();  // the renderers are made, and the missing shaders logged, before the template
+        Shader* templateShader = MakeShader(FindBuiltinShaderText(kDiffuseShaderResourceName));
+        Material* look = Material::CreateMaterial(action == OnPassLine::kDestroyTemplateShader ? *templateShader : *diffuse, 0);
+        m_Terrain->GetSceneTerrain().materialTemplate = look;
+        GameObject& object = m_Terrain->GetGameObject();
+        const int id = object.GetInstanceID();
+        const int lookID = look->GetInstanceID();
+        switch (action) {
+            case OnPassLine::kDestroyTerrainObject:
+                std::erase(m_Objects, &object);
+                m_Terrain = nullptr;
+                s_TakeOnShaderLine = [&object] { DestroyObjectHighLevel(&object, true); };
+                break;
+            case OnPassLine::kDisableTerrain: s_TakeOnShaderLine = [this] { m_Terrain->SetEnabled(false); }; break;
+            case OnPassLine::kDestroyTemplate: s_TakeOnShaderLine = [look] { Object::DestroySingleObject(look); }; break;
+            case OnPassLine::kDestroyTemplateShader:
+                s_TakeOnShaderLine = [templateShader] { Object::DestroySingleObject(templateShader); };
+                break;
+            case OnPassLine::kRenderOtherCamera:
+                // A changed heightmap rebuilds every camera's patches at the next cull.
+                s_TakeOnShaderLine = [this, &first, &second] {
+                    m_Data->NotifyUsers(1);
+                    (GetRenderManager().GetCurrentCamera() == &second ? first : second).StandaloneRender(0, nullptr, 0, true);
+                };
+                break;
+        }
+        LogCapture log;
+        SetScriptLogCallback(&TakeOnShaderLine, false);
+        RenderFrame();
+        RenderFrame();
+        SetScriptLogCallback(nullptr, false);
+        EXPECT_FALSE(s_TakeOnShaderLine);
+        EXPECT_EQ(Object::IDToPointer(id) == nullptr, action == OnPassLine::kDestroyTerrainObject);
+        EXPECT_EQ(Object::IDToPointer(lookID) == nullptr, action == OnPassLine::kDestroyTemplate);
+        if (m_Terrain != nullptr) {
+            std::erase(m_Objects, &m_Terrain->GetGameObject());
+            DestroyObjectHighLevel(&m_Terrain->GetGameObject(), true);
+            m_Terrain = nullptr;
+        }
+        Object::DestroySingleObject(Object::IDToPointer(lookID));
+        if (action != OnPassLine::kDestroyTemplateShader) Object::DestroySingleObject(templateShader);
+    }
+}
+
+// Also before the terrain shaders: with one detail shader found and the others not, the detail
+// renderer made as a camera first draws a terrain logs the fallback, and a script told of the line
+// destroys the shader it found: that mode falls back with the others.
+TEST_F(TerrainDrawingTest, ADetailShaderDestroyedByAScriptToldOfTheOthersMissingIsNotReadAfter) {
+    Shader* vertexLit = MakeShader(FindBuiltinShaderText(kDiffuseShaderResourceName));
+    TestScriptMapper().AddShader(vertexLit, "Hidden/TerrainEngine/Details/Vertexlit");
+    PlaceScene();
+    s_TakeOnShaderLine = [vertexLit] { Object::DestroySingleObject(vertexLit); };
+    LogCapture log;
+    SetScriptLogCallback(&TakeOnShaderLine, false);
+    RenderFrame();
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_FALSE(s_TakeOnShaderLine);
+    EXPECT_EQ(TestScriptMapper().FindShader("Hidden/TerrainEngine/Details/Vertexlit"), nullptr);
+    RenderFrame();
+}
+
+// Also before the terrain shaders: the tree renderer made as a camera first draws a terrain with
+// trees logs that the billboard shader is missing, and a script told of the line destroys the
+// terrain's asset, the trees with it. The camera draws on without them.
+TEST_F(TerrainDrawingTest, AnAssetDestroyedByAScriptToldOfTheMissingBillboardShaderIsNotReadAfter) {
+    Mesh& mesh = MakeQuads({{-0.5f, Vector3f(0, 0, -1)}});
+    Material* bark = Material::CreateMaterial(*TestScriptMapper().FindShader("Diffuse"), 0);
+    MeshRenderer& prefab = MakeRenderer(mesh, bark, Vector3f(0, 0, 0));
+    static_cast<MeshFilter*>(AddComponentByName(prefab.GetGameObject(), "MeshFilter", nullptr))->SetSharedMesh(&mesh);
+    TreeCatalog& catalog = m_Data->GetTreeCatalog();
+    catalog.GetPrototypes().assign(1, TreePrototype());
+    catalog.GetPrototypes()[0].prefab = &prefab.GetGameObject();
+    TreeInstance tree;
+    tree.position = Vector3f(0.5f, 0.0f, 0.5f);
+    tree.color = tree.lightmapColor = ColorRGBA32(255, 255, 255, 255);
+    catalog.GetInstances().push_back(tree);
+    LogCapture log;
+    catalog.RefreshTreePrototypes();
+    PlaceScene();
+    const int id = m_Data->GetInstanceID();
+    s_TakeOnShaderLine = [this] { Object::DestroySingleObject(m_Data.release()); };
+    SetScriptLogCallback(&TakeOnShaderLine, false);
+    RenderFrame();
+    RenderFrame();
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_FALSE(s_TakeOnShaderLine);
+    EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    m_Data = MakeTerrainAsset(0, Vector3f(1, 10, 1), [](int, int) { return 0; });
+    Object::DestroySingleObject(bark);
 }
 
 TEST_F(TerrainDrawingTest, FiveLayersMakeTwoWeightTexturesAndTwoPassMaterials) {
