@@ -256,6 +256,34 @@ TEST_F(TubeTest, AnchorsFacingAlongTheTubeOvershootWithTheirHandles) {
     EXPECT_GT(tube->path->length, 2);
 }
 
+// The path space is any frame about the tube's direction: with one anchor straight above the other
+// the start anchor's up crossed that direction to nothing, and with both at the world origin there
+// was no direction; the path space had no inverse, and every vertex of the tube was no number.
+TEST_F(TubeTest, ATubeBetweenAnchorsOneStraightAboveTheOtherIsBuiltAsOneBesideIt) {
+    const auto build = [&](Vector3 end) {
+        ScriptRef<MeshDeformTube> tube = MakeTube();
+        tube->SetAnchor(false, MakeAnchor("start", Vector3(0, 0, 0), Quaternion::get_identity())->get_gameObject());
+        tube->SetAnchor(true, MakeAnchor("end", end, Quaternion::get_identity())->get_gameObject());
+        tube->Rebuild();
+        return tube->mesh->get_vertices();
+    };
+    for (const float height : {1.0f, -3.0f}) {
+        SCOPED_TRACE(height);
+        const auto above = build(Vector3(0, height, 0)), beside = build(Vector3(1e-3f, height, 0));
+        ASSERT_EQ(above->GetLength(), beside->GetLength());
+        int32_t apart = 0;
+        for (int32_t v = 0; v < above->GetLength(); ++v) apart += !(Vector3::Distance((*above)[v], (*beside)[v]) < 0.01f);
+        EXPECT_EQ(apart, 0);
+    }
+    const auto together = build(Vector3(0, 0, 0));
+    int32_t unnumbered = 0;
+    for (int32_t v = 0; v < together->GetLength(); ++v) {
+        const Vector3 p = (*together)[v];
+        unnumbered += !(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+    }
+    EXPECT_EQ(unnumbered, 0);
+}
+
 TEST_F(TubeTest, ARolledStartAnchorTwistsTheProfile) {
     ScriptRef<MeshDeformTube> tube = MakeTube();
     tube->SetAnchor(false, MakeAnchor("start", Vector3(0, 0, 0), Quaternion::Euler(0, 0, 90))->get_gameObject());
