@@ -177,7 +177,9 @@ float MeshDeformTube::FitPathToAnchors() {
     te = G.MultiplyPoint(te) * endHandleLength;
     twistStartUp = G.MultiplyPoint(us);
     ue = G.MultiplyPoint(ue);
-    twistAngle = std::acos(Vector3::Dot(twistStartUp, ue));
+    // The angle between the ups' directions: scaled anchors, or a scaled tube, scale the ups too,
+    // and their plain dot product gave another angle, or no number and so no twist.
+    twistAngle = std::acos(Vector3::Dot(Vector3::Normalize(twistStartUp), Vector3::Normalize(ue)));
     twistAxis = twistAngle > 0.0001f ? Vector3::Normalize(Vector3::Cross(twistStartUp, ue)) : Vector3(0, 0, 0);
     const PointRef first = path->points->get_Item(0), second = path->points->get_Item(1);
     first->position = Vector3(0, 0, 0);

@@ -292,6 +292,25 @@ TEST_F(TubeTest, ARolledStartAnchorTwistsTheProfile) {
     EXPECT_NEAR(tube->twistAngle, 1.5707964f, 1e-4f);
 }
 
+// Scaled anchors, or a scaled tube, scale the ups the twist is measured between: their plain dot
+// product gave another angle (77 degrees for a roll of 30 at half the size) or no number, and so
+// no twist at all at twice the size, and the tube's end did not meet its anchor's roll.
+TEST_F(TubeTest, ScaledAnchorsOrAScaledTubeTwistTheProfileByTheAnchorsRoll) {
+    struct Case { float anchorScale, tubeScale, roll; };
+    for (const Case& c : {Case{2, 1, 30}, Case{2, 1, 150}, Case{0.5f, 1, 30}, Case{0.5f, 1, 60}, Case{1, 3, 45}, Case{1, 1, 60}}) {
+        SCOPED_TRACE(testing::Message() << c.anchorScale << " " << c.tubeScale << " " << c.roll);
+        ScriptRef<MeshDeformTube> tube = MakeTube();
+        tube->get_transform()->set_localScale(Vector3(c.tubeScale, c.tubeScale, c.tubeScale));
+        const ScriptRef<Transform> start = MakeAnchor("start", Vector3(0, 0, 0), Quaternion::Euler(0, 0, c.roll));
+        const ScriptRef<Transform> end = MakeAnchor("end", Vector3(0, 0, 1), Quaternion::get_identity());
+        for (const ScriptRef<Transform>& anchor : {start, end}) anchor->set_localScale(Vector3(c.anchorScale, c.anchorScale, c.anchorScale));
+        tube->SetAnchor(false, start->get_gameObject());
+        tube->SetAnchor(true, end->get_gameObject());
+        tube->Rebuild();
+        EXPECT_NEAR(tube->twistAngle * 57.29578f, c.roll, 0.01f);
+    }
+}
+
 TEST_F(TubeTest, TheCurveOffsetWrapsByItsSpan) {
     ScriptRef<MeshDeformTube> tube = MakeTube();
     tube->animateCurveOffset = true;
