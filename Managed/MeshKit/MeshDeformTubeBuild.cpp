@@ -1,6 +1,7 @@
 // The tube's sweep: the path fitted between the anchors (or straight along local Z), the profile
 // carried through a frame at every ring, ripples and the radius curve, caps and the mesh output.
 #include <cmath>
+#include <initializer_list>
 
 #include "Managed/MeshKit/ArrayReuse.h"
 #include "Managed/MeshKit/MeshDeformBuilder.h"
@@ -37,6 +38,13 @@ void SetColumn(Matrix4x4& m, int32_t c, Vector3 v) {
 Matrix4x4 WithoutTranslation(Matrix4x4 m) {
     MeshKit::MeshDeformMatrix::ClearTranslation(m);
     return m;
+}
+
+// The first of the vectors that has a direction, normalised; the tube's own axis when none has.
+Vector3 FirstDirection(std::initializer_list<Vector3> candidates) {
+    for (const Vector3 v : candidates)
+        if (const Vector3 n = Vector3::Normalize(v); n.get_sqrMagnitude() > 0) return n;
+    return Vector3(0, 0, 1);
 }
 
 Matrix4x4 Frame(Vector3 right, Vector3 up, Vector3 forward, Vector3 origin) {
@@ -152,9 +160,12 @@ float MeshDeformTube::FitPathToAnchors() {
     Vector3 ue = E0.MultiplyPoint(Column(Ae, 1));
     const Vector3 r = S0.MultiplyPoint(upReference);
     const float L = Vector3::Distance(pe, ps);
-    // Anchors closer than 0.01 face along the normalised start point itself.
-    const Vector3 f = Vector3::Normalize(L >= 0.01f ? pe - ps : ps);
-    const Vector3 right = Vector3::Normalize(Vector3::Cross(r, f));
+    // Anchors closer than 0.01 face along the normalised start point itself, or along the start
+    // anchor's forward where that point is the world origin. The path space spans any axes about
+    // its z: a reference up along the tube (one anchor straight above the other) crossed it to
+    // nothing, the path space had no inverse, and every vertex was no number.
+    const Vector3 f = FirstDirection({L >= 0.01f ? pe - ps : ps, ts});
+    const Vector3 right = FirstDirection({Vector3::Cross(r, f), Vector3::Cross(Vector3(1, 0, 0), f), Vector3::Cross(Vector3(0, 1, 0), f)});
     const Vector3 up = Vector3::Normalize(Vector3::Cross(f, right));
     const Matrix4x4 W = lastLocalToWorld.get_inverse();
     const Vector3 start = W.MultiplyPoint(ps);
@@ -166,7 +177,9 @@ float MeshDeformTube::FitPathToAnchors() {
     te = G.MultiplyPoint(te) * endHandleLength;
     twistStartUp = G.MultiplyPoint(us);
     ue = G.MultiplyPoint(ue);
-    twistAngle = std::acos(Vector3::Dot(twistStartUp, ue));
+    // The angle between the ups' directions: scaled anchors, or a scaled tube, scale the ups too,
+    // and their plain dot product gave another angle, or no number and so no twist.
+    twistAngle = std::acos(Vector3::Dot(Vector3::Normalize(twistStartUp), Vector3::Normalize(ue)));
     twistAxis = twistAngle > 0.0001f ? Vector3::Normalize(Vector3::Cross(twistStartUp, ue)) : Vector3(0, 0, 0);
     const PointRef first = path->points->get_Item(0), second = path->points->get_Item(1);
     first->position = Vector3(0, 0, 0);

@@ -5,6 +5,7 @@
 #include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/LimitedSetting.h"
 #include "Managed/OrvexEngine/Mathf.h"
+#include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/Tween/CatmullRomPath.h"
@@ -22,12 +23,17 @@ using OrvexEngine::Vector3;
 
 namespace { namespace ORVEX_FILE_ID {
 
-// The supplied points: a copy of a vector array, or the transforms' world positions now.
+// The supplied points: a copy of a vector array, or the transforms' world positions now; none when
+// one of the transforms is gone (destroyed since the launch, or missing from a data file).
 ScriptRef<ScriptArrayOf<Vector3>> SuppliedPoints(const ScriptRef<ScriptObject>& waypoints) {
     if (IsExactly<ScriptArrayOf<Vector3>>(waypoints)) return script_cast<ScriptArrayOf<Vector3>>(script_cast<ScriptArray>(waypoints)->Clone());
     ScriptRef<ScriptArrayOf<ScriptRef<Transform>>> transforms = script_cast<ScriptArrayOf<ScriptRef<Transform>>>(waypoints);
     ScriptRef<ScriptArrayOf<Vector3>> points = ScriptArrayOf<Vector3>::Create(transforms->GetLength());
-    for (int32_t i = 0; i < transforms->GetLength(); ++i) (*points)[i] = transforms->Get(i)->get_position();
+    for (int32_t i = 0; i < transforms->GetLength(); ++i) {
+        const ScriptRef<Transform> node = transforms->Get(i);
+        if (!OrvexEngine::Object::op_Implicit(node)) return nullptr;
+        (*points)[i] = node->get_position();
+    }
     return points;
 }
 
@@ -35,6 +41,12 @@ ScriptRef<ScriptArrayOf<Vector3>> SuppliedPoints(const ScriptRef<ScriptObject>& 
 
 void TweenKit::PrepareTranslatePath() {
     ScriptRef<ScriptArrayOf<Vector3>> points = ORVEX_FILE_ID::SuppliedPoints(ArgOf(args, Arg::waypoints()));
+    // Read at the begin, a gone point raised there, and the tween stood registered and never ran.
+    if (!points) {
+        OrvexEngine::Debug::LogError("TweenKit: a transform of the path is gone (destroyed or missing); the tween ends"_s);
+        RemoveTween();
+        return;
+    }
     const int32_t n = points->GetLength();
     if (n < 2) {
         OrvexEngine::Debug::LogError("TweenKit: a path needs more than one point"_s);

@@ -256,12 +256,59 @@ TEST_F(TubeTest, AnchorsFacingAlongTheTubeOvershootWithTheirHandles) {
     EXPECT_GT(tube->path->length, 2);
 }
 
+// The path space is any frame about the tube's direction: with one anchor straight above the other
+// the start anchor's up crossed that direction to nothing, and with both at the world origin there
+// was no direction; the path space had no inverse, and every vertex of the tube was no number.
+TEST_F(TubeTest, ATubeBetweenAnchorsOneStraightAboveTheOtherIsBuiltAsOneBesideIt) {
+    const auto build = [&](Vector3 end) {
+        ScriptRef<MeshDeformTube> tube = MakeTube();
+        tube->SetAnchor(false, MakeAnchor("start", Vector3(0, 0, 0), Quaternion::get_identity())->get_gameObject());
+        tube->SetAnchor(true, MakeAnchor("end", end, Quaternion::get_identity())->get_gameObject());
+        tube->Rebuild();
+        return tube->mesh->get_vertices();
+    };
+    for (const float height : {1.0f, -3.0f}) {
+        SCOPED_TRACE(height);
+        const auto above = build(Vector3(0, height, 0)), beside = build(Vector3(1e-3f, height, 0));
+        ASSERT_EQ(above->GetLength(), beside->GetLength());
+        int32_t apart = 0;
+        for (int32_t v = 0; v < above->GetLength(); ++v) apart += !(Vector3::Distance((*above)[v], (*beside)[v]) < 0.01f);
+        EXPECT_EQ(apart, 0);
+    }
+    const auto together = build(Vector3(0, 0, 0));
+    int32_t unnumbered = 0;
+    for (int32_t v = 0; v < together->GetLength(); ++v) {
+        const Vector3 p = (*together)[v];
+        unnumbered += !(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+    }
+    EXPECT_EQ(unnumbered, 0);
+}
+
 TEST_F(TubeTest, ARolledStartAnchorTwistsTheProfile) {
     ScriptRef<MeshDeformTube> tube = MakeTube();
     tube->SetAnchor(false, MakeAnchor("start", Vector3(0, 0, 0), Quaternion::Euler(0, 0, 90))->get_gameObject());
     tube->SetAnchor(true, MakeAnchor("end", Vector3(0, 0, 1), Quaternion::get_identity())->get_gameObject());
     tube->Rebuild();
     EXPECT_NEAR(tube->twistAngle, 1.5707964f, 1e-4f);
+}
+
+// Scaled anchors, or a scaled tube, scale the ups the twist is measured between: their plain dot
+// product gave another angle (77 degrees for a roll of 30 at half the size) or no number, and so
+// no twist at all at twice the size, and the tube's end did not meet its anchor's roll.
+TEST_F(TubeTest, ScaledAnchorsOrAScaledTubeTwistTheProfileByTheAnchorsRoll) {
+    struct Case { float anchorScale, tubeScale, roll; };
+    for (const Case& c : {Case{2, 1, 30}, Case{2, 1, 150}, Case{0.5f, 1, 30}, Case{0.5f, 1, 60}, Case{1, 3, 45}, Case{1, 1, 60}}) {
+        SCOPED_TRACE(testing::Message() << c.anchorScale << " " << c.tubeScale << " " << c.roll);
+        ScriptRef<MeshDeformTube> tube = MakeTube();
+        tube->get_transform()->set_localScale(Vector3(c.tubeScale, c.tubeScale, c.tubeScale));
+        const ScriptRef<Transform> start = MakeAnchor("start", Vector3(0, 0, 0), Quaternion::Euler(0, 0, c.roll));
+        const ScriptRef<Transform> end = MakeAnchor("end", Vector3(0, 0, 1), Quaternion::get_identity());
+        for (const ScriptRef<Transform>& anchor : {start, end}) anchor->set_localScale(Vector3(c.anchorScale, c.anchorScale, c.anchorScale));
+        tube->SetAnchor(false, start->get_gameObject());
+        tube->SetAnchor(true, end->get_gameObject());
+        tube->Rebuild();
+        EXPECT_NEAR(tube->twistAngle * 57.29578f, c.roll, 0.01f);
+    }
 }
 
 TEST_F(TubeTest, TheCurveOffsetWrapsByItsSpan) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/Tween/TweenArgNames.h"
@@ -243,6 +244,32 @@ TEST_F(TweenMoveKindsTest, APathOfFewerThanTwoPointsIsRemovedWithOneErrorAndMove
         EXPECT_EQ(TweenKit::CountAll(), 0);
         m_Scene.RunFrame();
         EXPECT_EQ(TweensOn(object)->GetLength(), 0);
+        ASSERT_EQ(m_Log.Get().size(), 1u);
+        EXPECT_TRUE(IsScriptError(m_Log.Get()[0]));
+        EXPECT_EQ(transform->get_position(), Vector3(1, 1, 1));
+    }
+}
+
+// A path of transforms is read when it begins: a transform destroyed while the tween waited its
+// delay, or one missing from the table, raised there, and the tween stood registered, never to run.
+TEST_F(TweenMoveKindsTest, APathWithATransformGoneByItsBeginIsRemovedWithOneErrorAndMovesNothing) {
+    for (const bool destroyed : {true, false}) {
+        SCOPED_TRACE(destroyed ? "destroyed in the delay" : "missing");
+        m_Log.Clear();
+        GameObject& object = m_Scene.Make("mover");
+        ScriptRef<Transform> transform = Place(object, Vector3(1, 1, 1));
+        GameObject& mark = m_Scene.Make("mark");
+        auto nodes = ScriptArrayOf<ScriptRef<Transform>>::Create(2);
+        nodes->Set(0, Place(m_Scene.Make("first"), Vector3(5, 0, 0)));
+        if (destroyed) nodes->Set(1, Place(mark, Vector3(10, 0, 0)));
+        OrvexTest::ConsoleCapture console;
+        TweenKit::TweenFromTransformArgs(Handle(object), MakeTable({{"waypoints", Value::FromObject(nodes.Object())},
+                                                                     {"startDelay", Box<float>(0.1f)}}));
+        if (destroyed) OrvexEngine::Object::Destroy(Handle(mark));
+        for (int i = 0; i < 30; ++i) m_Scene.RunFrame();
+        EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
+        EXPECT_EQ(TweensOn(object)->GetLength(), 0);
+        EXPECT_EQ(TweenKit::CountAll(), 0);
         ASSERT_EQ(m_Log.Get().size(), 1u);
         EXPECT_TRUE(IsScriptError(m_Log.Get()[0]));
         EXPECT_EQ(transform->get_position(), Vector3(1, 1, 1));
