@@ -34,7 +34,7 @@ const char* const kRefusedSize = "Physics kit: invalid shape descriptor (sizes m
 int s_Doomed = 0;
 const char* s_DoomingLine = nullptr;
 
-void DestroyTheColliderOnItsLine(const char* message, const char*, int) {
+void DestroyTheDoomedOnItsLine(const char* message, const char*, int) {
     if (s_Doomed == 0 || std::string(message) != s_DoomingLine) return;
     Object* doomed = Object::IDToPointer(s_Doomed);
     s_Doomed = 0;
@@ -145,7 +145,7 @@ TEST(ColliderLogDestroy, AColliderDestroyedByTheScriptToldOfItsOwnFailureIsLeftA
         s_Doomed = id;
         s_DoomingLine = c.line;
         OrvexTest::LogCapture log;
-        SetScriptLogCallback(&DestroyTheColliderOnItsLine, false);
+        SetScriptLogCallback(&DestroyTheDoomedOnItsLine, false);
         c.fail(collider, mesh);
         SetScriptLogCallback(nullptr, false);
         EXPECT_EQ(s_Doomed, 0);
@@ -156,6 +156,59 @@ TEST(ColliderLogDestroy, AColliderDestroyedByTheScriptToldOfItsOwnFailureIsLeftA
         scene.Step(5);
         EXPECT_LT(body.GetTransformPtr()->GetPosition().y, before);
         Object::DestroySingleObject(&mesh);
+    }
+}
+
+// A mesh that cannot be cooked is told of by the cooking, and a script told of the line may destroy
+// the mesh while its collider is waiting for the mesh's own cooked data: the collider is left
+// without a shape, and takes a mesh given after.
+TEST(ColliderLogDestroy, AMeshDestroyedByTheScriptToldOfItsFailedCookingIsLeftByItsCollider) {
+    struct Case {
+        const char* name;
+        const char* line;
+        bool convex;
+        void (*spoil)(Mesh&);
+    };
+    const Case cases[] = {
+        {"a convex mesh that cannot be read", kNotReadable, true, [](Mesh& mesh) { mesh.SetIsReadable(false); }},
+        {"a triangle mesh that cannot be read", kNotReadable, false, [](Mesh& mesh) { mesh.SetIsReadable(false); }},
+        {"a mesh of lines", "Failed to extract collision data: non-triangle mesh.", false,
+         [](Mesh& mesh) {
+             const uint16_t lines[] = {0, 1, 1, 2};
+             mesh.SetIndices(lines, 4, 0, kMeshTopologyLines, Mesh::kIndices16Bit);
+         }},
+        {"a mesh with a point at no number", "Physics kit: cannot cook a mesh with a point that is not finite", true,
+         [](Mesh& mesh) {
+             const Vector3f vertices[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, NAN}};
+             mesh.SetVertices(vertices, 4);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsScene scene;
+        Mesh& spoilt = MakeTetrahedron();
+        c.spoil(spoilt);
+        GameObject& body = scene.Make("body", Vector3f(0, 5, 0), "Rigidbody", "MeshCollider", nullptr);
+        auto& collider = scene.Get<MeshCollider>(body, kClassMeshCollider);
+        collider.SetConvex(c.convex);
+        const int meshID = spoilt.GetInstanceID();
+        s_Doomed = meshID;
+        s_DoomingLine = c.line;
+        OrvexTest::LogCapture log;
+        SetScriptLogCallback(&DestroyTheDoomedOnItsLine, false);
+        collider.SetSharedMesh(&spoilt);  // unscaled: the mesh's own cooked data
+        SetScriptLogCallback(nullptr, false);
+        EXPECT_EQ(s_Doomed, 0);
+        EXPECT_EQ(Object::IDToPointer(meshID), nullptr);
+        ASSERT_EQ(log.Get().size(), 1u);
+        EXPECT_EQ(log.Get()[0].message, c.line);
+        EXPECT_EQ(collider.GetShape(), nullptr);
+        Mesh& sound = MakeTetrahedron();
+        collider.SetSharedMesh(&sound);
+        EXPECT_NE(collider.GetShape(), nullptr);
+        scene.Step(5);
+        EXPECT_LT(body.GetTransformPtr()->GetPosition().y, 5.0f);
+        Object::DestroySingleObject(&sound);
     }
 }
 
