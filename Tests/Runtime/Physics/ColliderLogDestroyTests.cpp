@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
@@ -209,6 +210,58 @@ TEST(ColliderLogDestroy, AMeshDestroyedByTheScriptToldOfItsFailedCookingIsLeftBy
         scene.Step(5);
         EXPECT_LT(body.GetTransformPtr()->GetPosition().y, 5.0f);
         Object::DestroySingleObject(&sound);
+    }
+}
+
+int s_LinesLeft = 0;
+
+void DestroyTheDoomedOnACountedLine(const char*, const char*, int) {
+    if (s_Doomed == 0 || --s_LinesLeft > 0) return;
+    Object* doomed = Object::IDToPointer(s_Doomed);
+    s_Doomed = 0;
+    DestroyObjectHighLevel(doomed, true);
+}
+
+// A collider added at no finite place logs as it is made, reset and finished, each time its shape
+// is placed; a script told of any of those lines may destroy the object: the adding stops there.
+TEST(ColliderLogDestroy, AnObjectDestroyedByTheScriptToldOfAnyLineOfAColliderAddedAtNoFinitePlaceIsLeft) {
+    struct Case {
+        const char* kind;
+        bool underBody;
+    };
+    const Case cases[] = {{"SphereCollider", false}, {"BoxCollider", false},     {"CapsuleCollider", false},
+                          {"RaycastCollider", false}, {"SphereCollider", true}, {"BoxCollider", true},
+                          {"CapsuleCollider", true},  {"RaycastCollider", true}};
+    for (const Case& c : cases) {
+        // Adds the collider; on line `doomedLine` (none for 0) the script destroys the object.
+        auto add = [&c](int doomedLine) {
+            SCOPED_TRACE(testing::Message() << c.kind << (c.underBody ? " under a body" : "") << ", line " << doomedLine);
+            PhysicsScene scene;
+            GameObject& body = scene.Make("body", Vector3f(0, 5, 0), "Rigidbody", nullptr);
+            GameObject& target = scene.Make("target", Vector3f(), nullptr);
+            if (c.underBody) target.GetTransformPtr()->SetParent(body.GetTransformPtr());
+            target.GetTransformPtr()->SetLocalPosition(Vector3f(INFINITY, 0, 0));
+            const int id = target.GetInstanceID();
+            s_Doomed = doomedLine > 0 ? id : 0;
+            s_LinesLeft = doomedLine;
+            OrvexTest::LogCapture log;
+            SetScriptLogCallback(&DestroyTheDoomedOnACountedLine, false);
+            std::string error;
+            Component* added = AddComponentByName(target, c.kind, &error);
+            SetScriptLogCallback(nullptr, false);
+            EXPECT_EQ(s_Doomed, 0);
+            if (doomedLine > 0) {
+                EXPECT_EQ(Object::IDToPointer(id), nullptr);
+                EXPECT_EQ(added, nullptr);
+            }
+            const float before = body.GetTransformPtr()->GetPosition().y;
+            scene.Step(5);
+            EXPECT_LT(body.GetTransformPtr()->GetPosition().y, before);
+            return int(log.Get().size());
+        };
+        const int lines = add(0);
+        EXPECT_GE(lines, 2) << c.kind;
+        for (int doomedLine = 1; doomedLine <= lines; ++doomedLine) add(doomedLine);
     }
 }
 
