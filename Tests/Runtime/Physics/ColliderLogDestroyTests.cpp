@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -262,6 +263,55 @@ TEST(ColliderLogDestroy, AnObjectDestroyedByTheScriptToldOfAnyLineOfAColliderAdd
         const int lines = add(0);
         EXPECT_GE(lines, 2) << c.kind;
         for (int doomedLine = 1; doomedLine <= lines; ++doomedLine) add(doomedLine);
+    }
+}
+
+std::function<void()> s_OnTheLine;
+
+void ActOnTheDoomingLine(const char* message, const char*, int) {
+    if (s_OnTheLine && std::string(message) == s_DoomingLine) std::exchange(s_OnTheLine, nullptr)();
+}
+
+// A mesh collider whose mesh changed since the mesh's own copy was cooked cooks a copy of its own,
+// which its shape takes; a static one made at no finite place logs once the shape is made, and a
+// script told of the line may take the shape away again: the copy is released once, with the shape.
+TEST(ColliderLogDestroy, AMeshColliderCopyTakenAwayByTheScriptToldOfItsShapesLineIsReleasedOnce) {
+    struct Case {
+        const char* name;
+        void (*act)(MeshCollider&, Mesh&);
+    };
+    const Case cases[] = {
+        {"the mesh destroyed", [](MeshCollider&, Mesh& mesh) { Object::DestroySingleObject(&mesh); }},
+        {"the collider destroyed", [](MeshCollider& collider, Mesh&) { DestroyObjectHighLevel(&collider, true); }},
+        {"the collider switched off", [](MeshCollider& collider, Mesh&) { collider.SetEnabled(false); }},
+        {"the object switched off", [](MeshCollider& collider, Mesh&) { collider.GetGameObject().SetActive(false); }},
+    };
+    for (const bool convex : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (convex ? ", convex" : ", triangles"));
+            PhysicsScene scene;
+            Mesh& mesh = MakeTetrahedron();
+            const int meshID = mesh.GetInstanceID();
+            scene.Get<MeshCollider>(scene.Make("first", Vector3f(), "MeshCollider", nullptr), kClassMeshCollider)
+                .SetSharedMesh(&mesh);
+            const Vector3f moved[] = {{0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {0, 0, 2}};
+            mesh.SetVertices(moved, 4);
+            GameObject& object = scene.Make("mesh", Vector3f(), "MeshCollider", nullptr);
+            auto& collider = scene.Get<MeshCollider>(object, kClassMeshCollider);
+            collider.SetConvex(convex);
+            object.GetTransformPtr()->SetLocalPosition(Vector3f(INFINITY, 0, 0));
+            s_DoomingLine = kRefusedPose;
+            s_OnTheLine = [&collider, &mesh, &c] { c.act(collider, mesh); };
+            OrvexTest::LogCapture log;
+            SetScriptLogCallback(&ActOnTheDoomingLine, false);
+            collider.SetSharedMesh(&mesh);
+            SetScriptLogCallback(nullptr, false);
+            EXPECT_FALSE(s_OnTheLine);
+            ASSERT_GE(log.Get().size(), 1u);
+            EXPECT_EQ(log.Get()[0].message, kRefusedPose);
+            scene.Step(2);
+            if (Object::IDToPointer(meshID) != nullptr) Object::DestroySingleObject(&mesh);
+        }
     }
 }
 
