@@ -100,13 +100,16 @@ void CapsuleCollider::SetCenter(const Vector3f& center) {
 }
 
 void CapsuleCollider::FinishLoad(int awakeMode) {
+    // Resizing and placing a live shape may log, and a script told of the line may destroy this
+    // collider (adding one at no finite place does).
+    const ObjectDestroyWatch self(*this);
     if (m_Shape != nullptr) {
         SetRadius(m_Radius);
-        SetHeight(m_Height);
-        SetCenter(m_Center);
-        TransformChanged(kChangeRepose);
+        if (!self.Gone()) SetHeight(m_Height);
+        if (!self.Gone()) SetCenter(m_Center);
+        if (!self.Gone()) TransformChanged(kChangeRepose);
     }
-    Collider::FinishLoad(awakeMode);
+    if (!self.Gone()) Collider::FinishLoad(awakeMode);
 }
 
 void CapsuleCollider::Reset() {

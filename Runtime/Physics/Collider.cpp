@@ -82,7 +82,9 @@ uint16_t Collider::GetMaterialIndex() const {
     return material != nullptr && material->GetMaterialIndex() > 0 ? uint16_t(material->GetMaterialIndex()) : 0;
 }
 
-bool Collider::CreateShapeFromDesc(PhysicsKit::ShapeDesc& desc, bool applyMaterial, Rigidbody* ignore) {
+bool Collider::CreateShapeFromDesc(PhysicsKit::ShapeDesc& desc, bool applyMaterial, Rigidbody* ignore,
+                                   bool* shapeMade) {
+    if (shapeMade != nullptr) *shapeMade = false;
     if (m_IsTrigger) {
         desc.flags |= PhysicsKit::kShapeTriggerMask;
         PhysicsManager* manager = GetPhysicsManagerPtr();
@@ -134,6 +136,7 @@ bool Collider::CreateShapeFromDesc(PhysicsKit::ShapeDesc& desc, bool applyMateri
     }
     // A skeleton that no shape took is released at once.
     if (!made && desc.ccdSkeleton != nullptr) GetPhysicsSDK()->ReleaseCcdSkeleton(*desc.ccdSkeleton);
+    if (shapeMade != nullptr) *shapeMade = made;
     if (self.Gone()) return false;
     if (made) InteractiveCloth::AttachClothsTo(*this);
     return true;

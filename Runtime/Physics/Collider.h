@@ -87,7 +87,9 @@ public:
 protected:
     // Makes the shape from a kind's descriptor; sets `m_Shape` on success. A failure logs, and a
     // script told of the line may destroy this collider: the answer is whether it is still there.
-    bool CreateShapeFromDesc(PhysicsKit::ShapeDesc& desc, bool applyMaterial, Rigidbody* ignore);
+    // `shapeMade` tells whether a shape was made at all, even one such a script took away again.
+    bool CreateShapeFromDesc(PhysicsKit::ShapeDesc& desc, bool applyMaterial, Rigidbody* ignore,
+                             bool* shapeMade = nullptr);
     uint16_t GetMaterialIndex() const;
     // The group of a static actor: 2 when the object's components want collision-stay messages,
     // else 1 when they want enter and exit, else 0.

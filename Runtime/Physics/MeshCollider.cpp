@@ -73,8 +73,11 @@ void MeshCollider::CreateShapeFromCooked(void* cooked, bool convex, Rigidbody* i
     }
     desc.meshFlags = m_SmoothSphereCollisions ? 1u : 0u;
     const bool shared = m_SharedCook;
-    // A private copy that no shape took goes at once; a collider gone in the making took none.
-    if ((!CreateShapeFromDesc(desc, true, ignore) || m_Shape == nullptr) && !shared) ReleasePrivateCopy(cooked, convex);
+    // A private copy that no shape took goes at once. One that a shape took goes with the shape,
+    // however soon: a script told of a line of the making may take the shape away again.
+    bool taken = false;
+    CreateShapeFromDesc(desc, true, ignore, &taken);
+    if (!taken && !shared) ReleasePrivateCopy(cooked, convex);
 }
 
 void MeshCollider::ReleasePrivateCopy(void* cooked, bool convex) {

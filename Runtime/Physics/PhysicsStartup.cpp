@@ -1,6 +1,7 @@
 // The physics module's start and end: the kit with its allocator and error stream, the main and
 // parking scenes with their report objects, the module slots and the player-loop hooks.
 #include <memory>
+#include <vector>
 
 #include "Platform/PhysicsKit/Cooking.h"
 #include "Platform/PhysicsKit/KitAllocator.h"
@@ -155,11 +156,15 @@ void SetHooks(bool installed) {
         levelLoaded.Unregister(&LevelLoadedHook);
 }
 
+// A material made again may be refused and log, and a script told of the line may destroy others.
 template <class Visit>
 void ForEachMaterial(Visit visit) {
-    dynamic_array<Object*> materials(kMemTempAlloc);
-    Object::FindAllDerivedObjectPointers(kClassPhysicMaterial, &materials, true);
-    for (Object* material : materials) visit(*static_cast<PhysicMaterial*>(material));
+    dynamic_array<Object*> found(kMemTempAlloc);
+    Object::FindAllDerivedObjectPointers(kClassPhysicMaterial, &found, true);
+    std::vector<PhysicMaterial*> materials;
+    materials.reserve(found.size());
+    for (Object* material : found) materials.push_back(static_cast<PhysicMaterial*>(material));
+    ForEachObjectAsItStood(materials, [](PhysicMaterial&) { return true; }, visit);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -72,11 +72,14 @@ void RaycastCollider::SetCenter(const Vector3f& center) {
 }
 
 void RaycastCollider::FinishLoad(int awakeMode) {
+    // Resizing and placing a live shape may log, and a script told of the line may destroy this
+    // collider (adding one at no finite place does).
+    const ObjectDestroyWatch self(*this);
     if (m_Shape != nullptr) {
         m_Shape->SetHeight(GetWorldLength());
-        TransformChanged(kChangeRotation | kChangePosition);
+        if (!self.Gone()) TransformChanged(kChangeRotation | kChangePosition);
     }
-    Collider::FinishLoad(awakeMode);
+    if (!self.Gone()) Collider::FinishLoad(awakeMode);
 }
 
 void RaycastCollider::Reset() {

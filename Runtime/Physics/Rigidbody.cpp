@@ -258,7 +258,11 @@ void Rigidbody::SupportedMessagesDidChange(uint32_t mask) {
 }
 
 void Rigidbody::Deactivate(int operation) {
+    // Parking builds the colliders' shapes again, which may log, and a script told of the line may
+    // destroy this body (its own removal does not stop it).
+    const ObjectDestroyWatch self(*this);
     if (operation != kWillDestroyGameObjectDeactivate) CreateOrMoveActor(false);
+    if (self.Gone()) return;
     if (PhysicsManager* manager = GetPhysicsManagerPtr()) manager->RemoveFromDepthList(*this);
 }
 

@@ -64,11 +64,14 @@ void SphereCollider::SetCenter(const Vector3f& center) {
 }
 
 void SphereCollider::FinishLoad(int awakeMode) {
+    // Resizing and placing a live shape may log, and a script told of the line may destroy this
+    // collider (adding one at no finite place does).
+    const ObjectDestroyWatch self(*this);
     if (m_Shape != nullptr) {
         SetRadius(m_Radius);
-        SetCenter(m_Center);
+        if (!self.Gone()) SetCenter(m_Center);
     }
-    Collider::FinishLoad(awakeMode);
+    if (!self.Gone()) Collider::FinishLoad(awakeMode);
 }
 
 void SphereCollider::Reset() {

@@ -4,6 +4,11 @@
 #include "Runtime/Core/Settings/IPhysics.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
 
+MeshCollisionCache::~MeshCollisionCache() {
+    for (Build* build = m_Builds; build != nullptr; build = build->outer) build->cacheAlive = false;
+    Release();
+}
+
 void MeshCollisionCache::ReleaseSlot(void*& slot, int kind) {
     if (slot == nullptr) return;
     IPhysics* physics = GetPhysicsModule();
@@ -32,7 +37,17 @@ void* MeshCollisionCache::GetOrCreate(void*& slot, Mesh& mesh, int kind) {
     if (slot != nullptr) return slot;
     IPhysics* physics = GetPhysicsModule();
     if (physics == nullptr) return nullptr;
-    slot = physics->CreateMesh(mesh, kind, Matrix4x4f(), false);
+    Build build{true, m_Builds};
+    m_Builds = &build;
+    void* made = physics->CreateMesh(mesh, kind, Matrix4x4f(), false);
+    if (!build.cacheAlive) {
+        // Gone with its mesh: nothing of it is written, and what was made is nobody's.
+        if (made != nullptr && kind == IPhysics::kTriangleMesh) physics->ReleaseTriangleMesh(made);
+        else if (made != nullptr) physics->ReleaseConvexMesh(made);
+        return nullptr;
+    }
+    m_Builds = build.outer;
+    slot = made;
     return slot;
 }
 

@@ -15,7 +15,7 @@ public:
     static constexpr uint32_t kCookTriangleMesh = 4;
 
     MeshCollisionCache() = default;
-    ~MeshCollisionCache() { Release(); }
+    ~MeshCollisionCache();
     MeshCollisionCache(const MeshCollisionCache&) = delete;
     MeshCollisionCache& operator=(const MeshCollisionCache&) = delete;
 
@@ -37,6 +37,13 @@ public:
     void* GetConvexMeshHandle() const { return m_ConvexMesh; }
 
 private:
+    // A build under way: one that fails logs, and a script told of the line may destroy the mesh,
+    // and this cache with it. The innermost first: the script may ask for a build of its own.
+    struct Build {
+        bool cacheAlive = true;
+        Build* outer = nullptr;
+    };
+
     void* GetOrCreate(void*& slot, Mesh& mesh, int kind);
     void ReleaseSlot(void*& slot, int kind);
 
@@ -46,4 +53,5 @@ private:
     // Per kind (bit 1 << kind): the slot holds cooked data still waiting for FinishLoad.
     uint8_t m_CookedKinds = 0;
     uint8_t m_Stale = 0;
+    Build* m_Builds = nullptr;
 };

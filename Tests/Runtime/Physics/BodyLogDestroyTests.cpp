@@ -14,6 +14,7 @@
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Physics/Collider.h"
 #include "Runtime/Physics/Joint.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/Rigidbody.h"
@@ -229,6 +230,29 @@ TEST(BodyLogDestroy, ABodyDestroyedByALogHandlerAsItsJointsAreMadeAgainIsLeftAlo
     SetScriptLogCallback(nullptr, false);
     EXPECT_EQ(s_DestroyedOnLog, 0);
     EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    scene.Step(2);
+}
+
+// A body removed on its own is first moved to the parking scene, which builds again the shapes of
+// the colliders below it; one at no finite place logs, and a script told of the line may destroy
+// the body's object. The body reads nothing of itself after, and nothing is left of it in the
+// manager.
+TEST(BodyLogDestroy, ABodyDestroyedByALogHandlerAsItIsRemovedIsLeftAlone) {
+    PhysicsScene scene;
+    GameObject& holder = scene.Make("holder", Vector3f(0, 5, 0), "Rigidbody", nullptr);
+    GameObject& sphere = scene.Make("sphere", Vector3f(), "SphereCollider", nullptr);
+    HangAtNoFinitePlace(sphere, holder);
+    ASSERT_NE(scene.Get<Collider>(sphere, kClassCollider).GetShape(), nullptr);
+    const int id = holder.GetInstanceID();
+    s_DestroyedOnLog = id;
+    OrvexTest::LogCapture log;
+    SetScriptLogCallback(&DestroyOnLog, false);
+    DestroyObjectHighLevel(&scene.Get<Rigidbody>(holder, kClassRigidbody));
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_EQ(s_DestroyedOnLog, 0);
+    EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    for (int depth = 0; depth < PhysicsManager::kDepthListCount; ++depth)
+        EXPECT_TRUE(scene.physics.GetDepthList(depth).empty()) << depth;
     scene.Step(2);
 }
 

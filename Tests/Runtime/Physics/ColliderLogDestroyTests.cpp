@@ -4,9 +4,11 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
+#include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
@@ -34,7 +36,7 @@ const char* const kRefusedSize = "Physics kit: invalid shape descriptor (sizes m
 int s_Doomed = 0;
 const char* s_DoomingLine = nullptr;
 
-void DestroyTheColliderOnItsLine(const char* message, const char*, int) {
+void DestroyTheDoomedOnItsLine(const char* message, const char*, int) {
     if (s_Doomed == 0 || std::string(message) != s_DoomingLine) return;
     Object* doomed = Object::IDToPointer(s_Doomed);
     s_Doomed = 0;
@@ -145,7 +147,7 @@ TEST(ColliderLogDestroy, AColliderDestroyedByTheScriptToldOfItsOwnFailureIsLeftA
         s_Doomed = id;
         s_DoomingLine = c.line;
         OrvexTest::LogCapture log;
-        SetScriptLogCallback(&DestroyTheColliderOnItsLine, false);
+        SetScriptLogCallback(&DestroyTheDoomedOnItsLine, false);
         c.fail(collider, mesh);
         SetScriptLogCallback(nullptr, false);
         EXPECT_EQ(s_Doomed, 0);
@@ -156,6 +158,160 @@ TEST(ColliderLogDestroy, AColliderDestroyedByTheScriptToldOfItsOwnFailureIsLeftA
         scene.Step(5);
         EXPECT_LT(body.GetTransformPtr()->GetPosition().y, before);
         Object::DestroySingleObject(&mesh);
+    }
+}
+
+// A mesh that cannot be cooked is told of by the cooking, and a script told of the line may destroy
+// the mesh while its collider is waiting for the mesh's own cooked data: the collider is left
+// without a shape, and takes a mesh given after.
+TEST(ColliderLogDestroy, AMeshDestroyedByTheScriptToldOfItsFailedCookingIsLeftByItsCollider) {
+    struct Case {
+        const char* name;
+        const char* line;
+        bool convex;
+        void (*spoil)(Mesh&);
+    };
+    const Case cases[] = {
+        {"a convex mesh that cannot be read", kNotReadable, true, [](Mesh& mesh) { mesh.SetIsReadable(false); }},
+        {"a triangle mesh that cannot be read", kNotReadable, false, [](Mesh& mesh) { mesh.SetIsReadable(false); }},
+        {"a mesh of lines", "Failed to extract collision data: non-triangle mesh.", false,
+         [](Mesh& mesh) {
+             const uint16_t lines[] = {0, 1, 1, 2};
+             mesh.SetIndices(lines, 4, 0, kMeshTopologyLines, Mesh::kIndices16Bit);
+         }},
+        {"a mesh with a point at no number", "Physics kit: cannot cook a mesh with a point that is not finite", true,
+         [](Mesh& mesh) {
+             const Vector3f vertices[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, NAN}};
+             mesh.SetVertices(vertices, 4);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsScene scene;
+        Mesh& spoilt = MakeTetrahedron();
+        c.spoil(spoilt);
+        GameObject& body = scene.Make("body", Vector3f(0, 5, 0), "Rigidbody", "MeshCollider", nullptr);
+        auto& collider = scene.Get<MeshCollider>(body, kClassMeshCollider);
+        collider.SetConvex(c.convex);
+        const int meshID = spoilt.GetInstanceID();
+        s_Doomed = meshID;
+        s_DoomingLine = c.line;
+        OrvexTest::LogCapture log;
+        SetScriptLogCallback(&DestroyTheDoomedOnItsLine, false);
+        collider.SetSharedMesh(&spoilt);  // unscaled: the mesh's own cooked data
+        SetScriptLogCallback(nullptr, false);
+        EXPECT_EQ(s_Doomed, 0);
+        EXPECT_EQ(Object::IDToPointer(meshID), nullptr);
+        ASSERT_EQ(log.Get().size(), 1u);
+        EXPECT_EQ(log.Get()[0].message, c.line);
+        EXPECT_EQ(collider.GetShape(), nullptr);
+        Mesh& sound = MakeTetrahedron();
+        collider.SetSharedMesh(&sound);
+        EXPECT_NE(collider.GetShape(), nullptr);
+        scene.Step(5);
+        EXPECT_LT(body.GetTransformPtr()->GetPosition().y, 5.0f);
+        Object::DestroySingleObject(&sound);
+    }
+}
+
+int s_LinesLeft = 0;
+
+void DestroyTheDoomedOnACountedLine(const char*, const char*, int) {
+    if (s_Doomed == 0 || --s_LinesLeft > 0) return;
+    Object* doomed = Object::IDToPointer(s_Doomed);
+    s_Doomed = 0;
+    DestroyObjectHighLevel(doomed, true);
+}
+
+// A collider added at no finite place logs as it is made, reset and finished, each time its shape
+// is placed; a script told of any of those lines may destroy the object: the adding stops there.
+TEST(ColliderLogDestroy, AnObjectDestroyedByTheScriptToldOfAnyLineOfAColliderAddedAtNoFinitePlaceIsLeft) {
+    struct Case {
+        const char* kind;
+        bool underBody;
+    };
+    const Case cases[] = {{"SphereCollider", false}, {"BoxCollider", false},     {"CapsuleCollider", false},
+                          {"RaycastCollider", false}, {"SphereCollider", true}, {"BoxCollider", true},
+                          {"CapsuleCollider", true},  {"RaycastCollider", true}};
+    for (const Case& c : cases) {
+        // Adds the collider; on line `doomedLine` (none for 0) the script destroys the object.
+        auto add = [&c](int doomedLine) {
+            SCOPED_TRACE(testing::Message() << c.kind << (c.underBody ? " under a body" : "") << ", line " << doomedLine);
+            PhysicsScene scene;
+            GameObject& body = scene.Make("body", Vector3f(0, 5, 0), "Rigidbody", nullptr);
+            GameObject& target = scene.Make("target", Vector3f(), nullptr);
+            if (c.underBody) target.GetTransformPtr()->SetParent(body.GetTransformPtr());
+            target.GetTransformPtr()->SetLocalPosition(Vector3f(INFINITY, 0, 0));
+            const int id = target.GetInstanceID();
+            s_Doomed = doomedLine > 0 ? id : 0;
+            s_LinesLeft = doomedLine;
+            OrvexTest::LogCapture log;
+            SetScriptLogCallback(&DestroyTheDoomedOnACountedLine, false);
+            std::string error;
+            Component* added = AddComponentByName(target, c.kind, &error);
+            SetScriptLogCallback(nullptr, false);
+            EXPECT_EQ(s_Doomed, 0);
+            if (doomedLine > 0) {
+                EXPECT_EQ(Object::IDToPointer(id), nullptr);
+                EXPECT_EQ(added, nullptr);
+            }
+            const float before = body.GetTransformPtr()->GetPosition().y;
+            scene.Step(5);
+            EXPECT_LT(body.GetTransformPtr()->GetPosition().y, before);
+            return int(log.Get().size());
+        };
+        const int lines = add(0);
+        EXPECT_GE(lines, 2) << c.kind;
+        for (int doomedLine = 1; doomedLine <= lines; ++doomedLine) add(doomedLine);
+    }
+}
+
+std::function<void()> s_OnTheLine;
+
+void ActOnTheDoomingLine(const char* message, const char*, int) {
+    if (s_OnTheLine && std::string(message) == s_DoomingLine) std::exchange(s_OnTheLine, nullptr)();
+}
+
+// A mesh collider whose mesh changed since the mesh's own copy was cooked cooks a copy of its own,
+// which its shape takes; a static one made at no finite place logs once the shape is made, and a
+// script told of the line may take the shape away again: the copy is released once, with the shape.
+TEST(ColliderLogDestroy, AMeshColliderCopyTakenAwayByTheScriptToldOfItsShapesLineIsReleasedOnce) {
+    struct Case {
+        const char* name;
+        void (*act)(MeshCollider&, Mesh&);
+    };
+    const Case cases[] = {
+        {"the mesh destroyed", [](MeshCollider&, Mesh& mesh) { Object::DestroySingleObject(&mesh); }},
+        {"the collider destroyed", [](MeshCollider& collider, Mesh&) { DestroyObjectHighLevel(&collider, true); }},
+        {"the collider switched off", [](MeshCollider& collider, Mesh&) { collider.SetEnabled(false); }},
+        {"the object switched off", [](MeshCollider& collider, Mesh&) { collider.GetGameObject().SetActive(false); }},
+    };
+    for (const bool convex : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (convex ? ", convex" : ", triangles"));
+            PhysicsScene scene;
+            Mesh& mesh = MakeTetrahedron();
+            const int meshID = mesh.GetInstanceID();
+            scene.Get<MeshCollider>(scene.Make("first", Vector3f(), "MeshCollider", nullptr), kClassMeshCollider)
+                .SetSharedMesh(&mesh);
+            const Vector3f moved[] = {{0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {0, 0, 2}};
+            mesh.SetVertices(moved, 4);
+            GameObject& object = scene.Make("mesh", Vector3f(), "MeshCollider", nullptr);
+            auto& collider = scene.Get<MeshCollider>(object, kClassMeshCollider);
+            collider.SetConvex(convex);
+            object.GetTransformPtr()->SetLocalPosition(Vector3f(INFINITY, 0, 0));
+            s_DoomingLine = kRefusedPose;
+            s_OnTheLine = [&collider, &mesh, &c] { c.act(collider, mesh); };
+            OrvexTest::LogCapture log;
+            SetScriptLogCallback(&ActOnTheDoomingLine, false);
+            collider.SetSharedMesh(&mesh);
+            SetScriptLogCallback(nullptr, false);
+            EXPECT_FALSE(s_OnTheLine);
+            ASSERT_GE(log.Get().size(), 1u);
+            EXPECT_EQ(log.Get()[0].message, kRefusedPose);
+            scene.Step(2);
+            if (Object::IDToPointer(meshID) != nullptr) Object::DestroySingleObject(&mesh);
+        }
     }
 }
 

@@ -214,6 +214,56 @@ TEST(PhysicsSettings, FieldsAreStoredUnderTheirNamesInOrder) {
 
 void UnloadLevel() { GetGlobalCallbacks()[kCallbacksDidUnloadLevel].Invoke(); }
 
+std::vector<int> s_MaterialsToDestroy;
+
+void DestroyTheMaterialsOnAnyLine(const char*, const char*, int) {
+    std::vector<int> doomed;
+    doomed.swap(s_MaterialsToDestroy);
+    for (int id : doomed)
+        if (Object* material = Object::IDToPointer(id)) Object::DestroySingleObject(material);
+}
+
+PhysicMaterial& MakeMaterial(float dynamicFriction) {
+    auto* material = static_cast<PhysicMaterial*>(Object::Produce(kClassPhysicMaterial, 0, kMemBaseObject, kCreateDefault));
+    material->Reset();
+    material->dynamicFriction = dynamicFriction;
+    OrvexTest::LogCapture quiet;
+    material->FinishLoad(kAwakeFromCode);
+    return *material;
+}
+
+// The reset makes every material again in the new scene; one of forged values is refused and
+// logs, and a script told of the line may destroy the materials made before it or still to make.
+// Those left are made, and the forged one keeps the default material.
+TEST(PhysicsSceneReset, MaterialsDestroyedByTheScriptToldOfARefusedOneAreLeftByTheReset) {
+    for (int forged = 0; forged < 3; ++forged) {
+        SCOPED_TRACE(testing::Message() << "forged " << forged);
+        PhysicsScene scene;
+        std::vector<PhysicMaterial*> materials;
+        for (int i = 0; i < 3; ++i) materials.push_back(&MakeMaterial(i == forged ? NAN : 0.3f));
+        const int forgedID = materials[forged]->GetInstanceID();
+        for (PhysicMaterial* material : materials)
+            if (material != materials[forged]) s_MaterialsToDestroy.push_back(material->GetInstanceID());
+        ASSERT_EQ(GetMainScene()->GetActorCount() + GetMainScene()->GetStaticShapeCount(), 0u);
+        OrvexTest::LogCapture log;
+        SetScriptLogCallback(&DestroyTheMaterialsOnAnyLine, false);
+        UnloadLevel();
+        SetScriptLogCallback(nullptr, false);
+        EXPECT_TRUE(s_MaterialsToDestroy.empty());
+        EXPECT_FALSE(log.Get().empty());
+        auto* kept = static_cast<PhysicMaterial*>(Object::IDToPointer(forgedID));
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(kept->GetMaterialIndex(), 0);
+        GameObject& ball = scene.Make("ball", Vector3f(0, 1, 0), "SphereCollider", "Rigidbody", nullptr);
+        scene.Step(3);
+        EXPECT_LT(ball.GetTransformPtr()->GetPosition().y, 1.0f);
+        Object::DestroySingleObject(kept);
+        for (int id : s_MaterialsToDestroy)
+            if (Object* material = Object::IDToPointer(id)) Object::DestroySingleObject(material);
+        s_MaterialsToDestroy.clear();
+    }
+}
+
 TEST(PhysicsSceneReset, ALevelUnloadReplacesOnlyAnEmptySceneAndTheNewOneWorksAsBefore) {
     PhysicsScene scene;
     auto* material = static_cast<PhysicMaterial*>(Object::Produce(kClassPhysicMaterial, 0, kMemBaseObject, kCreateDefault));
