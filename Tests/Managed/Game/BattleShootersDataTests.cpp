@@ -241,6 +241,29 @@ TEST_F(BattleShootersDataTest, EachShooterResolvesItsAttackStatesAndItsTriggerFi
 // The carrier's charge clip stops its attack when it ends: charging lasts as long as the clip,
 // the beam collapses and goes out, and the next attack charges again with the beam back out; a
 // death in the middle of that charge tells the game once that a charging carrier was destroyed.
+// The game pool hands a shooter back for a later spawn: its trigger's start-up ran in its first
+// life only, and the switch-off between lives had stopped its attacks, so it never attacked again.
+TEST_F(BattleShootersDataTest, AShooterTheGamePoolHandsOutAgainAttacksInItsNextLife) {
+    GameObject& prefab = *group->made.paced;
+    GameObject& shotPrefab = *group->made.shots.flippedShell;
+    ScriptRef<EnemyBehavior> first;
+    for (int life = 0; life < 2; ++life) {
+        SCOPED_TRACE(life);
+        const ScriptRef<Game::EnemySpawner> spawner = Patrol("paced", prefab);
+        ASSERT_TRUE(spawner);
+        ASSERT_EQ(spawner->liveEnemies->get_Count(), 1);
+        const ScriptRef<EnemyBehavior> enemy = spawner->liveEnemies->get_Item(0);
+        if (life == 0) first = enemy;
+        else ASSERT_EQ(enemy.Get(), first.Get()) << "the pool made a new one";
+        const float deadline = world.Now() + enemy->GetComponent<Game::AttackTrigger>()->interval + 3.0f;
+        while (Out(shotPrefab).empty() && world.Now() < deadline) scene.RunFrame();
+        EXPECT_FALSE(Out(shotPrefab).empty());
+        spawner->liveEnemies->Clear();
+        world.gamePool->DespawnAll();
+        scene.RunFrame();
+    }
+}
+
 TEST_F(BattleShootersDataTest, TheCarrierChargesOnlyWhileItsChargeClipPlays) {
     // The ground beam casts its ray at the planet each frame.
     physics = std::make_unique<OrvexTest::ScopedPhysicsManager>();
