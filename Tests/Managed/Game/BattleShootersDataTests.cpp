@@ -383,4 +383,23 @@ TEST_F(BattleShootersDataTest, EachShotFallsToTheGroundOrStaysAndBlowsUpWhereIts
     }
 }
 
+// A sinking shell stops being a trigger as it sinks in; the pool hands the same shell out again
+// for a later shot, which, no longer a trigger, would never be set off by the ground or the vehicle.
+TEST_F(BattleShootersDataTest, ASunkShellTheGamePoolHandsOutAgainIsATriggerAgainWhenLaunched) {
+    const ScriptRef<Transform> prefab = TransformOf(*group->made.shots.sinkingShell);
+    const ScriptRef<Transform> first = world.gamePool->Spawn(prefab, Vector3(0, kLaunchHeight, 0), OrvexEngine::Quaternion::get_identity());
+    scene.RunFrame();
+    first->GetComponent<Game::EnemyProjectile>()->Launch(0.0f);
+    Touch(first, Tagged(Names::kGroundTag));
+    Wait(2.2f);
+    ASSERT_FALSE(world.gamePool->IsSpawned(first)) << "it sank in and blew up";
+    EXPECT_FALSE(first->get_collider()->get_isTrigger());
+    const ScriptRef<Transform> again = world.gamePool->Spawn(prefab, Vector3(0, kLaunchHeight, 0), OrvexEngine::Quaternion::get_identity());
+    ASSERT_EQ(again.Get(), first.Get()) << "the pool made a new one";
+    scene.RunFrame();
+    again->GetComponent<Game::EnemyProjectile>()->Launch(0.0f);
+    EXPECT_TRUE(again->get_collider()->get_isTrigger());
+    world.gamePool->DespawnAll();
+}
+
 }}  // namespace ::ORVEX_FILE_ID
