@@ -15,12 +15,24 @@ void AttackTrigger::ctor() {
     repeats = -1;
 }
 
-void AttackTrigger::Start() { Begin(); }
+void AttackTrigger::Start() {
+    started = true;
+    Begin();
+}
 
+// A switched-off object's coroutines stop, the attacks with them, and the start-up runs once: a
+// shooter the game pool handed out again for a later spawn never attacked in its new life.
+void AttackTrigger::OnEnable() {
+    if (started) Begin();
+}
+
+// Begun again, the attacks start over rather than run twice.
 void AttackTrigger::Begin() {
     if (repeats == 0 || interval <= 0.0f) return;
     shooter = GetComponent<EnemyBehavior>();
-    if (shooter) StartCoroutine(Name<Names::kTriggerAttacksRoutine>());
+    if (!shooter) return;
+    StopCoroutine(Name<Names::kTriggerAttacksRoutine>());
+    StartCoroutine(Name<Names::kTriggerAttacksRoutine>());
 }
 
 // The shooters take their start-attack entry by name, as their clips' events do.
@@ -37,6 +49,7 @@ Enumerator AttackTrigger::TriggerAttacks() {
 
 ORVEX_REGISTER(Game::AttackTrigger, Game::kGameImage, "", "AttackTrigger") {
     c.field(ORVEX_FIELD(Public, shooter)).field(ORVEX_FIELD(Public, interval)).field(ORVEX_FIELD(Public, repeats))
+     .field(ORVEX_FIELD(Private, started))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Begin)).method(ORVEX_METHOD(Public, TriggerAttacks))
-     .method(ORVEX_METHOD(Private, Start));
+     .method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnEnable));
 }

@@ -22,7 +22,11 @@ public:
     Enumerator TriggerAttacks();
 
 private:
+    // Set by the start-up, after which each switch-on begins the attacks again.
+    bool started;
+
     void Start();
+    void OnEnable();
 };
 
 }  // namespace Game

@@ -74,14 +74,31 @@ void DeliveryStep::Play() {
     ForEachEffect(GetComponent<EnemyBehavior>(), [&self](const ScriptRef<StepEffect>& effect) { effect->Wire(self); });
     settings->repeatCount = -1;
     RaiseStarted();
-    float duration = durationScale * deliverySettings->durationFactor;
+    moveLeft = 0.0f;
+    StartMove(durationScale * deliverySettings->durationFactor);
+}
+
+void DeliveryStep::StartMove(float duration) {
     StartCoroutine(Name<Names::kStepDeliveryRoutine>(), Orvex::Script::BoxValue(Orvex::Script::ClassOfType<float>(), &duration));
+}
+
+// A switched-off object's coroutines stop, the move with them: back on, the block hung where it
+// was and the step never arrived, so its enemy's steps never went on. The move goes on for the
+// time it had left, unless its enemy left play meanwhile.
+void DeliveryStep::OnEnable() {
+    if (!(moveLeft > 0.0f) || !IsLive(buildingRecord)) return;
+    const ScriptRef<EnemyBehavior> enemy = GetComponent<EnemyBehavior>();
+    if (IsLive(enemy) && (enemy->get_Dying() || enemy->get_Dead())) return;
+    StopCoroutine(Name<Names::kStepDeliveryRoutine>());
+    StartMove(moveLeft);
 }
 
 void DeliveryStep::RaiseStarted() { RaiseEvent(DeliveryStarted, OwnName()); }
 
+// A move taken up again after a switch-off has already begun.
 Enumerator DeliveryStep::DeliveryRoutine(float duration) {
-    RaiseEvent(DeliveryMoveBegun);
+    if (!(moveLeft > 0.0f)) RaiseEvent(DeliveryMoveBegun);
+    moveLeft = 0.0f;
     if (!IsLive(recordTransform)) co_return;
     if (!ownTransform) ownTransform = get_transform();
     const Vector3 from = recordTransform->get_position();
@@ -91,11 +108,16 @@ Enumerator DeliveryStep::DeliveryRoutine(float duration) {
         BlockGlide glide(from, to, duration);
         while (glide.Moving()) {
             glide.Step(recordTransform);
+            moveLeft = duration * glide.Left();
             ScriptRef<ScriptObject> nextFrame;
             co_yield nextFrame;
-            if (!IsLive(recordTransform)) co_return;
+            if (!IsLive(recordTransform)) {
+                moveLeft = 0.0f;
+                co_return;
+            }
         }
     }
+    moveLeft = 0.0f;
     recordTransform->set_position(to);
     RaiseEvent(DeliveryArrived, OwnName());
     RaiseEvent(onArrived);
@@ -113,6 +135,7 @@ void DeliveryStep::Stop(bool cancel) {
     SoundManager::StopLoop(OwnName());
     StopCoroutine(Name<Names::kStepDeliveryRoutine>());
     pendingValue = 0.0f;
+    moveLeft = 0.0f;
     if (IsLive(buildingRecord) && IsLive(building)) {
         if (cancel) {
             building->PutBackHeldBlock();
@@ -146,6 +169,7 @@ ORVEX_REGISTER(Game::DeliveryStep, Game::kGameImage, "", "DeliveryStep") {
      .field(ORVEX_FIELD(Public, ownTransform)).field(ORVEX_FIELD(Public, deliverySettings))
      .field(ORVEX_FIELD(Public, entryCallback)).field(ORVEX_FIELD(Public, onStopped)).field(ORVEX_FIELD(Public, onArrived))
      .field(ORVEX_FIELD(Public, durationScale)).field(ORVEX_FIELD(Public, pendingValue))
+     .field(ORVEX_FIELD(Private, moveLeft))
      .field(ORVEX_FIELD(Public, defaultDurationScale))
      .event(ORVEX_STATIC_EVENT_OF(Public, DeliveryMoveBegun)).event(ORVEX_STATIC_EVENT_OF(Public, DeliveryStarted))
      .event(ORVEX_STATIC_EVENT_OF(Public, DeliveryCancelled)).event(ORVEX_STATIC_EVENT_OF(Public, DeliveryArrived))
@@ -154,5 +178,5 @@ ORVEX_REGISTER(Game::DeliveryStep, Game::kGameImage, "", "DeliveryStep") {
      .method(ORVEX_METHOD(Public, FindBuilding)).method(ORVEX_METHOD(Public, ActivateBuilding))
      .method(ORVEX_METHOD(Public, Cancel)).method(ORVEX_METHOD(Public, RaiseStarted))
      .method(ORVEX_STATIC_METHOD(Public, CloneAsDelivery), {"source", "destination"})
-     .method(ORVEX_METHOD(Private, DeliveryRoutine), {"duration"});
+     .method(ORVEX_METHOD(Private, DeliveryRoutine), {"duration"}).method(ORVEX_METHOD(Private, OnEnable));
 }

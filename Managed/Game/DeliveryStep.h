@@ -57,6 +57,11 @@ public:
                                                     const ScriptRef<OrvexEngine::GameObject>& destination);
 
 private:
+    // Seconds of the move still to go; 0 when no move is under way.
+    float moveLeft;
+
+    void OnEnable();
+    void StartMove(float duration);
     Enumerator DeliveryRoutine(float duration);
     ScriptRef<ScriptString> OwnName();
 };

@@ -26,6 +26,13 @@ void SinkingEnemyProjectile::ctor() {
 bool SinkingEnemyProjectile::get_Flag() { return Flag; }
 void SinkingEnemyProjectile::set_Flag(bool value) { Flag = value; }
 
+// Sinking in makes the shell solid, and the pool hands the same shell out for a later shot: no
+// longer a trigger, it was set off by neither the ground nor the vehicle, and fell on into the planet.
+void SinkingEnemyProjectile::Launch(float angle) {
+    if (const ScriptRef<OrvexEngine::Collider> own = get_collider(); IsLive(own)) own->set_isTrigger(true);
+    EnemyProjectile::Launch(angle);
+}
+
 void SinkingEnemyProjectile::OnTriggerEnter(const ScriptRef<OrvexEngine::Collider>& other) {
     if (!armed || !other) return;
     const ScriptRef<OrvexEngine::GameObject> struck = other->get_gameObject();
@@ -64,5 +71,6 @@ Enumerator SinkingEnemyProjectile::SinkRoutine(ScriptRef<OrvexEngine::Collider> 
 ORVEX_REGISTER(Game::SinkingEnemyProjectile, Game::kGameImage, "", "SinkingEnemyProjectile") {
     c.field(ORVEX_FIELD(Public, SinkDelay)).field(ORVEX_FIELD(Public, SinkTime)).field(ORVEX_FIELD(Public, Flag))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, get_Flag)).method(ORVEX_METHOD(Public, set_Flag), {"value"})
+     .method(ORVEX_METHOD(Public, Launch), {"angle"})
      .method(ORVEX_METHOD(Protected, OnTriggerEnter), {"other"}).method(ORVEX_METHOD(Private, SinkRoutine), {"ground"});
 }

@@ -15,6 +15,7 @@ public:
     void ctor();
     bool get_Flag();
     void set_Flag(bool value);
+    void Launch(float angle) override;
 
 protected:
     void OnTriggerEnter(const ScriptRef<OrvexEngine::Collider>& other) override;

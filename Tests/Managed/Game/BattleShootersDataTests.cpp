@@ -241,6 +241,29 @@ TEST_F(BattleShootersDataTest, EachShooterResolvesItsAttackStatesAndItsTriggerFi
 // The carrier's charge clip stops its attack when it ends: charging lasts as long as the clip,
 // the beam collapses and goes out, and the next attack charges again with the beam back out; a
 // death in the middle of that charge tells the game once that a charging carrier was destroyed.
+// The game pool hands a shooter back for a later spawn: its trigger's start-up ran in its first
+// life only, and the switch-off between lives had stopped its attacks, so it never attacked again.
+TEST_F(BattleShootersDataTest, AShooterTheGamePoolHandsOutAgainAttacksInItsNextLife) {
+    GameObject& prefab = *group->made.paced;
+    GameObject& shotPrefab = *group->made.shots.flippedShell;
+    ScriptRef<EnemyBehavior> first;
+    for (int life = 0; life < 2; ++life) {
+        SCOPED_TRACE(life);
+        const ScriptRef<Game::EnemySpawner> spawner = Patrol("paced", prefab);
+        ASSERT_TRUE(spawner);
+        ASSERT_EQ(spawner->liveEnemies->get_Count(), 1);
+        const ScriptRef<EnemyBehavior> enemy = spawner->liveEnemies->get_Item(0);
+        if (life == 0) first = enemy;
+        else ASSERT_EQ(enemy.Get(), first.Get()) << "the pool made a new one";
+        const float deadline = world.Now() + enemy->GetComponent<Game::AttackTrigger>()->interval + 3.0f;
+        while (Out(shotPrefab).empty() && world.Now() < deadline) scene.RunFrame();
+        EXPECT_FALSE(Out(shotPrefab).empty());
+        spawner->liveEnemies->Clear();
+        world.gamePool->DespawnAll();
+        scene.RunFrame();
+    }
+}
+
 TEST_F(BattleShootersDataTest, TheCarrierChargesOnlyWhileItsChargeClipPlays) {
     // The ground beam casts its ray at the planet each frame.
     physics = std::make_unique<OrvexTest::ScopedPhysicsManager>();
@@ -358,6 +381,25 @@ TEST_F(BattleShootersDataTest, EachShotFallsToTheGroundOrStaysAndBlowsUpWhereIts
         EXPECT_EQ(Out(blast).size(), c.hazard ? 1u : 0u);
         world.gamePool->DespawnAll();
     }
+}
+
+// A sinking shell stops being a trigger as it sinks in; the pool hands the same shell out again
+// for a later shot, which, no longer a trigger, would never be set off by the ground or the vehicle.
+TEST_F(BattleShootersDataTest, ASunkShellTheGamePoolHandsOutAgainIsATriggerAgainWhenLaunched) {
+    const ScriptRef<Transform> prefab = TransformOf(*group->made.shots.sinkingShell);
+    const ScriptRef<Transform> first = world.gamePool->Spawn(prefab, Vector3(0, kLaunchHeight, 0), OrvexEngine::Quaternion::get_identity());
+    scene.RunFrame();
+    first->GetComponent<Game::EnemyProjectile>()->Launch(0.0f);
+    Touch(first, Tagged(Names::kGroundTag));
+    Wait(2.2f);
+    ASSERT_FALSE(world.gamePool->IsSpawned(first)) << "it sank in and blew up";
+    EXPECT_FALSE(first->get_collider()->get_isTrigger());
+    const ScriptRef<Transform> again = world.gamePool->Spawn(prefab, Vector3(0, kLaunchHeight, 0), OrvexEngine::Quaternion::get_identity());
+    ASSERT_EQ(again.Get(), first.Get()) << "the pool made a new one";
+    scene.RunFrame();
+    again->GetComponent<Game::EnemyProjectile>()->Launch(0.0f);
+    EXPECT_TRUE(again->get_collider()->get_isTrigger());
+    world.gamePool->DespawnAll();
 }
 
 }}  // namespace ::ORVEX_FILE_ID

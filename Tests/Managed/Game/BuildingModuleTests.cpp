@@ -518,6 +518,48 @@ TEST_F(DeliveryStepTest, ACancelGivesTheBlockBackAndEndsTheEffects) {
     EXPECT_TRUE(Delivered().empty());
 }
 
+TEST_F(DeliveryStepTest, ADeliverySwitchedOffHalfWayCarriesTheBlockOnWhenBackOnAndAnOwnerOutOfPlayDoesNot) {
+    ModuleEnemyWith<Game::DeliveryStep> made = Carrier(0.2f);
+    const Vector3 to = made.module->get_transform()->get_position();
+    made.module->Play();
+    const ScriptRef<BuildingBlock> block = made.module->buildingRecord;
+    ASSERT_TRUE(block);
+    Delivered();
+    Frames(60);
+    EXPECT_NEAR(block->get_transform()->get_position().y, 20.0f, 0.5f);   // half way
+    made.enemy->get_gameObject()->SetActive(false);
+    Frames(60);
+    made.enemy->get_gameObject()->SetActive(true);
+    // Back on, the move goes on for the second it had left, not begun again.
+    int frames = 0;
+    while (DeliveryListener::Heard().empty() && frames < 300) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 60, 1);
+    EXPECT_EQ(Delivered(), (Lines{"arrived Carrier"}));
+    OrvexTest::ExpectNear(block->get_transform()->get_position(), to);
+    EXPECT_EQ(made.module->settings->repeatCount, 0);
+    made.module->Stop(true);
+    Delivered();
+    Frames(120);
+
+    // An owner that left play while off (its life ended without a stop) carries nothing on.
+    ModuleEnemyWith<Game::DeliveryStep> escaper = Carrier(0.2f);
+    escaper.module->Play();
+    const ScriptRef<BuildingBlock> carried = escaper.module->buildingRecord;
+    ASSERT_TRUE(carried);
+    Frames(60);
+    Delivered();
+    escaper.enemy->get_gameObject()->SetActive(false);
+    escaper.enemy->Remove(false, true);
+    const float hung = carried->get_transform()->get_position().y;
+    escaper.enemy->get_gameObject()->SetActive(true);
+    Frames(120);
+    EXPECT_FLOAT_EQ(carried->get_transform()->get_position().y, hung);
+    EXPECT_TRUE(Delivered().empty());
+}
+
 TEST_F(DeliveryStepTest, WithoutABuildingAPlayDoesNothingAndAStopOnlyCallsBack) {
     // First a building id the manager does not know, then no manager at all.
     for (bool withManager : {true, false}) {

@@ -75,6 +75,34 @@ TEST_F(UtilityBehaviourTest, TheTriggerAttacksItsRepeatsTwoSecondsApartFromTwoSe
     }
 }
 
+// Switched back on, as a pooled shooter is for its next life, the trigger attacks again from then
+// on; a component switched off and on, whose attacks ran on meanwhile, does not attack twice.
+TEST_F(UtilityBehaviourTest, ATriggerSwitchedBackOnAttacksAgainOncePerInterval) {
+    for (const bool object : {true, false}) {
+        SCOPED_TRACE(object ? "object" : "component");
+        GameObject& shooter = scene.Make("Shooter");
+        Add<AttackRecorder>(shooter);
+        ScriptRef<AttackTrigger> trigger = Add<AttackTrigger>(shooter);
+        const auto switchOn = [&](bool on) {
+            if (object) shooter.SetActive(on);
+            else trigger->set_enabled(on);
+        };
+        AttackRecorder::Times().clear();
+        Frames(60 * 3);
+        EXPECT_EQ(AttackRecorder::Times().size(), 1u);
+        switchOn(false);
+        Frames(30);
+        switchOn(true);
+        AttackRecorder::Times().clear();
+        const float on = OrvexEngine::Time::get_time();
+        Frames(60 * 5);
+        const std::vector<float> times = AttackRecorder::Times();
+        ASSERT_EQ(times.size(), 2u);
+        for (size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i] - on, 2.0f * float(i + 1), 0.05f) << i;
+        shooter.SetActive(false);
+    }
+}
+
 TEST_F(UtilityBehaviourTest, ATriggerWithoutAShooterOrIntervalDoesNothing) {
     GameObject& bare = scene.Make("Bare");
     ScriptRef<AttackTrigger> alone = Add<AttackTrigger>(bare);
