@@ -187,7 +187,16 @@ void EnemyBehavior_HatchBoss::TargetBuilding() {
     // A block at home is hidden in its building: taken, it shows on its way to the boss.
     buildingRecord->Take();
     const float distance = OrvexEngine::Vector3::Distance(buildingRecord->get_transform()->get_position(), get_transform()->get_position());
-    approachSpeed = distance / approachTime;
+    approachSpeed = distance / ApproachTime();
+}
+
+// Damaged data's approach time of no number left the block at home, and one below 0 sent it away
+// from the boss: it comes at once, as an approach of 0 does.
+float EnemyBehavior_HatchBoss::ApproachTime() {
+    if (approachTime >= 0.0f) return approachTime;
+    LogErrorLine("EnemyBehavior_HatchBoss " + ToUtf8(get_gameObject()->get_name()) + ": its approach time " + std::to_string(approachTime) +
+                 " is below 0 or not a number; the block comes at once");
+    return 0.0f;
 }
 
 // The boss claimed the building when it chose it; freed, the building is again there to be chosen.

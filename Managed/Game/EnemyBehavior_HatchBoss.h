@@ -99,6 +99,8 @@ private:
     void Lurk();
     // The reveal wait, none for damaged data's wait of no number, which would never come due.
     float RevealWait();
+    // The approach time, none for damaged data's below 0 or of no number.
+    float ApproachTime();
     // The building nearest ahead, dragged from now on.
     void DragNextBuilding();
     void OnShieldBroken(const ScriptRef<OrvexEngine::Collider>& blocker);

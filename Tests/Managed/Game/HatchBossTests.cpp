@@ -27,6 +27,7 @@
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/MeshRenderer.h"
 #include "Managed/OrvexEngine/Random.h"
+#include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/SphereCollider.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -443,6 +444,33 @@ TEST_F(HatchBossTest, TheDraggedBlockShowsOnItsWayToTheBossAndFallsHomeWhenFreed
     OrvexTest::ExpectNear(block->get_transform()->get_position(), home, 1e-3f);
     EXPECT_FALSE(block->get_gameObject()->get_activeSelf());   // home, hidden in its building again
     EXPECT_EQ(building->BlockCount, 1);
+}
+
+// Damaged data's approach time of no number hid the block (its way was of no number) and one below
+// 0 sent it away from the boss; one of 0, taken at once, was of no number too in a paused frame. The
+// block comes at once in each, paused or not, with an error for the damaged ones.
+TEST_F(HatchBossTest, AnApproachTimeOfNoNumberOrNotAbove0BringsTheBlockAtOnce) {
+    struct Case { float time; bool damaged; };
+    for (const Case c : {Case{std::nanf(""), true}, Case{-5.0f, true}, Case{0.0f, false}}) {
+        const ScriptRef<Building> building = OneBuilding();
+        const ScriptRef<BuildingBlock> block = building->Blocks->get_Item(0);
+        ScriptRef<EnemyBehavior_HatchBoss> boss = MakeBoss(2.0f);
+        boss->approachTime = c.time;
+        OrvexTest::LogCapture log;
+        boss->OnStateChanged(EnemyFSM::FSMState::Aiming);
+        ASSERT_EQ(boss->buildingRecord.Get(), block.Get()) << c.time;
+        OrvexEngine::Time::set_timeScale(0.0f);
+        world.Frames(1);
+        boss->Tick();
+        OrvexEngine::Time::set_timeScale(1.0f);
+        world.Frames(1);
+        boss->Tick();
+        OrvexTest::ExpectNear(block->get_transform()->get_position(), boss->get_transform()->get_position(), 1e-3f);
+        EXPECT_EQ(OrvexTest::Logged(log, "approach time"), c.damaged) << c.time;
+        boss->matches = 3;
+        boss->OnHitBy(Shot());
+        TearDown();
+    }
 }
 
 // A puzzle may give its key to more than three hatches; a fourth struck while the lids close must
