@@ -247,12 +247,21 @@ void EnemyBehavior_HatchBoss::RollKey() {
     LogLine("Hatch boss reel at " + std::to_string(q) + " stops on " + std::to_string(stop));
     const ScriptRef<ScriptObject> self = ScriptRef<ScriptObject>::FromObject(get_gameObject().Object());
     Tween::TweenKit::NumericToward(
-        get_gameObject(), TweenTable({{Tween::Arg::fromValue(), TweenValue(-keySpin)}, {Tween::Arg::toValue(), TweenValue(stop)},
+        get_gameObject(), TweenTable({{Tween::Arg::fromValue(), TweenValue(-ReelSpin())}, {Tween::Arg::toValue(), TweenValue(stop)},
                                       {Tween::Arg::duration(), TweenValue(kReelTime)}, {Tween::Arg::curve(), TweenValue(kReelEase)},
                                       {Tween::Arg::onStep(), ScriptRef<ScriptObject>::FromObject(Name<Names::kReelStepMethod>())},
                                       {Tween::Arg::onStepOwner(), self},
                                       {Tween::Arg::onFinish(), ScriptRef<ScriptObject>::FromObject(Name<Names::kReelStoppedMethod>())},
                                       {Tween::Arg::onFinishOwner(), self}}));
+}
+
+// Damaged data's reel start of no number, or past every number, turned the key strip to no number
+// for the whole spin: the reel turns from its first key instead.
+float EnemyBehavior_HatchBoss::ReelSpin() {
+    if (std::isfinite(keySpin)) return keySpin;
+    LogErrorLine("EnemyBehavior_HatchBoss " + ToUtf8(get_gameObject()->get_name()) + ": its reel start " + std::to_string(keySpin) +
+                 " is not a finite number; the reel turns from its first key");
+    return 0.0f;
 }
 
 void EnemyBehavior_HatchBoss::SetKey(float x) {

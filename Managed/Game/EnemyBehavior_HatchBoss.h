@@ -101,6 +101,8 @@ private:
     float RevealWait();
     // The approach time, none for damaged data's below 0 or of no number.
     float ApproachTime();
+    // How far back the reel starts, none for damaged data's of no number or infinite.
+    float ReelSpin();
     // The building nearest ahead, dragged from now on.
     void DragNextBuilding();
     void OnShieldBroken(const ScriptRef<OrvexEngine::Collider>& blocker);

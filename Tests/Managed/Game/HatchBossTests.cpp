@@ -201,6 +201,26 @@ TEST_F(HatchBossTest, ThePuzzleKeyIsWhereEachSpinStopsAndChangesFromPuzzleToPuzz
     RecordingFSM::Take();
 }
 
+// Damaged data's reel start of no number, or past every number, turned the key strip to no number
+// for the whole spin: the strip turns from its first key to where it stops, with an error.
+TEST_F(HatchBossTest, AReelStartOfNoNumberOrInfiniteSpinsTheStripThroughNumbersToItsKeyWithAnError) {
+    ScriptRef<EnemyBehavior_HatchBoss> boss = MakeBoss(9.0f);
+    boss->StartUp();
+    for (const float spin : {std::nanf(""), INFINITY}) {
+        boss->keySpin = spin;
+        OrvexTest::LogCapture log;
+        boss->OnStateChanged(EnemyFSM::FSMState::Aiming);
+        const float stop = EnemyBehavior_HatchBoss::ReelStop(EnemyBehavior_HatchBoss::KeyRemainder(boss->keyOffset.x));
+        for (int frame = 0; frame < 250; ++frame) {
+            world.Frames(1);
+            ASSERT_TRUE(std::isfinite(boss->keyMaterial->GetTextureOffset(Name<Names::kKeyStripTexture>()).x)) << spin << " frame " << frame;
+        }
+        EXPECT_FLOAT_EQ(boss->keyOffset.x, stop) << spin;
+        EXPECT_TRUE(OrvexTest::Logged(log, "reel start")) << spin;
+    }
+    RecordingFSM::Take();
+}
+
 TEST_F(HatchBossTest, EveryPatternGivesThePuzzleKeyToThreeHatchesOrMoreAndThreeQuartersStaysADecoy) {
     for (int32_t i = 0; i < kHatchPatternCount; ++i) {
         const HatchPattern& pattern = HatchPatternAt(i);
