@@ -177,7 +177,8 @@ bool UI_Gameplay_ObjectiveList::ShowFirstNotReady() {
         const Row row = slots->Get(i);
         if (!row) return false;
         if (!row->ready) {
-            row->PlayShow();
+            // Already on its way (a row above bought as it shows): played again, it would start over.
+            if (!row->IsShowing()) row->PlayShow();
             return true;
         }
     }

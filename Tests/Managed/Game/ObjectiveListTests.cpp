@@ -158,6 +158,27 @@ TEST_F(ObjectiveListTest, ARowBoughtWhileAnotherCompletesPlaysItsCompletionOnceA
     EXPECT_TRUE(list->settled);
 }
 
+// A shown row bought while the next one shows itself: its ready event asked that row to show again,
+// which took its clip back to the start. It shows on, once.
+TEST_F(ObjectiveListTest, ARowBoughtWhileTheNextShowsItselfLeavesThatShowToPlayOn) {
+    const ScriptRef<Objective> bought = MakeObjective("a", Objective::InProgress);
+    MakeObjective("b", Objective::InProgress);
+    OpenList();
+    ASSERT_TRUE(ShowEnds(SlotRow(0)));
+    const Row next = SlotRow(1);
+    ASSERT_TRUE(Showing(next));
+    Wait(0.5f);
+    const float shownFor = next->anim->get_Item(next->showClip->get_name())->get_time();
+    ASSERT_GT(shownFor, 0.3f);
+    LevelManager::set_Coins(50);
+    SlotRow(0)->OnTap();
+    ASSERT_EQ(bought->state, Objective::Complete);
+    EXPECT_TRUE(Showing(next));
+    EXPECT_GE(next->anim->get_Item(next->showClip->get_name())->get_time(), shownFor);
+    ASSERT_TRUE(ShowEnds(next));
+    EXPECT_EQ(list->phase, UI_Gameplay_ObjectiveList::kCompletionsPending);
+}
+
 TEST_F(ObjectiveListTest, ClosingHidesTheRowsAndRaisesClosedAfterHalfARealSecond) {
     MakeObjective("a", Objective::InProgress);
     OpenList();
