@@ -321,7 +321,14 @@ void EnemyBehavior_HatchBoss::NextPuzzle() {
         if (const ScriptRef<EnemyBehavior_Hatch> hatch = hatches->get_Item(j); IsLive(hatch)) hatch->Open(HatchKey((*pattern)[j], others));
 }
 
+// A hatch registered twice, or none, counted towards the six: the boss arranged and opened fewer,
+// and a puzzle short of its keyed hatches could never be solved.
 void EnemyBehavior_HatchBoss::RegisterHatch(const ScriptRef<EnemyBehavior_Hatch>& hatch) {
+    if (!IsLive(hatch) || hatches->Contains(hatch)) {
+        LogWarningLine(IsLive(hatch) ? "Hatch boss: " + ToUtf8(hatch->get_gameObject()->get_name()) + " is registered already"
+                                     : std::string("Hatch boss: no hatch to register"));
+        return;
+    }
     hatches->Add(hatch);
     if (hatches->get_Count() != kHatchCount) return;
     LogLine("Hatch boss has all its hatches");

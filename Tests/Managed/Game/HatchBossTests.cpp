@@ -221,6 +221,30 @@ TEST_F(HatchBossTest, AReelStartOfNoNumberOrInfiniteSpinsTheStripThroughNumbersT
     RecordingFSM::Take();
 }
 
+// A hatch registered twice, or none at all, counted towards the six: the boss arranged and opened
+// only five, the sixth hatch left where it stood and shut, so that a puzzle short of its keyed
+// hatches could never be solved. Only a hatch not yet registered counts.
+TEST_F(HatchBossTest, AHatchRegisteredTwiceOrNoneCountsOnceTowardsTheSixTheBossArrangesAndOpens) {
+    ScriptRef<EnemyBehavior_HatchBoss> boss = MakeBoss(1.0f);
+    std::vector<ScriptRef<EnemyBehavior_Hatch>> hatches;
+    OrvexTest::LogCapture log;
+    for (const char* name : {"h1", "h2", "h3", "h4", "h5", "h6"}) {
+        hatches.push_back(MakeHatch(name));
+        boss->RegisterHatch(hatches.back());
+        boss->RegisterHatch(hatches.front());
+        boss->RegisterHatch(nullptr);
+    }
+    ASSERT_EQ(boss->hatches->get_Count(), 6);
+    EXPECT_TRUE(OrvexTest::Logged(log, "registered already"));
+    const float own = boss->orientation.get_eulerAngles().z;
+    for (size_t i = 0; i < hatches.size(); ++i) {
+        const float expected = std::fmod(static_cast<float>(i + 1) * 360.0f / 7.0f + own, 360.0f);
+        EXPECT_NEAR(hatches[i]->orientation.get_eulerAngles().z, expected, 1e-3f) << i;
+    }
+    boss->NextPuzzle();
+    for (const ScriptRef<EnemyBehavior_Hatch>& hatch : hatches) EXPECT_NE(hatch->get_Key(), EnemyBehavior_Hatch::kNoKey);
+}
+
 TEST_F(HatchBossTest, EveryPatternGivesThePuzzleKeyToThreeHatchesOrMoreAndThreeQuartersStaysADecoy) {
     for (int32_t i = 0; i < kHatchPatternCount; ++i) {
         const HatchPattern& pattern = HatchPatternAt(i);
