@@ -187,7 +187,16 @@ void EnemyBehavior_HatchBoss::TargetBuilding() {
     // A block at home is hidden in its building: taken, it shows on its way to the boss.
     buildingRecord->Take();
     const float distance = OrvexEngine::Vector3::Distance(buildingRecord->get_transform()->get_position(), get_transform()->get_position());
-    approachSpeed = distance / approachTime;
+    approachSpeed = distance / ApproachTime();
+}
+
+// Damaged data's approach time of no number left the block at home, and one below 0 sent it away
+// from the boss: it comes at once, as an approach of 0 does.
+float EnemyBehavior_HatchBoss::ApproachTime() {
+    if (approachTime >= 0.0f) return approachTime;
+    LogErrorLine("EnemyBehavior_HatchBoss " + ToUtf8(get_gameObject()->get_name()) + ": its approach time " + std::to_string(approachTime) +
+                 " is below 0 or not a number; the block comes at once");
+    return 0.0f;
 }
 
 // The boss claimed the building when it chose it; freed, the building is again there to be chosen.
@@ -238,12 +247,21 @@ void EnemyBehavior_HatchBoss::RollKey() {
     LogLine("Hatch boss reel at " + std::to_string(q) + " stops on " + std::to_string(stop));
     const ScriptRef<ScriptObject> self = ScriptRef<ScriptObject>::FromObject(get_gameObject().Object());
     Tween::TweenKit::NumericToward(
-        get_gameObject(), TweenTable({{Tween::Arg::fromValue(), TweenValue(-keySpin)}, {Tween::Arg::toValue(), TweenValue(stop)},
+        get_gameObject(), TweenTable({{Tween::Arg::fromValue(), TweenValue(-ReelSpin())}, {Tween::Arg::toValue(), TweenValue(stop)},
                                       {Tween::Arg::duration(), TweenValue(kReelTime)}, {Tween::Arg::curve(), TweenValue(kReelEase)},
                                       {Tween::Arg::onStep(), ScriptRef<ScriptObject>::FromObject(Name<Names::kReelStepMethod>())},
                                       {Tween::Arg::onStepOwner(), self},
                                       {Tween::Arg::onFinish(), ScriptRef<ScriptObject>::FromObject(Name<Names::kReelStoppedMethod>())},
                                       {Tween::Arg::onFinishOwner(), self}}));
+}
+
+// Damaged data's reel start of no number, or past every number, turned the key strip to no number
+// for the whole spin: the reel turns from its first key instead.
+float EnemyBehavior_HatchBoss::ReelSpin() {
+    if (std::isfinite(keySpin)) return keySpin;
+    LogErrorLine("EnemyBehavior_HatchBoss " + ToUtf8(get_gameObject()->get_name()) + ": its reel start " + std::to_string(keySpin) +
+                 " is not a finite number; the reel turns from its first key");
+    return 0.0f;
 }
 
 void EnemyBehavior_HatchBoss::SetKey(float x) {
@@ -303,7 +321,14 @@ void EnemyBehavior_HatchBoss::NextPuzzle() {
         if (const ScriptRef<EnemyBehavior_Hatch> hatch = hatches->get_Item(j); IsLive(hatch)) hatch->Open(HatchKey((*pattern)[j], others));
 }
 
+// A hatch registered twice, or none, counted towards the six: the boss arranged and opened fewer,
+// and a puzzle short of its keyed hatches could never be solved.
 void EnemyBehavior_HatchBoss::RegisterHatch(const ScriptRef<EnemyBehavior_Hatch>& hatch) {
+    if (!IsLive(hatch) || hatches->Contains(hatch)) {
+        LogWarningLine(IsLive(hatch) ? "Hatch boss: " + ToUtf8(hatch->get_gameObject()->get_name()) + " is registered already"
+                                     : std::string("Hatch boss: no hatch to register"));
+        return;
+    }
     hatches->Add(hatch);
     if (hatches->get_Count() != kHatchCount) return;
     LogLine("Hatch boss has all its hatches");

@@ -99,6 +99,10 @@ private:
     void Lurk();
     // The reveal wait, none for damaged data's wait of no number, which would never come due.
     float RevealWait();
+    // The approach time, none for damaged data's below 0 or of no number.
+    float ApproachTime();
+    // How far back the reel starts, none for damaged data's of no number or infinite.
+    float ReelSpin();
     // The building nearest ahead, dragged from now on.
     void DragNextBuilding();
     void OnShieldBroken(const ScriptRef<OrvexEngine::Collider>& blocker);

@@ -117,6 +117,10 @@ void UI_Gameplay_ObjectiveElement::PlayShow() {
     PlayClipThen(showClip, "OnShowEnded");
 }
 
+bool UI_Gameplay_ObjectiveElement::IsShowing() {
+    return showClip && AnimationHelper::IsPlayingOnRealTime(anim) && anim->IsPlaying(showClip->get_name());
+}
+
 void UI_Gameplay_ObjectiveElement::PlayComplete() { PlayClipThen(completeClip, "OnCompleteEnded"); }
 
 void UI_Gameplay_ObjectiveElement::OnShowEnded(const ScriptRef<UIToolkit::ActiveAnimation>&) { MarkReady(); }

@@ -52,6 +52,8 @@ public:
     void PressUp();
     void PlayClip(const ScriptRef<OrvexEngine::AnimationClip>& clip);
     void PlayShow();
+    // Whether the show clip is playing, on its way to the row's ready.
+    bool IsShowing();
     void PlayComplete();
     void PlayHide();
     // The show clip's end marks the row ready, the complete clip's end raises ElementDone.

@@ -177,7 +177,8 @@ bool UI_Gameplay_ObjectiveList::ShowFirstNotReady() {
         const Row row = slots->Get(i);
         if (!row) return false;
         if (!row->ready) {
-            row->PlayShow();
+            // Already on its way (a row above bought as it shows): played again, it would start over.
+            if (!row->IsShowing()) row->PlayShow();
             return true;
         }
     }
@@ -202,6 +203,11 @@ void UI_Gameplay_ObjectiveList::OnElementReady() {
     LogLine("Objective list: a row is shown");
     if (ShowFirstNotReady()) return;
     if (phase == kOpening) phase = AnyRowComplete() ? kCompletionsPending : kNothingLeft;
+    // A row bought while another's completion plays waits for its end, which goes on to the next.
+    if (phase == kPlayingCompletion && completingRow) {
+        LogLine("Objective list: a completion still plays, the list goes on at its end");
+        return;
+    }
     if (phase == kPlayingCompletion || phase == kNothingLeft) {
         LogLine("Objective list: every row is shown, going on");
         Next();
@@ -216,11 +222,13 @@ int32_t UI_Gameplay_ObjectiveList::Next() {
         const Row row = slots->Get(i);
         if (!row) break;
         if (!row->isComplete) continue;
-        row->PlayComplete();
+        // Set before the clip, whose end may come at once and go on to the next step.
+        completingRow = row;
         SetSettled(false);
         completedObjectives->Add(row->objective);
         phase = kPlayingCompletion;
-        return phase;
+        row->PlayComplete();
+        return kPlayingCompletion;
     }
     LogLine("Objective list: no completion left to play");
     phase = kNothingLeft;
@@ -246,6 +254,7 @@ void UI_Gameplay_ObjectiveList::CloseUp() {
 }
 
 void UI_Gameplay_ObjectiveList::OnElementDone(const Row& row) {
+    if (row == completingRow) completingRow = nullptr;
     if (row)
         for (int32_t i = 0; i < kSlotCount; ++i)
             if (slots->Get(i) == row) slots->Set(i, nullptr);
@@ -262,7 +271,8 @@ ORVEX_REGISTER(Game::UI_Gameplay_ObjectiveList, Game::kGameImage, "", "UI_Gamepl
      .field(ORVEX_FIELD(Public, panel)).field(ORVEX_FIELD(Public, openClip)).field(ORVEX_FIELD(Public, closeClip))
      .field(ORVEX_FIELD(Public, completedObjectives)).field(ORVEX_FIELD(Public, currentObjectives))
      .field(ORVEX_FIELD(Public, rowSpacing)).field(ORVEX_FIELD(Public, settled)).field(ORVEX_FIELD(Public, phase))
-     .field(ORVEX_FIELD(Public, firstBuild)).event(ORVEX_STATIC_EVENT_OF(Public, Closed))
+     .field(ORVEX_FIELD(Public, firstBuild))
+     .field(ORVEX_FIELD(Private, completingRow)).event(ORVEX_STATIC_EVENT_OF(Public, Closed))
      .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Public, OnEnable)).method(ORVEX_METHOD(Public, OnDisable))
      .method(ORVEX_METHOD(Public, Open)).method(ORVEX_METHOD(Public, Close)).method(ORVEX_METHOD(Public, Next))

@@ -51,6 +51,8 @@ public:
     bool settled;
     int32_t phase;
     bool firstBuild;
+    // The row whose completion plays: the list goes on at its end.
+    Row completingRow;
 
     ORVEX_STATIC_EVENT(Closed, System::Action<>);
 

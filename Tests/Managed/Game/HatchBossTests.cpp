@@ -27,6 +27,7 @@
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/MeshRenderer.h"
 #include "Managed/OrvexEngine/Random.h"
+#include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/SphereCollider.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -198,6 +199,50 @@ TEST_F(HatchBossTest, ThePuzzleKeyIsWhereEachSpinStopsAndChangesFromPuzzleToPuzz
     }
     EXPECT_EQ(keys, (std::set<float>{0.0f, 0.25f, 0.5f}));
     RecordingFSM::Take();
+}
+
+// Damaged data's reel start of no number, or past every number, turned the key strip to no number
+// for the whole spin: the strip turns from its first key to where it stops, with an error.
+TEST_F(HatchBossTest, AReelStartOfNoNumberOrInfiniteSpinsTheStripThroughNumbersToItsKeyWithAnError) {
+    ScriptRef<EnemyBehavior_HatchBoss> boss = MakeBoss(9.0f);
+    boss->StartUp();
+    for (const float spin : {std::nanf(""), INFINITY}) {
+        boss->keySpin = spin;
+        OrvexTest::LogCapture log;
+        boss->OnStateChanged(EnemyFSM::FSMState::Aiming);
+        const float stop = EnemyBehavior_HatchBoss::ReelStop(EnemyBehavior_HatchBoss::KeyRemainder(boss->keyOffset.x));
+        for (int frame = 0; frame < 250; ++frame) {
+            world.Frames(1);
+            ASSERT_TRUE(std::isfinite(boss->keyMaterial->GetTextureOffset(Name<Names::kKeyStripTexture>()).x)) << spin << " frame " << frame;
+        }
+        EXPECT_FLOAT_EQ(boss->keyOffset.x, stop) << spin;
+        EXPECT_TRUE(OrvexTest::Logged(log, "reel start")) << spin;
+    }
+    RecordingFSM::Take();
+}
+
+// A hatch registered twice, or none at all, counted towards the six: the boss arranged and opened
+// only five, the sixth hatch left where it stood and shut, so that a puzzle short of its keyed
+// hatches could never be solved. Only a hatch not yet registered counts.
+TEST_F(HatchBossTest, AHatchRegisteredTwiceOrNoneCountsOnceTowardsTheSixTheBossArrangesAndOpens) {
+    ScriptRef<EnemyBehavior_HatchBoss> boss = MakeBoss(1.0f);
+    std::vector<ScriptRef<EnemyBehavior_Hatch>> hatches;
+    OrvexTest::LogCapture log;
+    for (const char* name : {"h1", "h2", "h3", "h4", "h5", "h6"}) {
+        hatches.push_back(MakeHatch(name));
+        boss->RegisterHatch(hatches.back());
+        boss->RegisterHatch(hatches.front());
+        boss->RegisterHatch(nullptr);
+    }
+    ASSERT_EQ(boss->hatches->get_Count(), 6);
+    EXPECT_TRUE(OrvexTest::Logged(log, "registered already"));
+    const float own = boss->orientation.get_eulerAngles().z;
+    for (size_t i = 0; i < hatches.size(); ++i) {
+        const float expected = std::fmod(static_cast<float>(i + 1) * 360.0f / 7.0f + own, 360.0f);
+        EXPECT_NEAR(hatches[i]->orientation.get_eulerAngles().z, expected, 1e-3f) << i;
+    }
+    boss->NextPuzzle();
+    for (const ScriptRef<EnemyBehavior_Hatch>& hatch : hatches) EXPECT_NE(hatch->get_Key(), EnemyBehavior_Hatch::kNoKey);
 }
 
 TEST_F(HatchBossTest, EveryPatternGivesThePuzzleKeyToThreeHatchesOrMoreAndThreeQuartersStaysADecoy) {
@@ -443,6 +488,33 @@ TEST_F(HatchBossTest, TheDraggedBlockShowsOnItsWayToTheBossAndFallsHomeWhenFreed
     OrvexTest::ExpectNear(block->get_transform()->get_position(), home, 1e-3f);
     EXPECT_FALSE(block->get_gameObject()->get_activeSelf());   // home, hidden in its building again
     EXPECT_EQ(building->BlockCount, 1);
+}
+
+// Damaged data's approach time of no number hid the block (its way was of no number) and one below
+// 0 sent it away from the boss; one of 0, taken at once, was of no number too in a paused frame. The
+// block comes at once in each, paused or not, with an error for the damaged ones.
+TEST_F(HatchBossTest, AnApproachTimeOfNoNumberOrNotAbove0BringsTheBlockAtOnce) {
+    struct Case { float time; bool damaged; };
+    for (const Case c : {Case{std::nanf(""), true}, Case{-5.0f, true}, Case{0.0f, false}}) {
+        const ScriptRef<Building> building = OneBuilding();
+        const ScriptRef<BuildingBlock> block = building->Blocks->get_Item(0);
+        ScriptRef<EnemyBehavior_HatchBoss> boss = MakeBoss(2.0f);
+        boss->approachTime = c.time;
+        OrvexTest::LogCapture log;
+        boss->OnStateChanged(EnemyFSM::FSMState::Aiming);
+        ASSERT_EQ(boss->buildingRecord.Get(), block.Get()) << c.time;
+        OrvexEngine::Time::set_timeScale(0.0f);
+        world.Frames(1);
+        boss->Tick();
+        OrvexEngine::Time::set_timeScale(1.0f);
+        world.Frames(1);
+        boss->Tick();
+        OrvexTest::ExpectNear(block->get_transform()->get_position(), boss->get_transform()->get_position(), 1e-3f);
+        EXPECT_EQ(OrvexTest::Logged(log, "approach time"), c.damaged) << c.time;
+        boss->matches = 3;
+        boss->OnHitBy(Shot());
+        TearDown();
+    }
 }
 
 // A puzzle may give its key to more than three hatches; a fourth struck while the lids close must

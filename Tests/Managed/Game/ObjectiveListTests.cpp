@@ -11,6 +11,9 @@
 #include "Managed/Game/UI_Gameplay_ObjectiveElement.h"
 #include "Managed/Game/UI_Gameplay_ObjectiveList.h"
 #include "Managed/Game/UI_Gameplay_ObjectiveSummary.h"
+#include "Managed/OrvexEngine/Animation.h"
+#include "Managed/OrvexEngine/AnimationClip.h"
+#include "Managed/OrvexEngine/AnimationState.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/TweenPosition.h"
@@ -127,6 +130,56 @@ TEST_F(ObjectiveListTest, ACompletedMiddleRowClosesUpAndANewRowIsMadeOnlyWhileFe
     ASSERT_TRUE(ShowEnds(SlotRow(2)));
     EXPECT_EQ(list->phase, UI_Gameplay_ObjectiveList::kNothingLeft);
     EXPECT_EQ(list->completedObjectives->get_Count(), 2);
+}
+
+// A row bought while another's completion plays waited for nothing: its ready event went on to the
+// next completion at once, so the bought row's played over the other's, and when that one ended the
+// list played the bought row's again, counting it twice. It waits its turn.
+TEST_F(ObjectiveListTest, ARowBoughtWhileAnotherCompletesPlaysItsCompletionOnceAfterThatOne) {
+    const ScriptRef<Objective> bought = MakeObjective("a", Objective::InProgress);
+    const ScriptRef<Objective> earned = MakeObjective("b", Objective::Complete);
+    OpenList();
+    for (int32_t i = 0; i < 2; ++i) ASSERT_TRUE(ShowEnds(SlotRow(i))) << i;
+    ASSERT_EQ(list->Next(), UI_Gameplay_ObjectiveList::kPlayingCompletion);
+    const Row first = SlotRow(0);
+    const Row second = SlotRow(1);
+    ASSERT_TRUE(Completing(second));
+    Wait(0.3f);
+    LevelManager::set_Coins(50);
+    first->OnTap();
+    ASSERT_EQ(bought->state, Objective::Complete);
+    EXPECT_FALSE(Completing(first));
+    EXPECT_TRUE(Completing(second));
+    ASSERT_TRUE(WaitFor([&] { return SlotRow(1) != second; }));
+    EXPECT_TRUE(Completing(first));
+    ASSERT_TRUE(WaitFor([&] { return SlotRow(0) != first; }));
+    EXPECT_EQ(SlotIds(list), (Strings{"-", "-", "-"}));
+    EXPECT_EQ(list->phase, UI_Gameplay_ObjectiveList::kNothingLeft);
+    ASSERT_EQ(list->completedObjectives->get_Count(), 2);
+    EXPECT_EQ(list->completedObjectives->get_Item(0).Get(), earned.Get());
+    EXPECT_EQ(list->completedObjectives->get_Item(1).Get(), bought.Get());
+    EXPECT_TRUE(list->settled);
+}
+
+// A shown row bought while the next one shows itself: its ready event asked that row to show again,
+// which took its clip back to the start. It shows on, once.
+TEST_F(ObjectiveListTest, ARowBoughtWhileTheNextShowsItselfLeavesThatShowToPlayOn) {
+    const ScriptRef<Objective> bought = MakeObjective("a", Objective::InProgress);
+    MakeObjective("b", Objective::InProgress);
+    OpenList();
+    ASSERT_TRUE(ShowEnds(SlotRow(0)));
+    const Row next = SlotRow(1);
+    ASSERT_TRUE(Showing(next));
+    Wait(0.5f);
+    const float shownFor = next->anim->get_Item(next->showClip->get_name())->get_time();
+    ASSERT_GT(shownFor, 0.3f);
+    LevelManager::set_Coins(50);
+    SlotRow(0)->OnTap();
+    ASSERT_EQ(bought->state, Objective::Complete);
+    EXPECT_TRUE(Showing(next));
+    EXPECT_GE(next->anim->get_Item(next->showClip->get_name())->get_time(), shownFor);
+    ASSERT_TRUE(ShowEnds(next));
+    EXPECT_EQ(list->phase, UI_Gameplay_ObjectiveList::kCompletionsPending);
 }
 
 TEST_F(ObjectiveListTest, ClosingHidesTheRowsAndRaisesClosedAfterHalfARealSecond) {
