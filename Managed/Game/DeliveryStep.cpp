@@ -75,13 +75,22 @@ void DeliveryStep::Play() {
     settings->repeatCount = -1;
     RaiseStarted();
     float duration = durationScale * deliverySettings->durationFactor;
+    moveLeft = 0.0f;
     StartCoroutine(Name<Names::kStepDeliveryRoutine>(), Orvex::Script::BoxValue(Orvex::Script::ClassOfType<float>(), &duration));
 }
 
 void DeliveryStep::RaiseStarted() { RaiseEvent(DeliveryStarted, OwnName()); }
 
+void DeliveryStep::OnEnable() {
+    if (!(moveLeft > 0.0f) || !IsLive(recordTransform)) return;
+    StopCoroutine(Name<Names::kStepDeliveryRoutine>());
+    StartCoroutine(Name<Names::kStepDeliveryRoutine>(), Orvex::Script::BoxValue(Orvex::Script::ClassOfType<float>(), &moveLeft));
+}
+
 Enumerator DeliveryStep::DeliveryRoutine(float duration) {
-    RaiseEvent(DeliveryMoveBegun);
+    // A move carried on after a switch-off has begun already.
+    if (!(moveLeft > 0.0f)) RaiseEvent(DeliveryMoveBegun);
+    moveLeft = 0.0f;
     if (!IsLive(recordTransform)) co_return;
     if (!ownTransform) ownTransform = get_transform();
     const Vector3 from = recordTransform->get_position();
@@ -89,13 +98,19 @@ Enumerator DeliveryStep::DeliveryRoutine(float duration) {
     // A duration of 0 or less arrives at once.
     if (duration > 0.0f) {
         BlockGlide glide(from, to, duration);
+        moveLeft = duration;
         while (glide.Moving()) {
             glide.Step(recordTransform);
+            moveLeft = duration * glide.Left();
             ScriptRef<ScriptObject> nextFrame;
             co_yield nextFrame;
-            if (!IsLive(recordTransform)) co_return;
+            if (!IsLive(recordTransform)) {
+                moveLeft = 0.0f;
+                co_return;
+            }
         }
     }
+    moveLeft = 0.0f;
     recordTransform->set_position(to);
     RaiseEvent(DeliveryArrived, OwnName());
     RaiseEvent(onArrived);
@@ -113,6 +128,7 @@ void DeliveryStep::Stop(bool cancel) {
     SoundManager::StopLoop(OwnName());
     StopCoroutine(Name<Names::kStepDeliveryRoutine>());
     pendingValue = 0.0f;
+    moveLeft = 0.0f;
     if (IsLive(buildingRecord) && IsLive(building)) {
         if (cancel) {
             building->PutBackHeldBlock();
@@ -145,7 +161,7 @@ ORVEX_REGISTER(Game::DeliveryStep, Game::kGameImage, "", "DeliveryStep") {
     c.field(ORVEX_FIELD(Public, building)).field(ORVEX_FIELD(Public, buildingRecord)).field(ORVEX_FIELD(Public, recordTransform))
      .field(ORVEX_FIELD(Public, ownTransform)).field(ORVEX_FIELD(Public, deliverySettings))
      .field(ORVEX_FIELD(Public, entryCallback)).field(ORVEX_FIELD(Public, onStopped)).field(ORVEX_FIELD(Public, onArrived))
-     .field(ORVEX_FIELD(Public, durationScale)).field(ORVEX_FIELD(Public, pendingValue))
+     .field(ORVEX_FIELD(Public, durationScale)).field(ORVEX_FIELD(Public, pendingValue)).field(ORVEX_FIELD(Public, moveLeft))
      .field(ORVEX_FIELD(Public, defaultDurationScale))
      .event(ORVEX_STATIC_EVENT_OF(Public, DeliveryMoveBegun)).event(ORVEX_STATIC_EVENT_OF(Public, DeliveryStarted))
      .event(ORVEX_STATIC_EVENT_OF(Public, DeliveryCancelled)).event(ORVEX_STATIC_EVENT_OF(Public, DeliveryArrived))
@@ -154,5 +170,5 @@ ORVEX_REGISTER(Game::DeliveryStep, Game::kGameImage, "", "DeliveryStep") {
      .method(ORVEX_METHOD(Public, FindBuilding)).method(ORVEX_METHOD(Public, ActivateBuilding))
      .method(ORVEX_METHOD(Public, Cancel)).method(ORVEX_METHOD(Public, RaiseStarted))
      .method(ORVEX_STATIC_METHOD(Public, CloneAsDelivery), {"source", "destination"})
-     .method(ORVEX_METHOD(Private, DeliveryRoutine), {"duration"});
+     .method(ORVEX_METHOD(Private, DeliveryRoutine), {"duration"}).method(ORVEX_METHOD(Protected, OnEnable));
 }

@@ -33,6 +33,8 @@ public:
     ScriptRef<System::Action<>> onArrived;
     float durationScale;
     float pendingValue;
+    // Seconds of the move under way still to go; 0 when no move is under way.
+    float moveLeft;
 
     // Seconds of a delivery per unit of the duration factor.
     static inline float defaultDurationScale = 10.0f;
@@ -55,6 +57,11 @@ public:
     // duration factor when `source` is a delivery step too.
     static ScriptRef<AnimationStep> CloneAsDelivery(const ScriptRef<AnimationStep>& source,
                                                     const ScriptRef<OrvexEngine::GameObject>& destination);
+
+protected:
+    // A switched-off object's coroutines stop, the move's among them: back on, a move under way
+    // carries the block on from where it hangs for the rest of its time.
+    void OnEnable();
 
 private:
     Enumerator DeliveryRoutine(float duration);

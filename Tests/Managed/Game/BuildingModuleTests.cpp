@@ -518,6 +518,53 @@ TEST_F(DeliveryStepTest, ACancelGivesTheBlockBackAndEndsTheEffects) {
     EXPECT_TRUE(Delivered().empty());
 }
 
+TEST_F(DeliveryStepTest, ADeliverySwitchedOffHalfWayCarriesTheBlockOnWhenBackOn) {
+    for (const bool object : {true, false}) {
+        SCOPED_TRACE(object ? "object" : "component");
+        ModuleEnemyWith<Game::DeliveryStep> made = Carrier(0.2f);   // two seconds
+        const Vector3 to = made.module->get_transform()->get_position();
+        made.module->Play();
+        const ScriptRef<BuildingBlock> block = made.module->buildingRecord;
+        ASSERT_TRUE(block);
+        const auto switchOn = [&](bool on) {
+            if (object) made.enemy->get_gameObject()->SetActive(on);
+            else made.module->set_enabled(on);
+        };
+        Frames(60);
+        EXPECT_NEAR(block->get_transform()->get_position().y, 20.0f, 0.5f);   // half way
+        EXPECT_EQ(Delivered(), (Lines{"started Carrier", "moving"}));
+        switchOn(false);
+        Frames(60);
+        switchOn(true);
+        // Back on, the move goes on for the second it had left; the component's ran on meanwhile.
+        int frames = 0;
+        while (DeliveryListener::Heard().empty() && frames < 300) {
+            Frames(1);
+            ++frames;
+        }
+        EXPECT_NEAR(frames, object ? 60 : 0, 1);
+        EXPECT_EQ(Delivered(), (Lines{"arrived Carrier"}));
+        OrvexTest::ExpectNear(block->get_transform()->get_position(), to);
+        EXPECT_EQ(made.module->settings->repeatCount, 0);
+        made.module->Stop(true);
+        Delivered();
+        Frames(120);
+        EXPECT_TRUE(Delivered().empty());
+        block->get_transform()->set_position({0.0f, 10.0f, 0.0f});   // home for the next case
+    }
+    // Stopped while switched off, it carries nothing on when back on.
+    ModuleEnemyWith<Game::DeliveryStep> made = Carrier(0.2f);
+    made.module->Play();
+    const ScriptRef<BuildingBlock> block = made.module->buildingRecord;
+    Frames(60);
+    made.enemy->get_gameObject()->SetActive(false);
+    made.module->Stop(true);
+    made.enemy->get_gameObject()->SetActive(true);
+    Frames(180);
+    EXPECT_EQ(Delivered(), (Lines{"started Carrier", "moving", "cancelled Carrier"}));
+    EXPECT_TRUE(block->Present);
+}
+
 TEST_F(DeliveryStepTest, WithoutABuildingAPlayDoesNothingAndAStopOnlyCallsBack) {
     // First a building id the manager does not know, then no manager at all.
     for (bool withManager : {true, false}) {
