@@ -11,10 +11,15 @@ public:
     float SinkDelay;
     float SinkTime;
     bool Flag;
+    // What the sink changed, for the next launch to put back: the pool hands the shell out again.
+    bool sank;
+    bool wasTrigger;
+    bool usedGravity;
 
     void ctor();
     bool get_Flag();
     void set_Flag(bool value);
+    void Launch(float angle) override;
 
 protected:
     void OnTriggerEnter(const ScriptRef<OrvexEngine::Collider>& other) override;
