@@ -80,6 +80,7 @@ ORVEX_REGISTER(Game::SinkingEnemyProjectile, Game::kGameImage, "", "SinkingEnemy
     c.field(ORVEX_FIELD(Public, SinkDelay)).field(ORVEX_FIELD(Public, SinkTime)).field(ORVEX_FIELD(Public, Flag))
      .nonSerialized(ORVEX_FIELD(Public, sank)).nonSerialized(ORVEX_FIELD(Public, wasTrigger))
      .nonSerialized(ORVEX_FIELD(Public, usedGravity))
-     .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Launch), {"angle"}).method(ORVEX_METHOD(Public, get_Flag)).method(ORVEX_METHOD(Public, set_Flag), {"value"})
+     .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Launch), {"angle"})
+     .method(ORVEX_METHOD(Public, get_Flag)).method(ORVEX_METHOD(Public, set_Flag), {"value"})
      .method(ORVEX_METHOD(Protected, OnTriggerEnter), {"other"}).method(ORVEX_METHOD(Private, SinkRoutine), {"ground"});
 }

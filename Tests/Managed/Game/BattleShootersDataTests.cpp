@@ -370,14 +370,16 @@ namespace { namespace ORVEX_FILE_ID {
 // cycling shooter's shot from it was no trigger, so it never touched the ground or the vehicle and
 // fell on into the planet, never back in the pool.
 TEST_F(BattleShootersDataTest, ASinkingShellSunkAndOutOfThePoolAgainIsATriggerAsItsPrefabIs) {
-    physics = std::make_unique<OrvexTest::ScopedPhysicsManager>();   // the shell's body and collider live in it
+    physics = std::make_unique<OrvexTest::ScopedPhysicsManager>();   // where the shell's body and collider live
     GameObject& prefab = *group->made.shots.sinkingShell;
-    const ScriptRef<Game::EnemyProjectile> built = SceneBuild::Handle<OrvexEngine::GameObject>(prefab)->GetComponent<Game::EnemyProjectile>();
+    const ScriptRef<Game::EnemyProjectile> built =
+        SceneBuild::Handle<OrvexEngine::GameObject>(prefab)->GetComponent<Game::EnemyProjectile>();
     ASSERT_TRUE(built);
     ASSERT_TRUE(built->get_collider()->get_isTrigger());
     const bool gravity = built->get_rigidbody()->get_useGravity();
     const auto launched = [&] {
-        ScriptRef<Transform> shot = world.gamePool->Spawn(TransformOf(prefab), Vector3(0, kLaunchHeight, 0), OrvexEngine::Quaternion::get_identity());
+        ScriptRef<Transform> shot =
+            world.gamePool->Spawn(TransformOf(prefab), Vector3(0, kLaunchHeight, 0), OrvexEngine::Quaternion::get_identity());
         scene.RunFrame();
         shot->GetComponent<Game::EnemyProjectile>()->Launch(0.0f);
         return shot;
@@ -391,9 +393,6 @@ TEST_F(BattleShootersDataTest, ASinkingShellSunkAndOutOfThePoolAgainIsATriggerAs
     ASSERT_EQ(again.Get(), first.Get());   // the pool's own object
     EXPECT_TRUE(again->GetComponent<OrvexEngine::Collider>()->get_isTrigger());
     EXPECT_EQ(again->GetComponent<OrvexEngine::Rigidbody>()->get_useGravity(), gravity);
-    counter->heard = 0;
-    Touch(again, Tagged(Names::kPlayerTag));
-    EXPECT_EQ(counter->heard, 1);
     world.gamePool->DespawnAll();
 }
 

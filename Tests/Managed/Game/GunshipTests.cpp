@@ -353,7 +353,7 @@ TEST_F(GunshipTest, EachSweepCarriesItsBeamWithItsShaftOut) {
     bool vanished = false, wasCarrying = false;
     for (int frame = 0; frame < 4000 && carried.size() < 2; ++frame) {
         world.Frames(1);
-        const ScriptRef<EnemyBeam> beam = ship->carrying && IsLive(ship->carried) ? as_cast<EnemyBeam>(ship->carried) : nullptr;
+        const ScriptRef<EnemyBeam> beam = ship->carrying && IsLive(ship->carried) ? ship->carried : nullptr;
         if (beam && !wasCarrying) {
             carried.push_back(beam);
             shaftOut.push_back(IsLive(beam->Payload) && beam->Payload->get_gameObject()->get_activeSelf());
