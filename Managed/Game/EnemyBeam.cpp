@@ -57,6 +57,12 @@ void EnemyBeam::Launch(float angle) {
     armed = true;
     Invoke(Name<Names::kBeamVanishMethod>(), BeamDuration);
     Armed = true;
+    // A vanished beam goes back to the pool without its payload, and the pool hands it out again.
+    ShowPayload(true);
+}
+
+void EnemyBeam::ShowPayload(bool shown) {
+    if (IsLive(Payload)) Payload->get_gameObject()->SetActive(shown);
 }
 
 void EnemyBeam::Activate(float angle, OrvexEngine::Quaternion localRotation, const ScriptRef<ScriptString>& loopKey) {
@@ -69,7 +75,7 @@ void EnemyBeam::StopLoop() { SoundManager::StopLoop(LoopSoundKey); }
 
 void EnemyBeam::Vanish() {
     if (const ScriptRef<OrvexEngine::Animation> animation = get_animation(); IsLive(animation)) animation->Stop();
-    if (IsLive(Payload)) Payload->get_gameObject()->SetActive(false);
+    ShowPayload(false);
     get_gameObject()->SetActive(false);
 }
 
@@ -85,5 +91,6 @@ ORVEX_REGISTER(Game::EnemyBeam, Game::kGameImage, "", "EnemyBeam") {
      .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Public, Disarm)).method(ORVEX_METHOD(Public, IsSpecial)).method(ORVEX_METHOD(Public, MoveStep))
      .method(ORVEX_METHOD(Public, Launch), {"angle"}).method(ORVEX_METHOD(Public, Vanish)).method(ORVEX_METHOD(Public, StopLoop))
-     .method(ORVEX_METHOD(Public, Activate), {"angle", "localRotation", "loopKey"}).method(ORVEX_METHOD(Public, IsArmed));
+     .method(ORVEX_METHOD(Public, Activate), {"angle", "localRotation", "loopKey"}).method(ORVEX_METHOD(Public, IsArmed))
+     .method(ORVEX_METHOD(Protected, ShowPayload), {"shown"});
 }

@@ -33,6 +33,9 @@ public:
     virtual void StopLoop();
     void Activate(float angle, OrvexEngine::Quaternion localRotation, const ScriptRef<ScriptString>& loopKey);
     bool IsArmed();
+
+protected:
+    void ShowPayload(bool shown);
 };
 
 }  // namespace Game

@@ -41,15 +41,6 @@ void EnemyGroundBeam::Awake() {
 
 void EnemyGroundBeam::Start() { ShowPayload(true); }
 
-void EnemyGroundBeam::ShowPayload(bool shown) {
-    if (IsLive(Payload)) Payload->get_gameObject()->SetActive(shown);
-}
-
-void EnemyGroundBeam::Launch(float angle) {
-    EnemyBeam::Launch(angle);
-    ShowPayload(true);
-}
-
 void EnemyGroundBeam::MoveStep() {
     if (!IsLive(RayOrigin) || !IsLive(Payload)) return;
     const Vector3 up = RayOrigin->get_up();
@@ -102,8 +93,8 @@ ORVEX_REGISTER(Game::EnemyGroundBeam, Game::kGameImage, "", "EnemyGroundBeam") {
     c.field(ORVEX_FIELD(Public, RayOrigin)).field(ORVEX_FIELD(Public, GroundMask))
      .field(ORVEX_FIELD(Public, CollapsedScale)).field(ORVEX_FIELD(Public, FullScale))
      .ctor(ORVEX_METHOD(Public, ctor))
-     .method(ORVEX_METHOD(Public, Launch), {"angle"}).method(ORVEX_METHOD(Public, MoveStep))
+     .method(ORVEX_METHOD(Public, MoveStep))
      .method(ORVEX_METHOD(Public, StopLoop)).method(ORVEX_METHOD(Public, Disarm)).method(ORVEX_METHOD(Public, Vanish))
-     .method(ORVEX_METHOD(Private, Awake)).method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, ShowPayload), {"shown"})
+     .method(ORVEX_METHOD(Private, Awake)).method(ORVEX_METHOD(Private, Start))
      .method(ORVEX_METHOD(Private, CollapseRoutine));
 }

@@ -15,7 +15,6 @@ public:
     OrvexEngine::Vector3 FullScale;
 
     void ctor();
-    void Launch(float angle) override;
     void MoveStep() override;
     void StopLoop() override;
     void Disarm() override;
@@ -24,7 +23,6 @@ public:
 private:
     void Awake();
     void Start();
-    void ShowPayload(bool shown);
     Enumerator CollapseRoutine();
 };
 

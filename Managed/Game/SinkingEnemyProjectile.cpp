@@ -26,13 +26,6 @@ void SinkingEnemyProjectile::ctor() {
 bool SinkingEnemyProjectile::get_Flag() { return Flag; }
 void SinkingEnemyProjectile::set_Flag(bool value) { Flag = value; }
 
-// Sinking in makes the shell solid, and the pool hands the same shell out for a later shot: no
-// longer a trigger, it was set off by neither the ground nor the vehicle, and fell on into the planet.
-void SinkingEnemyProjectile::Launch(float angle) {
-    if (const ScriptRef<OrvexEngine::Collider> own = get_collider(); IsLive(own)) own->set_isTrigger(true);
-    EnemyProjectile::Launch(angle);
-}
-
 void SinkingEnemyProjectile::OnTriggerEnter(const ScriptRef<OrvexEngine::Collider>& other) {
     if (!armed || !other) return;
     const ScriptRef<OrvexEngine::GameObject> struck = other->get_gameObject();
@@ -44,11 +37,26 @@ void SinkingEnemyProjectile::OnTriggerEnter(const ScriptRef<OrvexEngine::Collide
     }
 }
 
+void SinkingEnemyProjectile::Launch(float angle) {
+    if (sank) {
+        if (const ScriptRef<OrvexEngine::Collider> own = get_collider(); IsLive(own)) own->set_isTrigger(wasTrigger);
+        if (const ScriptRef<OrvexEngine::Rigidbody> body = get_rigidbody(); IsLive(body)) body->set_useGravity(usedGravity);
+        sank = false;
+    }
+    EnemyProjectile::Launch(angle);
+}
+
 Enumerator SinkingEnemyProjectile::SinkRoutine(ScriptRef<OrvexEngine::Collider> ground) {
     const ScriptRef<OrvexEngine::Collider> own = get_collider();
+    const ScriptRef<OrvexEngine::Rigidbody> body = get_rigidbody();
+    if (!sank) {
+        wasTrigger = IsLive(own) && own->get_isTrigger();
+        usedGravity = IsLive(body) && body->get_useGravity();
+        sank = true;
+    }
     if (IsLive(own)) own->set_isTrigger(false);
     armed = false;
-    if (const ScriptRef<OrvexEngine::Rigidbody> body = get_rigidbody(); IsLive(body)) body->set_useGravity(false);
+    if (IsLive(body)) body->set_useGravity(false);
     auto delay = New<OrvexEngine::WaitForSeconds>(SinkDelay);
     co_yield delay;
     const ScriptRef<OrvexEngine::Transform> transform = get_transform();
@@ -70,7 +78,9 @@ Enumerator SinkingEnemyProjectile::SinkRoutine(ScriptRef<OrvexEngine::Collider> 
 
 ORVEX_REGISTER(Game::SinkingEnemyProjectile, Game::kGameImage, "", "SinkingEnemyProjectile") {
     c.field(ORVEX_FIELD(Public, SinkDelay)).field(ORVEX_FIELD(Public, SinkTime)).field(ORVEX_FIELD(Public, Flag))
-     .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, get_Flag)).method(ORVEX_METHOD(Public, set_Flag), {"value"})
-     .method(ORVEX_METHOD(Public, Launch), {"angle"})
+     .nonSerialized(ORVEX_FIELD(Public, sank)).nonSerialized(ORVEX_FIELD(Public, wasTrigger))
+     .nonSerialized(ORVEX_FIELD(Public, usedGravity))
+     .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Launch), {"angle"})
+     .method(ORVEX_METHOD(Public, get_Flag)).method(ORVEX_METHOD(Public, set_Flag), {"value"})
      .method(ORVEX_METHOD(Protected, OnTriggerEnter), {"other"}).method(ORVEX_METHOD(Private, SinkRoutine), {"ground"});
 }

@@ -11,6 +11,10 @@ public:
     float SinkDelay;
     float SinkTime;
     bool Flag;
+    // What the sink changed, for the next launch to put back: the pool hands the shell out again.
+    bool sank;
+    bool wasTrigger;
+    bool usedGravity;
 
     void ctor();
     bool get_Flag();

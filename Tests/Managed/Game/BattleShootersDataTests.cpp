@@ -24,7 +24,9 @@
 #include "Managed/Game/Hazard.h"
 #include "Managed/Game/StepDriver.h"
 #include "Managed/OrvexEngine/AnimationState.h"
+#include "Managed/OrvexEngine/Collider.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Rigidbody.h"
 #include "Managed/OrvexEngine/SphereCollider.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/SpawnPool.h"
@@ -383,22 +385,33 @@ TEST_F(BattleShootersDataTest, EachShotFallsToTheGroundOrStaysAndBlowsUpWhereIts
     }
 }
 
-// A sinking shell stops being a trigger as it sinks in; the pool hands the same shell out again
-// for a later shot, which, no longer a trigger, would never be set off by the ground or the vehicle.
-TEST_F(BattleShootersDataTest, ASunkShellTheGamePoolHandsOutAgainIsATriggerAgainWhenLaunched) {
-    const ScriptRef<Transform> prefab = TransformOf(*group->made.shots.sinkingShell);
-    const ScriptRef<Transform> first = world.gamePool->Spawn(prefab, Vector3(0, kLaunchHeight, 0), OrvexEngine::Quaternion::get_identity());
-    scene.RunFrame();
-    first->GetComponent<Game::EnemyProjectile>()->Launch(0.0f);
+// A sinking shell turns solid as it sinks, and the pool hands that same object out again: the next
+// cycling shooter's shot from it was no trigger, so it never touched the ground or the vehicle and
+// fell on into the planet, never back in the pool.
+TEST_F(BattleShootersDataTest, ASinkingShellSunkAndOutOfThePoolAgainIsATriggerAsItsPrefabIs) {
+    physics = std::make_unique<OrvexTest::ScopedPhysicsManager>();   // where the shell's body and collider live
+    GameObject& prefab = *group->made.shots.sinkingShell;
+    const ScriptRef<Game::EnemyProjectile> built =
+        SceneBuild::Handle<OrvexEngine::GameObject>(prefab)->GetComponent<Game::EnemyProjectile>();
+    ASSERT_TRUE(built);
+    ASSERT_TRUE(built->get_collider()->get_isTrigger());
+    const bool gravity = built->get_rigidbody()->get_useGravity();
+    const auto launched = [&] {
+        ScriptRef<Transform> shot =
+            world.gamePool->Spawn(TransformOf(prefab), Vector3(0, kLaunchHeight, 0), OrvexEngine::Quaternion::get_identity());
+        scene.RunFrame();
+        shot->GetComponent<Game::EnemyProjectile>()->Launch(0.0f);
+        return shot;
+    };
+    const ScriptRef<Transform> first = launched();
     Touch(first, Tagged(Names::kGroundTag));
+    EXPECT_FALSE(first->GetComponent<OrvexEngine::Collider>()->get_isTrigger());   // solid while it sinks
     Wait(2.2f);
-    ASSERT_FALSE(world.gamePool->IsSpawned(first)) << "it sank in and blew up";
-    EXPECT_FALSE(first->get_collider()->get_isTrigger());
-    const ScriptRef<Transform> again = world.gamePool->Spawn(prefab, Vector3(0, kLaunchHeight, 0), OrvexEngine::Quaternion::get_identity());
-    ASSERT_EQ(again.Get(), first.Get()) << "the pool made a new one";
-    scene.RunFrame();
-    again->GetComponent<Game::EnemyProjectile>()->Launch(0.0f);
-    EXPECT_TRUE(again->get_collider()->get_isTrigger());
+    ASSERT_FALSE(world.gamePool->IsSpawned(first));
+    const ScriptRef<Transform> again = launched();
+    ASSERT_EQ(again.Get(), first.Get());   // the pool's own object
+    EXPECT_TRUE(again->GetComponent<OrvexEngine::Collider>()->get_isTrigger());
+    EXPECT_EQ(again->GetComponent<OrvexEngine::Rigidbody>()->get_useGravity(), gravity);
     world.gamePool->DespawnAll();
 }
 

@@ -337,6 +337,36 @@ TEST_F(GunshipTest, AGunshipBackFromThePoolStartsItsLoopOnItsNextTrigger) {
     EXPECT_EQ(CurvingShots(), 2);
 }
 
+// The beam vanishes on its own timer part way through a sweep, its shaft with it, and goes back to
+// the pool at the drop: the next sweep takes that same beam out again, which came without its shaft,
+// so it showed nothing under the gunship and reached nothing.
+TEST_F(GunshipTest, EachSweepCarriesItsBeamWithItsShaftOut) {
+    ScriptRef<EnemyBehavior_Gunship> ship = MakeGunship(60.0f);
+    GameObject& beamObject = scene.Make("shaftedBeam");
+    const ScriptRef<EnemyBeam> prefab = world.Add<EnemyBeam>(beamObject);
+    prefab->Payload = Child(beamObject, "shaft");
+    ship->sweepPrefab = prefab->get_transform();
+    ship->triggered = true;
+    ship->StartCoroutine("SweepRoutine"_s);
+    std::vector<ScriptRef<EnemyBeam>> carried;
+    std::vector<bool> shaftOut;
+    bool vanished = false, wasCarrying = false;
+    for (int frame = 0; frame < 4000 && carried.size() < 2; ++frame) {
+        world.Frames(1);
+        const ScriptRef<EnemyBeam> beam = ship->carrying && IsLive(ship->carried) ? ship->carried : nullptr;
+        if (beam && !wasCarrying) {
+            carried.push_back(beam);
+            shaftOut.push_back(IsLive(beam->Payload) && beam->Payload->get_gameObject()->get_activeSelf());
+        }
+        if (beam && !beam->get_gameObject()->get_activeSelf()) vanished = true;
+        wasCarrying = ship->carrying;
+    }
+    EXPECT_TRUE(vanished);   // within the sweep
+    ASSERT_EQ(carried.size(), 2u);
+    EXPECT_EQ(carried[0].Get(), carried[1].Get());   // the pool's own beam, out again
+    EXPECT_EQ(shaftOut, (std::vector<bool>{true, true}));
+}
+
 // Killed while it carried its beam round the planet: the beam, disarmed, goes with it; its next
 // life starts carrying nothing, so that its first sweep takes a beam that is armed.
 TEST_F(GunshipTest, AGunshipKilledInItsSweepComesBackFromThePoolCarryingNothing) {
