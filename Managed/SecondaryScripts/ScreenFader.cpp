@@ -76,7 +76,8 @@ Generator ScreenFader::warmUpAndFadeIn() {
         co_return;
     }
     ScriptRef<GameObject> cover = fadeCube;
-    ScriptRef<OrvexEngine::Material> material = New<OrvexEngine::Material>(warmUpShaders->Get(0));
+    // Made from the first shader there is: one missing from the data is passed over as the rest are.
+    ScriptRef<OrvexEngine::Material> material;
     ScriptRef<GameObject> warmUpCube = GameObject::CreatePrimitive(OrvexEngine::PrimitiveType::Cube);
     ScriptRef<Transform> placed = warmUpCube->get_transform();
     placed->set_parent(get_transform());
@@ -86,11 +87,12 @@ Generator ScreenFader::warmUpAndFadeIn() {
     for (int32_t i = 0; i < warmUpShaders->GetLength(); ++i) {
         ScriptRef<OrvexEngine::Shader> shader = warmUpShaders->Get(i);
         if (!OrvexEngine::Object::op_Implicit(shader)) continue;
-        material->set_shader(shader);
+        if (material) material->set_shader(shader);
+        else material = New<OrvexEngine::Material>(shader);
         warmUpCube->get_renderer()->set_material(material);
         co_yield nullptr;
     }
-    OrvexEngine::Object::Destroy(material);
+    if (material) OrvexEngine::Object::Destroy(material);
     OrvexEngine::Object::Destroy(warmUpCube);
     co_yield nullptr;
     Color colour{0, 0, 0, 1};

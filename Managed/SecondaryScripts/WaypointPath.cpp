@@ -37,7 +37,11 @@ void WaypointPath::onAgentLeft(const ScriptRef<OrvexEngine::Collider>& other) {
     if (OrvexEngine::Object::op_Implicit(controller)) controller->disarm();
 }
 
-Vector3 WaypointPath::PositionOf(int32_t index) { return waypoints->get_Item(index)->get_transform()->get_position(); }
+// A destroyed waypoint stands where it was last cached.
+Vector3 WaypointPath::PositionOf(int32_t index) {
+    ScriptRef<Waypoint> waypoint = waypoints->get_Item(index);
+    return OrvexEngine::Object::op_Implicit(waypoint) ? waypoint->get_transform()->get_position() : waypoint->position;
+}
 
 int32_t WaypointPath::closestWaypointIndex(Vector3 point) {
     const int32_t count = waypoints->get_Count();
@@ -46,7 +50,8 @@ int32_t WaypointPath::closestWaypointIndex(Vector3 point) {
     float bestDistance = INFINITY;
     for (int32_t i = 0; i < count; ++i) {
         ScriptRef<Waypoint> waypoint = waypoints->get_Item(i);
-        waypoint->cachePosition();
+        // One destroyed under the path keeps the place the patrol still walks to.
+        if (OrvexEngine::Object::op_Implicit(waypoint)) waypoint->cachePosition();
         const Vector3 offset = waypoint->position - point;
         const float distance = Vector3::Dot(offset, offset);
         if (distance < bestDistance) {
@@ -107,9 +112,10 @@ ScriptRef<OrvexEngine::GameObject> WaypointPath::addWaypoint(int32_t index) {
 }
 
 void WaypointPath::removeWaypoint(int32_t index) {
-    ScriptRef<OrvexEngine::GameObject> object = waypoints->get_Item(index)->get_gameObject();
+    ScriptRef<Waypoint> waypoint = waypoints->get_Item(index);
     waypoints->RemoveAt(index);
-    OrvexEngine::Object::DestroyImmediate(object);
+    // A waypoint already destroyed leaves only its entry to remove.
+    if (OrvexEngine::Object::op_Implicit(waypoint)) OrvexEngine::Object::DestroyImmediate(waypoint->get_gameObject());
 }
 
 }  // namespace SecondaryGame

@@ -48,7 +48,8 @@ void UIDraggableCamera::DisableSpring() {
 }
 
 UIDraggableCamera::Vector3 UIDraggableCamera::CalculateConstrainOffset() {
-    if (!IsAlive(rootForBounds) || rootForBounds->get_childCount() == 0) return Vector3(0, 0, 0);
+    // A camera removed by a script leaves no view to keep the bounds in.
+    if (!IsAlive(rootForBounds) || rootForBounds->get_childCount() == 0 || !IsAlive(mCam)) return Vector3(0, 0, 0);
     const OrvexEngine::Rect rect = mCam->get_rect();
     const float width = float(OrvexEngine::Screen::get_width());
     const float height = float(OrvexEngine::Screen::get_height());
@@ -121,7 +122,8 @@ void UIDraggableCamera::Update() {
     }
     if (mMomentum.get_magnitude() > 0.01f) {
         mTrans->set_localPosition(mTrans->get_localPosition() + Vector2::ToVector3(UIMath::SpringDampen(mMomentum, 9.0f, delta)));
-        mBounds = UIMath::AbsoluteWidgetBounds(rootForBounds);
+        // A root destroyed mid-coast leaves the last bounds, which nothing constrains to any more.
+        if (IsAlive(rootForBounds)) mBounds = UIMath::AbsoluteWidgetBounds(rootForBounds);
         if (!ConstrainToBounds(dragEffect == DragEffect::None)) DisableSpring();
         return;
     }

@@ -112,6 +112,23 @@ TEST(EnemyPatrol, TheNearestWaypointLooksAheadPastOneAlreadyLeftBehind) {
     EXPECT_EQ(back.path->closestWaypointIndex(Vector3{3.9f, 0, 4.2f}), 2);   // the last: no look-ahead
 }
 
+// A waypoint's object destroyed by other means than the path's removal leaves its entry: the
+// patrol still walks to where it stood, the nearest-waypoint search and an insertion beside it
+// keep that place, and the path's removal takes the entry out.
+TEST(EnemyPatrol, AWaypointDestroyedUnderItsPathKeepsItsPlaceUntilThePathRemovesIt) {
+    Patrol loop({{0, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}}, false);
+    OrvexEngine::Object::DestroyImmediate(loop.path->waypoints->get_Item(2)->get_gameObject());
+    EXPECT_EQ(loop.path->closestWaypointIndex(Vector3{4, 0, 3.9f}), 2);
+    EXPECT_EQ(loop.path->closestWaypointIndex(Vector3{3.6f, 0, 4}), 3);
+    const Vector3 between = loop.path->addWaypoint(3)->get_transform()->get_position();
+    EXPECT_FLOAT_EQ(between.x, 2.0f);
+    EXPECT_FLOAT_EQ(between.z, 4.0f);
+    loop.path->removeWaypoint(3);
+    loop.path->removeWaypoint(2);
+    EXPECT_EQ(loop.path->waypoints->get_Count(), 3);
+    EXPECT_EQ(loop.path->closestWaypointIndex(Vector3{0.1f, 0, 4.1f}), 2);
+}
+
 TEST(EnemyPatrol, AWaypointAddedAtTheStartOfALoopGoesBetweenItsLastAndFirst) {
     Patrol loop({{0, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}}, false);
     ScriptRef<OrvexEngine::GameObject> added = loop.path->addWaypoint(0);

@@ -152,6 +152,23 @@ TEST_F(CameraFlow, ThreeShadersWithANullGiveTwoWarmUpFramesThenATwoSecondFade) {
     EXPECT_EQ(Covers(), 0);
 }
 
+// A first shader missing from the data is passed over as the others are, even when none is
+// left: the black cover still fades out, where the warm-up's material was made from the missing
+// one and the screen stayed black for good.
+TEST_F(CameraFlow, AMissingFirstShaderIsPassedOverAndTheCoverStillFadesOut) {
+    ScriptRef<OrvexEngine::Shader> second = FadeMaterial("Test/WarmB")->get_shader();
+    fader->warmUpShaders = ScriptArrayOf<ScriptRef<OrvexEngine::Shader>>::Create(2);
+    fader->warmUpShaders->Set(1, second);
+    camera.Activate();
+    EXPECT_NEAR(RunUntilClear(5), 2.05, 0.1);
+    EXPECT_EQ(Covers(), 0);
+    fader->warmUpShaders->Set(1, nullptr);
+    fader->prepare();
+    fader->StartCoroutine(ScriptRef<System::Collections::IEnumerator>::FromObject(fader->startSequence().TakeObject().Object()));
+    EXPECT_NEAR(RunUntilClear(5), 2.0, 0.1);
+    EXPECT_EQ(Covers(), 0);
+}
+
 TEST_F(CameraFlow, AFadeMaterialWithoutTheFadeColourIsWarnedOfOnTheCameraAndStillCovers) {
     fader->fadeMaterial = FadeMaterial("Test/Uncoloured", "");
     OrvexTest::LogCapture log;

@@ -17,6 +17,7 @@
 #include "Managed/UIToolkit/UIPanel.h"
 #include "Managed/UIToolkit/UIPanelDragForwarder.h"
 #include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -103,6 +104,34 @@ TEST_F(UIDraggingTest, AReversedScrollCancelsThePendingOneAndTheCameraCoastsToAS
     RunFrame();
     EXPECT_EQ(eye->get_transform()->get_localPosition(), stopped);
     EXPECT_LT(stopped.x, moved);
+}
+
+// The bounds' root or the camera itself may go while the view still coasts or is held (a screen
+// closed under it): the view coasts on unconstrained and a release springs nothing back.
+TEST_F(UIDraggingTest, ADraggableCameraWhoseRootOrCameraGoesMidwayCoastsOnUnconstrained) {
+    for (const bool cameraGoes : {false, true}) {
+        SCOPED_TRACE(cameraGoes);
+        ScriptRef<GameObject> area = MakeObject("area");
+        AddQuad(area, material, 0, Vector3(0, 0, 0), Vector3(1000, 1000, 1));
+        ScriptRef<GameObject> eye = MakeObject("coasting eye");
+        eye->AddComponent<OrvexEngine::Camera>();
+        ScriptRef<UIToolkit::UIDraggableCamera> cam = AddInactive<UIToolkit::UIDraggableCamera>(eye);
+        cam->rootForBounds = area->get_transform();
+        cam->smoothDragStart = false;
+        eye->SetActive(true);
+        RunFrame();
+        PointerAt(Vector2(0, 0));
+        cam->Press(true);
+        cam->Drag(Vector2(40, 0));
+        if (cameraGoes) OrvexEngine::Object::DestroyImmediate(eye->GetComponent<OrvexEngine::Camera>());
+        else OrvexEngine::Object::DestroyImmediate(area);
+        OrvexTest::ConsoleCapture console;
+        cam->Press(false);
+        const float released = eye->get_transform()->get_localPosition().x;
+        for (int i = 0; i < 5; ++i) RunFrame();
+        EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
+        EXPECT_LT(eye->get_transform()->get_localPosition().x, released);
+    }
 }
 
 TEST_F(UIDraggingTest, ADraggableCameraWithoutItsRootSaysSoAndDisablesItself) {
