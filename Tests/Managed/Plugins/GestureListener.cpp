@@ -92,6 +92,16 @@ void GestureListener::OnTappedThenThrow(const ScriptRef<TapGestureRecognizer>& t
     Orvex::Script::ThrowNullReference();
 }
 void GestureListener::ThrowOnFingersUpdated() { Orvex::Script::ThrowNullReference(); }
+void GestureListener::OnDragUpdatedThenSwitchOffAndOn(const ScriptRef<DragGestureRecognizer>& drag) {
+    OnDragUpdated(drag);
+    drag->set_enabled(false);
+    drag->set_enabled(true);
+}
+void GestureListener::OnDragFinishedThenSwitchOffAndOn(const ScriptRef<DragGestureRecognizer>& drag) {
+    OnDragFinished(drag);
+    drag->set_enabled(false);
+    drag->set_enabled(true);
+}
 
 bool GestureListener::Refuse(const ScriptRef<GestureRecognizer>&, const ScriptRef<IFingerList>&) {
     Write("refused");
@@ -107,5 +117,6 @@ ORVEX_REGISTER(OrvexTest::GestureListener, OrvexTest::kTestScriptsImage, "", "Ge
      .method(ORVEX_METHOD(Public, OnStateChanged), {"recognizer"}).method(ORVEX_METHOD(Public, Refuse), {"recognizer", "touches"})
      .method(ORVEX_METHOD(Public, OnDragStartedThenThrow), {"drag"}).method(ORVEX_METHOD(Public, OnDragFinishedThenThrow), {"drag"})
      .method(ORVEX_METHOD(Public, OnLongPressedThenThrow), {"press"}).method(ORVEX_METHOD(Public, OnTappedThenThrow), {"tap"})
-     .method(ORVEX_METHOD(Public, ThrowOnFingersUpdated));
+     .method(ORVEX_METHOD(Public, ThrowOnFingersUpdated)).method(ORVEX_METHOD(Public, OnDragUpdatedThenSwitchOffAndOn), {"drag"})
+     .method(ORVEX_METHOD(Public, OnDragFinishedThenSwitchOffAndOn), {"drag"});
 }

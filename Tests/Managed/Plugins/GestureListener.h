@@ -37,6 +37,9 @@ public:
     void OnLongPressedThenThrow(const ScriptRef<Plugins::LongPressGestureRecognizer>& press);
     void OnTappedThenThrow(const ScriptRef<Plugins::TapGestureRecognizer>& tap);
     void ThrowOnFingersUpdated();
+    // A handler that writes the update down, then switches the drag off and on again.
+    void OnDragUpdatedThenSwitchOffAndOn(const ScriptRef<Plugins::DragGestureRecognizer>& drag);
+    void OnDragFinishedThenSwitchOffAndOn(const ScriptRef<Plugins::DragGestureRecognizer>& drag);
     // A begin hook that lets nothing begin.
     bool Refuse(const ScriptRef<Plugins::GestureRecognizer>& recognizer, const ScriptRef<Plugins::IFingerList>& touches);
 
