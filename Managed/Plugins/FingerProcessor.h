@@ -18,6 +18,24 @@ public:
 
     // The handler of FingersUpdated.
     void OnFingersUpdated();
+
+protected:
+    // Runs a step over the fingers with `stepping` raised: a handler of the step's events that
+    // switches the processor off and on lets no frame go unseen, so its switch-on must not step
+    // again over what the step is stepping over.
+    template <class Step> auto Stepping(Step&& step) {
+        struct Lowered {
+            bool& flag;
+            ~Lowered() { flag = false; }
+        };
+        stepping = true;
+        const Lowered lowered{stepping};
+        return step();
+    }
+    bool get_stepping() const { return stepping; }
+
+private:
+    bool stepping = false;
 };
 
 }  // namespace Plugins

@@ -23,9 +23,9 @@ void GestureRecognizer::Start() {
 
 void GestureRecognizer::OnEnable() {
     FingerProcessor::OnEnable();
-    if (state == RecognizerStatus::Active && !stepping) {
+    if (state == RecognizerStatus::Active && !get_stepping()) {
         // The fingers it followed are taken as lifted: a drag or pinch finishes where it stood.
-        SetState(StepActive(New<FingerCollection>()));
+        SetState(Stepping([this] { return UpdateActive(New<FingerCollection>()); }));
         if (state == RecognizerStatus::Active) SetState(RecognizerStatus::Failed);
     }
     lastFingerCount = 0;
@@ -56,7 +56,7 @@ void GestureRecognizer::Step(const ScriptRef<IFingerList>& list) {
     if (count > 0 && lastFingerCount == 0) ResetIfNextTouch();
     switch (state) {
         case RecognizerStatus::Idle: SetState(TryBegin(list)); break;
-        case RecognizerStatus::Active: SetState(StepActive(list)); break;
+        case RecognizerStatus::Active: SetState(UpdateActive(list)); break;
         case RecognizerStatus::Failed:
         case RecognizerStatus::Completed:
             if (resetMode == RecognizerResetMode::OnUpdate) Reset();
@@ -69,16 +69,6 @@ void GestureRecognizer::Step(const ScriptRef<IFingerList>& list) {
     }
     if (count == 0 && lastFingerCount > 0) ResetIfAllFingersLifted();
     lastFingerCount = count;
-}
-
-RecognizerStatus GestureRecognizer::StepActive(const ScriptRef<IFingerList>& touches) {
-    struct Lowered {
-        bool& flag;
-        ~Lowered() { flag = false; }
-    };
-    stepping = true;
-    const Lowered lowered{stepping};
-    return UpdateActive(touches);
 }
 
 bool GestureRecognizer::PassesCanBeginHook(const ScriptRef<IFingerList>& touches) {
@@ -134,14 +124,14 @@ ORVEX_REGISTER(Plugins::RecognizerResetMode, Plugins::kPluginsImage, "", "Recogn
 }
 ORVEX_REGISTER(Plugins::GestureRecognizer, Plugins::kPluginsImage, "", "GestureRecognizer") {
     c.nonSerialized(ORVEX_FIELD(Private, canBeginHook)).nonSerialized(ORVEX_FIELD(Private, filter))
-     .nonSerialized(ORVEX_FIELD(Private, started)).nonSerialized(ORVEX_FIELD(Private, stepping))
+     .nonSerialized(ORVEX_FIELD(Private, started))
      .event(ORVEX_EVENT_OF(Public, StateChanged))
      .field(ORVEX_FIELD(Private, previousState)).field(ORVEX_FIELD(Private, state)).field(ORVEX_FIELD(Public, resetMode))
      .field(ORVEX_FIELD(Private, lastFingerCount))
      .ctor(ORVEX_METHOD(Protected, ctor))
      .method(ORVEX_METHOD(Protected, ProcessFingers), {"touches"}).method(ORVEX_METHOD(Protected, Start))
      .method(ORVEX_METHOD(Protected, OnEnable)).method(ORVEX_METHOD(Private, FingersThatStayedIfOneLifted), {"list"})
-     .method(ORVEX_METHOD(Private, Step), {"list"}).method(ORVEX_METHOD(Private, StepActive), {"touches"})
+     .method(ORVEX_METHOD(Private, Step), {"list"})
      .method(ORVEX_METHOD(Protected, PassesCanBeginHook), {"touches"}).method(ORVEX_METHOD(Protected, CanBegin), {"touches"})
      .method(ORVEX_METHOD(Protected, ShouldFail), {"touches"}).method(ORVEX_METHOD(Protected, TryBegin), {"touches"})
      .method(ORVEX_METHOD(Protected, ResetIfAllFingersLifted)).method(ORVEX_METHOD(Protected, ResetIfNextTouch))

@@ -71,16 +71,11 @@ private:
     ScriptRef<IFingerList> FingersThatStayedIfOneLifted(const ScriptRef<IFingerList>& list);
     // One frame's step of the states over the list.
     void Step(const ScriptRef<IFingerList>& list);
-    // UpdateActive, with `stepping` raised while it runs.
-    RecognizerStatus StepActive(const ScriptRef<IFingerList>& touches);
 
     int32_t lastFingerCount;
     // Set by Start: a recognizer made during a frame hears that frame's fingers before its Start
     // resets it, so it waits for the next one.
     bool started = false;
-    // Raised while an active step runs: a handler of its events that switches the recognizer off
-    // and on lets no frame go unseen, so the step's own result stands and nothing ends twice.
-    bool stepping = false;
 };
 
 }  // namespace Plugins

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Managed/Plugins/DragGestureRecognizer.h"
+#include "Managed/Plugins/FingerMotionDetector.h"
 #include "Managed/Plugins/LongPressGestureRecognizer.h"
 #include "Managed/Plugins/SwipeGestureRecognizer.h"
 #include "Managed/Plugins/TapGestureRecognizer.h"
@@ -102,6 +103,10 @@ void GestureListener::OnDragFinishedThenSwitchOffAndOn(const ScriptRef<DragGestu
     drag->set_enabled(false);
     drag->set_enabled(true);
 }
+void GestureListener::SwitchOffAndOn(const ScriptRef<FingerMotionDetector>& detector) {
+    detector->set_enabled(false);
+    detector->set_enabled(true);
+}
 
 bool GestureListener::Refuse(const ScriptRef<GestureRecognizer>&, const ScriptRef<IFingerList>&) {
     Write("refused");
@@ -118,5 +123,6 @@ ORVEX_REGISTER(OrvexTest::GestureListener, OrvexTest::kTestScriptsImage, "", "Ge
      .method(ORVEX_METHOD(Public, OnDragStartedThenThrow), {"drag"}).method(ORVEX_METHOD(Public, OnDragFinishedThenThrow), {"drag"})
      .method(ORVEX_METHOD(Public, OnLongPressedThenThrow), {"press"}).method(ORVEX_METHOD(Public, OnTappedThenThrow), {"tap"})
      .method(ORVEX_METHOD(Public, ThrowOnFingersUpdated)).method(ORVEX_METHOD(Public, OnDragUpdatedThenSwitchOffAndOn), {"drag"})
-     .method(ORVEX_METHOD(Public, OnDragFinishedThenSwitchOffAndOn), {"drag"});
+     .method(ORVEX_METHOD(Public, OnDragFinishedThenSwitchOffAndOn), {"drag"})
+     .method(ORVEX_METHOD(Public, SwitchOffAndOn), {"detector"});
 }
