@@ -2,6 +2,7 @@
 // object has updated them.
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
+#include "Managed/Plugins/LoweredOnExit.h"
 
 namespace Plugins {
 
@@ -24,12 +25,8 @@ protected:
     // switches the processor off and on lets no frame go unseen, so its switch-on must not step
     // again over what the step is stepping over.
     template <class Step> auto Stepping(Step&& step) {
-        struct Lowered {
-            bool& flag;
-            ~Lowered() { flag = false; }
-        };
         stepping = true;
-        const Lowered lowered{stepping};
+        const LoweredOnExit lowered{stepping};
         return step();
     }
     bool get_stepping() const { return stepping; }
