@@ -15,9 +15,9 @@ float FingerMotionDetector::get_StationaryElapsed() { return OrvexEngine::Time::
 
 void FingerMotionDetector::OnEnable() {
     FingerProcessor::OnEnable();
-    if (!finger || !fingerWasDown) return;
+    if (!finger || !fingerWasDown || get_stepping()) return;
     motionState = FingerMotionState::None;
-    RaiseMotionEvents();
+    Stepping([this] { RaiseMotionEvents(); });
     previousMotionState = motionState;
     fingerWasDown = false;
 }

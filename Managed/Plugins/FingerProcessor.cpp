@@ -20,12 +20,15 @@ void FingerProcessor::OnEnable() {
     TouchGestures::add_FingersUpdated(BindDelegate<System::Action<>>(this, ORVEX_FILE_ID::kHandlerName));
 }
 
-void FingerProcessor::OnFingersUpdated() { ProcessFingers(TouchGestures::get_Touches()); }
+void FingerProcessor::OnFingersUpdated() {
+    Stepping([this] { ProcessFingers(TouchGestures::get_Touches()); });
+}
 
 }  // namespace Plugins
 
 ORVEX_REGISTER(Plugins::FingerProcessor, Plugins::kPluginsImage, "", "FingerProcessor") {
-    c.method(ORVEX_METHOD(Protected, OnDisable)).method(ORVEX_METHOD(Protected, OnEnable))
+    c.nonSerialized(ORVEX_FIELD(Private, stepping))
+     .method(ORVEX_METHOD(Protected, OnDisable)).method(ORVEX_METHOD(Protected, OnEnable))
      .method(ORVEX_METHOD(Protected, Start)).method(ORVEX_METHOD(Protected, Awake))
      .method(ORVEX_METHOD(Private, OnFingersUpdated));
 }

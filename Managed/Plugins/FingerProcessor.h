@@ -2,6 +2,7 @@
 // object has updated them.
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
+#include "Managed/Plugins/LoweredOnExit.h"
 
 namespace Plugins {
 
@@ -18,6 +19,20 @@ public:
 
     // The handler of FingersUpdated.
     void OnFingersUpdated();
+
+protected:
+    // Runs a step over the fingers with `stepping` raised: a handler of the step's events that
+    // switches the processor off and on lets no frame go unseen, so its switch-on must not step
+    // again over what the step is stepping over.
+    template <class Step> auto Stepping(Step&& step) {
+        stepping = true;
+        const LoweredOnExit lowered{stepping};
+        return step();
+    }
+    bool get_stepping() const { return stepping; }
+
+private:
+    bool stepping = false;
 };
 
 }  // namespace Plugins

@@ -23,9 +23,9 @@ void GestureRecognizer::Start() {
 
 void GestureRecognizer::OnEnable() {
     FingerProcessor::OnEnable();
-    if (state == RecognizerStatus::Active) {
+    if (state == RecognizerStatus::Active && !get_stepping()) {
         // The fingers it followed are taken as lifted: a drag or pinch finishes where it stood.
-        SetState(UpdateActive(New<FingerCollection>()));
+        SetState(Stepping([this] { return UpdateActive(New<FingerCollection>()); }));
         if (state == RecognizerStatus::Active) SetState(RecognizerStatus::Failed);
     }
     lastFingerCount = 0;

@@ -7,6 +7,7 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/YieldInstructions.h"
 #include "Managed/Plugins/ActiveState.h"
+#include "Managed/Plugins/LoweredOnExit.h"
 #include "Managed/Plugins/PluginsImage.h"
 #include "Managed/Plugins/SpawnPool.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
@@ -200,13 +201,8 @@ void PrefabPool::DestroyAll() {
     }
 }
 
-// A flag a loop of the owner raises, lowered as the loop ends and also when the pool's object
-// switched off stops it (its frame goes then): the next return or pre-load finds it lowered.
-struct PrefabPool::LoweredOnExit {
-    bool& flag;
-    ~LoweredOnExit() { flag = false; }
-};
-
+// A loop's flag is lowered as the loop ends and also when the pool's object switched off stops it
+// (its frame goes then): the next return or pre-load finds it lowered.
 Enumerator PrefabPool::CullDespawned() {
     {
         const LoweredOnExit lowered{cullRunning};

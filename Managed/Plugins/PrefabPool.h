@@ -60,7 +60,6 @@ public:
     void DestroyAll();
 
 private:
-    struct LoweredOnExit;
     Enumerator CullDespawned();
     Enumerator PreloadOverFrames();
     void NumberInstance(const ScriptRef<OrvexEngine::Transform>& instance);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Managed/Plugins/DragGestureRecognizer.h"
+#include "Managed/Plugins/FingerMotionDetector.h"
 #include "Managed/Plugins/LongPressGestureRecognizer.h"
 #include "Managed/Plugins/SwipeGestureRecognizer.h"
 #include "Managed/Plugins/TapGestureRecognizer.h"
@@ -92,6 +93,20 @@ void GestureListener::OnTappedThenThrow(const ScriptRef<TapGestureRecognizer>& t
     Orvex::Script::ThrowNullReference();
 }
 void GestureListener::ThrowOnFingersUpdated() { Orvex::Script::ThrowNullReference(); }
+void GestureListener::OnDragUpdatedThenSwitchOffAndOn(const ScriptRef<DragGestureRecognizer>& drag) {
+    OnDragUpdated(drag);
+    drag->set_enabled(false);
+    drag->set_enabled(true);
+}
+void GestureListener::OnDragFinishedThenSwitchOffAndOn(const ScriptRef<DragGestureRecognizer>& drag) {
+    OnDragFinished(drag);
+    drag->set_enabled(false);
+    drag->set_enabled(true);
+}
+void GestureListener::SwitchOffAndOn(const ScriptRef<FingerMotionDetector>& detector) {
+    detector->set_enabled(false);
+    detector->set_enabled(true);
+}
 
 bool GestureListener::Refuse(const ScriptRef<GestureRecognizer>&, const ScriptRef<IFingerList>&) {
     Write("refused");
@@ -107,5 +122,7 @@ ORVEX_REGISTER(OrvexTest::GestureListener, OrvexTest::kTestScriptsImage, "", "Ge
      .method(ORVEX_METHOD(Public, OnStateChanged), {"recognizer"}).method(ORVEX_METHOD(Public, Refuse), {"recognizer", "touches"})
      .method(ORVEX_METHOD(Public, OnDragStartedThenThrow), {"drag"}).method(ORVEX_METHOD(Public, OnDragFinishedThenThrow), {"drag"})
      .method(ORVEX_METHOD(Public, OnLongPressedThenThrow), {"press"}).method(ORVEX_METHOD(Public, OnTappedThenThrow), {"tap"})
-     .method(ORVEX_METHOD(Public, ThrowOnFingersUpdated));
+     .method(ORVEX_METHOD(Public, ThrowOnFingersUpdated)).method(ORVEX_METHOD(Public, OnDragUpdatedThenSwitchOffAndOn), {"drag"})
+     .method(ORVEX_METHOD(Public, OnDragFinishedThenSwitchOffAndOn), {"drag"})
+     .method(ORVEX_METHOD(Public, SwitchOffAndOn), {"detector"});
 }

@@ -7,6 +7,7 @@
 
 namespace Plugins {
 class DragGestureRecognizer;
+class FingerMotionDetector;
 class GestureRecognizer;
 class IFingerList;
 class LongPressGestureRecognizer;
@@ -37,6 +38,11 @@ public:
     void OnLongPressedThenThrow(const ScriptRef<Plugins::LongPressGestureRecognizer>& press);
     void OnTappedThenThrow(const ScriptRef<Plugins::TapGestureRecognizer>& tap);
     void ThrowOnFingersUpdated();
+    // A handler that writes the update down, then switches the drag off and on again.
+    void OnDragUpdatedThenSwitchOffAndOn(const ScriptRef<Plugins::DragGestureRecognizer>& drag);
+    void OnDragFinishedThenSwitchOffAndOn(const ScriptRef<Plugins::DragGestureRecognizer>& drag);
+    // Switches the motion detector off and on again.
+    void SwitchOffAndOn(const ScriptRef<Plugins::FingerMotionDetector>& detector);
     // A begin hook that lets nothing begin.
     bool Refuse(const ScriptRef<Plugins::GestureRecognizer>& recognizer, const ScriptRef<Plugins::IFingerList>& touches);
 

@@ -28,6 +28,7 @@
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/RaisedMessage.h"
 #include "Managed/Plugins/WheelPinchGestureRecognizer.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Tests/Managed/Plugins/GestureListener.h"
 #include "Tests/Managed/Plugins/GestureTestScripts.h"
@@ -228,6 +229,22 @@ TEST_F(GestureSetUp, AMotionDetectorSwitchedOnAgainTakesTheFingerDownAsANewTouch
     EXPECT_EQ(from[2].rfind("102: FingerStationary 0 (80,64)", 0), 0u) << from[2];
     EXPECT_NEAR(LastValue(from[3]), 1 / 60.0f, 1e-3f) << from[3];
     EXPECT_EQ(from[4].rfind("104: FingerStationaryEnd 0 (80,64)", 0), 0u) << from[4];
+}
+
+// A handler of a motion detector's own rest start or end that switches it off and on lets no frame
+// go unseen: the rest begins once and ends once, as its finger lifts.
+TEST_F(GestureSetUp, AMotionDetectorSwitchedOffAndOnByItsOwnHandlerRestsOnce) {
+    TouchGestures& gestures = StartGestures();
+    Plugins::FingerMotionDetector& motion = *gestures.get_Recognizers()->get_perFinger()->Get(0)->motion;
+    const ScriptRef<OrvexTest::GestureListener> listener = New<OrvexTest::GestureListener>();
+    motion.add_StationaryStarted(BindDelegate<Plugins::FingerMotionDetector::Handler>(listener, "SwitchOffAndOn"));
+    motion.add_StationaryFinished(BindDelegate<Plugins::FingerMotionDetector::Handler>(listener, "SwitchOffAndOn"));
+    OrvexTest::LogCapture log;
+    const Strings heard = RunAndHear("0 touch began 0 50 64\n20 touch ended 0 50 64\n", 24, {"FingerStationaryBegin", "FingerStationaryEnd"});
+    ASSERT_EQ(heard.size(), 2u) << ::testing::PrintToString(heard);
+    EXPECT_EQ(heard[0], "0: FingerStationaryBegin 0 (50,64)");
+    EXPECT_EQ(heard[1].rfind("20: FingerStationaryEnd 0 (50,64)", 0), 0u) << heard[1];
+    EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
 }
 
 TEST_F(GestureSetUp, WithTheGlobalSwitchOffOnlyPerFingerEventsFire) {

@@ -380,6 +380,28 @@ TEST_F(Recognizers, ARecognizerSwitchedOnAgainTakesTheFingerDownAsANewTouch) {
     }
 }
 
+// A handler of a drag's own update or end that switches the recognizer off and on lets no frame go
+// unseen: the drag goes on, and ends once, where its finger lifts.
+TEST_F(Recognizers, ADragSwitchedOffAndOnByItsOwnHandlerGoesOnAndEndsOnce) {
+    const struct { const char* updated; const char* finished; } cases[] = {
+        {"OnDragUpdatedThenSwitchOffAndOn", "OnDragFinished"}, {"OnDragUpdated", "OnDragFinishedThenSwitchOffAndOn"}};
+    for (const auto& c : cases) {
+        GestureListener::Heard().clear();
+        auto& drag = *OrvexTest::InstanceOf<DragGestureRecognizer>(AddPluginComponent("DragGestureRecognizer"));
+        drag.add_StateChanged(BindDelegate<GestureRecognizer::StateHandler>(m_Listener, "OnStateChanged"));
+        drag.add_DragStarted(BindDelegate<DragGestureRecognizer::Handler>(m_Listener, "OnDragStarted"));
+        drag.add_DragUpdated(BindDelegate<DragGestureRecognizer::Handler>(m_Listener, c.updated));
+        drag.add_DragFinished(BindDelegate<DragGestureRecognizer::Handler>(m_Listener, c.finished));
+        OrvexTest::LogCapture log;
+        Run("0 touch began 0 10 50\n3 touch moved 0 15 50\n5 touch moved 0 18 50\n7 touch moved 0 22 50\n9 touch ended 0 22 50\n", 12);
+        EXPECT_EQ(GestureListener::Heard(), (Heard{"t3 DragStarted (15,78) from (15,78)", "t3 Idle->Active", "t5 DragUpdated (18,78) by (3,0)",
+                                                   "t7 DragUpdated (22,78) by (4,0)", "t9 DragFinished (22,78)", "t9 Active->Completed"}))
+            << c.updated << ", " << c.finished;
+        EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
+        OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>(&drag));
+    }
+}
+
 // One finger lifting as another lands in the same frame keeps one finger down, but is a lift and
 // a new touch: a long press is not timed on across the two, nor a drag carried over to the newcomer.
 TEST_F(Recognizers, AFingerLiftingAsAnotherLandsInOneFrameIsALiftThenANewTouch) {
