@@ -55,10 +55,14 @@ Animation::~Animation() {
 
 AnimationClip* Animation::CheckLegacyClip(AnimationClip* clip) {
     if (clip == nullptr || clip->GetAnimationType() == AnimationClip::kLegacy) return clip;
-    WarningStringObject(FormatString("The AnimationClip '%s' used by the Animation component '%s' must be marked as Legacy.",
-                                     clip->GetName(), GetName()),
-                        clip->GetInstanceID());
+    ReportNotLegacy(*clip);
     return nullptr;
+}
+
+void Animation::ReportNotLegacy(AnimationClip& clip) {
+    WarningStringObject(FormatString("The AnimationClip '%s' used by the Animation component '%s' must be marked as Legacy.",
+                                     clip.GetName(), GetName()),
+                        clip.GetInstanceID());
 }
 
 int Animation::WrapModeFor(AnimationClip& clip) const { return clip.GetWrapMode() != 0 ? clip.GetWrapMode() : m_WrapMode; }
@@ -95,35 +99,52 @@ bool Animation::HasState(const AnimationState* state) const {
     return std::find(m_States.begin(), m_States.end(), state) != m_States.end();
 }
 
-void Animation::BuildStates() {
-    if (!m_States.empty() || m_Animations.empty()) return;
+bool Animation::BuildStates() {
+    if (!m_States.empty() || m_Animations.empty()) return true;
     m_States.reserve(m_Animations.size());
     const double time = ORVEX_FILE_ID::CurrentTime();
+    // The clips not marked legacy are told of once the states stand: a script told of the line may
+    // destroy this component, or build the states itself and change the clips.
+    std::vector<int> refused;
     for (const PPtr<AnimationClip>& reference : m_Animations) {
-        AnimationClip* clip = CheckLegacyClip(reference.Get());
-        if (clip != nullptr) NewState(clip->GetName(), clip, false, WrapModeFor(*clip), time);
+        AnimationClip* clip = reference.Get();
+        if (clip == nullptr) continue;
+        if (clip->GetAnimationType() == AnimationClip::kLegacy)
+            NewState(clip->GetName(), clip, false, WrapModeFor(*clip), time);
+        else
+            refused.push_back(clip->GetInstanceID());
     }
     if (m_CullingType == kAnimateWhenVisible) SetupRendererTracking();
     m_DirtyFlags |= AnimationState::kRebindDirty;
     AddToManager();
+    const int selfID = GetInstanceID();
+    for (int clipID : refused) {
+        if (auto* clip = static_cast<AnimationClip*>(Object::IDToPointer(clipID))) ReportNotLegacy(*clip);
+        if (Object::IDToPointer(selfID) == nullptr) return false;
+    }
+    return true;
 }
 
 AnimationState* Animation::GetState(const std::string& name) {
-    BuildStates();
+    if (!BuildStates()) return nullptr;
     for (AnimationState* state : m_States)
         if (state->GetName() == name) return state;
     return nullptr;
 }
 
+AnimationState* Animation::GetStateOrReport(const std::string& name) {
+    const int selfID = GetInstanceID();
+    AnimationState* state = GetState(name);
+    if (state == nullptr && Object::IDToPointer(selfID) != nullptr) ReportNotFound(name);
+    return state;
+}
+
 AnimationState* Animation::GetStateAtIndex(int index) {
-    BuildStates();
+    if (!BuildStates()) return nullptr;
     return index >= 0 && index < static_cast<int>(m_States.size()) ? m_States[size_t(index)] : nullptr;
 }
 
-int Animation::GetStateCount() {
-    BuildStates();
-    return static_cast<int>(m_States.size());
-}
+int Animation::GetStateCount() { return BuildStates() ? static_cast<int>(m_States.size()) : 0; }
 
 // Playing
 
@@ -151,9 +172,8 @@ bool Animation::Play(const std::string& name, int mode) {
 }
 
 void Animation::CrossFade(const std::string& name, float fadeLength, int mode) {
-    AnimationState* state = GetState(name);
-    if (state == nullptr) return ReportNotFound(name);
-    CrossFadeState(*state, fadeLength, mode, true);
+    AnimationState* state = GetStateOrReport(name);
+    if (state != nullptr) CrossFadeState(*state, fadeLength, mode, true);
 }
 
 void Animation::CrossFadeState(AnimationState& target, float fadeLength, int mode, bool clearQueue) {
@@ -190,9 +210,8 @@ void Animation::CrossFadeState(AnimationState& target, float fadeLength, int mod
 }
 
 void Animation::Blend(const std::string& name, float targetWeight, float fadeLength) {
-    AnimationState* state = GetState(name);
-    if (state == nullptr) return ReportNotFound(name);
-    BlendState(*state, targetWeight, fadeLength);
+    AnimationState* state = GetStateOrReport(name);
+    if (state != nullptr) BlendState(*state, targetWeight, fadeLength);
 }
 
 void Animation::BlendState(AnimationState& state, float targetWeight, float fadeLength) {
@@ -209,16 +228,12 @@ void Animation::BlendState(AnimationState& state, float targetWeight, float fade
 }
 
 AnimationState* Animation::QueueCrossFade(const std::string& name, float fadeLength, int queueMode, int playMode) {
-    AnimationState* state = GetState(name);
-    if (state == nullptr) {
-        ReportNotFound(name);
-        return nullptr;
-    }
-    return QueueCrossFadeState(*state, fadeLength, queueMode, playMode);
+    AnimationState* state = GetStateOrReport(name);
+    return state != nullptr ? QueueCrossFadeState(*state, fadeLength, queueMode, playMode) : nullptr;
 }
 
 AnimationState* Animation::MakeQueuedClone(AnimationState& source) {
-    BuildStates();
+    // States still to be built would not hold it.
     if (!HasState(&source)) return nullptr;
     AnimationState* clone = NewState(source.GetName() + ORVEX_FILE_ID::kCloneSuffix, source.GetClip(), true,
                                      source.GetWrapMode(), ORVEX_FILE_ID::CurrentTime());
@@ -253,8 +268,7 @@ void Animation::PlayState(AnimationState& state, int mode) {
 
 bool Animation::PlayDefault(int mode) {
     AnimationClip* clip = m_Animation.Get();
-    if (clip == nullptr) return false;
-    BuildStates();
+    if (clip == nullptr || !BuildStates()) return false;
     for (AnimationState* state : m_States)
         if (state->GetClip() == clip) {
             PlayState(*state, mode);

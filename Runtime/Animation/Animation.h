@@ -91,8 +91,12 @@ public:
     ORVEX_DECLARE_OBJECT_SERIALIZE(Animation)
 
 private:
-    void BuildStates();
+    // False when a script told of a clip not marked legacy destroyed the component.
+    bool BuildStates();
     AnimationClip* CheckLegacyClip(AnimationClip* clip);
+    void ReportNotLegacy(AnimationClip& clip);
+    // The state of the name, told of when missing; null too once the component is gone.
+    AnimationState* GetStateOrReport(const std::string& name);
     AnimationState* NewState(const std::string& name, AnimationClip* clip, bool isClone, int wrapMode, double time);
     int WrapModeFor(AnimationClip& clip) const;
     void DeleteState(size_t index);

@@ -378,8 +378,11 @@ void AudioClip::GetData(float* data, unsigned int frames, unsigned int offsetFra
     }
     const unsigned int sampleCount = GetSampleCount();
     if (sampleCount < frames) {
+        // A script told of it may destroy this clip.
+        const ObjectDestroyWatch self(*this);
         WarningStringObject(FormatString("Data longer than the AudioClip: %s. %i sample(s) copied", GetName(),
                                          int(sampleCount)), GetInstanceID());
+        if (self.Gone()) return;
         frames = sampleCount;
     }
     const unsigned int bytesPerFrame = unsigned(m_Channels) * unsigned(BytesPerSample(m_Format));
@@ -411,8 +414,10 @@ void AudioClip::SetData(const float* data, unsigned int frames, unsigned int off
     const unsigned int sampleCount = GetSampleCount();
     if (uint64_t(frames) + offsetFrames > sampleCount) {
         const uint64_t excess = uint64_t(frames) + offsetFrames - sampleCount;
+        const ObjectDestroyWatch self(*this);
         WarningStringObject(FormatString("Data too long to fit the audioclip: %s. %i sample(s) discarded", GetName(),
                                          int(excess)), GetInstanceID());
+        if (self.Gone()) return;
         frames = offsetFrames < sampleCount ? sampleCount - offsetFrames : 0;
     }
     const unsigned int bytes = BytesPerSample(m_Format);

@@ -160,10 +160,12 @@ void AudioSource::Play(double startValue) {
                 else
                     ForgetPlayedFilter();   // it belongs in the chain, and its end stops nothing
             } else {
+                // Told last: a script told of it may destroy this source.
                 WarningStringObject(FormatString("Only custom filters can be played. Please add a custom filter or an "
                                                  "audioclip to the audiosource (%s).",
                                                  GetGameObject().GetName()),
                                     GetInstanceID());
+                return;
             }
         }
     }

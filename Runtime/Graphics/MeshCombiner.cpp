@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "Runtime/Core/Math/Matrix3x3.h"
@@ -50,7 +51,13 @@ struct NormalTransform {
     }
 };
 
-bool Validate(const CombineInstance* instances, size_t count, const Mesh& target) {
+struct HeldWarning {
+    std::string message;
+    int instanceID;
+};
+
+// The warnings of instances left out are held in `held`.
+bool Validate(const CombineInstance* instances, size_t count, const Mesh& target, std::vector<HeldWarning>& held) {
     if (!target.CanAccess()) {
         ErrorStringObject(FormatString("Cannot combine into mesh that does not allow access: %s", target.GetName()),
                           target.GetInstanceID());
@@ -61,13 +68,12 @@ bool Validate(const CombineInstance* instances, size_t count, const Mesh& target
         const CombineInstance& instance = instances[i];
         const Mesh* mesh = instance.mesh;
         if (mesh == nullptr) {
-            WarningString(FormatString("Combine mesh instance %zu is null.", i));
+            held.push_back({FormatString("Combine mesh instance %zu is null.", i), 0});
             continue;
         }
         if (instance.subMeshIndex < 0 || size_t(instance.subMeshIndex) >= mesh->GetSubMeshCount())
-            WarningStringObject(FormatString("Submesh index %d is invalid for mesh %s.", (int)instance.subMeshIndex,
-                                             mesh->GetName()),
-                                mesh->GetInstanceID());
+            held.push_back({FormatString("Submesh index %d is invalid for mesh %s.", (int)instance.subMeshIndex, mesh->GetName()),
+                            mesh->GetInstanceID()});
         if (!mesh->CanAccess()) {
             ErrorStringObject(FormatString("Cannot combine mesh that does not allow access: %s", mesh->GetName()),
                               mesh->GetInstanceID());
@@ -254,9 +260,14 @@ void CombineMeshIndices(const CombineInstance* instances, size_t count, Mesh& ta
 
 void CombineMeshes(const CombineInstance* instances, size_t count, Mesh& target, bool mergeSubMeshes,
                    bool useMatrices) {
-    if (!ORVEX_FILE_ID::Validate(instances, count, target)) return;
-    CombineMeshVertices(instances, count, target, useMatrices);
-    CombineMeshIndices(instances, count, target, mergeSubMeshes);
-    target.RecalculateBounds();
-    target.RelayoutForDevice();
+    // The instances left out are told of once the combining is over: a script told of one may
+    // destroy the meshes it reads.
+    std::vector<ORVEX_FILE_ID::HeldWarning> held;
+    if (ORVEX_FILE_ID::Validate(instances, count, target, held)) {
+        CombineMeshVertices(instances, count, target, useMatrices);
+        CombineMeshIndices(instances, count, target, mergeSubMeshes);
+        target.RecalculateBounds();
+        target.RelayoutForDevice();
+    }
+    for (const ORVEX_FILE_ID::HeldWarning& warning : held) WarningStringObject(warning.message.c_str(), warning.instanceID);
 }

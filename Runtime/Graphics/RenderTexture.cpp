@@ -264,18 +264,22 @@ void RenderTexture::DestroySurfaces() {
     if (m_ColorSurface == nullptr && m_DepthSurface == nullptr) return;
     ORVEX_FILE_ID::s_TotalMemory -= m_MemorySize;
     m_MemorySize = 0;
-    GfxDevice& device = GetGfxDevice();
-    for (RenderSurfaceBase** surface : {&m_ColorSurface, &m_ResolveSurface, &m_DepthSurface})
-        if (*surface != nullptr) device.DestroySurface(*surface);
+    // Taken off the texture first: the device tells of an active surface it destroys, and a script
+    // told of the line may destroy this texture.
+    RenderSurfaceBase* surfaces[] = {m_ColorSurface, m_ResolveSurface, m_DepthSurface};
     m_ColorSurface = m_ResolveSurface = m_DepthSurface = nullptr;
+    GfxDevice& device = GetGfxDevice();
+    for (RenderSurfaceBase*& surface : surfaces)
+        if (surface != nullptr) device.DestroySurface(surface);
 }
 
 void RenderTexture::Release() {
-    if (ORVEX_FILE_ID::s_Active == this) {
-        ErrorStringObject("Releasing render texture that is set to be RenderTexture.active!", GetInstanceID());
-        ORVEX_FILE_ID::s_Active = nullptr;
-    }
+    const bool active = ORVEX_FILE_ID::s_Active == this;
+    if (active) ORVEX_FILE_ID::s_Active = nullptr;
+    const int id = GetInstanceID();
     DestroySurfaces();
+    // Told last, of the texture by its ID: a script told of a line may destroy it.
+    if (active) ErrorStringObject("Releasing render texture that is set to be RenderTexture.active!", id);
 }
 
 int64_t RenderTexture::GetMemorySize() const {

@@ -133,17 +133,21 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Texture2D::PackTextures", ScriptArray*,
     ScriptingNullCheck(textures);
     const int32_t count = GetScriptingArraySize(textures);
     std::vector<Texture2D*> sources(size_t(count), nullptr);
+    std::vector<int> unreadable;
     for (int32_t i = 0; i < count; ++i) {
         Texture2D* source = ScriptingObjectToObject<Texture2D>(textures->GetReference(i).Object());
         if (source != nullptr && !source->IsReadable()) {
-            ErrorStringObject("Texture atlas needs textures to have Readable flag set!", source->GetInstanceID());
+            unreadable.push_back(source->GetInstanceID());
             source = nullptr;
         }
         sources[size_t(i)] = source;
     }
     std::vector<TextureAtlasRect> rects(static_cast<size_t>(count));
-    if (!PackTextures(&atlas, maximumAtlasSize, count, sources.data(), rects.data(), padding, true, makeNoLongerReadable))
-        return nullptr;
+    const bool packed =
+        PackTextures(&atlas, maximumAtlasSize, count, sources.data(), rects.data(), padding, true, makeNoLongerReadable);
+    // Told once the packing is over: a script told of a texture may destroy the atlas or its sources.
+    for (int id : unreadable) ErrorStringObject("Texture atlas needs textures to have Readable flag set!", id);
+    if (!packed) return nullptr;
     ScriptRef<ScriptArray> result = CreateScriptingArray(GetCommonScriptingClasses().Class(kCommonRect), count);
     for (int32_t i = 0; result && i < count; ++i)
         *static_cast<TextureAtlasRect*>(ScriptingArrayElementAddress(result.Get(), i, sizeof(TextureAtlasRect))) = rects[size_t(i)];

@@ -65,6 +65,9 @@ void LineRenderer::FinishLoad(int awakeMode) {
 
 void LineRenderer::SetVertexCount(int count) {
     SetInRendererList(true);
+    // A script told of a refused count may destroy the line, and so may its scripts told that a
+    // visible line cut below two positions became invisible.
+    const ObjectDestroyWatch self(*this);
     if (count < 0) {
         ErrorStringObject("LineRenderer.SetVertexCount: Vertex count can't be set to negative value!", GetInstanceID());
         count = 0;
@@ -75,10 +78,8 @@ void LineRenderer::SetVertexCount(int count) {
                           GetInstanceID());
         count = kMaxLineRendererPositions;
     }
+    if (self.Gone()) return;
     m_Positions.resize(size_t(count), Vector3f(0.0f, 0.0f, 0.0f));
-    // A visible line cut below two positions tells its scripts it became invisible, and they may
-    // destroy it.
-    const ObjectDestroyWatch self(*this);
     UpdateSceneMembership(m_Positions.size() >= 2);
     if (self.Gone()) return;
     SetDirty();
@@ -86,10 +87,10 @@ void LineRenderer::SetVertexCount(int count) {
 
 void LineRenderer::SetPosition(int index, const Vector3f& position) {
     SetInRendererList(true);
+    // Told last: a script told of it may destroy the line.
     if (index < 0 || size_t(index) >= m_Positions.size())
-        ErrorStringObject("LineRenderer.SetPosition index out of bounds!", GetInstanceID());
-    else
-        m_Positions[size_t(index)] = position;
+        return ErrorStringObject("LineRenderer.SetPosition index out of bounds!", GetInstanceID());
+    m_Positions[size_t(index)] = position;
     SetDirty();
 }
 

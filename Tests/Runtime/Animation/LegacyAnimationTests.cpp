@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <utility>
 
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
@@ -915,6 +916,67 @@ TEST_F(LegacyAnimationTest, ACloneOfACloneOutlivesTheTableItShared) {
 }
 
 // Frames become times through the sample rate: one that is no positive number gives no times.
+// A clip not marked legacy is told of as the states are first built, by whichever call builds them;
+// a script told of the line may destroy the component's object, or ask for the states itself.
+Animation* s_Told = nullptr;
+GameObject* s_Doomed = nullptr;
+int s_CountSeen = -1;
+
+void DestroyTheDoomedOnTheLine(const char*, const char*, int) {
+    GameObject* doomed = std::exchange(s_Doomed, nullptr);
+    if (doomed != nullptr) DestroyObjectHighLevel(doomed, true);
+}
+
+void CountTheStatesOnTheLine(const char*, const char*, int) {
+    if (s_Told != nullptr) s_CountSeen = std::exchange(s_Told, nullptr)->GetStateCount();
+}
+
+TEST_F(LegacyAnimationTest, AScriptToldOfAClipNotMarkedLegacyFindsTheStatesBuiltAndMayDestroyTheComponent) {
+    struct Case {
+        const char* name;
+        std::function<void(Animation&)> call;
+    };
+    const Case cases[] = {
+        {"Play", [](Animation& a) { a.Play("slide", kPlayModeSameLayer); }},
+        {"PlayDefault", [](Animation& a) { a.PlayDefault(kPlayModeAllLayers); }},
+        {"CrossFade", [](Animation& a) { a.CrossFade("slide", 0.3f, kPlayModeSameLayer); }},
+        {"Blend", [](Animation& a) { a.Blend("slide", 1.0f, 0.3f); }},
+        {"QueueCrossFade", [](Animation& a) { a.QueueCrossFade("slide", 0.3f, kQueueAfterOthers, kPlayModeSameLayer); }},
+        {"a missing state", [](Animation& a) { a.CrossFade("missing", 0.3f, kPlayModeSameLayer); }},
+        {"GetStateAtIndex", [](Animation& a) { a.GetStateAtIndex(0); }},
+        {"GetStateCount", [](Animation& a) { a.GetStateCount(); }},
+    };
+    for (const Case& c : cases) {
+        for (bool destroy : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (destroy ? ", destroying" : ", counting"));
+            if (m_Root == nullptr) m_Root = CreateGameObject("Quad", "Transform", nullptr);
+            AnimationClip& generic = MakeSlideClip("generic");
+            generic.SetAnimationType(AnimationClip::kGeneric);
+            AnimationClip& slide = MakeSlideClip("slide");
+            Animation& animation = AddAnimation({&generic, &slide});
+            animation.SetClip(&slide);
+            s_Told = &animation;
+            s_CountSeen = -1;
+            s_Doomed = destroy ? m_Root : nullptr;
+            OrvexTest::LogCapture log;
+            SetScriptLogCallback(destroy ? &DestroyTheDoomedOnTheLine : &CountTheStatesOnTheLine, false);
+            c.call(animation);
+            SetScriptLogCallback(nullptr, false);
+            EXPECT_EQ(CountContaining(log, "must be marked as Legacy"), 1);
+            if (destroy) {
+                EXPECT_EQ(s_Doomed, nullptr);
+                m_Root = nullptr;
+                continue;
+            }
+            EXPECT_EQ(s_CountSeen, 1);
+            int slides = 0;
+            for (int i = 0; i < animation.GetStateCount(); ++i) slides += animation.GetStateAtIndex(i)->GetName() == "slide";
+            EXPECT_EQ(slides, 1);
+            DestroyObjectHighLevel(&animation, true);
+        }
+    }
+}
+
 TEST_F(LegacyAnimationTest, AFrameRangeOfAClipWithoutASampleRateIsRefused) {
     AnimationClip& clip = MakeSlideClip("source");
     Animation& animation = AddAnimation({&clip});

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <thread>
+#include <utility>
 
 #include "Managed/OrvexEngine/AudioClip.h"
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
@@ -281,6 +282,37 @@ TEST(AudioClip, SetDataBeyondTheEndIsClampedWithAWarning) {
     std::vector<float> back(100);
     clip.GetData(back.data(), 100, 0);
     EXPECT_FLOAT_EQ(back[99], 0.5f);
+}
+
+// A script told that the data asked for or given runs past the clip may destroy the clip: the copy
+// stops there.
+Object* s_DoomedClip = nullptr;
+
+void DestroyTheClipOnItsLine(const char*, const char*, int) {
+    if (s_DoomedClip != nullptr) DestroyObjectHighLevel(std::exchange(s_DoomedClip, nullptr), true);
+}
+
+TEST(AudioClip, AClipDestroyedByTheScriptToldItsDataRunsPastItsEndIsLeftAlone) {
+    for (bool set : {false, true}) {
+        SCOPED_TRACE(set ? "SetData" : "GetData");
+        AudioScene scene;
+        AudioClip& clip = scene.MakeClip(AudioKitTest::MakeWave(std::vector<float>(100, 0.25f), 1, 44100, AudioKit::kFormatFloat),
+                                         AudioKit::kTypeWave);
+        const int id = clip.GetInstanceID();
+        std::vector<float> values(120, 0.5f);
+        s_DoomedClip = &clip;
+        LogCapture log;
+        SetScriptLogCallback(&DestroyTheClipOnItsLine, false);
+        if (set)
+            clip.SetData(values.data(), 120, 0);
+        else
+            clip.GetData(values.data(), 120, 0);
+        SetScriptLogCallback(nullptr, false);
+        EXPECT_EQ(s_DoomedClip, nullptr);
+        EXPECT_EQ(Object::IDToPointer(id), nullptr);
+        EXPECT_EQ(log.Get().size(), 1u);
+        EXPECT_EQ(values[0], 0.5f);
+    }
 }
 
 TEST(AudioClip, TheClipCallsCheckOffsetsAndData) {

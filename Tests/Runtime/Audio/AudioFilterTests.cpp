@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "Managed/OrvexEngine/AudioClip.h"
 #include "Managed/OrvexEngine/AudioListener.h"
@@ -867,6 +868,31 @@ TEST(LiveFilterChain, AScriptFilterAddedToAPausedSourceRunsOnceItResumes) {
     ASSERT_EQ(out.left.size(), 3 * kTickFrames);
     EXPECT_EQ(out.left[kTickFrames + 100], 0.0f);
     EXPECT_NEAR(out.left[2 * kTickFrames + 100], -Ramp(kTickFrames + 100), 0.002f);
+}
+
+// A source without a clip whose first filter is no script filter is told it has nothing to play;
+// a script told of the line may destroy the source's object, and the play reads nothing after.
+GameObject* s_Doomed = nullptr;
+
+void DestroyTheDoomedOnTheLine(const char* message, const char*, int) {
+    if (s_Doomed != nullptr && std::strstr(message, "Only custom filters can be played") != nullptr)
+        DestroyObjectHighLevel(std::exchange(s_Doomed, nullptr), true);
+}
+
+TEST(AudioFilters, ASourceDestroyedByTheScriptToldItHasOnlyABuiltInFilterToPlayIsLeftAlone) {
+    AudioScene scene;
+    GameObject& g = scene.Make("f", Vector3f(), "AudioSource", "AudioLowPassFilter", nullptr);
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    const int id = g.GetInstanceID();
+    s_Doomed = &g;
+    LogCapture log;
+    SetScriptLogCallback(&DestroyTheDoomedOnTheLine, false);
+    source.Play(0.0);
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_EQ(s_Doomed, nullptr);
+    EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    ASSERT_EQ(log.Get().size(), 1u);
+    scene.Ticks(2);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -6,8 +6,10 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "Platform/GL/GLFunctions.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/TextureIdMap.h"
@@ -140,6 +142,35 @@ TEST_F(RenderTextureTest, ReleasingTheActiveTargetWarnsAndLeavesTheBackBuffer) {
     }
     EXPECT_EQ(RenderTexture::GetActive(), nullptr);
     RenderTexture::SetActive(nullptr);
+    GetGfxDevice().EndFrame();
+}
+
+// A script told that the active target was released may destroy it: the release reads nothing of it after.
+Object* s_Doomed = nullptr;
+
+void DestroyTheDoomedOnTheLine(const char*, const char*, int) {
+    if (s_Doomed != nullptr) DestroyObjectHighLevel(std::exchange(s_Doomed, nullptr), true);
+}
+
+TEST_F(RenderTextureTest, ATargetDestroyedByTheScriptToldItWasReleasedWhileActiveIsLeftAlone) {
+    auto& texture = *static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
+    texture.Reset();
+    texture.SetWidth(16);
+    texture.SetHeight(16);
+    texture.FinishLoad(kAwakeFromInstantiate);
+    const int id = texture.GetInstanceID();
+    GetGfxDevice().BeginFrame();
+    RenderTexture::SetActive(&texture);
+    ASSERT_EQ(RenderTexture::GetActive(), &texture);
+    s_Doomed = &texture;
+    LogCapture log;
+    SetScriptLogCallback(&DestroyTheDoomedOnTheLine, false);
+    texture.Release();
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_EQ(s_Doomed, nullptr);
+    EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    EXPECT_TRUE(Logged(log, "Releasing render texture that is set to be RenderTexture.active!"));
+    EXPECT_EQ(RenderTexture::GetActive(), nullptr);
     GetGfxDevice().EndFrame();
 }
 

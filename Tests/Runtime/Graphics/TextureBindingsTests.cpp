@@ -4,12 +4,14 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Graphics/ScreenReadPermission.h"
 #include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/Core/Math/Rect.h"
@@ -261,6 +263,43 @@ TEST_F(TextureBindingsTest, PackTexturesSkipsUnreadableInputsAndSharesDuplicates
     EXPECT_GT(rect(0).width, rect(1).width);
     EXPECT_FALSE(Engine(atlas).IsReadable());
     EXPECT_TRUE(Engine(atlas).IsUploaded());
+}
+
+// A script told of an unreadable texture may destroy the atlas or the textures packed: the packing is
+// over by then.
+std::vector<int> s_DoomedIDs;
+
+void DestroyTheDoomedOnTheLine(const char*, const char*, int) {
+    for (int id : std::exchange(s_DoomedIDs, {}))
+        if (Object* doomed = Object::IDToPointer(id)) DestroyObjectHighLevel(doomed, true);
+}
+
+TEST_F(TextureBindingsTest, PackTexturesLeavesTheAtlasAndTexturesAScriptToldOfAnUnreadableOneDestroys) {
+    ScriptObject* atlas = Create(2, 2, kTexFormatARGB32);
+    ScriptObject* a = Create(8, 8, kTexFormatARGB32);
+    ScriptObject* locked = Create(4, 4, kTexFormatARGB32);
+    Engine(locked).Apply(false, true);
+    ScriptObject* b = Create(4, 4, kTexFormatARGB32);
+    ScriptRef<ScriptArray> inputs = CreateScriptingArray(Orvex::Script::ScriptClassOf<OrvexEngine::Texture2D>::Get(), 3);
+    SetScriptingArrayElement(inputs.Get(), 0, a);
+    SetScriptingArrayElement(inputs.Get(), 1, locked);
+    SetScriptingArrayElement(inputs.Get(), 2, b);
+    s_DoomedIDs = {Engine(atlas).GetInstanceID(), Engine(a).GetInstanceID(), Engine(b).GetInstanceID()};
+    const std::vector<int> ids = s_DoomedIDs;
+
+    OrvexTest::LogCapture log;
+    SetScriptLogCallback(&DestroyTheDoomedOnTheLine, false);
+    auto pack = ORVEX_ICALL("OrvexEngine.Texture2D::PackTextures", PackSig);
+    ScriptRef<ScriptArray> rects = ScriptRef<ScriptArray>::FromObject(pack(atlas, inputs.Get(), 0, 64, true));
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_TRUE(s_DoomedIDs.empty());
+    for (int id : ids) EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    EXPECT_TRUE(Logged(log, "Texture atlas needs textures to have Readable flag set!"));
+    ASSERT_TRUE(rects);
+    ASSERT_EQ(GetScriptingArraySize(rects.Get()), 3);
+    auto rect = [&](int i) { return *static_cast<Rectf*>(ScriptingArrayElementAddress(rects.Get(), i, sizeof(Rectf))); };
+    EXPECT_EQ(rect(1), Rectf());
+    EXPECT_GT(rect(0).width, rect(2).width);
 }
 
 // An atlas listed among its own sources would be read after its pixels were replaced by the new

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
@@ -136,6 +137,39 @@ TEST_F(LineRendererTest, ALineDestroyedByItsOwnInvisibleMessageIsLeftAlone) {
     m_Line->SetVertexCount(1);
     EXPECT_EQ(Object::IDToPointer(id), nullptr);
     EXPECT_EQ(m_Object->QueryComponentExactClassID(kClassLineRenderer), nullptr);
+}
+
+// A script told of a refused count or index may destroy the line, which is then not touched again.
+LineRenderer* s_DoomedLine = nullptr;
+
+void DestroyTheLineOnItsLine(const char*, const char*, int) {
+    if (s_DoomedLine != nullptr) DestroyObjectHighLevel(std::exchange(s_DoomedLine, nullptr), true);
+}
+
+TEST_F(LineRendererTest, ALineDestroyedByTheScriptToldOfARefusedCountOrIndexIsLeftAlone) {
+    const struct {
+        const char* name;
+        void (*refused)(LineRenderer&);
+    } cases[] = {
+        {"a negative count", [](LineRenderer& line) { line.SetVertexCount(-1); }},
+        {"a count past the limit", [](LineRenderer& line) { line.SetVertexCount(kMaxLineRendererPositions + 1); }},
+        {"an index past the positions", [](LineRenderer& line) { line.SetPosition(2, Vector3f(1, 1, 1)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* object = CreateGameObject("Doomed", "Transform", "LineRenderer", nullptr);
+        auto* line = static_cast<LineRenderer*>(object->QueryComponentExactClassID(kClassLineRenderer));
+        const int id = line->GetInstanceID();
+        s_DoomedLine = line;
+        LogCapture log;
+        SetScriptLogCallback(&DestroyTheLineOnItsLine, false);
+        c.refused(*line);
+        SetScriptLogCallback(nullptr, false);
+        EXPECT_EQ(s_DoomedLine, nullptr);
+        EXPECT_EQ(Object::IDToPointer(id), nullptr);
+        EXPECT_EQ(log.Get().size(), 1u);
+        DestroyGameObject(object);
+    }
 }
 
 TEST_F(LineRendererTest, ALineSurvivesWriteReadWrite) {
