@@ -56,6 +56,8 @@ bool TextFormatter::Prepare() {
             m_MaterialCount = std::max(m_MaterialCount, tag.format.material + 1);
         }
     }
+    // A script told of the warning may have destroyed the font.
+    if (FontDestroyed()) return false;
     m_Font.EnsureCharactersInTexture(m_Text.data(), m_Text.length(), m_PixelSize, m_Settings.style, m_Tags);
     if (FontDestroyed()) return false;
     m_BaseLineHeight = m_LineHeight =
