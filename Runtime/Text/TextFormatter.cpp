@@ -85,7 +85,10 @@ bool TextFormatter::Format() {
         m_CursorPositions[size_t(m_CharIndex)] = Vector2f(m_PenX, m_PenY - m_FirstLineExtra);
         switch (c) {
             case '\t': TabStep(); break;
-            case ' ': SpaceStep(); break;
+            case ' ':
+                SpaceStep();
+                if (FontDestroyed()) return false;
+                break;
             case '\n':
                 if (!LineStep()) return m_CharIndex == m_MaxChars;
                 break;
@@ -182,8 +185,11 @@ bool TextFormatter::GlyphStep(uint16_t c) {
     const int i = m_CharIndex;
     Rectf vert, uv;
     bool flipped = false;
+    // A static font logs each look-up of a size or style, and a script told of it may destroy it.
     m_Font.GetGlyphRects(c, format.size, format.style, vert, uv, flipped);
+    if (FontDestroyed()) return false;
     const float advance = Round(m_Font.GetGlyphAdvance(c, format.size, format.style));
+    if (FontDestroyed()) return false;
     vert = Rectf(Round(vert.x), Round(vert.y), Round(vert.width), Round(vert.height));
     m_Advances[size_t(i)] = advance;
 

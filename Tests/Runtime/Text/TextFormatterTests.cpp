@@ -160,15 +160,17 @@ Font* s_DestroyedOnLog = nullptr;
 
 void DestroyOnLog(const char*, const char*, int) { DestroyFont(std::exchange(s_DestroyedOnLog, nullptr)); }
 
-// A quad of a material past the limit warns before the glyphs are asked for, and a script told of
-// the line destroys the font: the layout stops there.
-TEST_F(TextFormatterTest, AFontALogHandlerDestroysOnAMaterialWarningStopsTheLayout) {
-    s_DestroyedOnLog = MakeStaticFont();
-    Font& font = *s_DestroyedOnLog;
-    {
+// A quad of a material past the limit warns before the glyphs are asked for, and a static font
+// asked for a glyph of a size or style (a glyph or a space in a bold run) as each is looked up; a
+// script told of the line destroys the font: the layout stops there.
+TEST_F(TextFormatterTest, AFontALogHandlerDestroysOnAWarningStopsTheLayout) {
+    for (const char* text : {"a<quad material=9>b", "a<b>bc</b>", "a<i> b</i>"}) {
+        SCOPED_TRACE(text);
+        s_DestroyedOnLog = MakeStaticFont();
+        Font& font = *s_DestroyedOnLog;
         LogCapture log;
         SetScriptLogCallback(&DestroyOnLog, false);
-        TextFormatter& formatter = Layout("a<quad material=9>b", &font);
+        TextFormatter& formatter = Layout(text, &font);
         SetScriptLogCallback(nullptr, false);
         EXPECT_EQ(s_DestroyedOnLog, nullptr);
         EXPECT_TRUE(formatter.FontDestroyed());
