@@ -563,8 +563,12 @@ bool Texture2D::ReadPixels(int imageIndex, int x, int y, int width, int height, 
     if (!IsGfxDevice()) return false;
     GfxDevice& device = GetGfxDevice();
     const bool fromBackBuffer = RenderTexture::GetActive() == nullptr;
-    if (!device.IsInsideFrame() && fromBackBuffer)
+    if (!device.IsInsideFrame() && fromBackBuffer) {
+        // The read goes on, but a script told of the line may destroy the texture.
+        const ObjectDestroyWatch self(*this);
         ErrorStringObject("ReadPixels was called to read pixels from system frame buffer, while not inside drawing frame.", id);
+        if (self.Gone()) return false;
+    }
     if (imageIndex < 0 || imageIndex >= m_ImageCount) {
         ErrorStringObject(FormatString("ReadPixels called on undefined image %d (valid values are 0 - %d", imageIndex,
                                        m_ImageCount - 1),
