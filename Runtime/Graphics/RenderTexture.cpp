@@ -271,11 +271,11 @@ void RenderTexture::DestroySurfaces() {
 }
 
 void RenderTexture::Release() {
-    if (ORVEX_FILE_ID::s_Active == this) {
-        ErrorStringObject("Releasing render texture that is set to be RenderTexture.active!", GetInstanceID());
-        ORVEX_FILE_ID::s_Active = nullptr;
-    }
+    const bool active = ORVEX_FILE_ID::s_Active == this;
+    if (active) ORVEX_FILE_ID::s_Active = nullptr;
     DestroySurfaces();
+    // Logged last: a script told of the line may destroy this texture.
+    if (active) ErrorStringObject("Releasing render texture that is set to be RenderTexture.active!", GetInstanceID());
 }
 
 int64_t RenderTexture::GetMemorySize() const {

@@ -6,8 +6,10 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "Platform/GL/GLFunctions.h"
+#include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/TextureIdMap.h"
@@ -138,6 +140,37 @@ TEST_F(RenderTextureTest, ReleasingTheActiveTargetWarnsAndLeavesTheBackBuffer) {
             warnings += message.message == "Releasing render texture that is set to be RenderTexture.active!";
         EXPECT_EQ(warnings, 1u);
     }
+    EXPECT_EQ(RenderTexture::GetActive(), nullptr);
+    RenderTexture::SetActive(nullptr);
+    GetGfxDevice().EndFrame();
+}
+
+// The object a script's log handler destroys when told of a line.
+int s_DestroyedOnLog = 0;
+
+void DestroyOnLog(const char*, const char*, int) {
+    if (s_DestroyedOnLog != 0) Object::DestroySingleObject(Object::IDToPointer(std::exchange(s_DestroyedOnLog, 0)));
+}
+
+// A script told that the active target is released destroys it: the release stops there, and
+// the back buffer is the target.
+TEST_F(RenderTextureTest, AnActiveTargetALogHandlerDestroysAsItIsReleasedIsLeft) {
+    auto& texture = *static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
+    texture.Reset();
+    texture.SetWidth(16);
+    texture.SetHeight(16);
+    texture.FinishLoad(kAwakeFromInstantiate);
+    GetGfxDevice().BeginFrame();
+    RenderTexture::SetActive(&texture);
+    ASSERT_EQ(RenderTexture::GetActive(), &texture);
+    s_DestroyedOnLog = texture.GetInstanceID();
+    {
+        LogCapture log;
+        SetScriptLogCallback(&DestroyOnLog, false);
+        texture.Release();
+        SetScriptLogCallback(nullptr, false);
+    }
+    EXPECT_EQ(s_DestroyedOnLog, 0);
     EXPECT_EQ(RenderTexture::GetActive(), nullptr);
     RenderTexture::SetActive(nullptr);
     GetGfxDevice().EndFrame();
