@@ -264,18 +264,23 @@ void RenderTexture::DestroySurfaces() {
     if (m_ColorSurface == nullptr && m_DepthSurface == nullptr) return;
     ORVEX_FILE_ID::s_TotalMemory -= m_MemorySize;
     m_MemorySize = 0;
-    GfxDevice& device = GetGfxDevice();
-    for (RenderSurfaceBase** surface : {&m_ColorSurface, &m_ResolveSurface, &m_DepthSurface})
-        if (*surface != nullptr) device.DestroySurface(*surface);
+    // Taken out first: the device logs as it destroys the active target's surfaces, and a script
+    // told of the line may destroy this texture.
+    RenderSurfaceBase* surfaces[] = {m_ColorSurface, m_ResolveSurface, m_DepthSurface};
     m_ColorSurface = m_ResolveSurface = m_DepthSurface = nullptr;
+    GfxDevice& device = GetGfxDevice();
+    for (RenderSurfaceBase*& surface : surfaces)
+        if (surface != nullptr) device.DestroySurface(surface);
 }
 
 void RenderTexture::Release() {
     const bool active = ORVEX_FILE_ID::s_Active == this;
     if (active) ORVEX_FILE_ID::s_Active = nullptr;
+    const int id = GetInstanceID();
+    // A script told of a line the device logs as the surfaces go, or of this one, may destroy
+    // this texture: nothing of it is read after.
     DestroySurfaces();
-    // Logged last: a script told of the line may destroy this texture.
-    if (active) ErrorStringObject("Releasing render texture that is set to be RenderTexture.active!", GetInstanceID());
+    if (active) ErrorStringObject("Releasing render texture that is set to be RenderTexture.active!", id);
 }
 
 int64_t RenderTexture::GetMemorySize() const {
