@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <vector>
 
 #include "Runtime/Core/Math/Matrix3x3.h"
@@ -51,13 +50,25 @@ struct NormalTransform {
     }
 };
 
-struct HeldWarning {
-    std::string message;
-    int instanceID;
+// A script told of a line the combining logs may destroy the target or any input.
+class CombineWatch {
+public:
+    CombineWatch(const CombineInstance* instances, size_t count, const Mesh& target) : m_Target(target) {
+        for (size_t i = 0; i < count; ++i)
+            if (instances[i].mesh != nullptr) m_Inputs.emplace_back(*instances[i].mesh);
+    }
+    bool TargetGone() const { return m_Target.Gone(); }
+    bool AnyGone() const {
+        return m_Target.Gone() ||
+               std::any_of(m_Inputs.begin(), m_Inputs.end(), [](const ObjectDestroyWatch& input) { return input.Gone(); });
+    }
+
+private:
+    ObjectDestroyWatch m_Target;
+    std::vector<ObjectDestroyWatch> m_Inputs;
 };
 
-// The warnings of instances left out are held in `held`.
-bool Validate(const CombineInstance* instances, size_t count, const Mesh& target, std::vector<HeldWarning>& held) {
+bool Validate(const CombineInstance* instances, size_t count, const Mesh& target, const CombineWatch& watch) {
     if (!target.CanAccess()) {
         ErrorStringObject(FormatString("Cannot combine into mesh that does not allow access: %s", target.GetName()),
                           target.GetInstanceID());
@@ -68,12 +79,16 @@ bool Validate(const CombineInstance* instances, size_t count, const Mesh& target
         const CombineInstance& instance = instances[i];
         const Mesh* mesh = instance.mesh;
         if (mesh == nullptr) {
-            held.push_back({FormatString("Combine mesh instance %zu is null.", i), 0});
+            WarningString(FormatString("Combine mesh instance %zu is null.", i));
+            if (watch.AnyGone()) return false;
             continue;
         }
-        if (instance.subMeshIndex < 0 || size_t(instance.subMeshIndex) >= mesh->GetSubMeshCount())
-            held.push_back({FormatString("Submesh index %d is invalid for mesh %s.", (int)instance.subMeshIndex, mesh->GetName()),
-                            mesh->GetInstanceID()});
+        if (instance.subMeshIndex < 0 || size_t(instance.subMeshIndex) >= mesh->GetSubMeshCount()) {
+            WarningStringObject(FormatString("Submesh index %d is invalid for mesh %s.", (int)instance.subMeshIndex,
+                                             mesh->GetName()),
+                                mesh->GetInstanceID());
+            if (watch.AnyGone()) return false;
+        }
         if (!mesh->CanAccess()) {
             ErrorStringObject(FormatString("Cannot combine mesh that does not allow access: %s", mesh->GetName()),
                               mesh->GetInstanceID());
@@ -243,31 +258,47 @@ void AppendInstanceTriangles(const CombineInstance& instance, uint32_t& vertexOf
     for (uint32_t index : triangles) out.push_back(uint16_t(index + offset));
 }
 
-void CombineMeshIndices(const CombineInstance* instances, size_t count, Mesh& target, bool mergeSubMeshes) {
-    using namespace ORVEX_FILE_ID;
-    target.SetSubMeshCount(mergeSubMeshes ? 1 : count);
+namespace { namespace ORVEX_FILE_ID {
+
+bool CollectInstanceTriangles(const CombineInstance* instances, size_t count,
+                              std::vector<dynamic_array<uint16_t>>& triangles, const CombineWatch& watch) {
+    triangles.assign(count, dynamic_array<uint16_t>(kMemTempAlloc));
     uint32_t offset = 0;
-    dynamic_array<uint16_t> indices(kMemTempAlloc);
     for (size_t i = 0; i < count; ++i) {
-        if (!mergeSubMeshes) indices.clear();
-        if (IsUsable(instances[i])) AppendInstanceTriangles(instances[i], offset, indices);
-        if (!mergeSubMeshes)
-            target.SetIndices(indices.data(), indices.size(), i, kMeshTopologyTriangles, Mesh::kIndices16Bit);
+        if (!IsUsable(instances[i])) continue;
+        AppendInstanceTriangles(instances[i], offset, triangles[i]);
+        if (watch.AnyGone()) return false;
     }
-    if (mergeSubMeshes)
-        target.SetIndices(indices.data(), indices.size(), 0, kMeshTopologyTriangles, Mesh::kIndices16Bit);
+    return true;
 }
+
+void CombineMeshIndices(const std::vector<dynamic_array<uint16_t>>& triangles, Mesh& target, bool mergeSubMeshes,
+                        const CombineWatch& watch) {
+    target.SetSubMeshCount(mergeSubMeshes ? 1 : triangles.size());
+    if (!mergeSubMeshes) {
+        for (size_t i = 0; i < triangles.size() && !watch.TargetGone(); ++i)
+            target.SetIndices(triangles[i].data(), triangles[i].size(), i, kMeshTopologyTriangles, Mesh::kIndices16Bit);
+        return;
+    }
+    dynamic_array<uint16_t> indices(kMemTempAlloc);
+    for (const dynamic_array<uint16_t>& list : triangles) indices.insert(indices.end(), list.begin(), list.end());
+    target.SetIndices(indices.data(), indices.size(), 0, kMeshTopologyTriangles, Mesh::kIndices16Bit);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
 
 void CombineMeshes(const CombineInstance* instances, size_t count, Mesh& target, bool mergeSubMeshes,
                    bool useMatrices) {
-    // The instances left out are told of once the combining is over: a script told of one may
-    // destroy the meshes it reads.
-    std::vector<ORVEX_FILE_ID::HeldWarning> held;
-    if (ORVEX_FILE_ID::Validate(instances, count, target, held)) {
-        CombineMeshVertices(instances, count, target, useMatrices);
-        CombineMeshIndices(instances, count, target, mergeSubMeshes);
-        target.RecalculateBounds();
-        target.RelayoutForDevice();
-    }
-    for (const ORVEX_FILE_ID::HeldWarning& warning : held) WarningStringObject(warning.message.c_str(), warning.instanceID);
+    using namespace ORVEX_FILE_ID;
+    // The inputs are read, with what they log, before the target changes: a script told of a line
+    // may destroy the target or an input, and then nothing is combined.
+    const CombineWatch watch(instances, count, target);
+    std::vector<dynamic_array<uint16_t>> triangles;
+    if (!Validate(instances, count, target, watch) || !CollectInstanceTriangles(instances, count, triangles, watch))
+        return;
+    CombineMeshVertices(instances, count, target, useMatrices);
+    CombineMeshIndices(triangles, target, mergeSubMeshes, watch);
+    if (watch.TargetGone()) return;
+    target.RecalculateBounds();
+    target.RelayoutForDevice();
 }

@@ -26,7 +26,6 @@ struct CombineInstance {
 void CombineMeshes(const CombineInstance* instances, size_t count, Mesh& target, bool mergeSubMeshes,
                    bool useMatrices);
 void CombineMeshVertices(const CombineInstance* instances, size_t count, Mesh& target, bool useMatrices);
-void CombineMeshIndices(const CombineInstance* instances, size_t count, Mesh& target, bool mergeSubMeshes);
 // The instance's triangles raised by the running vertex offset (which then grows), reversed
 // under a mirroring matrix.
 void AppendInstanceTriangles(const CombineInstance& instance, uint32_t& vertexOffset, dynamic_array<uint16_t>& out);

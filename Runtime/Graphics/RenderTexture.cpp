@@ -264,7 +264,7 @@ void RenderTexture::DestroySurfaces() {
     if (m_ColorSurface == nullptr && m_DepthSurface == nullptr) return;
     ORVEX_FILE_ID::s_TotalMemory -= m_MemorySize;
     m_MemorySize = 0;
-    // Taken off the texture first: the device tells of an active surface it destroys, and a script
+    // Taken out first: the device logs as it destroys the active target's surfaces, and a script
     // told of the line may destroy this texture.
     RenderSurfaceBase* surfaces[] = {m_ColorSurface, m_ResolveSurface, m_DepthSurface};
     m_ColorSurface = m_ResolveSurface = m_DepthSurface = nullptr;
@@ -277,8 +277,9 @@ void RenderTexture::Release() {
     const bool active = ORVEX_FILE_ID::s_Active == this;
     if (active) ORVEX_FILE_ID::s_Active = nullptr;
     const int id = GetInstanceID();
+    // A script told of a line the device logs as the surfaces go, or of this one, may destroy
+    // this texture: nothing of it is read after.
     DestroySurfaces();
-    // Told last, of the texture by its ID: a script told of a line may destroy it.
     if (active) ErrorStringObject("Releasing render texture that is set to be RenderTexture.active!", id);
 }
 

@@ -246,9 +246,15 @@ Component* SkinnedMeshRenderer::BoundAnimator(IAnimation& animation, int count) 
     }
     if (m_AnimatorBonesState == 0) {
         m_AnimatorBoneIndices.resize(names.size());
+        // A mismatch logs, and a script told of the line may destroy this renderer or bind it to
+        // another Animator: it counts as failed from the start, and is left as the script left it.
+        m_AnimatorBonesState = -1;
+        const ObjectDestroyWatch self(*this);
+        const int owner = m_AnimatorBonesOwner;
         const bool bound = animation.BindBones(*animator, names.data(), int(names.size()), m_AnimatorBoneIndices.data());
-        m_AnimatorBonesState = bound ? 1 : -1;
-        if (!bound) m_AnimatorBoneIndices.clear();
+        if (self.Gone() || m_AnimatorBonesOwner != owner || m_AnimatorBonesState != -1) return nullptr;
+        if (bound) m_AnimatorBonesState = 1;
+        else m_AnimatorBoneIndices.clear();
     }
     return m_AnimatorBonesState == 1 ? animator : nullptr;
 }
@@ -263,13 +269,16 @@ bool SkinnedMeshRenderer::GetSkinMatrices(int count, const Matrix4x4f& root, Mat
     if (m_CachedMesh == nullptr || m_CachedMesh->GetBindposes().size() < size_t(count)) return false;
     const dynamic_array<Matrix4x4f>& bindposes = m_CachedMesh->GetBindposes();
     // An evaluated Animator pose goes to the module's skinning job, which the caller schedules.
-    if (animatorJob != nullptr && TakesAnimatorBones() && bindposes.size() == m_CachedMesh->GetBoneNameHashes().size())
-        if (IAnimation* animation = GetAnimationModule())
-            if (Component* animator = BoundAnimator(*animation, count))
-                if (const kinemar::SkeletonPose* pose = animation->GetSkeletonPose(*animator)) {
-                    *animatorJob = AnimatorSkinningJob{pose, m_AnimatorBoneIndices.data(), root, count, bindposes.data(), matrices};
-                    return true;
-                }
+    if (animatorJob != nullptr && TakesAnimatorBones() && bindposes.size() == m_CachedMesh->GetBoneNameHashes().size()) {
+        IAnimation* animation = GetAnimationModule();
+        // Unbound bones have no pose; the binding may have logged, and this renderer be gone.
+        Component* animator = animation != nullptr ? BoundAnimator(*animation, count) : nullptr;
+        if (animator == nullptr) return false;
+        if (const kinemar::SkeletonPose* pose = animation->GetSkeletonPose(*animator)) {
+            *animatorJob = AnimatorSkinningJob{pose, m_AnimatorBoneIndices.data(), root, count, bindposes.data(), matrices};
+            return true;
+        }
+    }
     if (!GetBoneMatrices(count, matrices)) return false;
     for (int i = 0; i < count; ++i) matrices[i] = root * matrices[i] * bindposes[size_t(i)];
     return true;
@@ -620,9 +629,17 @@ void SkinnedMeshRenderer::SetLocalBounds(const AABB& bounds) {
 void SkinnedMeshRenderer::BakeMesh(Mesh& target) {
     Mesh* source = m_CachedMesh;
     if (source == nullptr || &target == source) return;
+    // The preparation and the bones may log, and a script told of the line may destroy this
+    // renderer or the target.
+    const ObjectDestroyWatch self(*this), targetWatch(target);
     m_IgnoreRoot = true;
     SkinningRequest request;
     if (PrepareSkinning(source->GetAvailableChannels(), kSkinNoOutputBuffer, request)) {
+        if (targetWatch.Gone()) {
+            FreeSkinningRequest(request);
+            m_IgnoreRoot = false;
+            return;
+        }
         Mesh::CopyTransformed(target, *source, Matrix4x4f());
         const VertexData& baked = target.GetVertexData();
         // A target that refused the copy keeps vertices of its own.
@@ -642,7 +659,7 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& target) {
                                 bounds))
             target.SetBounds(bounds);
     }
-    m_IgnoreRoot = false;
+    if (!self.Gone()) m_IgnoreRoot = false;
 }
 
 // Class

@@ -564,7 +564,7 @@ bool Texture2D::ReadPixels(int imageIndex, int x, int y, int width, int height, 
     GfxDevice& device = GetGfxDevice();
     const bool fromBackBuffer = RenderTexture::GetActive() == nullptr;
     if (!device.IsInsideFrame() && fromBackBuffer) {
-        // It reads on, unless a script told of it destroyed this texture.
+        // The read goes on, but a script told of the line may destroy the texture.
         const ObjectDestroyWatch self(*this);
         ErrorStringObject("ReadPixels was called to read pixels from system frame buffer, while not inside drawing frame.", id);
         if (self.Gone()) return false;

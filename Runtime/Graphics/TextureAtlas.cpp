@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <numeric>
+#include <vector>
 
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/DynamicArray.h"
@@ -271,12 +272,20 @@ bool PackTextureAtlas(Texture2D* atlas, int maximumAtlasSize, int count, Texture
     if (!atlas->InitTexture(atlasWidth, atlasHeight, format, flags, 1, 0)) return false;
     std::memset(atlas->GetRawImageData(), 0, (size_t)atlas->GetCompleteImageSize());
 
+    // A texture without pixels logs, and a script told of the line may destroy the atlas or a
+    // texture: the packing stops there.
+    std::vector<ObjectDestroyWatch> watches{ObjectDestroyWatch(*atlas)};
+    for (int i = 0; i < count; ++i) watches.emplace_back(*textures[i]);
+    const auto anyGone = [&watches] {
+        return std::any_of(watches.begin(), watches.end(), [](const ObjectDestroyWatch& watch) { return watch.Gone(); });
+    };
     std::unique_ptr<Image> scratch;
     for (int index : order) {
         if (kind != kConvertThroughARGB32)
             CopyBlocks(*atlas, *textures[index], tree.Node(nodes[index]));
         else
             ConvertInto(*atlas, *textures[index], tree.Node(nodes[index]), sizes[index], padding, scratch);
+        if (anyGone()) return false;
     }
     return true;
 }

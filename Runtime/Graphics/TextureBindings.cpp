@@ -1,4 +1,5 @@
 // Internal calls of the managed Texture and Texture2D classes.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -133,21 +134,22 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Texture2D::PackTextures", ScriptArray*,
     ScriptingNullCheck(textures);
     const int32_t count = GetScriptingArraySize(textures);
     std::vector<Texture2D*> sources(size_t(count), nullptr);
-    std::vector<int> unreadable;
+    // A script told of a refusal may destroy the atlas or a texture taken before it.
+    std::vector<ObjectDestroyWatch> watches{ObjectDestroyWatch(atlas)};
     for (int32_t i = 0; i < count; ++i) {
         Texture2D* source = ScriptingObjectToObject<Texture2D>(textures->GetReference(i).Object());
         if (source != nullptr && !source->IsReadable()) {
-            unreadable.push_back(source->GetInstanceID());
+            ErrorStringObject("Texture atlas needs textures to have Readable flag set!", source->GetInstanceID());
             source = nullptr;
         }
+        if (source != nullptr) watches.emplace_back(*source);
         sources[size_t(i)] = source;
     }
+    if (std::any_of(watches.begin(), watches.end(), [](const ObjectDestroyWatch& watch) { return watch.Gone(); }))
+        return nullptr;
     std::vector<TextureAtlasRect> rects(static_cast<size_t>(count));
-    const bool packed =
-        PackTextures(&atlas, maximumAtlasSize, count, sources.data(), rects.data(), padding, true, makeNoLongerReadable);
-    // Told once the packing is over: a script told of a texture may destroy the atlas or its sources.
-    for (int id : unreadable) ErrorStringObject("Texture atlas needs textures to have Readable flag set!", id);
-    if (!packed) return nullptr;
+    if (!PackTextures(&atlas, maximumAtlasSize, count, sources.data(), rects.data(), padding, true, makeNoLongerReadable))
+        return nullptr;
     ScriptRef<ScriptArray> result = CreateScriptingArray(GetCommonScriptingClasses().Class(kCommonRect), count);
     for (int32_t i = 0; result && i < count; ++i)
         *static_cast<TextureAtlasRect*>(ScriptingArrayElementAddress(result.Get(), i, sizeof(TextureAtlasRect))) = rects[size_t(i)];

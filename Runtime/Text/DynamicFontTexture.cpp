@@ -145,10 +145,11 @@ bool Font::ClearDynamicTexture() {
     m_RefusedCellSide = 0;
     const int limit = TextureSideLimit();
     if (m_TexWidth > limit || m_TexHeight > limit) {
+        // Set before the line: a script told of it may destroy the font.
+        m_TexWidth = m_TexHeight = limit;
         ErrorStringObject("Failed to generate dynamic font texture, because all the needed characters do not fit onto "
                           "a single texture. Try using less text or a smaller font size.",
                           GetInstanceID());
-        m_TexWidth = m_TexHeight = limit;
         return false;
     }
     Texture2D* texture = GetTexture2D();

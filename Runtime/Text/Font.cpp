@@ -159,16 +159,20 @@ void Font::FinishLoad(int awakeMode) {
     if ((awakeMode & 1) == 0) RefreshAllTextMeshes();
 }
 
-void Font::NormalizeSizeAndStyle(int& size, int& style) const {
+bool Font::NormalizeSizeAndStyle(int& size, int& style) const {
     // A dynamic font places glyphs of sizes beyond the rasterised range at its ends; they are
     // found there too.
     if (IsDynamic()) size = std::clamp(size, 0, kMaxFontPixelSize);
     if (size == m_FontSize) size = 0;
     if (!IsDynamic() && (size != 0 || style != 0)) {
-        ErrorStringObject("Font size and style overrides are only supported for dynamic fonts.", GetInstanceID());
         size = 0;
         style = 0;
+        // A script told of the line may destroy the font.
+        const ObjectDestroyWatch self(*this);
+        ErrorStringObject("Font size and style overrides are only supported for dynamic fonts.", GetInstanceID());
+        return !self.Gone();
     }
+    return true;
 }
 
 int Font::CharacterToIndex(int code) const {
@@ -182,7 +186,7 @@ int Font::CharacterToIndex(int code) const {
 
 CharacterInfo* Font::FindGlyph(int code, int size, int style, bool* direct) {
     const int index = CharacterToIndex(code);
-    NormalizeSizeAndStyle(size, style);
+    if (!NormalizeSizeAndStyle(size, style)) return nullptr;
     const bool inDirectTable = uint32_t(index) <= 255 && size == 0 && style == 0;
     if (direct != nullptr) *direct = inDirectTable;
     if (inDirectTable) {

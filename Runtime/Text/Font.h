@@ -155,8 +155,9 @@ private:
         std::vector<int> styles;
     };
 
-    // Normalises a query's size and style; logs the override message for a static font.
-    void NormalizeSizeAndStyle(int& size, int& style) const;
+    // Normalises a query's size and style; logs the override message for a static font, and is
+    // false when a script told of it destroyed the font.
+    bool NormalizeSizeAndStyle(int& size, int& style) const;
     CharacterInfo* FindGlyph(int code, int size, int style, bool* direct = nullptr);
     void IndexGlyphEntry(int position);
     // Out-of-range values of a corrupt file are clamped and reported.

@@ -126,13 +126,16 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Font::GetCharacterInfo", bool,
                     (ScriptObject * self, char16_t code, ORVEX_FILE_ID::ScriptCharacterInfo* info, int32_t size,
                      int32_t style)) {
     Font& font = ORVEX_FILE_ID::Native(self);
+    // A static font logs each look-up of a size or style, and a script told of it may destroy it.
+    const ObjectDestroyWatch watch(font);
     if (!font.HasGlyph(code, size, style)) return false;
     info->index = code;
     info->size = size;
     info->style = style;
     font.GetGlyphRects(code, size, style, info->vert, info->uv, info->flipped);
+    if (watch.Gone()) return false;
     info->width = font.GetGlyphAdvance(code, size, style);
-    return true;
+    return !watch.Gone();
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Font::get_dynamic", bool, (ScriptObject * self)) {
     return ORVEX_FILE_ID::Native(self).IsDynamic();

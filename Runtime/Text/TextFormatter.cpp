@@ -56,6 +56,8 @@ bool TextFormatter::Prepare() {
             m_MaterialCount = std::max(m_MaterialCount, tag.format.material + 1);
         }
     }
+    // A script told of the warning may have destroyed the font.
+    if (FontDestroyed()) return false;
     m_Font.EnsureCharactersInTexture(m_Text.data(), m_Text.length(), m_PixelSize, m_Settings.style, m_Tags);
     if (FontDestroyed()) return false;
     m_BaseLineHeight = m_LineHeight =
@@ -83,7 +85,10 @@ bool TextFormatter::Format() {
         m_CursorPositions[size_t(m_CharIndex)] = Vector2f(m_PenX, m_PenY - m_FirstLineExtra);
         switch (c) {
             case '\t': TabStep(); break;
-            case ' ': SpaceStep(); break;
+            case ' ':
+                SpaceStep();
+                if (FontDestroyed()) return false;
+                break;
             case '\n':
                 if (!LineStep()) return m_CharIndex == m_MaxChars;
                 break;
@@ -180,8 +185,11 @@ bool TextFormatter::GlyphStep(uint16_t c) {
     const int i = m_CharIndex;
     Rectf vert, uv;
     bool flipped = false;
+    // A static font logs each look-up of a size or style, and a script told of it may destroy it.
     m_Font.GetGlyphRects(c, format.size, format.style, vert, uv, flipped);
+    if (FontDestroyed()) return false;
     const float advance = Round(m_Font.GetGlyphAdvance(c, format.size, format.style));
+    if (FontDestroyed()) return false;
     vert = Rectf(Round(vert.x), Round(vert.y), Round(vert.width), Round(vert.height));
     m_Advances[size_t(i)] = advance;
 

@@ -36,7 +36,12 @@ TextMeshGenerator* GetTextMeshGenerator(const UTF16String& text, Font* font, con
         generator->SetLastUsedFrame(frame);
         return generator.get();
     }
-    if (overridden) WarningString("Font size and style overrides are only supported for dynamic fonts.");
+    if (overridden) {
+        // A script told of the line may destroy the font.
+        const ObjectDestroyWatch fontWatch(*font);
+        WarningString("Font size and style overrides are only supported for dynamic fonts.");
+        if (fontWatch.Gone()) return nullptr;
+    }
     if (settings.anchor == 9) settings.anchor = 0;
     auto generator = std::make_unique<TextMeshGenerator>(text, *font, settings);
     generator->Generate();

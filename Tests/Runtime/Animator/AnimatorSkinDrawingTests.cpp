@@ -206,7 +206,7 @@ TEST_F(AnimatorSkinDrawingTest, ASkinTakenOverByAnotherAnimatorBindsItsBonesToTh
     }
 }
 
-// The Animator a script's log handler destroys when told of a line.
+// The object a script's log handler destroys when told of a line.
 int s_AnimatorDestroyedOnLog = 0;
 
 void DestroyAnimatorOnLog(const char*, const char*, int) {
@@ -253,6 +253,34 @@ TEST_F(AnimatorSkinDrawingTest, AnAnimatorALogHandlerDestroysWhileTheSkinsArePre
     }
     DestroyObjectHighLevel(&character);
     DestroyObjectHighLevel(&stand);
+}
+
+// A skin whose bone names are not the avatar's logs as its bones are bound, in the frame's skinning
+// or a script's bake, and a script told of the line destroys the skin: nothing reads or writes it
+// after, and the frame draws on.
+TEST_F(AnimatorSkinDrawingTest, ASkinALogHandlerDestroysAsItsBonesFailToBindIsLeft) {
+    for (const bool bake : {false, true}) {
+        SCOPED_TRACE(bake ? "bake" : "frame");
+        GameObject& character = *CreateGameObject("Character", "Transform", nullptr);
+        SkinnedMeshRenderer& skin = MakeSkin(MakeBoneQuad("Root/Tail"), *character.GetTransformPtr());
+        ASSERT_NE(AddOptimisedAnimator(character, *assets.genericAvatar), nullptr);
+        skin.RendererBecameVisible();
+        Mesh& target = MakeQuadMesh({{0.0f, 0.0f, 1.0f, 1.0f}});
+        s_AnimatorDestroyedOnLog = skin.GetGameObject().GetInstanceID();
+        {
+            OrvexTest::LogCapture log;
+            SetScriptLogCallback(&DestroyAnimatorOnLog, false);
+            if (bake)
+                skin.BakeMesh(target);
+            else
+                UpdateAllSkinnedMeshes();
+            SetScriptLogCallback(nullptr, false);
+            ASSERT_FALSE(log.Get().empty());
+        }
+        EXPECT_EQ(s_AnimatorDestroyedOnLog, 0);
+        UpdateAllSkinnedMeshes();
+        DestroyObjectHighLevel(&character);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

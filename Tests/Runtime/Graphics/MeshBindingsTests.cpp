@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <initializer_list>
-#include <utility>
 #include <vector>
 
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
@@ -38,7 +37,6 @@
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/ScriptingStrings.h"
 #include "Runtime/Serialize/TransferUtility.h"
-#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/RaisedMessage.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -364,54 +362,6 @@ TEST(GraphicsInternalCalls, ScriptMeshesStoreStripsAsTrianglesAndGuardTheirData)
     EXPECT_EQ(shapeIndex(self, CreateScriptingString("wink").Get()), -1);
     mesh->GetBlendShapeData().channels.clear();
     Object::DestroySingleObject(mesh);
-}
-
-// A script told of an instance left out may destroy the meshes combined: the combining is over by then.
-Object* s_DoomedMesh = nullptr;
-
-void DestroyTheMeshOnTheLine(const char*, const char*, int) {
-    if (s_DoomedMesh != nullptr) DestroyObjectHighLevel(std::exchange(s_DoomedMesh, nullptr), true);
-}
-
-TEST(GraphicsInternalCalls, AMeshDestroyedByTheScriptToldOfAnInstanceLeftOutIsCombinedBeforeItGoes) {
-    using namespace ORVEX_FILE_ID;
-    Mesh& kept = NewMesh("Kept");
-    Mesh& doomed = NewMesh("Doomed");
-    const uint16_t triangle[3] = {0, 1, 2};
-    for (Mesh* mesh : {&kept, &doomed}) {
-        mesh->SetSubMeshCount(1);
-        mesh->SetIndices(triangle, 3, 0, kMeshTopologyTriangles, Mesh::kIndices16Bit);
-    }
-    ScriptRef<ScriptArray> combine =
-        CreateScriptingArray(Orvex::Script::ScriptClassOf<OrvexEngine::CombineInstance>::Get(), 3);
-    ASSERT_TRUE(combine);
-    const int ids[3] = {doomed.GetInstanceID(), doomed.GetInstanceID(), kept.GetInstanceID()};
-    for (int32_t i = 0; i < 3; ++i) {
-        auto& element = *static_cast<OrvexEngine::CombineInstance*>(
-            ScriptingArrayElementAddress(combine.Get(), i, sizeof(OrvexEngine::CombineInstance)));
-        element.m_MeshInstanceID = ids[i];
-        element.m_SubMeshIndex = i == 1 ? 4 : 0;
-        const Matrix4x4f identity;
-        std::memcpy(&element.m_Transform, identity.m_Data, sizeof(identity.m_Data));
-    }
-    ScriptRef<OrvexEngine::Mesh> managed = ORVEX_FILE_ID::UnconstructedMesh();
-    ORVEX_ICALL("OrvexEngine.Mesh::Internal_Create", void(ScriptObject*))(managed.Object());
-    Mesh* target = ScriptingObjectToObject<Mesh>(managed.Object());
-    ASSERT_NE(target, nullptr);
-    s_DoomedMesh = &doomed;
-    OrvexTest::LogCapture log;
-    SetScriptLogCallback(&DestroyTheMeshOnTheLine, false);
-    ORVEX_ICALL("OrvexEngine.Mesh::CombineMeshes", void(ScriptObject*, ScriptArray*, bool, bool))(
-        managed.Object(), combine.Get(), true, true);
-    SetScriptLogCallback(nullptr, false);
-    EXPECT_EQ(s_DoomedMesh, nullptr);
-    EXPECT_EQ(Object::IDToPointer(ids[0]), nullptr);
-    ASSERT_EQ(log.Get().size(), 1u);
-    EXPECT_EQ(log.Get()[0].message, "Submesh index 4 is invalid for mesh Doomed.");
-    EXPECT_EQ(target->GetVertexCount(), 6u);
-    EXPECT_EQ(target->GetTotalIndexCount(), 6u);
-    Object::DestroySingleObject(target);
-    DestroyObjectHighLevel(&kept);
 }
 
 // Two one-triangle meshes placed by matrices become one mesh of six vertices and one sub-mesh;

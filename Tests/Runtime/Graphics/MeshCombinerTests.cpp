@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
+#include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/MeshCombiner.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Graphics/TextureTestWorld.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -174,6 +177,65 @@ TEST(MeshCombining, RefusalsLeaveTheTargetUntouched) {
     CombineMeshes(&locked, 1, target, true, true);
     ASSERT_EQ(log.Get().size(), 1u);
     EXPECT_EQ(log.Get()[0].message, "Cannot combine into mesh that does not allow access: Target");
+}
+
+// The mesh a script's log handler destroys when told of a line.
+int s_DestroyedOnLog = 0;
+
+void DestroyOnLog(const char*, const char*, int) {
+    if (s_DestroyedOnLog != 0) Object::DestroySingleObject(Object::IDToPointer(std::exchange(s_DestroyedOnLog, 0)));
+}
+
+// A null input and an invalid sub-mesh warn, and the triangles of lines log as they are fetched; a
+// script told of the line may destroy the target or an input. Nothing destroyed is read, and a
+// target left keeps what it held.
+TEST(MeshCombining, AnInputOrTargetALogHandlerDestroysStopsTheCombining) {
+    OrvexTest::StartTextureWorld();
+    enum Doomed { kTarget, kSecond };
+    struct Case {
+        const char* what;
+        int first;  // 0: null, 1: an invalid sub-mesh, 2: lines
+        Doomed doomed;
+        bool merge;
+    };
+    const Case cases[] = {{"a null input, the next input", 0, kSecond, true},
+                          {"an invalid sub-mesh, the same input", 1, kSecond, true},
+                          {"an invalid sub-mesh, the target", 1, kTarget, true},
+                          {"lines, the next input", 2, kSecond, true},
+                          {"lines, the target", 2, kTarget, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto make = [] {
+            auto* mesh = static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemDefault, kCreateDefault));
+            FillTriangle(*mesh, false);
+            return mesh;
+        };
+        Mesh* first = make();
+        Mesh* second = make();
+        Mesh* target = make();
+        CombineInstance instances[3] = {Instance(c.first == 0 ? nullptr : first), Instance(second), Instance(second)};
+        if (c.first == 1) instances[0].subMeshIndex = 4;
+        if (c.first == 2) {
+            const uint32_t line[2] = {0, 1};
+            ASSERT_TRUE(first->SetIndices(line, 2, 0, kMeshTopologyLines, 0));
+        }
+        if (c.first == 1 && c.doomed == kSecond) instances[0].mesh = second;
+        Mesh* doomed = c.doomed == kTarget ? target : second;
+        s_DestroyedOnLog = doomed->GetInstanceID();
+        {
+            OrvexTest::LogCapture log;
+            SetScriptLogCallback(&DestroyOnLog, false);
+            CombineMeshes(instances, 3, *target, c.merge, true);
+            SetScriptLogCallback(nullptr, false);
+        }
+        EXPECT_EQ(s_DestroyedOnLog, 0);
+        if (c.doomed != kTarget) {
+            EXPECT_EQ(target->GetVertexCount(), 3u);
+            EXPECT_EQ(target->GetTotalIndexCount(), 3u);
+        }
+        for (Mesh* mesh : {first, second, target})
+            if (mesh != doomed) Object::DestroySingleObject(mesh);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

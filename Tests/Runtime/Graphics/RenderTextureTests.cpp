@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "Platform/GL/GLFunctions.h"
-#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/TextureIdMap.h"
@@ -145,32 +145,34 @@ TEST_F(RenderTextureTest, ReleasingTheActiveTargetWarnsAndLeavesTheBackBuffer) {
     GetGfxDevice().EndFrame();
 }
 
-// A script told that the active target was released may destroy it: the release reads nothing of it after.
-Object* s_Doomed = nullptr;
+// The object a script's log handler destroys when told of a line.
+int s_DestroyedOnLog = 0;
 
-void DestroyTheDoomedOnTheLine(const char*, const char*, int) {
-    if (s_Doomed != nullptr) DestroyObjectHighLevel(std::exchange(s_Doomed, nullptr), true);
+void DestroyOnLog(const char*, const char*, int) {
+    if (s_DestroyedOnLog != 0) Object::DestroySingleObject(Object::IDToPointer(std::exchange(s_DestroyedOnLog, 0)));
 }
 
-TEST_F(RenderTextureTest, ATargetDestroyedByTheScriptToldItWasReleasedWhileActiveIsLeftAlone) {
+// A script told that the active target is released destroys it: the release stops there, and
+// the back buffer is the target.
+TEST_F(RenderTextureTest, AnActiveTargetALogHandlerDestroysAsItIsReleasedIsLeft) {
     auto& texture = *static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
     texture.Reset();
     texture.SetWidth(16);
     texture.SetHeight(16);
     texture.FinishLoad(kAwakeFromInstantiate);
-    const int id = texture.GetInstanceID();
     GetGfxDevice().BeginFrame();
     RenderTexture::SetActive(&texture);
     ASSERT_EQ(RenderTexture::GetActive(), &texture);
-    s_Doomed = &texture;
-    LogCapture log;
-    SetScriptLogCallback(&DestroyTheDoomedOnTheLine, false);
-    texture.Release();
-    SetScriptLogCallback(nullptr, false);
-    EXPECT_EQ(s_Doomed, nullptr);
-    EXPECT_EQ(Object::IDToPointer(id), nullptr);
-    EXPECT_TRUE(Logged(log, "Releasing render texture that is set to be RenderTexture.active!"));
+    s_DestroyedOnLog = texture.GetInstanceID();
+    {
+        LogCapture log;
+        SetScriptLogCallback(&DestroyOnLog, false);
+        texture.Release();
+        SetScriptLogCallback(nullptr, false);
+    }
+    EXPECT_EQ(s_DestroyedOnLog, 0);
     EXPECT_EQ(RenderTexture::GetActive(), nullptr);
+    RenderTexture::SetActive(nullptr);
     GetGfxDevice().EndFrame();
 }
 

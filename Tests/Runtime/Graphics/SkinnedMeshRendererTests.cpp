@@ -515,6 +515,62 @@ TEST_F(SkinnedMeshRendererTest, RenderersDestroyedByALogHandlerDuringTheFrameUpd
     }
 }
 
+// A bake's preparation logs for influences past the bind poses, and for a mesh a file laid out in
+// one stream; a script told of the line may destroy the baking renderer or the target. Neither is
+// touched once gone, and a renderer left bakes the next target as before.
+TEST_F(SkinnedMeshRendererTest, ABakeWhoseRendererOrTargetALogHandlerDestroysStopsThere) {
+    struct Case {
+        const char* what;
+        bool target;     // the target destroyed, else the renderer
+        bool oneStream;  // the mesh in one stream, its influences in range
+    };
+    const Case cases[] = {{"the renderer, influences past the bind poses", false, false},
+                          {"the renderer, one stream", false, true},
+                          {"the target, one stream", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mesh& mesh = MakeSkinnedQuad();
+        if (c.oneStream) {
+            const ColorRGBA32 white[4] = {{255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}};
+            ASSERT_TRUE(mesh.SetColors32(white, 4));
+            mesh.ResizeVertices(4, mesh.GetAvailableChannels(), GetSingleStreamAssignment(),
+                                GetVertexFormatTable(kVertexFormatsFull));
+        } else {
+            std::vector<BoneInfluence> weights(mesh.GetBoneWeights().begin(), mesh.GetBoneWeights().end());
+            weights[1].boneIndex[0] = 7;
+            ASSERT_TRUE(mesh.SetBoneWeights(weights.data(), weights.size()));
+        }
+        Transform& left = MakeBone(Vector3f(0, 0, 0));
+        Transform& right = MakeBone(Vector3f(0.25f, 0, 0));
+        SkinnedMeshRenderer& renderer = MakeSkinnedRenderer(mesh, {&left, &right});
+        const int rendererID = renderer.GetGameObject().GetInstanceID();
+        Mesh& target = MakeQuadMesh({{0, 0, 1, 1}});
+        Object* doomed = c.target ? static_cast<Object*>(&target) : &renderer.GetGameObject();
+        std::replace(m_Objects.begin(), m_Objects.end(), doomed, static_cast<Object*>(nullptr));
+        s_DestroyedOnLog = doomed->GetInstanceID();
+        {
+            LogCapture log;
+            SetScriptLogCallback(&DestroyOnLog, false);
+            renderer.BakeMesh(target);
+            SetScriptLogCallback(nullptr, false);
+        }
+        EXPECT_EQ(s_DestroyedOnLog, 0);
+        // The renderer left skins on: its right edge moves from 0.5 to 0.75.
+        if (c.target) {
+            renderer.RendererBecameVisible();
+            {
+                LogCapture log;
+                UpdateAllSkinnedMeshes();
+            }
+            EXPECT_TRUE(Is(DrawAndProbe(renderer)[1], kRed));
+            renderer.RendererBecameInvisible();
+        }
+        if (Object* object = Object::IDToPointer(rendererID)) DestroyObjectHighLevel(object);
+        DestroyObjectHighLevel(&left.GetGameObject());
+        DestroyObjectHighLevel(&right.GetGameObject());
+    }
+}
+
 TEST_F(SkinnedMeshRendererTest, WithARootBoneTheRendererStaysLinkedForTheNextUpdatePassWithoutHoldingThisOne) {
     Mesh& mesh = MakeSkinnedQuad();
     Transform& left = MakeBone(Vector3f(0, 0, 0));

@@ -1,6 +1,7 @@
 // The Texture and Texture2D internal calls as managed code reaches them: through their slots.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -11,11 +12,11 @@
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
-#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Graphics/ScreenReadPermission.h"
 #include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/Core/Math/Rect.h"
 #include "Runtime/Core/Math/Vector2.h"
+#include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/GfxDevice/ImageReference.h"
 #include "Runtime/Graphics/PNGEncoder.h"
 #include "Runtime/Graphics/Texture2D.h"
@@ -61,10 +62,11 @@ protected:
     }
 
     // A managed Texture2D made as its constructor does.
-    ScriptObject* Create(int width, int height, int format, bool mipmap = false) {
+    ScriptObject* Create(int width, int height, int format, bool mipmap = false, void* nativeTexture = nullptr) {
         m_Made.push_back(New<OrvexEngine::Texture2D>());
         ScriptObject* self = m_Made.back().Object();
-        ORVEX_ICALL("OrvexEngine.Texture2D::Internal_Create", CreateSig)(self, width, height, format, mipmap, false, nullptr);
+        ORVEX_ICALL("OrvexEngine.Texture2D::Internal_Create", CreateSig)(self, width, height, format, mipmap, false,
+                                                                        nativeTexture);
         return self;
     }
     static Texture2D& Engine(ScriptObject* self) { return *ScriptingObjectToObjectOrThrow<Texture2D>(self); }
@@ -265,43 +267,6 @@ TEST_F(TextureBindingsTest, PackTexturesSkipsUnreadableInputsAndSharesDuplicates
     EXPECT_TRUE(Engine(atlas).IsUploaded());
 }
 
-// A script told of an unreadable texture may destroy the atlas or the textures packed: the packing is
-// over by then.
-std::vector<int> s_DoomedIDs;
-
-void DestroyTheDoomedOnTheLine(const char*, const char*, int) {
-    for (int id : std::exchange(s_DoomedIDs, {}))
-        if (Object* doomed = Object::IDToPointer(id)) DestroyObjectHighLevel(doomed, true);
-}
-
-TEST_F(TextureBindingsTest, PackTexturesLeavesTheAtlasAndTexturesAScriptToldOfAnUnreadableOneDestroys) {
-    ScriptObject* atlas = Create(2, 2, kTexFormatARGB32);
-    ScriptObject* a = Create(8, 8, kTexFormatARGB32);
-    ScriptObject* locked = Create(4, 4, kTexFormatARGB32);
-    Engine(locked).Apply(false, true);
-    ScriptObject* b = Create(4, 4, kTexFormatARGB32);
-    ScriptRef<ScriptArray> inputs = CreateScriptingArray(Orvex::Script::ScriptClassOf<OrvexEngine::Texture2D>::Get(), 3);
-    SetScriptingArrayElement(inputs.Get(), 0, a);
-    SetScriptingArrayElement(inputs.Get(), 1, locked);
-    SetScriptingArrayElement(inputs.Get(), 2, b);
-    s_DoomedIDs = {Engine(atlas).GetInstanceID(), Engine(a).GetInstanceID(), Engine(b).GetInstanceID()};
-    const std::vector<int> ids = s_DoomedIDs;
-
-    OrvexTest::LogCapture log;
-    SetScriptLogCallback(&DestroyTheDoomedOnTheLine, false);
-    auto pack = ORVEX_ICALL("OrvexEngine.Texture2D::PackTextures", PackSig);
-    ScriptRef<ScriptArray> rects = ScriptRef<ScriptArray>::FromObject(pack(atlas, inputs.Get(), 0, 64, true));
-    SetScriptLogCallback(nullptr, false);
-    EXPECT_TRUE(s_DoomedIDs.empty());
-    for (int id : ids) EXPECT_EQ(Object::IDToPointer(id), nullptr);
-    EXPECT_TRUE(Logged(log, "Texture atlas needs textures to have Readable flag set!"));
-    ASSERT_TRUE(rects);
-    ASSERT_EQ(GetScriptingArraySize(rects.Get()), 3);
-    auto rect = [&](int i) { return *static_cast<Rectf*>(ScriptingArrayElementAddress(rects.Get(), i, sizeof(Rectf))); };
-    EXPECT_EQ(rect(1), Rectf());
-    EXPECT_GT(rect(0).width, rect(2).width);
-}
-
 // An atlas listed among its own sources would be read after its pixels were replaced by the new
 // layout's: the packing is refused and the atlas keeps its size, format and pixels.
 TEST_F(TextureBindingsTest, PackTexturesRefusesAnAtlasAmongItsOwnSources) {
@@ -325,6 +290,49 @@ TEST_F(TextureBindingsTest, PackTexturesRefusesAnAtlasAmongItsOwnSources) {
     const ColorRGBAf kept = engineAtlas.GetPixel(0, 3, 3);
     EXPECT_FLOAT_EQ(kept.r, 0x7B / 255.0f);
     EXPECT_FLOAT_EQ(kept.a, 0x7B / 255.0f);
+}
+
+// The texture a script's log handler destroys when told of a line.
+int s_DestroyedOnLog = 0;
+
+void DestroyOnLog(const char*, const char*, int) {
+    if (s_DestroyedOnLog != 0) Object::DestroySingleObject(Object::IDToPointer(std::exchange(s_DestroyedOnLog, 0)));
+}
+
+// An unreadable input logs as the call takes it, and a readable one without pixels (an external
+// texture) as its pixels are copied; a script told of the line may destroy the atlas or another
+// input. Nothing destroyed is read or finished, and the call gives no rectangles.
+TEST_F(TextureBindingsTest, PackTexturesStopsAtAnAtlasOrInputALogHandlerDestroys) {
+    struct Case {
+        const char* what;
+        bool external;  // the logging input has no pixels, else it is unreadable
+        bool atlas;     // the atlas destroyed, else the other input
+    };
+    const Case cases[] = {{"unreadable, the atlas", false, true},
+                          {"unreadable, an input taken before", false, false},
+                          {"without pixels, the atlas", true, true},
+                          {"without pixels, an input copied after", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptObject* atlas = Create(2, 2, kTexFormatARGB32);
+        ScriptObject* other = Create(4, 4, kTexFormatARGB32);
+        // An external texture: the device's own, of no pixels here.
+        ScriptObject* logging = Create(8, 8, kTexFormatARGB32, false, c.external ? reinterpret_cast<void*>(uintptr_t(7)) : nullptr);
+        if (c.external)
+            ASSERT_FALSE(Engine(logging).HasImageData());
+        else
+            Engine(logging).Apply(false, true);
+        ScriptRef<ScriptArray> inputs = CreateScriptingArray(Orvex::Script::ScriptClassOf<OrvexEngine::Texture2D>::Get(), 2);
+        SetScriptingArrayElement(inputs.Get(), 0, other);
+        SetScriptingArrayElement(inputs.Get(), 1, logging);
+        s_DestroyedOnLog = Engine(c.atlas ? atlas : other).GetInstanceID();
+        OrvexTest::LogCapture log;
+        SetScriptLogCallback(&DestroyOnLog, false);
+        auto pack = ORVEX_ICALL("OrvexEngine.Texture2D::PackTextures", PackSig);
+        EXPECT_EQ(pack(atlas, inputs.Get(), 0, 64, true), nullptr);
+        SetScriptLogCallback(nullptr, false);
+        EXPECT_EQ(s_DestroyedOnLog, 0);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

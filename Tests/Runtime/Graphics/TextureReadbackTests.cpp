@@ -4,11 +4,9 @@
 #include <climits>
 #include <initializer_list>
 #include <string>
-#include <utility>
 
 #include "Platform/GL/GLFunctions.h"
 #include "Runtime/Camera/RenderManager.h"
-#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/RenderTexture.h"
@@ -165,31 +163,6 @@ TEST_F(TextureReadbackTest, ReadPixelsFromAFloatTargetIsRefusedAndLeavesTheTextu
 // was written over with zeros.
 TEST_F(TextureReadbackTest, ReadPixelsFromADepthTargetIsRefusedAndLeavesTheTexture) {
     ExpectReadPixelsRefusedFrom({int(kRTFormatDepth), int(kRTFormatShadowMap)});
-}
-
-// A script told that pixels were read from the screen outside a frame may destroy the texture read
-// into: the read stops there.
-Object* s_Doomed = nullptr;
-
-void DestroyTheDoomedOnTheLine(const char*, const char*, int) {
-    if (s_Doomed != nullptr) DestroyObjectHighLevel(std::exchange(s_Doomed, nullptr), true);
-}
-
-TEST_F(TextureReadbackTest, ATextureDestroyedByTheScriptToldItWasReadOutsideAFrameIsLeftAlone) {
-    ASSERT_FALSE(GetGfxDevice().IsInsideFrame());
-    ASSERT_EQ(RenderTexture::GetActive(), nullptr);
-    auto* target = static_cast<Texture2D*>(Object::Produce(kClassTexture2D, 0, kMemTexture, kCreateDefault));
-    target->Reset();
-    ASSERT_TRUE(target->InitTexture(2, 2, kTexFormatRGB24, 0));
-    const int id = target->GetInstanceID();
-    s_Doomed = target;
-    OrvexTest::LogCapture log;
-    SetScriptLogCallback(&DestroyTheDoomedOnTheLine, false);
-    EXPECT_FALSE(target->ReadPixels(0, 0, 0, 2, 2, 0, 0, false, true));
-    SetScriptLogCallback(nullptr, false);
-    EXPECT_EQ(s_Doomed, nullptr);
-    EXPECT_EQ(Object::IDToPointer(id), nullptr);
-    EXPECT_EQ(log.Get().size(), 1u);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/GL/GLFunctions.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/TextureIdMap.h"
@@ -551,6 +553,27 @@ TEST_F(TextureTest, ATextureWithAZeroSideHasNoPixelsToReadOrWrite) {
         EXPECT_FALSE(texture->ExtractImage(image, 0));
         EXPECT_FALSE(log.Get().empty());
     }
+}
+
+// The texture a script's log handler destroys when told of a line.
+int s_DestroyedOnLog = 0;
+
+void DestroyOnLog(const char*, const char*, int) {
+    if (s_DestroyedOnLog != 0) Object::DestroySingleObject(Object::IDToPointer(std::exchange(s_DestroyedOnLog, 0)));
+}
+
+// A read of the back buffer outside a frame logs and goes on; a script told of the line destroys
+// the texture: the read stops there.
+TEST_F(TextureTest, AReadPixelsTargetALogHandlerDestroysOutsideAFrameIsNotWritten) {
+    Texture2D* target = NewTexture();
+    ASSERT_TRUE(target->InitTexture(4, 4, kTexFormatARGB32, 0));
+    Forget(target);
+    s_DestroyedOnLog = target->GetInstanceID();
+    OrvexTest::LogCapture log;
+    SetScriptLogCallback(&DestroyOnLog, false);
+    EXPECT_FALSE(target->ReadPixels(0, 0, 0, 2, 2, 0, 0, true, true));
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_EQ(s_DestroyedOnLog, 0);
 }
 
 TEST_F(TextureTest, ReadPixelsCopiesTheBoundTargetIntoTheTexture) {

@@ -7,6 +7,7 @@
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Text/Font.h"
@@ -299,6 +300,26 @@ TEST_F(DynamicFontTest, ALayoutWhoseRebuildDestroysTheFontStopsWithoutIt) {
         EXPECT_EQ(Object::IDToPointer(id), nullptr);
     }
     FlushTextMeshGenerators();
+}
+
+// The font a script's log handler destroys when told of a line.
+Font* s_DestroyedOnLog = nullptr;
+void DestroyFontOnLog(const char*, const char*, int) { DestroyFont(std::exchange(s_DestroyedOnLog, nullptr)); }
+
+// Glyphs too large for the largest texture log as it is cleared, and a script told of the line
+// destroys the font: nothing is written into it after.
+TEST_F(DynamicFontTest, AFontALogHandlerDestroysWhenItsGlyphsOverflowTheTextureIsLeft) {
+    s_DestroyedOnLog = MakeDynamicFont("DejaVuSans", 16);
+    Font& font = *s_DestroyedOnLog;
+    // Printable Latin-1 at the largest size.
+    std::vector<uint16_t> units;
+    for (uint16_t code = 33; code < 256; ++code)
+        if (code < 127 || code > 160) units.push_back(code);
+    LogCapture log;
+    SetScriptLogCallback(&DestroyFontOnLog, false);
+    EXPECT_FALSE(font.EnsureCharactersInTexture(units.data(), int(units.size()), kMaxFontPixelSize, 0, {}));
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_EQ(s_DestroyedOnLog, nullptr);
 }
 
 TEST_F(DynamicFontTest, ATextMeshWhoseRebuildDestroysItOrItsMeshStopsWithoutThem) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "Managed/ManagedLibrary.h"
 #include "Managed/OrvexEngine/TextClasses.h"
@@ -16,6 +17,7 @@
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Mono/MonoDomain.h"
 #include "Runtime/Mono/ScriptingExceptions.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
@@ -105,6 +107,29 @@ TEST_F(TextBindingsTest, ADynamicFontRasterisesRequestedCharactersAndDescribesTh
         EXPECT_FALSE(font->GetCharacterInfo(u'A', info, 20, FontStyle::Bold));
     }
     DestroyFont(native);
+}
+
+// The font a script's log handler destroys when told of its second line.
+Font* s_DestroyedOnLog = nullptr;
+int s_LinesBeforeDestroy = 0;
+
+void DestroyOnLog(const char*, const char*, int) {
+    if (s_LinesBeforeDestroy-- == 0) DestroyFont(std::exchange(s_DestroyedOnLog, nullptr));
+}
+
+// A static font logs each look-up of a size: the second, for the glyph's rectangles, tells a
+// script that destroys the font, and the call answers false without reading it again.
+TEST_F(TextBindingsTest, AStaticFontALogHandlerDestroysWhileItsGlyphIsReadIsNotReadAgain) {
+    Font* native = MakeStaticFont(10.0f);
+    ScriptRef<OrvexEngine::Font> font = Wrapper<OrvexEngine::Font>(native);
+    s_DestroyedOnLog = native;
+    s_LinesBeforeDestroy = 1;
+    LogCapture log;
+    SetScriptLogCallback(&DestroyOnLog, false);
+    OrvexEngine::CharacterInfo info{};
+    EXPECT_FALSE(font->GetCharacterInfo(u'A', info, 20, FontStyle::Normal));
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_EQ(s_DestroyedOnLog, nullptr);
 }
 
 TEST_F(TextBindingsTest, AStaticFontsGlyphTableRoundTripsThroughScripts) {

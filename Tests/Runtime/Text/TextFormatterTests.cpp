@@ -3,7 +3,9 @@
 #include <cfloat>
 #include <cmath>
 #include <string>
+#include <utility>
 
+#include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Text/Font.h"
 #include "Runtime/Text/TextFormatter.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -151,6 +153,29 @@ TEST_F(TextFormatterTest, ImageQuadsStayFiniteAndUseValidMaterials) {
     }
     // The first quad has no width; the second is as wide as the widest aspect allows, 64 ascents.
     EXPECT_FLOAT_EQ(formatter.GetBounds().width, 10.0f + 64.0f * 12.0f);
+}
+
+// The font a script's log handler destroys when told of a line.
+Font* s_DestroyedOnLog = nullptr;
+
+void DestroyOnLog(const char*, const char*, int) { DestroyFont(std::exchange(s_DestroyedOnLog, nullptr)); }
+
+// A quad of a material past the limit warns before the glyphs are asked for, and a static font
+// asked for a glyph of a size or style (a glyph or a space in a bold run) as each is looked up; a
+// script told of the line destroys the font: the layout stops there.
+TEST_F(TextFormatterTest, AFontALogHandlerDestroysOnAWarningStopsTheLayout) {
+    for (const char* text : {"a<quad material=9>b", "a<b>bc</b>", "a<i> b</i>"}) {
+        SCOPED_TRACE(text);
+        s_DestroyedOnLog = MakeStaticFont();
+        Font& font = *s_DestroyedOnLog;
+        LogCapture log;
+        SetScriptLogCallback(&DestroyOnLog, false);
+        TextFormatter& formatter = Layout(text, &font);
+        SetScriptLogCallback(nullptr, false);
+        EXPECT_EQ(s_DestroyedOnLog, nullptr);
+        EXPECT_TRUE(formatter.FontDestroyed());
+        EXPECT_FALSE(m_Result);
+    }
 }
 
 TEST_F(TextFormatterTest, LongTextsAreLaidOutUpToTheIndexLimit) {

@@ -2,7 +2,9 @@
 
 #include <climits>
 #include <string>
+#include <utility>
 
+#include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Text/TextGenerator.h"
 #include "Runtime/Text/TextMeshCache.h"
@@ -57,6 +59,23 @@ TEST_F(TextMeshGeneratorTest, OverridesOnAStaticFontWarnOnceAndAreDropped) {
     EXPECT_EQ(Request("sized", twelve), generator);
     EXPECT_EQ(Request("sized"), generator);
     EXPECT_EQ(CountLogged(log, kOverride), 1);
+}
+
+// The font a script's log handler destroys when told of a line.
+Font* s_DestroyedOnLog = nullptr;
+void DestroyFontOnLog(const char*, const char*, int) { DestroyFont(std::exchange(s_DestroyedOnLog, nullptr)); }
+
+// A script told of the override's line destroys the font: no generator is made of it.
+TEST_F(TextMeshGeneratorTest, AFontALogHandlerDestroysOnTheOverridesLineMakesNoGenerator) {
+    s_DestroyedOnLog = std::exchange(m_Font, nullptr);
+    TextMeshSettings twelve;
+    twelve.fontSize = 12;
+    LogCapture log;
+    SetScriptLogCallback(&DestroyFontOnLog, false);
+    EXPECT_EQ(GetTextMeshGenerator(UTF16String(std::string("sized")), s_DestroyedOnLog, twelve), nullptr);
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_EQ(s_DestroyedOnLog, nullptr);
+    EXPECT_EQ(GetTextMeshGeneratorCount(), 0u);
 }
 
 TEST_F(TextMeshGeneratorTest, AutomaticAlignmentFollowsTheAnchorColumn) {
