@@ -74,7 +74,9 @@ void Animator::FinishLoad(int awakeMode) {
                         : m_UpdateMode == kUpdateAnimatePhysics                                 ? m_FixedAnimatorsIndex != -1
                                                                                                 : false;
     if (!listed) RemoveFromManager();
+    const ObjectDestroyWatch self(*this);
     Bind();
+    if (self.Gone()) return;
     InitializeVisibilityCulling();
     UpdateManagerMembership();
 }
@@ -122,15 +124,18 @@ bool Animator::IsHuman() const {
 }
 
 kinemar::AvatarConstant* Animator::GetAvatarConstant() {
-    if (m_Bindings.m_AvatarMemory == nullptr) Bind();
-    return m_Bindings.m_AvatarConstant;
+    if (m_Bindings.m_AvatarMemory != nullptr) return m_Bindings.m_AvatarConstant;
+    const ObjectDestroyWatch self(*this);
+    Bind();
+    return self.Gone() ? nullptr : m_Bindings.m_AvatarConstant;
 }
 
 bool Animator::IsBound() {
     auto bound = [this] { return m_Bindings.m_AvatarMemory != nullptr && !m_Bindings.m_AvatarMemory->m_ControllerMemory.IsNull(); };
     if (bound()) return true;
+    const ObjectDestroyWatch self(*this);
     Bind();
-    return bound();
+    return !self.Gone() && bound();
 }
 
 const kinemar::SkeletonPose* Animator::GetSkeletonPoseOutput() const {
@@ -186,7 +191,13 @@ void Animator::Bind() {
     if (controller == nullptr) return;
     m_ControllerUser.SetTarget(&controller->GetObjectUsers());
     const ControllerConstant* constant = controller->GetControllerConstant();
+    // Building the clip bindings may tell a script of a clip, and the script may destroy this
+    // Animator, its avatar or controller, or bind it itself: this binding stops then.
+    const ObjectDestroyWatch self(*this);
+    const uint32_t releases = m_BindingReleases;
+    Avatar* const boundAvatar = GetAvatar();
     ClipSetBindings* clips = controller->GetClipBindings();
+    if (self.Gone() || m_BindingReleases != releases || GetAvatar() != boundAvatar || GetRuntimeAnimatorController() != controller) return;
     if (constant == nullptr || clips == nullptr) return;
     m_Bindings.m_ControllerConstant = constant;
     m_Bindings.m_ClipBindings = clips;
@@ -235,6 +246,7 @@ void Animator::ClearBindings() {
 }
 
 void Animator::ClearSampleBindings() {
+    ++m_SampleBindingReleases;
     DestroyAnimatorGenericBindings(m_SampleBindings.m_GenericBindings, m_SampleAllocator);
     DestroySkeletonTransformBindings(m_SampleBindings.m_AvatarBindings, m_SampleAllocator);
     m_SampleBindings = AnimatorBindings{};
@@ -274,8 +286,13 @@ bool Animator::SampleClip(AnimationClip& clip, float time) {
 
     LayerConstant* layer = CreateLayerConstant(0, 0, allocator);
     ControllerConstant* controller = CreateControllerConstantFromParts(1, &layer, 0, nullptr, nullptr, nullptr, allocator);
-    ClipSetBindings* clips = CreateClipSetBindings(controller, {PPtr<AnimationClip>(&clip)}, allocator);
-    if (clips == nullptr) return false;
+    ClipBindingLines lines;
+    ClipSetBindings* clips = CreateClipSetBindings(controller, {PPtr<AnimationClip>(&clip)}, allocator, &lines);
+    // The script told of the clip may destroy it or this Animator, or sample again, which frees these bindings.
+    const ObjectDestroyWatch self(*this), sampled(clip);
+    const uint32_t samples = m_SampleBindingReleases;
+    TellClipBindingLines(lines);
+    if (self.Gone() || sampled.Gone() || m_SampleBindingReleases != samples || clips == nullptr) return false;
     const AvatarConstant& avatar = *m_SampleBindings.m_AvatarConstant;
     Transform& root = GetAvatarRoot();
     AnimatorGenericBindings* generic =
