@@ -210,11 +210,14 @@ void Animator::Bind() {
     m_Bindings.m_GenericBindings = generic;
     const ValueArrayConstant& values = *generic->controllerBindings->values;
     m_Bindings.m_AvatarMemory->m_ControllerMemory.Set(CreateControllerMemory(*constant, avatar, values, m_Allocator));
-    m_Bindings.m_ClipMemories = CreateClipMemories(*clips->animationSet, nullptr, m_Allocator);
+    // A clip refused here is told of once the binding stands, for the script told may destroy this Animator.
+    std::vector<std::string> refusals;
+    m_Bindings.m_ClipMemories = CreateClipMemories(*clips->animationSet, nullptr, m_Allocator, &refusals);
     m_Bindings.m_EvaluationScratch->m_ControllerScratch =
         CreateControllerScratch(*constant, avatar, GetLeafSlotCount(*constant), values, m_Allocator);
     m_Bindings.m_EvaluationOutput->m_Values = CreateValueArray(values, m_Allocator);
     CreateEvaluationInputLayers(*m_Bindings.m_EvaluationInput, constant->m_LayerArray.m_Count, m_Allocator);
+    for (const std::string& line : refusals) ErrorString(line);
 }
 
 void Animator::DestroyBindings(AnimatorBindings& bindings, kinemar::memory::Allocator& allocator) {
@@ -304,8 +307,10 @@ bool Animator::SampleClip(AnimationClip& clip, float time) {
     ValueArrayMask& mask = *CreateValueArrayMask(*values.values, allocator);
     const ClipSetClip& entry = clips->animationSet->m_ClipTable[0];
     ClipMemory* clipMemory = CreateClipMemory(muscle->m_Clip.data, GetClipCurveCount(*muscle), allocator);
+    // A refused clip is told of, and the script told may destroy this Animator: nothing more is made.
+    if (clipMemory == nullptr) return false;
     ClipOutput* clipOutput = CreateClipOutput(GetClipCurveCount(*muscle), allocator);
-    if (clipMemory == nullptr || clipOutput == nullptr) return false;
+    if (clipOutput == nullptr) return false;
     // A time of no number or infinite shows the clip's start, as the legacy curves do: the curves
     // read at it gave every bone no number.
     EvaluateClip(muscle->m_Clip.data, std::isfinite(time) ? time : 0.0f, *clipMemory, *clipOutput);
