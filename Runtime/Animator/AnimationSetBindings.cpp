@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <utility>
 
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animator/RuntimeAnimatorController.h"
@@ -230,6 +231,13 @@ void MapLeafSlots(const ControllerConstant& controller, ClipSet& set, memory::Al
     set.m_Clips = entries;
 }
 
+void HoldOrTell(ClipBindingLines* lines, ClipBindingLine line) {
+    if (lines != nullptr)
+        lines->push_back(std::move(line));
+    else
+        ErrorStringObject(line.message, line.instanceID);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace kinemar {
@@ -267,9 +275,13 @@ void DestroyClipSet(ClipSet* set, memory::Allocator& allocator) {
 
 }  // namespace kinemar
 
+void TellClipBindingLines(const ClipBindingLines& lines) {
+    for (const ClipBindingLine& line : lines) ErrorStringObject(line.message, line.instanceID);
+}
+
 ClipSetBindings* CreateClipSetBindings(const kinemar::ControllerConstant* controller,
-                                       const std::vector<PPtr<AnimationClip>>& clipReferences,
-                                       kinemar::memory::Allocator& allocator) {
+                                       const std::vector<PPtr<AnimationClip>>& clipReferences, kinemar::memory::Allocator& allocator,
+                                       ClipBindingLines* lines) {
     using namespace ORVEX_FILE_ID;
     if (controller == nullptr) return nullptr;
     const uint32_t clipCount = uint32_t(clipReferences.size());
@@ -281,9 +293,9 @@ ClipSetBindings* CreateClipSetBindings(const kinemar::ControllerConstant* contro
         AnimationClip* clip = ResolveClipReference(clipReferences[j]);
         if (clip == nullptr || clip->GetMuscleClip() == nullptr) continue;
         if (!clip->GetMuscleClip()->HasFiniteTimes()) {
-            ErrorStringObject(FormatString("Animation clip '%s' plays as a missing clip: its start, stop or cycle offset is no finite number",
-                                           clip->GetName()),
-                              clip->GetInstanceID());
+            HoldOrTell(lines, {FormatString("Animation clip '%s' plays as a missing clip: its start, stop or cycle offset is no finite number",
+                                          clip->GetName()),
+                               clip->GetInstanceID()});
             continue;
         }
         clips[j] = clip;
@@ -325,9 +337,8 @@ ClipSetBindings* CreateClipSetBindings(const kinemar::ControllerConstant* contro
         if (clips[j] == nullptr) continue;
         if (!FillCurveMaps(entries[j], map, clips[j]->GetBindingConstant().genericBindings, layout.counts, *clips[j]->GetMuscleClip(),
                            allocator)) {
-            ErrorStringObject(FormatString("Animation clip '%s' has more curves than an animator controller can address",
-                                           clips[j]->GetName()),
-                              clips[j]->GetInstanceID());
+            HoldOrTell(lines, {FormatString("Animation clip '%s' has more curves than an animator controller can address", clips[j]->GetName()),
+                               clips[j]->GetInstanceID()});
             DestroyClipSet(set, allocator);
             return nullptr;
         }

@@ -3,6 +3,7 @@
 // where each of its curves lands in that table.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Runtime/Animation/AnimationClipCurves.h"
@@ -32,10 +33,20 @@ struct ClipSetBindings {
     kinemar::ClipSet* animationSet = nullptr;
 };
 
-// Null for a null controller, and (logged) when a clip's curves reach past what a 16-bit curve
-// map holds.
-ClipSetBindings* CreateClipSetBindings(const kinemar::ControllerConstant* controller,
-                                       const std::vector<PPtr<AnimationClip>>& clips, kinemar::memory::Allocator& allocator);
+// An error about a clip of a set, held until the set is built and kept: the script told of it may
+// destroy the clip, the controller or the Animator being bound.
+struct ClipBindingLine {
+    std::string message;
+    int instanceID;
+};
+using ClipBindingLines = std::vector<ClipBindingLine>;
+void TellClipBindingLines(const ClipBindingLines& lines);
+
+// Null for a null controller, and (with a line) when a clip's curves reach past what a 16-bit
+// curve map holds; a clip of no finite times is left out with a line. The lines are held in
+// `lines`, or told at once without it.
+ClipSetBindings* CreateClipSetBindings(const kinemar::ControllerConstant* controller, const std::vector<PPtr<AnimationClip>>& clips,
+                                       kinemar::memory::Allocator& allocator, ClipBindingLines* lines = nullptr);
 void DestroyClipSetBindings(ClipSetBindings* bindings, kinemar::memory::Allocator& allocator);
 
 namespace kinemar {

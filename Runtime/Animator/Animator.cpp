@@ -74,7 +74,9 @@ void Animator::FinishLoad(int awakeMode) {
                         : m_UpdateMode == kUpdateAnimatePhysics                                 ? m_FixedAnimatorsIndex != -1
                                                                                                 : false;
     if (!listed) RemoveFromManager();
+    const ObjectDestroyWatch self(*this);
     Bind();
+    if (self.Gone()) return;
     InitializeVisibilityCulling();
     UpdateManagerMembership();
 }
@@ -122,15 +124,18 @@ bool Animator::IsHuman() const {
 }
 
 kinemar::AvatarConstant* Animator::GetAvatarConstant() {
-    if (m_Bindings.m_AvatarMemory == nullptr) Bind();
-    return m_Bindings.m_AvatarConstant;
+    if (m_Bindings.m_AvatarMemory != nullptr) return m_Bindings.m_AvatarConstant;
+    const ObjectDestroyWatch self(*this);
+    Bind();
+    return self.Gone() ? nullptr : m_Bindings.m_AvatarConstant;
 }
 
 bool Animator::IsBound() {
     auto bound = [this] { return m_Bindings.m_AvatarMemory != nullptr && !m_Bindings.m_AvatarMemory->m_ControllerMemory.IsNull(); };
     if (bound()) return true;
+    const ObjectDestroyWatch self(*this);
     Bind();
-    return bound();
+    return !self.Gone() && bound();
 }
 
 const kinemar::SkeletonPose* Animator::GetSkeletonPoseOutput() const {
@@ -186,7 +191,13 @@ void Animator::Bind() {
     if (controller == nullptr) return;
     m_ControllerUser.SetTarget(&controller->GetObjectUsers());
     const ControllerConstant* constant = controller->GetControllerConstant();
+    // Building the clip bindings may tell a script of a clip, and the script may destroy this
+    // Animator, its avatar or controller, or bind it itself: this binding stops then.
+    const ObjectDestroyWatch self(*this);
+    const uint32_t releases = m_BindingReleases;
+    Avatar* const boundAvatar = GetAvatar();
     ClipSetBindings* clips = controller->GetClipBindings();
+    if (self.Gone() || m_BindingReleases != releases || GetAvatar() != boundAvatar || GetRuntimeAnimatorController() != controller) return;
     if (constant == nullptr || clips == nullptr) return;
     m_Bindings.m_ControllerConstant = constant;
     m_Bindings.m_ClipBindings = clips;
@@ -199,11 +210,14 @@ void Animator::Bind() {
     m_Bindings.m_GenericBindings = generic;
     const ValueArrayConstant& values = *generic->controllerBindings->values;
     m_Bindings.m_AvatarMemory->m_ControllerMemory.Set(CreateControllerMemory(*constant, avatar, values, m_Allocator));
-    m_Bindings.m_ClipMemories = CreateClipMemories(*clips->animationSet, nullptr, m_Allocator);
+    // A clip refused here is told of once the binding stands, for the script told may destroy this Animator.
+    std::vector<std::string> refusals;
+    m_Bindings.m_ClipMemories = CreateClipMemories(*clips->animationSet, nullptr, m_Allocator, &refusals);
     m_Bindings.m_EvaluationScratch->m_ControllerScratch =
         CreateControllerScratch(*constant, avatar, GetLeafSlotCount(*constant), values, m_Allocator);
     m_Bindings.m_EvaluationOutput->m_Values = CreateValueArray(values, m_Allocator);
     CreateEvaluationInputLayers(*m_Bindings.m_EvaluationInput, constant->m_LayerArray.m_Count, m_Allocator);
+    for (const std::string& line : refusals) ErrorString(line);
 }
 
 void Animator::DestroyBindings(AnimatorBindings& bindings, kinemar::memory::Allocator& allocator) {
@@ -235,6 +249,7 @@ void Animator::ClearBindings() {
 }
 
 void Animator::ClearSampleBindings() {
+    ++m_SampleBindingReleases;
     DestroyAnimatorGenericBindings(m_SampleBindings.m_GenericBindings, m_SampleAllocator);
     DestroySkeletonTransformBindings(m_SampleBindings.m_AvatarBindings, m_SampleAllocator);
     m_SampleBindings = AnimatorBindings{};
@@ -274,8 +289,13 @@ bool Animator::SampleClip(AnimationClip& clip, float time) {
 
     LayerConstant* layer = CreateLayerConstant(0, 0, allocator);
     ControllerConstant* controller = CreateControllerConstantFromParts(1, &layer, 0, nullptr, nullptr, nullptr, allocator);
-    ClipSetBindings* clips = CreateClipSetBindings(controller, {PPtr<AnimationClip>(&clip)}, allocator);
-    if (clips == nullptr) return false;
+    ClipBindingLines lines;
+    ClipSetBindings* clips = CreateClipSetBindings(controller, {PPtr<AnimationClip>(&clip)}, allocator, &lines);
+    // The script told of the clip may destroy it or this Animator, or sample again, which frees these bindings.
+    const ObjectDestroyWatch self(*this), sampled(clip);
+    const uint32_t samples = m_SampleBindingReleases;
+    TellClipBindingLines(lines);
+    if (self.Gone() || sampled.Gone() || m_SampleBindingReleases != samples || clips == nullptr) return false;
     const AvatarConstant& avatar = *m_SampleBindings.m_AvatarConstant;
     Transform& root = GetAvatarRoot();
     AnimatorGenericBindings* generic =
@@ -287,8 +307,10 @@ bool Animator::SampleClip(AnimationClip& clip, float time) {
     ValueArrayMask& mask = *CreateValueArrayMask(*values.values, allocator);
     const ClipSetClip& entry = clips->animationSet->m_ClipTable[0];
     ClipMemory* clipMemory = CreateClipMemory(muscle->m_Clip.data, GetClipCurveCount(*muscle), allocator);
+    // A refused clip is told of, and the script told may destroy this Animator: nothing more is made.
+    if (clipMemory == nullptr) return false;
     ClipOutput* clipOutput = CreateClipOutput(GetClipCurveCount(*muscle), allocator);
-    if (clipMemory == nullptr || clipOutput == nullptr) return false;
+    if (clipOutput == nullptr) return false;
     // A time of no number or infinite shows the clip's start, as the legacy curves do: the curves
     // read at it gave every bone no number.
     EvaluateClip(muscle->m_Clip.data, std::isfinite(time) ? time : 0.0f, *clipMemory, *clipOutput);

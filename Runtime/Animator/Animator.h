@@ -125,6 +125,7 @@ private:
     uint32_t m_BindingReleases = 0;
     kinemar::memory::ChainedAllocator m_SampleAllocator;
     AnimatorBindings m_SampleBindings;
+    uint32_t m_SampleBindingReleases = 0;
     Vector3f m_DeltaPosition;
     Quaternionf m_DeltaRotation;
     dynamic_array<Renderer*> m_Renderers;

@@ -83,6 +83,23 @@ void DropLost(AnimatorList& animators, AnimatorWatches& watches) {
     watches.erase(watches.begin() + std::ptrdiff_t(kept), watches.end());
 }
 
+// The Animators of the list that are bound, binding those that are not. Binding may tell a script
+// of a clip, and the script may destroy Animators of the list, switch them off or make new ones,
+// which moves the list: it is copied, and those the scripts destroyed or left unbound go.
+AnimatorList BoundAnimators(Animator* const* animators, size_t count) {
+    AnimatorList bound(kMemAnimation);
+    bound.assign(animators, animators + count);
+    if (std::all_of(bound.begin(), bound.end(), [](Animator* animator) { return HasControllerMemory(*animator); })) return bound;
+    const AnimatorWatches watches = Watch(bound.data(), bound.size());
+    for (size_t i = 0; i < bound.size(); ++i)
+        if (!watches[i].destroy.Gone()) bound[i]->IsBound();
+    size_t kept = 0;
+    for (size_t i = 0; i < bound.size(); ++i)
+        if (!watches[i].destroy.Gone() && HasControllerMemory(*bound[i])) bound[kept++] = bound[i];
+    bound.resize(kept);
+    return bound;
+}
+
 // One wave: a group sized to the list, one job per Animator with a controller memory, waited for.
 void RunWave(const AnimatorList& animators, JobFunction job) {
     JobScheduler* scheduler = GetJobScheduler();
@@ -223,15 +240,10 @@ void SendOnAnimatorIK(Animator& animator, int layer) {
 }
 
 void FirstPass(Animator* const* animators, size_t count, float deltaTime, float unscaledDeltaTime) {
-    AnimatorList selected(kMemAnimation);
-    selected.reserve(count);
-    for (size_t i = 0; i < count; ++i) {
-        Animator* animator = animators[i];
-        if (!animator->IsBound()) continue;
-        selected.push_back(animator);
+    const AnimatorList selected = BoundAnimators(animators, count);
+    for (Animator* animator : selected)
         animator->GetBindings().m_EvaluationInput->m_DeltaTime =
             animator->GetUpdateMode() == kUpdateUnscaledTime ? unscaledDeltaTime : deltaTime;
-    }
     RunWave(selected, &EvaluateAnimatorJob);
     const AnimatorWatches watches = Watch(selected.data(), selected.size());
     for (size_t i = 0; i < selected.size(); ++i)
@@ -245,9 +257,9 @@ void SecondPass(Animator* const* animators, size_t count, float deltaTime) {
     all.reserve(count);
     human.reserve(count);
     uint32_t layers = 0;
-    for (size_t i = 0; i < count; ++i) {
-        Animator& animator = *animators[i];
-        if (!animator.IsBound() || !animator.IsVisible()) continue;
+    for (Animator* each : BoundAnimators(animators, count)) {
+        Animator& animator = *each;
+        if (!animator.IsVisible()) continue;
         ControllerScratch& scratch = *animator.GetBindings().m_EvaluationScratch->m_ControllerScratch;
         // Records bound since the first pass (cleared and bound again, or a character made in
         // between) hold no evaluated pose or values: they would lay the rig at the origin.

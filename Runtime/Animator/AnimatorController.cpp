@@ -40,10 +40,15 @@ void AnimatorController::FinishLoad(int /*awakeMode*/) {
     GetClipBindings();
 }
 
+// The bindings are kept before their lines are told: the script told may ask for them again,
+// destroy a clip (which drops them) or destroy this controller.
 ClipSetBindings* AnimatorController::GetClipBindings() const {
-    if (m_ClipBindings == nullptr && m_Controller != nullptr)
-        m_ClipBindings = CreateClipSetBindings(m_Controller, GetAnimationClips(), m_BindingAllocator);
-    return m_ClipBindings;
+    if (m_ClipBindings != nullptr || m_Controller == nullptr) return m_ClipBindings;
+    ClipBindingLines lines;
+    m_ClipBindings = CreateClipSetBindings(m_Controller, GetAnimationClips(), m_BindingAllocator, &lines);
+    const ObjectDestroyWatch self(*this);
+    TellClipBindingLines(lines);
+    return self.Gone() ? nullptr : m_ClipBindings;
 }
 
 void AnimatorController::ClearClipBindings() {

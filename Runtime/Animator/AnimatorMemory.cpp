@@ -307,7 +307,8 @@ void DestroyControllerScratch(ControllerScratch* scratch, memory::Allocator& all
     memory::Free(allocator, scratch);
 }
 
-ClipMemories* CreateClipMemories(const ClipSet& clips, const uint32_t* storedCurveCounts, memory::Allocator& allocator) {
+ClipMemories* CreateClipMemories(const ClipSet& clips, const uint32_t* storedCurveCounts, memory::Allocator& allocator,
+                                 std::vector<std::string>* refusals) {
     auto* memories = ORVEX_FILE_ID::Allocate<ClipMemories>(allocator, 4);
     memories->m_Count = clips.m_Count;
     memories->m_Memories = memory::ConstructArray<ClipMemory*>(allocator, clips.m_Count);
@@ -316,7 +317,7 @@ ClipMemories* CreateClipMemories(const ClipSet& clips, const uint32_t* storedCur
         const ClipMuscleConstant* muscle = clips.m_Clips[i].m_Clip;
         if (muscle == nullptr) continue;
         const uint32_t curves = storedCurveCounts != nullptr ? storedCurveCounts[i] : GetClipCurveCount(*muscle);
-        memories->m_Memories[i] = CreateClipMemory(muscle->m_Clip.data, curves, allocator);
+        memories->m_Memories[i] = CreateClipMemory(muscle->m_Clip.data, curves, allocator, refusals);
         longest = std::max(longest, curves);
     }
     memories->m_OutputCount = longest;

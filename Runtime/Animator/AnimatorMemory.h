@@ -179,7 +179,9 @@ void DestroyLeafSlots(LeafSlots* slots, memory::Allocator& allocator);
 
 // With the flag, each clip's curve count is the one given per slot (what constant-clip
 // optimisation kept); otherwise the clip's total.
-ClipMemories* CreateClipMemories(const ClipSet& clips, const uint32_t* storedCurveCounts, memory::Allocator& allocator);
+// A refused clip's line is held in `refusals` as CreateClipMemory holds it.
+ClipMemories* CreateClipMemories(const ClipSet& clips, const uint32_t* storedCurveCounts, memory::Allocator& allocator,
+                                 std::vector<std::string>* refusals = nullptr);
 void DestroyClipMemories(ClipMemories* memories, memory::Allocator& allocator);
 
 // A controller assembled at run time from existing layers and state machines (null entries stay

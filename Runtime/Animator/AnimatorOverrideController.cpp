@@ -99,8 +99,12 @@ ClipSetBindings* AnimatorOverrideController::BuildClipSetBindings() {
     // The pairs are kept while the controller is missing, so that they apply once it loads.
     if (constant == nullptr) return nullptr;
     RelinkClipDependencies();
-    m_ClipSetBindings = CreateClipSetBindings(constant, GetAnimationClips(), m_Allocator);
-    return m_ClipSetBindings;
+    // Kept before their lines are told, as the controller's are.
+    ClipBindingLines lines;
+    m_ClipSetBindings = CreateClipSetBindings(constant, GetAnimationClips(), m_Allocator, &lines);
+    const ObjectDestroyWatch self(*this);
+    TellClipBindingLines(lines);
+    return self.Gone() ? nullptr : m_ClipSetBindings;
 }
 
 void AnimatorOverrideController::ClearClipSetBindings() {

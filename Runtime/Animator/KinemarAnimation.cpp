@@ -54,7 +54,10 @@ bool KinemarAnimation::CalculateBoneMatrices(Component& component, const uint16_
         PoseMatrices(*pose, boneIndices, count, output);
         return true;
     }
+    // Binding may tell a script of a clip, which may destroy the Animator.
+    const ObjectDestroyWatch alive(animator);
     const AvatarConstant* avatar = animator.GetAvatarConstant();
+    if (alive.Gone()) return false;
     if (avatar == nullptr && animator.GetAvatar() != nullptr) avatar = animator.GetAvatar()->GetAvatarConstant();
     if (avatar == nullptr || avatar->m_AvatarSkeleton.IsNull() || avatar->m_DefaultPose.IsNull()) return false;
     memory::KinemarAllocator allocator(kMemTempAlloc);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
@@ -62,14 +63,19 @@ std::string ValidateClip(const Clip& clip) {
     return {};
 }
 
-ClipMemory* CreateClipMemory(const Clip& clip, uint32_t totalCurveCount, memory::Allocator& allocator) {
+ClipMemory* CreateClipMemory(const Clip& clip, uint32_t totalCurveCount, memory::Allocator& allocator,
+                             std::vector<std::string>* refusals) {
     const uint32_t streamed = clip.m_StreamedClip.curveCount, dense = clip.m_DenseClip.m_CurveCount;
     const uint64_t sampled = uint64_t(streamed) + dense;
     std::string error = ValidateClip(clip);
     if (error.empty() && (totalCurveCount < sampled || totalCurveCount - sampled > clip.m_ConstantClip.data.size()))
         error = FormatString("the clip holds fewer than its %u curves", totalCurveCount);
     if (!error.empty()) {
-        ErrorString(FormatString("A muscle clip is refused: %s", error.c_str()));
+        std::string line = FormatString("A muscle clip is refused: %s", error.c_str());
+        if (refusals != nullptr)
+            refusals->push_back(std::move(line));
+        else
+            ErrorString(line);
         return nullptr;
     }
     auto* record = memory::Construct<ClipMemory>(allocator);

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Runtime/Animation/ClipMuscleConstant.h"
 #include "Runtime/Animator/MemoryAllocators.h"
@@ -31,8 +32,10 @@ struct ClipOutput {
 // stream lacks, a stream without its closing frame, frames that do not fill the samples.
 std::string ValidateClip(const Clip& clip);
 
-// Null, logged, for a clip that fails ValidateClip.
-ClipMemory* CreateClipMemory(const Clip& clip, uint32_t totalCurveCount, memory::Allocator& allocator);
+// Null, logged, for a clip that fails ValidateClip; with `refusals` the line is held there instead,
+// for a caller that tells it once nothing it builds can be destroyed by the script told.
+ClipMemory* CreateClipMemory(const Clip& clip, uint32_t totalCurveCount, memory::Allocator& allocator,
+                             std::vector<std::string>* refusals = nullptr);
 void DestroyClipMemory(ClipMemory* memory, memory::Allocator& allocator);
 ClipOutput* CreateClipOutput(uint32_t curveCount, memory::Allocator& allocator);
 void DestroyClipOutput(ClipOutput* output, memory::Allocator& allocator);

@@ -2,8 +2,10 @@
 // Animator over clips whose curves ramp linearly, so that every expected value is plain arithmetic.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "Platform/Device/DeviceClock.h"
 #include "Runtime/Animation/AnimationClip.h"
@@ -288,5 +290,63 @@ TEST_F(CharacterScene, AClipWhoseTimesAreNoFiniteNumbersPlaysAsAMissingClip) {
         const StateMachineMemory& machine = *MemoryOf(animator).m_StateMachineMemory[0];
         EXPECT_NEAR(machine.m_CurrentStatePreviousTime, 0.9f, 1e-5f) << start << " " << stop << " " << offset;
         ExpectNear(hips.GetLocalPosition(), before, "untouched");
+    }
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+GameObject* s_DestroyedOnTheLine = nullptr;
+
+void DestroyTheObjectOnTheLine(const char*, const char*, int) {
+    if (GameObject* doomed = std::exchange(s_DestroyedOnTheLine, nullptr)) DestroyObjectHighLevel(doomed, true);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+// A clip that plays as a missing one, or whose muscle clip is refused, is told of as the frame
+// binds an Animator of its controller; the script told may destroy that character or the next,
+// whose other clip then still plays.
+TEST_F(CharacterScene, ACharacterDestroyedByTheScriptToldOfAClipAsTheFrameBindsIsLeftAlone) {
+    using namespace ORVEX_FILE_ID;
+    const float first[] = {0.5f, 1.0f, -2.0f}, last[] = {4.5f, 3.0f, 2.0f};
+    const struct {
+        const char* line;
+        void (*damage)(ClipMuscleConstant&);
+    } kinds[] = {
+        {"plays as a missing clip", [](ClipMuscleConstant& muscle) { muscle.m_StopTime = std::nanf(""); }},
+        {"A muscle clip is refused", [](ClipMuscleConstant& muscle) { muscle.m_Clip.data.m_DenseClip.m_SampleArray.push_back(0.0f); }},
+    };
+    for (const auto& kind : kinds) {
+        for (int doomed : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << kind.line << ", destroying " << doomed);
+            AnimationClip& ramp = MakeRampClip({HipsPosition()}, {first, first + 3}, {last, last + 3});
+            AnimationClip& damaged = MakeRampClip({HipsPosition()}, {first, first + 3}, {last, last + 3});
+            kind.damage(*damaged.GetMuscleClip());
+            AnimatorController& controller = MakeLayeredController({&ramp, &damaged});
+            controller.RelinkClipDependencies();
+            Animator* characters[] = {&MakeCharacter(nullptr, "Told", &controller), &MakeCharacter(nullptr, "Next", &controller)};
+            Frame({characters[0], characters[1]}, 0.1f);
+            // A change of a clip drops the controller's bindings, and each Animator's.
+            ramp.ClipWasModified(false);
+            GameObject* gone = characters[doomed]->GetGameObjectPtr();
+            Animator& survivor = *characters[1 - doomed];
+            Transform& hips = Bone(survivor, "Root/Hips");
+            hips.SetLocalPosition(Vector3f(9.0f, 9.0f, 9.0f));
+            s_DestroyedOnTheLine = gone;
+            {
+                OrvexTest::LogCapture log;
+                SetScriptLogCallback(&DestroyTheObjectOnTheLine, false);
+                Animator* frame[] = {characters[0], characters[1]};
+                UpdateAnimators(frame, 2, 0.1f, true, true, 0.1f);
+                SetScriptLogCallback(nullptr, false);
+                EXPECT_GE(std::count_if(log.Get().begin(), log.Get().end(),
+                                        [&](const auto& line) { return line.message.find(kind.line) != std::string::npos; }),
+                          1);
+            }
+            EXPECT_EQ(s_DestroyedOnTheLine, nullptr);
+            made.erase(std::find(made.begin(), made.end(), gone));
+            EXPECT_TRUE(survivor.IsBound());
+            EXPECT_FALSE(hips.GetLocalPosition() == Vector3f(9.0f, 9.0f, 9.0f));
+        }
     }
 }
