@@ -21,6 +21,7 @@
 #include "Managed/TestTools/TestToolsImage.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -54,13 +55,13 @@ void LevelResultsScreen::ctor() {
 }
 
 void LevelResultsScreen::ComputeScore() {
-    elapsedSeconds = int32_t(LevelStats::GetElapsedTime());
+    elapsedSeconds = ScriptFloatToInt32(LevelStats::GetElapsedTime());
     layerTotal = LevelStats::GetCountedLayerTotal();
     countA = LevelStats::GetCountForName(ScriptString::FromUtf8(kNameA));
     countB = LevelStats::GetCountForName(ScriptString::FromUtf8(kNameB));
     countC = LevelStats::GetCountForName(ScriptString::FromUtf8(kNameC)) + LevelStats::GetCountForName(ScriptString::FromUtf8(kNameD));
-    score = int32_t(float(countA) * 100.0f + float(countB) * 50.0f + float(countC) * 500.0f);
-    if (layerTotal != 0) score = score / (layerTotal * 100);
+    score = ScriptFloatToInt32(float(countA) * 100.0f + float(countB) * 50.0f + float(countC) * 500.0f);
+    if (layerTotal != 0) score = ScriptDivide(score, layerTotal * 100);
 }
 
 Enumerator LevelResultsScreen::Start() {

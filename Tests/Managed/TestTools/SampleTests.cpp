@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "Managed/OrvexEngine/PlayerPrefs.h"
 #include "Managed/OrvexEngine/Time.h"
@@ -22,6 +23,7 @@
 #include "Managed/TestTools/Samples/TweenOnStartB.h"
 #include "Managed/TestTools/ToolIcons.h"
 #include "Managed/Tween/TweenKit.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Tests/Managed/OrvexEngine/PanelGUI.h"
@@ -107,6 +109,24 @@ TEST_F(SampleTest, TheResultsScreenScoresTheLevelsStatistics) {
     screen->ComputeScore();
     EXPECT_EQ(screen->score, 4) << "900 / 200, truncated";
     EXPECT_EQ(LevelStats::GetRecordedNames()->GetLength(), 3);
+}
+
+// Counts at their limits score as the runtime's arithmetic does: a sum past the largest integer
+// stops at it, and a layer total whose hundredfold wraps to 0 divides by zero as a managed error.
+TEST_F(SampleTest, TheResultsScreenScoresCountsAtTheirLimitsAsTheRuntimeDoes) {
+    ScriptRef<LevelResultsScreen> screen = AddScript<LevelResultsScreen>(m_Scene, m_Scene.Make("Results"));
+    ScriptRef<LevelStats> stats = AddScript<LevelStats>(m_Scene, m_Scene.Make("Stats"));
+    stats->countsByName->set_Item(ScriptString::FromUtf8(LevelResultsScreen::kNameA), 30000000);
+    screen->ComputeScore();
+    EXPECT_EQ(screen->score, 2147483647) << "3e9 points stop at the largest integer";
+    stats->countedLayerTotal = 1 << 30;
+    std::string raised;
+    try {
+        screen->ComputeScore();
+    } catch (const ScriptException& e) {
+        raised = e.GetException()->GetClass()->name;
+    }
+    EXPECT_EQ(raised, "DivideByZeroException");
 }
 
 TEST_F(SampleTest, TheShuttleMovesTwelveUnitsALegAndThenTurnsBack) {
