@@ -789,6 +789,17 @@ TEST_F(MasterServerTest, AConnectToAMasterLeftBehindLeavesTheRegistrationWithThe
 
 namespace {
 
+// Another game's host, "Elsewhere", as its own client lists it.
+NetKit::RowUpdate AnotherHostsRow() {
+    NetKit::RowUpdate update;
+    update.table = "OrvexArena";
+    update.updateMode = 1;
+    update.cells = {{"Game name", NetKit::CellType::kText, {true, 0.0, "Elsewhere"}},
+                    {"IP address", NetKit::CellType::kBinary, {true, 0.0, NetworkTest::Slot("10.0.0.9")}},
+                    {"Port", NetKit::CellType::kNumber, {true, 4000.0, {}}}};
+    return update;
+}
+
 // The query peer has room for one connection: still connected to the master left behind, it
 // could not connect to the one in use, and every later host list failed.
 TEST_F(MasterServerTest, TheHostListIsAskedOfTheMasterInUseAfterARedirectOrANewAddress) {
@@ -832,13 +843,7 @@ TEST_F(MasterServerTest, TheHostListIsAskedOfTheMasterInUseAfterARedirectOrANewA
     }
     NetKit::DatabaseClient client(MasterServerInterface::kVersionBytes);
     other.peer->AttachPlugin(&client);
-    NetKit::RowUpdate update;
-    update.table = "OrvexArena";
-    update.updateMode = 1;
-    update.cells = {{"Game name", NetKit::CellType::kText, {true, 0.0, "Elsewhere"}},
-                    {"IP address", NetKit::CellType::kBinary, {true, 0.0, NetworkTest::Slot("10.0.0.9")}},
-                    {"Port", NetKit::CellType::kNumber, {true, 4000.0, {}}}};
-    client.UpdateRow(m_Server.GetPeer().GetMyBoundAddress(), update);
+    client.UpdateRow(m_Server.GetPeer().GetMyBoundAddress(), AnotherHostsRow());
     for (int round = 0; round < 100; ++round) {
         other.peer->Step();
         both();
@@ -941,13 +946,7 @@ TEST_F(MasterServerTest, AScriptsNewMasterAddressMovesTheHostThere) {
         for (int round = 0; round < 100; ++round) both();
         // Another host listed there first, under the first row number a master gives.
         other.AttachPlugin(&otherClient);
-        NetKit::RowUpdate update;
-        update.table = "OrvexArena";
-        update.updateMode = 1;
-        update.cells = {{"Game name", NetKit::CellType::kText, {true, 0.0, "Elsewhere"}},
-                        {"IP address", NetKit::CellType::kBinary, {true, 0.0, NetworkTest::Slot("10.0.0.9")}},
-                        {"Port", NetKit::CellType::kNumber, {true, 4000.0, {}}}};
-        otherClient.UpdateRow(nextAddress, update);
+        otherClient.UpdateRow(nextAddress, AnotherHostsRow());
         for (int round = 0; round < 100; ++round) both();
 
         const NetKit::Address first = m_Interface->GetMasterAddress();

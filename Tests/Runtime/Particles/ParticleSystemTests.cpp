@@ -54,6 +54,17 @@ protected:
         system.Play(false);
         return system;
     }
+    // A one-second system of half-second particles, 20 a second, played.
+    ParticleSystem& PlayOneSecondEmitter(bool looping, float startDelay) {
+        ParticleSystem& system = MakeSystem();
+        system.GetSettings().looping = looping;
+        system.GetSettings().lengthInSec = 1.0f;
+        system.GetSettings().startDelay = startDelay;
+        system.GetInitialModule().startLifetime.scalar = 0.5f;
+        system.GetEmissionModule().rate.scalar = 20.0f;
+        system.Play(false);
+        return system;
+    }
     // The world plays and the closed-form system goes out of view; the caller ends the play.
     static void CullInPlay(ParticleSystem& system) {
         ASSERT_TRUE(system.IsProcedural());
@@ -1632,12 +1643,7 @@ TEST_F(ParticleSystemTest, ASystemSeenAgainAfterItsCullComesBackAsIfItHadRunOn) 
     };
     for (const Case& c : {Case{false, 250, false}, Case{false, 30, true}, Case{true, 250, true}}) {
         SCOPED_TRACE(testing::Message() << c.looping << " " << c.awaySteps);
-        ParticleSystem& system = MakeSystem();
-        system.GetSettings().looping = c.looping;
-        system.GetSettings().lengthInSec = 1.0f;
-        system.GetInitialModule().startLifetime.scalar = 0.5f;
-        system.GetEmissionModule().rate.scalar = 20.0f;
-        system.Play(false);
+        ParticleSystem& system = PlayOneSecondEmitter(c.looping, 0.0f);
         for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
         ASSERT_NO_FATAL_FAILURE(CullInPlay(system));
         ClockOnFor(c.awaySteps);
@@ -1719,12 +1725,7 @@ TEST_F(ParticleSystemTest, ACulledSystemSeenAgainWaitsOnlyForWhatWasLeftOfItsSta
     };
     for (const Case& c : {Case{15, 5, 0.0f}, Case{5, 10, 0.3f}}) {
         SCOPED_TRACE(c.framesBefore);
-        ParticleSystem& system = MakeSystem();
-        system.GetSettings().lengthInSec = 1.0f;
-        system.GetSettings().startDelay = 1.0f;
-        system.GetInitialModule().startLifetime.scalar = 0.5f;
-        system.GetEmissionModule().rate.scalar = 20.0f;
-        system.Play(false);
+        ParticleSystem& system = PlayOneSecondEmitter(true, 1.0f);
         for (int frame = 0; frame < c.framesBefore; ++frame) Frame(0.1f);
         ASSERT_NO_FATAL_FAILURE(CullInPlay(system));
         ClockOnFor(c.awaySteps);
@@ -1750,13 +1751,7 @@ TEST_F(ParticleSystemTest, ACulledOneShotSystemIsOverOnceItsCycleAndLastParticle
     for (const Case& c : {Case{false, 0.0f, 250, false}, Case{false, 0.0f, 30, true}, Case{true, 0.0f, 250, true},
                           Case{false, 2.0f, 100, true}, Case{false, 2.0f, 200, false}}) {
         SCOPED_TRACE(testing::Message() << c.looping << " " << c.startDelay << " " << c.awaySteps);
-        ParticleSystem& system = MakeSystem();
-        system.GetSettings().looping = c.looping;
-        system.GetSettings().lengthInSec = 1.0f;
-        system.GetSettings().startDelay = c.startDelay;
-        system.GetInitialModule().startLifetime.scalar = 0.5f;
-        system.GetEmissionModule().rate.scalar = 20.0f;
-        system.Play(false);
+        ParticleSystem& system = PlayOneSecondEmitter(c.looping, c.startDelay);
         for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
         ASSERT_NO_FATAL_FAILURE(CullInPlay(system));
         ClockOnFor(c.awaySteps);
