@@ -95,7 +95,8 @@ bool ParseDevicePayloadWords(const std::vector<std::string>& words, DeviceProper
         if (equals == std::string::npos) return false;
         DevicePropertyList* dictionary = &payload;
         size_t start = 0;
-        for (;;) {
+        for (int depth = 1;; ++depth) {
+            if (depth > kMaxDevicePayloadDepth) return false;
             const size_t dot = word.find('.', start);
             const size_t end = dot == std::string::npos || dot > equals ? equals : dot;
             const std::string key = word.substr(start, end - start);

@@ -42,9 +42,14 @@ struct DevicePropertyList {
     bool BoolValue() const;
 };
 
+// Copying and freeing a property list recurse through its dictionaries: a key nested deeper
+// would take the stack.
+constexpr int kMaxDevicePayloadDepth = 64;
+
 // Reads a payload from words "key=value", a dotted key naming nested dictionaries
 // ("aps.alert.body=Hi"); "true" and "false" are booleans, whole numbers integers, anything
-// else a string. False on a word without "=" or with an empty key part.
+// else a string. False on a word without "=", with an empty key part or with more than
+// kMaxDevicePayloadDepth key parts.
 bool ParseDevicePayloadWords(const std::vector<std::string>& words, DevicePropertyList& payload);
 
 struct DeviceLocalNotification {

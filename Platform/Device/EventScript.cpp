@@ -89,7 +89,8 @@ bool ParseNotification(const DeviceTextLine& line, DeviceEvent& event) {
     }
     event.words.assign(w.begin() + 3, w.end());
     DevicePropertyList payload;
-    return ParseDevicePayloadWords(event.words, payload) || Fail(line, "payload words are 'key=value', keys dotted for nesting");
+    return ParseDevicePayloadWords(event.words, payload) ||
+           Fail(line, FormatString("payload words are 'key=value', keys dotted for nesting at most %i deep", kMaxDevicePayloadDepth).c_str());
 }
 
 bool ParseWeb(const DeviceTextLine& line, DeviceEvent& event) {

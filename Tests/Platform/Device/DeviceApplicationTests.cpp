@@ -74,6 +74,25 @@ TEST(DeviceValues, PayloadWordsNestByDotsAndTypeTheirValues) {
     for (const char* bad : {"noequals", "=x", "a..b=1", "a.=1"}) EXPECT_FALSE(ParseDevicePayloadWords({bad}, payload)) << bad;
 }
 
+// Key parts "k.k.k...=1", that many of them.
+std::string NestedWord(int depth) {
+    std::string word = "k";
+    for (int i = 1; i < depth; ++i) word += ".k";
+    return word + "=1";
+}
+
+TEST(DeviceValues, PayloadKeysNestOnlyAsDeepAsTheBound) {
+    DevicePropertyList payload;
+    ASSERT_TRUE(ParseDevicePayloadWords({NestedWord(kMaxDevicePayloadDepth)}, payload));
+    const DevicePropertyList* leaf = &payload;
+    for (int i = 0; i < kMaxDevicePayloadDepth && leaf != nullptr; ++i) leaf = leaf->Find("k");
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_EQ(leaf->IntegerValue(), 1);
+    EXPECT_FALSE(ParseDevicePayloadWords({NestedWord(kMaxDevicePayloadDepth + 1)}, payload));
+    // An existing dictionary counts the same as a new one.
+    EXPECT_FALSE(ParseDevicePayloadWords({NestedWord(kMaxDevicePayloadDepth), NestedWord(kMaxDevicePayloadDepth + 1)}, payload));
+}
+
 TEST(DeviceValues, PropertyListsReadAsThePlatformReadsThem) {
     EXPECT_EQ(DevicePropertyList::String("12abc").IntegerValue(), 12);
     EXPECT_TRUE(DevicePropertyList::String("YES").BoolValue());

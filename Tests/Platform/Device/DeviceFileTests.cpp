@@ -171,6 +171,19 @@ TEST(EventScriptFile, RefusesBadLinesAndReturnsNoEvents) {
     }
 }
 
+// Copied on its way to the app, a payload nested this deep took the player's stack.
+TEST(EventScriptFile, RefusesARemotePayloadNestedPastTheBound) {
+    std::string text = "5 notification remote k";
+    for (int i = 1; i < 100000; ++i) text += ".k";
+    text += "=1\n";
+    OrvexTest::LogCapture log;
+    std::vector<DeviceEvent> events;
+    EXPECT_FALSE(ParseEventScript(text, events));
+    EXPECT_TRUE(events.empty());
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_NE(log.Get()[0].message.find("event file line 1: payload words"), std::string::npos) << log.Get()[0].message;
+}
+
 // Text in UTF-8 is taken as it is; only the lines a file keeps are read, so a comment may be in
 // any encoding.
 TEST(EventScriptFile, TakesUTF8TextAndCommentsInAnyEncoding) {
