@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Runtime/Core/Math/Matrix3x3.h"
+#include "Runtime/Core/Objects/ObjectDestroyWatches.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Graphics/Mesh.h"
@@ -55,17 +56,16 @@ class CombineWatch {
 public:
     CombineWatch(const CombineInstance* instances, size_t count, const Mesh& target) : m_Target(target) {
         for (size_t i = 0; i < count; ++i)
-            if (instances[i].mesh != nullptr) m_Inputs.emplace_back(*instances[i].mesh);
+            if (instances[i].mesh != nullptr) m_Inputs.Add(*instances[i].mesh);
     }
     bool TargetGone() const { return m_Target.Gone(); }
     bool AnyGone() const {
-        return m_Target.Gone() ||
-               std::any_of(m_Inputs.begin(), m_Inputs.end(), [](const ObjectDestroyWatch& input) { return input.Gone(); });
+        return m_Target.Gone() || m_Inputs.AnyGone();
     }
 
 private:
     ObjectDestroyWatch m_Target;
-    std::vector<ObjectDestroyWatch> m_Inputs;
+    ObjectDestroyWatches m_Inputs;
 };
 
 bool Validate(const CombineInstance* instances, size_t count, const Mesh& target, const CombineWatch& watch) {

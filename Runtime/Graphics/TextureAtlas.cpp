@@ -5,8 +5,8 @@
 #include <cstring>
 #include <memory>
 #include <numeric>
-#include <vector>
 
+#include "Runtime/Core/Objects/ObjectDestroyWatches.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/DynamicArray.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
@@ -274,18 +274,16 @@ bool PackTextureAtlas(Texture2D* atlas, int maximumAtlasSize, int count, Texture
 
     // A texture without pixels logs, and a script told of the line may destroy the atlas or a
     // texture: the packing stops there.
-    std::vector<ObjectDestroyWatch> watches{ObjectDestroyWatch(*atlas)};
-    for (int i = 0; i < count; ++i) watches.emplace_back(*textures[i]);
-    const auto anyGone = [&watches] {
-        return std::any_of(watches.begin(), watches.end(), [](const ObjectDestroyWatch& watch) { return watch.Gone(); });
-    };
+    ObjectDestroyWatches watches;
+    watches.Add(*atlas);
+    for (int i = 0; i < count; ++i) watches.Add(*textures[i]);
     std::unique_ptr<Image> scratch;
     for (int index : order) {
         if (kind != kConvertThroughARGB32)
             CopyBlocks(*atlas, *textures[index], tree.Node(nodes[index]));
         else
             ConvertInto(*atlas, *textures[index], tree.Node(nodes[index]), sizes[index], padding, scratch);
-        if (anyGone()) return false;
+        if (watches.AnyGone()) return false;
     }
     return true;
 }

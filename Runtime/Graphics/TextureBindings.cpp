@@ -1,5 +1,4 @@
 // Internal calls of the managed Texture and Texture2D classes.
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/Core/Math/Rect.h"
 #include "Runtime/Core/Math/Vector2.h"
+#include "Runtime/Core/Objects/ObjectDestroyWatches.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/ImageFileLoading.h"
@@ -135,18 +135,18 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Texture2D::PackTextures", ScriptArray*,
     const int32_t count = GetScriptingArraySize(textures);
     std::vector<Texture2D*> sources(size_t(count), nullptr);
     // A script told of a refusal may destroy the atlas or a texture taken before it.
-    std::vector<ObjectDestroyWatch> watches{ObjectDestroyWatch(atlas)};
+    ObjectDestroyWatches watches;
+    watches.Add(atlas);
     for (int32_t i = 0; i < count; ++i) {
         Texture2D* source = ScriptingObjectToObject<Texture2D>(textures->GetReference(i).Object());
         if (source != nullptr && !source->IsReadable()) {
             ErrorStringObject("Texture atlas needs textures to have Readable flag set!", source->GetInstanceID());
             source = nullptr;
         }
-        if (source != nullptr) watches.emplace_back(*source);
+        if (source != nullptr) watches.Add(*source);
         sources[size_t(i)] = source;
     }
-    if (std::any_of(watches.begin(), watches.end(), [](const ObjectDestroyWatch& watch) { return watch.Gone(); }))
-        return nullptr;
+    if (watches.AnyGone()) return nullptr;
     std::vector<TextureAtlasRect> rects(static_cast<size_t>(count));
     if (!PackTextures(&atlas, maximumAtlasSize, count, sources.data(), rects.data(), padding, true, makeNoLongerReadable))
         return nullptr;

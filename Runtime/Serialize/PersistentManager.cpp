@@ -9,6 +9,7 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/Directory.h"
 #include "Runtime/Core/Platform/File.h"
+#include "Runtime/Core/Platform/ScopedPush.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Core/Platform/Thread.h"
 #include "Runtime/Serialize/FileCacherRead.h"
@@ -31,18 +32,6 @@ bool IsBuiltinResourcePath(const std::string& path) {
         if (lower == builtin) return true;
     return false;
 }
-
-// Pops the active file when the read of one object is over, however it ends.
-class ActiveFileScope {
-public:
-    ActiveFileScope(std::vector<int>& stack, int fileIndex) : m_Stack(stack) { m_Stack.push_back(fileIndex); }
-    ~ActiveFileScope() { m_Stack.pop_back(); }
-    ActiveFileScope(const ActiveFileScope&) = delete;
-    ActiveFileScope& operator=(const ActiveFileScope&) = delete;
-
-private:
-    std::vector<int>& m_Stack;
-};
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -303,7 +292,8 @@ bool PersistentManager::ReadIntoObject(const SerializedObjectIdentifier& identif
     // Objects are mostly referred to by the ones read after them (a file read in order): the
     // file's table answers those references without asking the remapper.
     NoteInFileTable(m_Files[index], identifier.pathID, instanceID);
-    ActiveFileScope scope(m_ActiveFiles, identifier.fileIndex);
+    // The active file is popped when the read of one object is over, however it ends.
+    const ScopedPush<int> activeFile(m_ActiveFiles, identifier.fileIndex);
     return file->ReadStoredObject(identifier.pathID, instanceID, false, true, nullptr, object);
 }
 

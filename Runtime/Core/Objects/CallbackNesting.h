@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "Runtime/Core/Platform/ScopedPush.h"
+
 class CallbackNesting {
 public:
     static constexpr int kMaxDepth = 32;
@@ -25,17 +27,11 @@ private:
 // The same for a call whose nesting counts per object (a behaviour that switches itself back in its
 // own callbacks, or starts its own coroutine again), so that a chain of different objects goes
 // through. `stack` is the call's own per-thread list of the objects inside it, innermost last.
-class ObjectCallbackNesting {
+class ObjectCallbackNesting : public ScopedPush<int> {
 public:
-    ObjectCallbackNesting(std::vector<int>& stack, int instanceID) : m_Stack(stack) { m_Stack.push_back(instanceID); }
-    ~ObjectCallbackNesting() { m_Stack.pop_back(); }
-    ObjectCallbackNesting(const ObjectCallbackNesting&) = delete;
-    ObjectCallbackNesting& operator=(const ObjectCallbackNesting&) = delete;
+    using ScopedPush::ScopedPush;
 
     static bool TooDeep(const std::vector<int>& stack, int instanceID) {
         return CallbackNesting::TooDeep(int(std::count(stack.begin(), stack.end(), instanceID)));
     }
-
-private:
-    std::vector<int>& m_Stack;
 };
